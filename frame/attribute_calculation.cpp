@@ -1,0 +1,191 @@
+#include "frame/attribute_calculation.h"
+
+#include "frame/description.h"
+#include "handover/handover.h"
+#include "registry/object_table.h"
+#include "registry/registration.h"
+#include "validity/validity.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char kErrorPrefix[] = ":   0,  0 : ";
+
+int32_t identifierOf(const CDDObject* object) {
+    const CDDDefinition* definition = object->getcDefinition();
+    return definition ? definition->getID() : -1;
+}
+
+}  // namespace
+
+AttributeCalculation::AttributeCalculation() = default;
+
+AttributeCalculation::~AttributeCalculation() {
+    for (CDDDefinition*& definition : definitionTable_) {
+        delete definition;
+        definition = nullptr;
+    }
+    host_ = nullptr;
+}
+
+void AttributeCalculation::init(AttributeCalculationHost* host) {
+    host_ = host;
+    fillBuilderTable();
+    afterInit();
+}
+
+void AttributeCalculation::fillBuilderTable() {
+    for (const auto& table : description::builderTables())
+        for (const BuilderRow& row : table)
+            if (registry::isObjectId(row.id)) builderTable_[row.id] = row.build;
+}
+
+void AttributeCalculation::afterInit() {}
+
+bool AttributeCalculation::isValid() { return true; }
+
+void AttributeCalculation::detachHost() { host_ = nullptr; }
+
+void AttributeCalculation::buildAll() {
+    // Without a host there is no one to announce the objects to.
+    if (!host_) return;
+    registry::registerAll(*this);
+    built_ = true;
+    handover::registerTransactionVariables(*this);
+    handover::registerVariableDependents(*this);
+}
+
+// --- Attributes ------------------------------------------------------------
+
+CDDObject* AttributeCalculation::calculateAttributes(int context, CDDObject* object) {
+    if (!object) return object;
+    int32_t id = identifierOf(object);
+    // A negative identifier, one outside the description, or a request the
+    // object is not ready for leaves the object as it is.
+    if (!registry::isObjectId(id) || !host_ || !built_) return object;
+    AttributeBuilder build = builderTable_[id];
+    if (!build) return object;
+    try {
+        return build(*this, context, object);
+    } catch (const HostCannotAnswer&) {
+        return object;
+    }
+}
+
+CDDObject* AttributeCalculation::calculateVariableAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateCommandAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateMenuAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateEditDisplayAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateMethodAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateRefreshAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateUnitAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateWriteAsOneAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateArrayAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateCollectionAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateItemArrayAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateConnectionAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateBlockAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateRecordAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateVariableListAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateResponseCodesAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateObjectAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+CDDObject* AttributeCalculation::calculateMoreObjectAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
+
+// --- Validity --------------------------------------------------------------
+
+bool AttributeCalculation::calculateValidity(int context, const CDDObject* object, enumDDObjectKind kind,
+                                             const char* errorText) {
+    if (!object) return false;
+    int32_t id = identifierOf(object);
+    if (id < 0 || !host_ || !built_) return false;
+    try {
+        if (!registry::isOfKind(id, kind)) {
+            CStrPP name = object->getcDefinition()->getName();
+            reportError(errorText, &name);
+            return false;
+        }
+        return validity::evaluate(*this, context, id);
+    } catch (const HostCannotAnswer&) {
+        return false;
+    }
+}
+
+bool AttributeCalculation::calculateVariableValidity(int context, const CDDObject* object) {
+    return calculateValidity(context, object, ddKindVariable,
+                             "illegal object ID (calculate Variable validity) for object ");
+}
+
+bool AttributeCalculation::calculateMethodValidity(int context, const CDDObject* object) {
+    return calculateValidity(context, object, ddKindMethod, "illegal object ID (calculate Method validity) for object ");
+}
+
+bool AttributeCalculation::calculateMenuValidity(int context, const CDDObject* object) {
+    return calculateValidity(context, object, ddKindMenu, "illegal object ID (calculate Menu validity) for object ");
+}
+
+// --- Methods ---------------------------------------------------------------
+
+int AttributeCalculation::executeMethod(int context, CDDMethod* method, int argument, bool continueOnFailure) {
+    if (!method) return -1;
+    int32_t id = identifierOf(method);
+    if (id < 0 || !host_ || !built_) return -1;
+    try {
+        MethodEntry entry = description::methodEntry(id);
+        if (!entry) {
+            reportError("illegal method ID (execute)");
+            return -1;
+        }
+        return entry(*this, context, method, argument, continueOnFailure);
+    } catch (const HostCannotAnswer&) {
+        return -1;
+    }
+}
+
+// --- Support for the generated code ------------------------------------------
+
+ObjectStore& AttributeCalculation::store() const {
+    ObjectStore* store = host_ ? host_->getObjectStore() : nullptr;
+    if (!store) throw HostCannotAnswer{};
+    return *store;
+}
+
+MessageLog& AttributeCalculation::messageLog() const {
+    MessageLog* log = host_ ? host_->getMessageLog() : nullptr;
+    if (!log) throw HostCannotAnswer{};
+    return *log;
+}
+
+const CDDDefinition& AttributeCalculation::definition(int32_t id) const {
+    const CDDDefinition* definition = registry::isObjectId(id) ? definitionTable_[id] : nullptr;
+    if (!definition) throw HostCannotAnswer{};
+    return *definition;
+}
+
+void AttributeCalculation::storeDefinition(int32_t id, CDDDefinition* definition) {
+    if (!registry::isObjectId(id)) {
+        delete definition;
+        return;
+    }
+    delete definitionTable_[id];
+    definitionTable_[id] = definition;
+}
+
+AttributeBuilder AttributeCalculation::builder(int32_t id) const {
+    return registry::isObjectId(id) ? builderTable_[id] : nullptr;
+}
+
+CDDCommonVariant& AttributeCalculation::readValue(int context, int32_t id, AutoDeleteList& owned) const {
+    const CDDDefinition& variable = definition(id);
+    CDDCommonVariant* value = owned.add(store().getVariableValue(context, &variable));
+    if (!value) throw HostCannotAnswer{};
+    return *value;
+}
+
+void AttributeCalculation::reportError(const char* text, const CStrPP* objectName) const {
+    CStrPP message(kErrorPrefix);
+    message.AddStr(text);
+    if (objectName) message.AddStr(*objectName);
+    MessageLog* log = host_ ? host_->getMessageLog() : nullptr;
+    if (log) log->writeMessage(message);
+}

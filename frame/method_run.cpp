@@ -1,0 +1,67 @@
+#include "frame/method_run.h"
+
+CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
+
+void MethodRun::checkCommunication() {
+    if (runtime_.hasCommunicationError() && !continueOnFailure_) {
+        runtime_.failMethod(0);
+        throw 0;
+    }
+}
+
+void MethodRun::abortWithMessage(const CStrPP& text) {
+    runtime_.abortWithMessage(text);
+    throw 0;
+}
+
+void MethodRun::readCommand(int32_t commandId) {
+    runtime_.readCommand(nameOf(commandId));
+    checkCommunication();
+}
+
+void MethodRun::writeCommand(int32_t commandId) {
+    runtime_.writeCommand(nameOf(commandId));
+    checkCommunication();
+}
+
+int32_t MethodRun::getItemId(int32_t itemId) {
+    int32_t result = runtime_.getItemId(nameOf(itemId));
+    checkCommunication();
+    return result;
+}
+
+int MethodRun::displayMessage(const CStrPP& text) {
+    int result = runtime_.displayMessage(text, 0);
+    checkCommunication();
+    return result;
+}
+
+int MethodRun::editVariable(const CStrPP& prompt, int32_t variableId) {
+    int result = runtime_.editVariable(prompt, 0, nameOf(variableId));
+    checkCommunication();
+    return result;
+}
+
+void MethodRun::delayWithMessage(const CStrPP& text) {
+    runtime_.delayWithMessage(1, text, 0);
+    checkCommunication();
+}
+
+int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,
+              AttributeCalculationHost* host, MethodBody body) {
+    if (!host) return -1;
+    std::unique_ptr<MethodRuntime> runtime(host->createMethodRuntime(context));
+    if (!runtime) return -1;
+    {
+        MethodRun run(self, context, *runtime, continueOnFailure);
+        runtime->beginMethod(context, host, method->getcDefinition(), argument);
+        try {
+            body(run);
+        } catch (int) {
+            runtime->abortMethod(-2);
+        }
+        int result = runtime->endMethod();
+        runtime.reset();
+        return result;
+    }
+}

@@ -1,0 +1,53 @@
+// The run protocol that every method body follows: a runtime of its own from
+// the host, beginMethod, the statements in a block that catches the int a
+// body throws to end itself (abortMethod(-2) then), endMethod, whose result
+// is the method's, and the runtime deleted. After every call that reaches
+// the device or the user the body asks for a communication error and, unless
+// it is to continue on failure, fails the method and ends itself.
+#pragma once
+
+#include "frame/attribute_calculation.h"
+
+#include <memory>
+
+class MethodRun {
+public:
+    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure)
+        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure) {}
+
+    AttributeCalculation& self() const { return self_; }
+    int context() const { return context_; }
+    MethodRuntime& runtime() const { return runtime_; }
+    AutoDeleteList& owned() { return owned_; }
+    // The item name of object `id`, from its definition.
+    CStrPP nameOf(int32_t id) const;
+
+    // Calls that reach the device or the user, each followed by the check.
+    void readCommand(int32_t commandId);
+    void writeCommand(int32_t commandId);
+    int32_t getItemId(int32_t itemId);
+    int displayMessage(const CStrPP& text);
+    int editVariable(const CStrPP& prompt, int32_t variableId);
+    void delayWithMessage(const CStrPP& text);
+
+    // Asks for a communication error; on one, unless the run continues on
+    // failure, calls failMethod(0) and ends the body.
+    void checkCommunication();
+    // Ends the body with a message of its own.
+    [[noreturn]] void abortWithMessage(const CStrPP& text);
+
+private:
+    AttributeCalculation& self_;
+    int context_;
+    MethodRuntime& runtime_;
+    bool continueOnFailure_;
+    AutoDeleteList owned_;
+};
+
+using MethodBody = void (*)(MethodRun& run);
+
+// Runs one method: returns endMethod's result, or -1 when the host gives no
+// runtime. An exception other than the body's own int passes on, the runtime
+// deleted on the way.
+int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,
+              AttributeCalculationHost* host, MethodBody body);

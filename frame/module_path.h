@@ -1,0 +1,26 @@
+// The module's own path, in the long form of every component, worked out
+// once while the module loads.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace module_path {
+
+using FileFinder = std::function<std::optional<std::string>(const std::string&)>;
+
+// The long form of a Windows file name: the drive, then every component as
+// the file search reports it. When a component cannot be found, the file
+// name is kept as it was given.
+std::string longForm(const std::string& fileName, const FileFinder& find);
+
+// The path up to its extension's "."; a path whose last component has no "."
+// is kept whole.
+std::string withoutExtension(const std::string& path);
+
+// Computes both path strings from the module's file name and stores them
+// (run while the module loads).
+void computeModulePath();
+
+}  // namespace module_path

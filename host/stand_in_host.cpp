@@ -1,0 +1,272 @@
+#include "host/stand_in_host.h"
+
+#include <sstream>
+
+namespace standin {
+namespace {
+
+std::string nameOf(const CDDDefinition* definition) { return definition ? definition->nameBytes() : "(null)"; }
+
+std::vector<int32_t> idsOf(const CDDDefinitionSet* set) {
+    std::vector<int32_t> ids;
+    if (set)
+        for (const CDDDefinition& definition : set->items()) ids.push_back(definition.getID());
+    return ids;
+}
+
+std::string floatText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Runs one method as the host's runtime would, from the host's script.
+class ScriptedRuntime : public MethodRuntime {
+public:
+    explicit ScriptedRuntime(StandInHost& host) : host_(host), script_(host.script()) {}
+    ~ScriptedRuntime() override {
+        host_.noteRuntimeCall("delete");
+        host_.noteRuntimeDeleted();
+    }
+
+    void beginMethod(int context, AttributeCalculationHost*, const CDDDefinition* method, int argument) override {
+        note("beginMethod(" + std::to_string(context) + "," + nameOf(method) + "," + std::to_string(argument) + ")");
+    }
+    void setNamedValues(CVBCollection* values) override {
+        note("setNamedValues");
+        delete values;
+    }
+    int endMethod() override {
+        note("endMethod -> " + std::to_string(script_.endResult));
+        return script_.endResult;
+    }
+    void abortMethod(int code) override { note("abortMethod(" + std::to_string(code) + ")"); }
+    bool hasCommunicationError() override {
+        bool error = script_.failingCalls.count(deviceCalls_) != 0 && !errorReported_;
+        errorReported_ = errorReported_ || error;
+        note(std::string("hasCommunicationError -> ") + (error ? "true" : "false"));
+        return error;
+    }
+    void abortWithMessage(const CStrPP& text) override { note("abortWithMessage(" + ddlib::quote(text.bytes()) + ")"); }
+    void failMethod(int code) override { note("failMethod(" + std::to_string(code) + ")"); }
+    int displayMessage(const CStrPP& text, int flags) override {
+        deviceCall("displayMessage(" + ddlib::quote(text.bytes()) + "," + std::to_string(flags) + ")");
+        return script_.displayResult;
+    }
+    bool addAbortMethod(const CStrPP& name) override {
+        note("addAbortMethod(" + name.bytes() + ")");
+        return true;
+    }
+    void putMessage(const CStrPP& text, int flags) override {
+        note("putMessage(" + ddlib::quote(text.bytes()) + "," + std::to_string(flags) + ")");
+    }
+    void delayWithMessage(int seconds, const CStrPP& text, int flags) override {
+        deviceCall("delayWithMessage(" + std::to_string(seconds) + "," + ddlib::quote(text.bytes()) + "," +
+                   std::to_string(flags) + ")");
+    }
+    bool putFloatValue(const CStrPP& name, float value) override {
+        note("putFloatValue(" + name.bytes() + "," + floatText(value) + ")");
+        script_.floats[name.bytes()] = value;
+        return true;
+    }
+    float getFloatValue(const CStrPP& name) override {
+        float value = script_.floats.count(name.bytes()) ? script_.floats[name.bytes()] : 0.0f;
+        note("getFloatValue(" + name.bytes() + ") -> " + floatText(value));
+        return value;
+    }
+    int editVariable(const CStrPP& prompt, int flags, const CStrPP& name) override {
+        deviceCall("editVariable(" + ddlib::quote(prompt.bytes()) + "," + std::to_string(flags) + "," + name.bytes() +
+                   ")");
+        return 0;
+    }
+    bool putIntValue(const CStrPP& name, int value) override {
+        note("putIntValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        script_.ints[name.bytes()] = value;
+        return true;
+    }
+    int getEditedIntValue() override {
+        note("getEditedIntValue -> " + std::to_string(script_.editedInt));
+        return script_.editedInt;
+    }
+    int getIntValue(const CStrPP& name) override {
+        int value = script_.ints.count(name.bytes()) ? script_.ints[name.bytes()] : 0;
+        note("getIntValue(" + name.bytes() + ") -> " + std::to_string(value));
+        return value;
+    }
+    CStrPP formatIntValue(int value) override {
+        note("formatIntValue(" + std::to_string(value) + ")");
+        return CStrPP(std::to_string(value).c_str());
+    }
+    bool putLongValue(const CStrPP& name, int32_t value) override {
+        note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        script_.longs[name.bytes()] = value;
+        return true;
+    }
+    int32_t getEditedLongValue() override {
+        note("getEditedLongValue -> " + std::to_string(script_.editedLong));
+        return script_.editedLong;
+    }
+    int32_t getLongValue(const CStrPP& name) override {
+        int32_t value = script_.longs.count(name.bytes()) ? script_.longs[name.bytes()] : 0;
+        note("getLongValue(" + name.bytes() + ") -> " + std::to_string(value));
+        return value;
+    }
+    void saveValues() override { note("saveValues"); }
+    int32_t getItemId(const CStrPP& name) override {
+        deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
+        return script_.itemId;
+    }
+    void readCommand(const CStrPP& name) override { deviceCall("readCommand(" + name.bytes() + ")"); }
+    void writeCommand(const CStrPP& name) override { deviceCall("writeCommand(" + name.bytes() + ")"); }
+
+private:
+    void note(const std::string& entry) { host_.noteRuntimeCall(entry); }
+    void deviceCall(const std::string& entry) {
+        ++deviceCalls_;
+        errorReported_ = false;
+        note(entry);
+    }
+
+    StandInHost& host_;
+    RuntimeScript& script_;
+    int deviceCalls_ = 0;
+    bool errorReported_ = false;
+};
+
+}  // namespace
+
+// --- Store -------------------------------------------------------------------
+
+StandInStore::~StandInStore() {
+    ddlib::CallLog::Suppress quiet;
+    objects_.clear();
+}
+
+void StandInStore::clearReceived() {
+    ddlib::CallLog::Suppress quiet;
+    objects_.clear();
+    transactions_.clear();
+    dependents_.clear();
+}
+
+void StandInStore::addObject(CDDObject* object) {
+    host_.request("addObject " + (object ? nameOf(object->getcDefinition()) : std::string("(null)")));
+    if (!object) return;
+    ddlib::CallLog::Suppress quiet;
+    objects_.emplace_back(object->clone());
+}
+
+void StandInStore::putTransactionRequest(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
+    host_.request("putTransactionRequest " + (transaction ? nameOf(&transaction->getCommand()) : "(null)"));
+    transactions_.push_back({transaction ? transaction->getCommand().getID() : 0,
+                             transaction ? transaction->getTransaction() : 0, false, idsOf(variables)});
+}
+
+void StandInStore::putTransactionReply(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
+    host_.request("putTransactionReply " + (transaction ? nameOf(&transaction->getCommand()) : "(null)"));
+    transactions_.push_back({transaction ? transaction->getCommand().getID() : 0,
+                             transaction ? transaction->getTransaction() : 0, true, idsOf(variables)});
+}
+
+void StandInStore::putVariableDependents(const CDDDefinition* variable, CDDDefinitionSet* dependents) {
+    host_.request("putVariableDependents " + nameOf(variable));
+    dependents_.push_back({variable ? variable->getID() : 0, idsOf(dependents)});
+}
+
+CDDBlock* StandInStore::getBlock(int context, const CDDDefinition* block) {
+    host_.request("getBlock " + nameOf(block));
+    if (!block || !host_.answers("getBlock")) return nullptr;
+    CDDBlock* result;
+    {
+        ddlib::CallLog::Suppress quiet;
+        result = new CDDBlock(*block, static_cast<enumDDBlockKind>(0));
+    }
+    if (host_.module()) host_.module()->calculateBlockAttributes(context, result);
+    return result;
+}
+
+CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* collection) {
+    host_.request("getCollection " + nameOf(collection));
+    if (!collection || !host_.answers("getCollection")) return nullptr;
+    CDDCollection* result;
+    {
+        ddlib::CallLog::Suppress quiet;
+        result = new CDDCollection(*collection);
+    }
+    if (host_.module()) host_.module()->calculateCollectionAttributes(context, result);
+    return result;
+}
+
+CDDObject* StandInStore::getCollectionMember(int, CDDCollection* collection, CStrPP memberName) {
+    host_.request("getCollectionMember " + (collection ? nameOf(collection->getcDefinition()) : "(null)") + " " +
+                  memberName.bytes());
+    // Collection members are not kept by this host yet: it cannot answer.
+    return nullptr;
+}
+
+CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* variable) {
+    host_.request("getVariableValue " + nameOf(variable));
+    if (!variable || !host_.answers("getVariableValue")) return nullptr;
+    ddlib::CallLog::Suppress quiet;
+    return new CDDCommonVariant(host_.valueOf(variable->nameBytes()));
+}
+
+// --- Host --------------------------------------------------------------------
+
+StandInHost::StandInHost() : store_(*this) {}
+StandInHost::~StandInHost() = default;
+
+MethodRuntime* StandInHost::createMethodRuntime(int context) {
+    request("createMethodRuntime " + std::to_string(context));
+    if (!answers("createMethodRuntime")) return nullptr;
+    ++runtimesCreated_;
+    return new ScriptedRuntime(*this);
+}
+
+ObjectStore* StandInHost::getObjectStore() {
+    request("getObjectStore");
+    return answers("getObjectStore") ? &store_ : nullptr;
+}
+
+MessageLog* StandInHost::getMessageLog() {
+    request("getMessageLog");
+    return answers("getMessageLog") ? &log_ : nullptr;
+}
+
+void StandInHost::setValue(const std::string& variable, const CDDCommonVariant& value) {
+    values_.insert_or_assign(variable, value);
+}
+
+void StandInHost::clearValues() { values_.clear(); }
+
+CDDCommonVariant StandInHost::valueOf(const std::string& variable) const {
+    auto it = values_.find(variable);
+    return it == values_.end() ? fallback_ : it->second;
+}
+
+int StandInHost::count(const std::string& operation) const {
+    auto it = counts_.find(operation);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void StandInHost::throwOn(const std::string& operation, int k) { throwAt_[operation] = count(operation) + k; }
+
+void StandInHost::noAnswerFrom(const std::string& operation, bool on) {
+    if (on) noAnswer_.insert(operation);
+    else noAnswer_.erase(operation);
+}
+
+void StandInHost::clearFaults() {
+    throwAt_.clear();
+    noAnswer_.clear();
+}
+
+void StandInHost::request(const std::string& entry) {
+    std::string operation = entry.substr(0, entry.find(' '));
+    requests_.push_back(entry);
+    int n = ++counts_[operation];
+    auto it = throwAt_.find(operation);
+    if (it != throwAt_.end() && it->second == n) throw HostError("host refused " + entry);
+}
+
+}  // namespace standin

@@ -1,0 +1,9 @@
+// The object-model library stand-in, whole.
+#pragma once
+
+#include "ddenums.h"
+#include "ddobjects.h"
+#include "json.h"
+#include "strpp.h"
+#include "trace.h"
+#include "variant.h"

@@ -1,0 +1,65 @@
+// Diagnostics of the object-model library stand-in: an ordered log of the
+// calls made on library objects (off unless a test or tool turns it on) and a
+// live-instance count per class, so that leaks and double deletes show.
+#pragma once
+
+#include "ddlib_api.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ddlib {
+
+// Ordered log of library calls. Entries read "Class[name].op(args)",
+// "new Class(args)" and "delete Class[name]".
+class DDLIB_API CallLog {
+public:
+    static void enable();
+    static void disable();
+    static bool enabled();
+    static void clear();
+    static std::vector<std::string> entries();
+    static void record(std::string entry);
+
+    // While a Suppress object lives, nothing is recorded (the host stand-in
+    // uses it when it copies what it receives, so the log shows the module's
+    // calls only).
+    class DDLIB_API Suppress {
+    public:
+        Suppress();
+        ~Suppress();
+        Suppress(const Suppress&) = delete;
+        Suppress& operator=(const Suppress&) = delete;
+    };
+};
+
+// Live instances per library class.
+class DDLIB_API LiveCount {
+public:
+    static void increment(const char* className);
+    static void decrement(const char* className);
+    // Classes whose count is not zero, with their count (negative means a
+    // double delete).
+    static std::vector<std::pair<std::string, int64_t>> nonZero();
+    static int64_t of(const char* className);
+    static int64_t total();
+};
+
+// Helpers for building log entries.
+DDLIB_API std::string quote(const std::string& bytes);
+
+}  // namespace ddlib
+
+// Counts one class's instances. Every library class holds one as a member
+// and names itself in a static `ddClassName`, so constructions and
+// destructions of every class are counted (a derived object counts under its
+// base class too).
+template <class T>
+struct DDCounted {
+    DDCounted() { ddlib::LiveCount::increment(T::ddClassName); }
+    DDCounted(const DDCounted&) { ddlib::LiveCount::increment(T::ddClassName); }
+    DDCounted& operator=(const DDCounted&) { return *this; }
+    ~DDCounted() { ddlib::LiveCount::decrement(T::ddClassName); }
+};

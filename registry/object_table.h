@@ -1,0 +1,37 @@
+// The constant table of the device description's objects.
+#pragma once
+
+#include "platform/ddlib/ddenums.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace registry {
+
+constexpr int32_t kObjectCount = 2864;
+
+struct ObjectRow {
+    int32_t id;
+    const char* name;
+    enumDDObjectKind kind;
+    // Variables only: the type code and the class mask (bit n: class n) of
+    // their registration. The type code can differ from the one the
+    // variable's builder gives; the builder's holds once it has run.
+    enumDDVariableType typeCode = ddTypeFloat;
+    uint32_t classMask = 0;
+};
+
+// Row n - 1 is object n.
+extern const ObjectRow kObjectTable[kObjectCount];
+
+inline bool isObjectId(int32_t id) { return id >= 1 && id <= kObjectCount; }
+
+// The row of object `id`, or null outside 1 to 2864.
+inline const ObjectRow* findRow(int32_t id) { return isObjectId(id) ? &kObjectTable[id - 1] : nullptr; }
+
+inline bool isOfKind(int32_t id, enumDDObjectKind kind) {
+    const ObjectRow* row = findRow(id);
+    return row && row->kind == kind;
+}
+
+}  // namespace registry

@@ -1,0 +1,174 @@
+// The object-model library stand-in: texts as bytes, variants that remember
+// their kind, ownership of set and Add operations, the call log and the
+// live-instance counts.
+#include "platform/ddlib/ddlib.h"
+#include "tests/support/module_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::LeakGuard;
+
+TEST(StringClass, KeepsWindows1252BytesAndFindsTheLastOccurrence) {
+    LeakGuard guard;
+    const char bytes[] = "Durchfluss \xE4\x80\xFF  |de| Ma\xDF";
+    CStrPP text(bytes);
+    EXPECT_EQ(std::string(bytes), text.ptr());
+    EXPECT_EQ(static_cast<int>(sizeof bytes - 1), text.Length());
+    EXPECT_EQ(9, CStrPP("a.b.c\\d.e.dll").FindLast("."));
+    EXPECT_EQ(-1, CStrPP("abc").FindLast("."));
+    EXPECT_STREQ("a.b", CStrPP("a.b.c").Left(3).ptr());
+    EXPECT_STREQ("", CStrPP("abc").Left(-1).ptr());
+    EXPECT_STREQ("abc", CStrPP("abc").Left(99).ptr());
+    EXPECT_EQ(0, CStrPP("").notEmpty());
+    EXPECT_NE(0, CStrPP("x").notEmpty());
+    EXPECT_EQ(0, CStrPP::strCompare(CStrPP("same"), CStrPP("same")));
+    EXPECT_NE(0, CStrPP::strCompare(CStrPP("same"), CStrPP("Same")));
+    CStrPP joined(":   0,  0 : ");
+    joined.AddStr("x").AddStr(CStrPP("y"));
+    EXPECT_STREQ(":   0,  0 : xy", joined.ptr());
+}
+
+TEST(Variant, RemembersWhatItWasBuiltFrom) {
+    LeakGuard guard;
+    using Kind = CDDCommonVariant::Kind;
+    EXPECT_EQ(Kind::Empty, CDDCommonVariant().kind());
+    EXPECT_EQ(Kind::Int, CDDCommonVariant(1).kind());
+    EXPECT_EQ(Kind::Long, CDDCommonVariant::fromLong(1).kind());
+    EXPECT_EQ(Kind::Float, CDDCommonVariant(1.0f).kind());
+    EXPECT_EQ(Kind::Double, CDDCommonVariant(1.0).kind());
+    EXPECT_EQ(Kind::Bool, CDDCommonVariant(true).kind());
+    EXPECT_EQ(Kind::CharString, CDDCommonVariant("1").kind());
+    EXPECT_EQ(Kind::String, CDDCommonVariant(CStrPP("1")).kind());
+    int32_t pointed = 7;
+    EXPECT_EQ(7, CDDCommonVariant(&pointed).getLong());
+    // An integer default and a double default are different attributes.
+    EXPECT_NE(CDDCommonVariant(0).describe(), CDDCommonVariant(0.0).describe());
+    CDDCommonVariant copy;
+    copy = CDDCommonVariant(2.5f);
+    EXPECT_EQ(Kind::Float, copy.kind());
+    EXPECT_FLOAT_EQ(2.5f, copy.getFloat());
+    EXPECT_EQ(2, copy.getInt());
+}
+
+struct Comparison {
+    CDDCommonVariant left;
+    CDDCommonVariant right;
+    bool equal;
+    bool greater;
+};
+
+TEST(Variant, ComparesNumbersByValueAndTextsByBytes) {
+    LeakGuard guard;
+    const Comparison cases[] = {
+        {CDDCommonVariant(4), CDDCommonVariant(4), true, false},
+        {CDDCommonVariant(8), CDDCommonVariant(4), false, true},
+        {CDDCommonVariant(4.0f), CDDCommonVariant(4), true, false},
+        {CDDCommonVariant(4.5), CDDCommonVariant(4), false, true},
+        {CDDCommonVariant::fromLong(-1), CDDCommonVariant(0), false, false},
+        {CDDCommonVariant("abc"), CDDCommonVariant(CStrPP("abc")), true, false},
+        {CDDCommonVariant("4"), CDDCommonVariant(4), false, false},
+        {CDDCommonVariant(), CDDCommonVariant(0), false, false},
+        {CDDCommonVariant(), CDDCommonVariant(), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left.describe() + " vs " + c.right.describe());
+        EXPECT_EQ(c.equal, c.left == c.right);
+        EXPECT_EQ(!c.equal, c.left != c.right);
+        EXPECT_EQ(c.greater, c.left > c.right);
+    }
+    EXPECT_TRUE(CDDCommonVariant(3) < CDDCommonVariant(4));
+}
+
+TEST(Variant, ArithmeticKeepsIntegersUnlessAFloatTakesPart) {
+    LeakGuard guard;
+    EXPECT_EQ("int 12", (CDDCommonVariant(3) * CDDCommonVariant(4)).describe());
+    EXPECT_EQ("int -1", (CDDCommonVariant(3) - CDDCommonVariant(4)).describe());
+    EXPECT_EQ("int 2", (CDDCommonVariant(9) / CDDCommonVariant(4)).describe());
+    EXPECT_EQ("double 2.25", (CDDCommonVariant(9) / CDDCommonVariant(4.0)).describe());
+    EXPECT_EQ("empty", (CDDCommonVariant(9) / CDDCommonVariant(0)).describe());
+    EXPECT_EQ("empty", (CDDCommonVariant("a") * CDDCommonVariant(2)).describe());
+}
+
+TEST(Objects, SetOperationsTakeOverAndListsCopy) {
+    LeakGuard guard;
+    CDDDefinition definition(7, CStrPP("var"), ddKindVariable);
+    {
+        CDDVariable variable(definition);
+        variable.setTypeInfo(new CDDType(ddTypeInteger));
+        EXPECT_EQ(1, ddlib::LiveCount::of("CDDType"));
+        // A second type replaces the first, which the variable deletes.
+        variable.setTypeInfo(new CDDType(ddTypeEnumerated));
+        EXPECT_EQ(1, ddlib::LiveCount::of("CDDType"));
+        EXPECT_EQ(ddTypeEnumerated, variable.getTypeInfo()->getType());
+        std::unique_ptr<CDDObject> copy(variable.clone());
+        EXPECT_EQ(2, ddlib::LiveCount::of("CDDType"));
+    }
+    EXPECT_EQ(0, ddlib::LiveCount::of("CDDType"));
+
+    CDDDefinitionList list;
+    list.Add(definition, -1, -1);
+    list.Add(definition, -1, -1);
+    ASSERT_EQ(2u, list.items().size());
+    EXPECT_EQ(7, list.items()[1].getID());
+    CDDDefinitionSet set;
+    set.Insert(definition);
+    set.Insert(definition);
+    EXPECT_EQ(2u, set.items().size());
+}
+
+TEST(Objects, DefinitionCarriesIdentityAndNamedParameters) {
+    LeakGuard guard;
+    CDDDefinition definition(657, CStrPP("method_integer_sync"), ddKindMethod);
+    EXPECT_EQ(657, definition.getID());
+    EXPECT_STREQ("method_integer_sync", definition.getName().ptr());
+    EXPECT_EQ(ddKindMethod, definition.getKind());
+    EXPECT_EQ(nullptr, definition.getNamedParameters()->getBegin());
+    definition.getNamedParameters()->Add(CDDNamedVariant(CStrPP("first"), CDDCommonVariant(3)));
+    definition.getNamedParameters()->Add(CDDNamedVariant(CStrPP("second"), CDDCommonVariant(4)));
+    CDDNamedVariant* first = definition.getNamedParameters()->getBegin();
+    ASSERT_NE(nullptr, first);
+    EXPECT_STREQ("first", first->getName().ptr());
+    EXPECT_EQ(3, first->getInt());
+    CDDNamedVariant* second = definition.getNamedParameters()->getNext(first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(4, second->getInt());
+    EXPECT_EQ(nullptr, definition.getNamedParameters()->getNext(second));
+    CDDDefinition copy(definition);
+    EXPECT_EQ(2, copy.getNamedParameters()->getCount());
+}
+
+TEST(CallLog, RecordsCallsInOrderOnlyWhileOnAndNotWhileSuppressed) {
+    LeakGuard guard;
+    ddlib::CallLog::clear();
+    CDDDefinition quiet(1, CStrPP("before"), ddKindMenu);
+    ddlib::CallLog::enable();
+    {
+        CDDDefinition definition(2, CStrPP("v"), ddKindVariable);
+        CDDVariable variable(definition);
+        variable.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(14), true);
+        variable.putAttributesAvailable(true);
+        ddlib::CallLog::Suppress suppress;
+        variable.putLabel(CStrPP("hidden"));
+    }
+    ddlib::CallLog::disable();
+    CDDDefinition after(3, CStrPP("after"), ddKindMenu);
+    const std::vector<std::string> expected = {
+        "new CDDDefinition(2,\"v\",0)",
+        "new CDDVariable[v]",
+        "CDDVariableClass.putClassInfo(14,true)",
+        "CDDVariable[v].putAttributesAvailable(true)",
+        "delete CDDVariable[v]",
+    };
+    EXPECT_EQ(expected, ddlib::CallLog::entries());
+    ddlib::CallLog::clear();
+}
+
+TEST(Json, WritesWindows1252TextsAsUtf8) {
+    EXPECT_EQ("\"\xC3\xA4\xE2\x82\xAC\\\"\\\\\\t\"", ddlib::jsonText("\xE4\x80\"\\\t"));
+    EXPECT_EQ("\xC3\x9F", ddlib::cp1252ToUtf8("\xDF"));
+    EXPECT_EQ("\xC2\x81", ddlib::cp1252ToUtf8("\x81"));
+}
+
+}  // namespace
