@@ -50,10 +50,15 @@ void AttributeCalculation::detachHost() { host_ = nullptr; }
 void AttributeCalculation::buildAll() {
     // Without a host there is no one to announce the objects to.
     if (!host_) return;
-    registry::registerAll(*this);
-    built_ = true;
-    handover::registerTransactionVariables(*this);
-    handover::registerVariableDependents(*this);
+    try {
+        registry::registerAll(*this);
+        built_ = true;
+        handover::registerTransactionVariables(*this);
+        handover::registerVariableDependents(*this);
+    } catch (const HostCannotAnswer&) {
+        // A host without a store cannot take the description; what was
+        // registered before stays with this object until it is destroyed.
+    }
 }
 
 // --- Attributes ------------------------------------------------------------

@@ -22,6 +22,7 @@ constexpr int kContext = 1;
 const char* kUsage =
     "usage: dtmhost [--module PATH] [COMMAND]\n"
     "  info                          the module's identity (the default)\n"
+    "  register | unregister         DllRegisterServer or DllUnregisterServer, and its result\n"
     "  objects                       every object as the host received it at registration\n"
     "  show ID|NAME [--set N=V ...] [--trace]\n"
     "                                one object after its builder ran\n"
@@ -181,6 +182,15 @@ int commandInfo(const std::string& modulePath) {
     return 0;
 }
 
+// Registers or unregisters the module as an installer does; the result code
+// is printed (0 is success).
+int commandRegistration(const std::string& modulePath, const std::string& command) {
+    standin::ModuleLoader loader(modulePath);
+    long result = command == "register" ? loader.dllRegisterServer() : loader.dllUnregisterServer();
+    std::cout << command << " " << result << "\n";
+    return result == 0 ? 0 : 1;
+}
+
 int commandObjects(Session& session) {
     for (const CDDObject* object : session.announced()) {
         const CDDDefinition* definition = object->getcDefinition();
@@ -310,6 +320,7 @@ int main(int argc, char** argv) {
         }
 
         if (command == "info") return commandInfo(modulePath);
+        if (command == "register" || command == "unregister") return commandRegistration(modulePath, command);
 
         Session session(modulePath);
         for (const auto& [name, value] : values) session.host().setValue(name, parseValue(value));

@@ -16,7 +16,9 @@ void expectSameLiveCounts(const std::map<std::string, int64_t>& baseline) {
         EXPECT_EQ(count, before) << "live instances of " << name;
     }
     for (const auto& [name, count] : baseline)
-        if (!now.count(name)) EXPECT_EQ(0, count) << "live instances of " << name;
+        if (!now.count(name)) {
+            EXPECT_EQ(0, count) << "live instances of " << name;
+        }
 }
 
 void ModuleTest::SetUp() {

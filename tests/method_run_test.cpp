@@ -1,0 +1,135 @@
+// The run protocol of a method body on the scripted runtime.
+#include "frame/method_run.h"
+#include "registry/object_ids.h"
+#include "tests/support/module_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using testsupport::ModuleTest;
+
+class MethodRunTest : public ModuleTest {
+protected:
+    // Runs `body` as the body of method std_Save.
+    int run(MethodBody body, bool continueOnFailure = false) {
+        build();
+        CDDMethod method(module->definition(oid::std_Save));
+        return runMethod(*module, 5, &method, 9, continueOnFailure, host.get(), body);
+    }
+    const std::vector<std::string>& calls() { return host->runtimeCalls(); }
+};
+
+void readTwoCommands(MethodRun& run) {
+    run.readCommand(oid::read__MPX__phys_device_man_id);
+    run.readCommand(oid::read__MPX__phys_device_id);
+    run.runtime().saveValues();
+}
+
+TEST_F(MethodRunTest, BeginsFirstEndsLastAndReturnsTheRuntimesResult) {
+    host->script().endResult = 42;
+    EXPECT_EQ(42, run(readTwoCommands));
+    const std::vector<std::string> expected = {
+        "beginMethod(5,std_Save,9)",
+        "readCommand(read__MPX__phys_device_man_id)",
+        "hasCommunicationError -> false",
+        "readCommand(read__MPX__phys_device_id)",
+        "hasCommunicationError -> false",
+        "saveValues",
+        "endMethod -> 42",
+        "delete",
+    };
+    EXPECT_EQ(expected, calls());
+    EXPECT_EQ(1, host->runtimesCreated());
+    EXPECT_EQ(1, host->runtimesDeleted());
+}
+
+TEST_F(MethodRunTest, AFailedDeviceCallEndsTheBodyUnlessItContinuesOnFailure) {
+    host->script().failingCalls = {1};
+    host->script().endResult = 3;
+    EXPECT_EQ(3, run(readTwoCommands));
+    const std::vector<std::string> stopped = {
+        "beginMethod(5,std_Save,9)",
+        "readCommand(read__MPX__phys_device_man_id)",
+        "hasCommunicationError -> true",
+        "failMethod(0)",
+        "abortMethod(-2)",
+        "endMethod -> 3",
+        "delete",
+    };
+    EXPECT_EQ(stopped, calls());
+}
+
+TEST_F(MethodRunTest, ContinuingOnFailureGoesOnWithoutFailOrAbort) {
+    host->script().failingCalls = {1};
+    EXPECT_EQ(0, run(readTwoCommands, true));
+    const std::vector<std::string> continued = {
+        "beginMethod(5,std_Save,9)",
+        "readCommand(read__MPX__phys_device_man_id)",
+        "hasCommunicationError -> true",
+        "readCommand(read__MPX__phys_device_id)",
+        "hasCommunicationError -> false",
+        "saveValues",
+        "endMethod -> 0",
+        "delete",
+    };
+    EXPECT_EQ(continued, calls());
+}
+
+TEST_F(MethodRunTest, AMessageOfItsOwnAbortsTheBody) {
+    run([](MethodRun& r) {
+        r.abortWithMessage(CStrPP("stop"));
+        r.runtime().saveValues();
+    });
+    const std::vector<std::string> expected = {
+        "beginMethod(5,std_Save,9)", "abortWithMessage(\"stop\")", "abortMethod(-2)", "endMethod -> 0", "delete",
+    };
+    EXPECT_EQ(expected, calls());
+}
+
+TEST_F(MethodRunTest, AnotherExceptionPassesOnAndStillDeletesTheRuntime) {
+    EXPECT_THROW(run([](MethodRun& r) {
+                     r.owned().add(new CDDCommonVariant(1));
+                     throw std::runtime_error("host failure");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ((std::vector<std::string>{"beginMethod(5,std_Save,9)", "delete"}), calls());
+    EXPECT_EQ(1, host->runtimesDeleted());
+}
+
+TEST_F(MethodRunTest, NoRuntimeFromTheHostRunsNothing) {
+    host->noAnswerFrom("createMethodRuntime");
+    EXPECT_EQ(-1, run(readTwoCommands));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(MethodRunTest, DeviceAndUserCallsAreEachChecked) {
+    host->script().failingCalls = {4};
+    run([](MethodRun& r) {
+        r.getItemId(oid::phys_ident_number);
+        r.displayMessage(CStrPP("hello"));
+        r.editVariable(CStrPP("edit"), oid::phys_ident_number);
+        r.delayWithMessage(CStrPP("wait"));
+        r.writeCommand(oid::write_trans1_tag_desc);
+    });
+    const std::vector<std::string> expected = {
+        "beginMethod(5,std_Save,9)",
+        "getItemId(phys_ident_number) -> 0",
+        "hasCommunicationError -> false",
+        "displayMessage(\"hello\",0)",
+        "hasCommunicationError -> false",
+        "editVariable(\"edit\",0,phys_ident_number)",
+        "hasCommunicationError -> false",
+        "delayWithMessage(1,\"wait\",0)",
+        "hasCommunicationError -> true",
+        "failMethod(0)",
+        "abortMethod(-2)",
+        "endMethod -> 0",
+        "delete",
+    };
+    EXPECT_EQ(expected, calls());
+}
+
+}  // namespace
