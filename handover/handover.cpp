@@ -1,8 +1,76 @@
 #include "handover/handover.h"
 
-namespace handover {
+#include "handover/dependents_table.h"
+#include "handover/transaction_table.h"
 
-void registerTransactionVariables(AttributeCalculation&) {}
-void registerVariableDependents(AttributeCalculation&) {}
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <span>
+
+namespace handover {
+namespace {
+
+// Every command has exactly one transaction, numbered 0.
+constexpr int kTransaction = 0;
+// The dependents hand-over asks for the store once per run of this many rows
+// and keeps it for the run.
+constexpr size_t kDependentsPerStore = 1000;
+
+static_assert(std::size(kTransactionTable) == 860, "one record per command");
+static_assert(std::size(kDependentsTable) == 1233, "one row per variable");
+
+template <size_t N>
+void insertAll(const AttributeCalculation& self, CDDDefinitionSet& set, const IdList<N>& ids) {
+    for (int32_t id : ids) set.Insert(self.definition(id));
+}
+
+// The three objects of one transaction record. They are created reference,
+// request set, reply set, and deleted request set, reply set, reference, also
+// when the host or the library throws in between.
+struct TransactionObjects {
+    std::unique_ptr<CDDTransactionRef> reference;
+    std::unique_ptr<CDDDefinitionSet> request;
+    std::unique_ptr<CDDDefinitionSet> reply;
+
+    ~TransactionObjects() {
+        request.reset();
+        reply.reset();
+        reference.reset();
+    }
+};
+
+void handOverTransaction(const AttributeCalculation& self, const TransactionRow& row) {
+    TransactionObjects record;
+    record.reference = std::make_unique<CDDTransactionRef>(kTransaction, self.definition(row.command));
+    record.request = std::make_unique<CDDDefinitionSet>();
+    record.reply = std::make_unique<CDDDefinitionSet>();
+    insertAll(self, row.carriedIn == CarriedIn::request ? *record.request : *record.reply, row.variables);
+    // The store is asked anew for each call; both calls are made also for an
+    // empty set.
+    self.store().putTransactionRequest(record.reference.get(), record.request.get());
+    self.store().putTransactionReply(record.reference.get(), record.reply.get());
+}
+
+void handOverDependents(const AttributeCalculation& self, ObjectStore& store, const DependentsRow& row) {
+    auto dependents = std::make_unique<CDDDefinitionSet>();
+    insertAll(self, *dependents, row.dependents);
+    store.putVariableDependents(&self.definition(row.variable), dependents.get());
+}
+
+}  // namespace
+
+void registerTransactionVariables(AttributeCalculation& self) {
+    for (const TransactionRow& row : kTransactionTable) handOverTransaction(self, row);
+}
+
+void registerVariableDependents(AttributeCalculation& self) {
+    std::span<const DependentsRow> rows(kDependentsTable);
+    for (size_t first = 0; first < rows.size(); first += kDependentsPerStore) {
+        ObjectStore& store = self.store();
+        for (const DependentsRow& row : rows.subspan(first, std::min(kDependentsPerStore, rows.size() - first)))
+            handOverDependents(self, store, row);
+    }
+}
 
 }  // namespace handover

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -30,6 +31,8 @@ const char* kUsage =
     "  run METHOD [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
     "             [--fail K ...] [--continue] [--result N] [--argument N]\n"
     "                                a method on the scripted runtime\n"
+    "  validity [--set N=V ...]      the validity of every variable, method and menu\n"
+    "  handover                      the hand-over tables as the store received them\n"
     "Texts are printed as UTF-8 JSON; see docs/inspector.md.\n";
 
 std::string json(const CStrPP& text) { return ddlib::jsonText(text.bytes()); }
@@ -263,6 +266,62 @@ int commandRun(Session& session, const std::string& target, int argument, bool c
     return 0;
 }
 
+// The validity of every variable, method and menu, in identifier order, as
+// the host asks it, with the getVariableValue requests each question made.
+int commandValidity(Session& session) {
+    std::vector<const CDDObject*> objects;
+    for (const CDDObject* object : session.announced()) {
+        enumDDObjectKind kind = object->getcDefinition()->getKind();
+        if (kind == ddKindVariable || kind == ddKindMethod || kind == ddKindMenu) objects.push_back(object);
+    }
+    std::ranges::sort(objects, {}, [](const CDDObject* object) { return object->getcDefinition()->getID(); });
+    AttributeCalculationInterface& module = session.module();
+    for (const CDDObject* object : objects) {
+        const CDDDefinition* definition = object->getcDefinition();
+        const int readsBefore = session.host().count("getVariableValue");
+        bool valid = definition->getKind() == ddKindVariable ? module.calculateVariableValidity(kContext, object)
+                     : definition->getKind() == ddKindMethod ? module.calculateMethodValidity(kContext, object)
+                                                             : module.calculateMenuValidity(kContext, object);
+        std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
+                  << ",\"kind\":" << definition->getKind() << ",\"valid\":" << (valid ? "true" : "false")
+                  << ",\"reads\":" << session.host().count("getVariableValue") - readsBefore << "}\n";
+    }
+    return 0;
+}
+
+std::string idList(const std::vector<int32_t>& ids) {
+    std::string out = "[";
+    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+    return out + "]";
+}
+
+// What buildAll handed the store after the registration, in the order
+// received: each command's request and reply variables, each variable's
+// dependents, and how often the store was asked for meanwhile.
+int commandHandover(Session& session) {
+    const standin::StandInStore& store = session.host().store();
+    const auto& transactions = store.transactions();
+    std::cout << "{\"transactions\":[";
+    // The store receives each command's request, then its reply.
+    for (size_t i = 0; i + 1 < transactions.size(); i += 2)
+        std::cout << (i ? "," : "") << "{\"command\":" << transactions[i].command
+                  << ",\"request\":" << idList(transactions[i].variables)
+                  << ",\"reply\":" << idList(transactions[i + 1].variables) << "}";
+    std::cout << "],\"dependents\":[";
+    bool first = true;
+    for (const standin::DependentsRecord& row : store.dependents()) {
+        std::cout << (first ? "" : ",") << "{\"variable\":" << row.variable
+                  << ",\"dependents\":" << idList(row.dependents) << "}";
+        first = false;
+    }
+    // The hand-over begins after the registration's last addObject.
+    const std::vector<std::string>& requests = session.host().requests();
+    auto lastAnnounced = std::find_if(requests.rbegin(), requests.rend(),
+                                      [](const std::string& entry) { return entry.starts_with("addObject "); });
+    std::cout << "],\"storeRequests\":" << std::count(requests.rbegin(), lastAnnounced, "getObjectStore") << "}\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +387,8 @@ int main(int argc, char** argv) {
 
         if (command == "objects") return commandObjects(session);
         if (command == "dump") return commandDump(session);
+        if (command == "validity") return commandValidity(session);
+        if (command == "handover") return commandHandover(session);
         if ((command == "show" || command == "run") && positional.size() == 1) {
             if (command == "show") return commandShow(session, positional[0], trace);
             return commandRun(session, positional[0], argument, continueOnFailure);
