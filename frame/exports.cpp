@@ -8,7 +8,11 @@
 #include <new>
 
 #if defined(_WIN32)
-#  define MODULE_EXPORT extern "C" __declspec(dllexport)
+#  define WIN32_LEAN_AND_MEAN
+#  include <windows.h>
+// frame/exports.def names the exports; nothing here is marked for export, so
+// that no other name (such as a decorated __stdcall one) gets into the table.
+#  define MODULE_EXPORT extern "C"
 #  define MODULE_CALL __stdcall
 #else
 #  define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
@@ -30,8 +34,13 @@ MODULE_EXPORT long MODULE_CALL DllRegisterServer() { return self_registration::r
 
 MODULE_EXPORT long MODULE_CALL DllUnregisterServer() { return self_registration::unregisterModule(); }
 
-#if !defined(_WIN32)
 // The library's start-up: the module path is computed once while the process
 // loads the library, after the process-wide strings exist.
+#if defined(_WIN32)
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) module_path::computeModulePath();
+    return TRUE;
+}
+#else
 __attribute__((constructor)) static void computeModulePathAtLoad() { module_path::computeModulePath(); }
 #endif

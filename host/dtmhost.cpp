@@ -3,8 +3,6 @@
 #include "host/module_loader.h"
 #include "host/stand_in_host.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -40,12 +38,9 @@ std::string json(const std::string& text) { return ddlib::jsonText(text); }
 
 // The directory of this program, where the build puts the module too.
 std::string defaultModulePath() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&defaultModulePath), &info) && info.dli_fname) {
-        std::string self = info.dli_fname;
-        auto slash = self.rfind('/');
-        if (slash != std::string::npos) return self.substr(0, slash + 1) + KORVANT_DEFAULT_MODULE;
-    }
+    std::string self = standin::programPath();
+    auto slash = self.find_last_of("/\\");
+    if (slash != std::string::npos) return self.substr(0, slash + 1) + KORVANT_DEFAULT_MODULE;
     return std::string("./") + KORVANT_DEFAULT_MODULE;
 }
 

@@ -1,15 +1,38 @@
 #include "host/module_loader.h"
 
-#include <dlfcn.h>
+#if defined(_WIN32)
+#  define WIN32_LEAN_AND_MEAN
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#endif
 
 #include <stdexcept>
 
 namespace standin {
 namespace {
 
+// The system's library loading: LoadLibrary on Windows, dlopen elsewhere.
+#if defined(_WIN32)
+void* openLibrary(const std::string& path) { return LoadLibraryA(path.c_str()); }
+std::string loadError() { return "error " + std::to_string(GetLastError()); }
+void* findSymbol(void* handle, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+void closeLibrary(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+#else
+void* openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+std::string loadError() {
+    const char* error = dlerror();
+    return error ? error : "unknown error";
+}
+void* findSymbol(void* handle, const char* name) { return dlsym(handle, name); }
+void closeLibrary(void* handle) { dlclose(handle); }
+#endif
+
 template <class Fn>
 Fn resolve(void* handle, const char* name) {
-    void* symbol = dlsym(handle, name);
+    void* symbol = findSymbol(handle, name);
     if (!symbol) throw std::runtime_error(std::string("the module does not export ") + name);
     return reinterpret_cast<Fn>(symbol);
 }
@@ -17,11 +40,8 @@ Fn resolve(void* handle, const char* name) {
 }  // namespace
 
 ModuleLoader::ModuleLoader(const std::string& path) {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-        const char* error = dlerror();
-        throw std::runtime_error("cannot load " + path + ": " + (error ? error : "unknown error"));
-    }
+    handle_ = openLibrary(path);
+    if (!handle_) throw std::runtime_error("cannot load " + path + ": " + loadError());
     try {
         getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation");
         getInformation = resolve<GetInformationFn>(handle_, "GetInformation");
@@ -29,13 +49,25 @@ ModuleLoader::ModuleLoader(const std::string& path) {
         dllRegisterServer = resolve<RegistrationFn>(handle_, "DllRegisterServer");
         dllUnregisterServer = resolve<RegistrationFn>(handle_, "DllUnregisterServer");
     } catch (...) {
-        dlclose(handle_);
+        closeLibrary(handle_);
         throw;
     }
 }
 
 ModuleLoader::~ModuleLoader() {
-    if (handle_) dlclose(handle_);
+    if (handle_) closeLibrary(handle_);
+}
+
+std::string programPath() {
+#if defined(_WIN32)
+    char name[MAX_PATH * 4];
+    DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);
+    return length > 0 && length < sizeof name ? std::string(name, length) : std::string();
+#else
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&programPath), &info) && info.dli_fname) return info.dli_fname;
+    return std::string();
+#endif
 }
 
 }  // namespace standin

@@ -15,7 +15,11 @@ public:
     using GetAttributeCalculationFn = AttributeCalculationInterface* (*)();
     using GetInformationFn = ModuleInformationInterface* (*)();
     using GetDataCategoryFn = void (*)(const uint16_t**, int*);
+#if defined(_WIN32)
+    using RegistrationFn = long(__stdcall*)();
+#else
     using RegistrationFn = long (*)();
+#endif
 
     // Loads the library; throws std::runtime_error naming what is missing.
     explicit ModuleLoader(const std::string& path);
@@ -32,5 +36,8 @@ public:
 private:
     void* handle_ = nullptr;
 };
+
+// The file name of the running program; empty when the system does not tell.
+std::string programPath();
 
 }  // namespace standin
