@@ -36,9 +36,8 @@ void AttributeCalculation::init(AttributeCalculationHost* host) {
 }
 
 void AttributeCalculation::fillBuilderTable() {
-    for (const auto& table : description::builderTables())
-        for (const BuilderRow& row : table)
-            if (registry::isObjectId(row.id)) builderTable_[row.id] = row.build;
+    const description::Parts& parts = description::parts();
+    for (int32_t id = 1; id <= kObjectCount; ++id) builderTable_[id] = parts.builderOf(id);
 }
 
 void AttributeCalculation::afterInit() {}

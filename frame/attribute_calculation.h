@@ -19,16 +19,6 @@ using AttributeBuilder = CDDObject* (*)(AttributeCalculation& self, int context,
 using MethodEntry = int (*)(AttributeCalculation& self, int context, CDDMethod* method, int argument,
                             bool continueOnFailure);
 
-struct BuilderRow {
-    int32_t id;
-    AttributeBuilder build;
-};
-
-struct MethodRow {
-    int32_t id;
-    MethodEntry run;
-};
-
 // Raised inside the module when the host gives no answer where it must give
 // an object (no host, no store, no value); the operation the host called
 // catches it and answers neutrally. The host's own exceptions pass through.

@@ -1,33 +1,42 @@
 #include "frame/description.h"
 
+#include "device/subsystems.h"
 #include "registry/object_table.h"
-
-#include <array>
+#include "transducer/subsystems.h"
 
 namespace description {
-namespace {
 
-// The subsystems' builder tables, joined as they are built.
-constexpr std::array<std::span<const BuilderRow>, 0> kBuilderTables = {};
-// The subsystems' method tables.
-constexpr std::array<std::span<const MethodRow>, 0> kMethodTables = {};
-
-struct MethodIndex {
-    MethodEntry entries[kTableSize] = {};
-    MethodIndex() {
-        for (const auto& table : kMethodTables)
-            for (const MethodRow& row : table)
-                if (registry::isOfKind(row.id, ddKindMethod)) entries[row.id] = row.run;
-    }
-};
-
-}  // namespace
-
-std::span<const std::span<const BuilderRow>> builderTables() { return kBuilderTables; }
-
-MethodEntry methodEntry(int32_t id) {
-    static const MethodIndex index;
-    return registry::isOfKind(id, ddKindMethod) ? index.entries[id] : nullptr;
+void Parts::builder(int32_t id, AttributeBuilder build) {
+    if (registry::isObjectId(id)) builders_[id] = build;
 }
+
+void Parts::method(int32_t id, AttributeBuilder build, MethodEntry run) {
+    if (!registry::isOfKind(id, ddKindMethod)) return;
+    builders_[id] = build;
+    methods_[id] = run;
+}
+
+const Parts& parts() {
+    static const Parts collected = [] {
+        Parts all;
+        device::describeIdentity(all);
+        device::describeBusParameters(all);
+        device::describeToolMenus(all);
+        device::describeCommErrorHandling(all);
+        transducer::describeSyncMethods(all);
+        transducer::describeBlockHeader(all);
+        transducer::describeMeasuring(all);
+        transducer::describeUnits(all);
+        transducer::describeStatusBytes(all);
+        transducer::describePages(all);
+        transducer::describeSelectors(all);
+        transducer::describeAccess(all);
+        transducer::describeInstallation(all);
+        return all;
+    }();
+    return collected;
+}
+
+MethodEntry methodEntry(int32_t id) { return registry::isObjectId(id) ? parts().methodOf(id) : nullptr; }
 
 }  // namespace description

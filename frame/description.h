@@ -1,16 +1,53 @@
-// Where the frame finds the generated parts of the description: every
-// subsystem's attribute builders and method entries.
+// Where the frame finds the generated parts of the description: the
+// attribute builder of every object and the entry of every method, as each
+// subsystem lists them.
 #pragma once
 
 #include "frame/attribute_calculation.h"
-
-#include <span>
+#include "frame/method_run.h"
 
 namespace description {
 
-// Every builder row of every subsystem; each object identifier at most once.
-std::span<const std::span<const BuilderRow>> builderTables();
+class Parts {
+public:
+    // The builder of object `id`.
+    void builder(int32_t id, AttributeBuilder build);
+    // One builder for every row of a family table.
+    template <class Row, std::size_t N>
+    void family(const Row (&rows)[N], AttributeBuilder build) {
+        for (const Row& row : rows) builder(row.id, build);
+    }
+    // One builder for the read and the write command of every parameter row.
+    template <class Row, std::size_t N>
+    void commands(const Row (&rows)[N], AttributeBuilder build) {
+        for (const Row& row : rows)
+            for (int32_t command : {row.read, row.write})
+                if (command) builder(command, build);
+    }
+    // The builder and the entry of method `id`.
+    void method(int32_t id, AttributeBuilder build, MethodEntry run);
+
+    AttributeBuilder builderOf(int32_t id) const { return builders_[id]; }
+    MethodEntry methodOf(int32_t id) const { return methods_[id]; }
+
+private:
+    AttributeBuilder builders_[kTableSize] = {};
+    MethodEntry methods_[kTableSize] = {};
+};
+
+// Every subsystem's parts, collected once.
+const Parts& parts();
+
 // The entry of method `id`, or null where the description has none.
 MethodEntry methodEntry(int32_t id);
+
+// A method entry that runs `Body` with the run protocol.
+template <MethodBody Body>
+int entry(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure) {
+    return runMethod(self, context, method, argument, continueOnFailure, self.host(), Body);
+}
+
+// The body of a method whose statement block is empty.
+inline void emptyBody(MethodRun&) {}
 
 }  // namespace description

@@ -1,5 +1,7 @@
 #include "host/stand_in_host.h"
 
+#include "frame/text.h"
+
 #include <sstream>
 
 namespace standin {
@@ -194,14 +196,54 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
         result = new CDDCollection(*collection);
     }
     if (host_.module()) host_.module()->calculateCollectionAttributes(context, result);
+    completeMembers(*result);
     return result;
 }
 
-CDDObject* StandInStore::getCollectionMember(int, CDDCollection* collection, CStrPP memberName) {
+const CDDObject* StandInStore::received(const std::string& name) const {
+    for (const auto& object : objects_)
+        if (object->getcDefinition()->nameBytes() == name) return object.get();
+    return nullptr;
+}
+
+void StandInStore::completeMembers(CDDCollection& collection) const {
+    ddlib::CallLog::Suppress quiet;
+    const std::string& name = collection.getcDefinition()->nameBytes();
+    std::vector<CDDMember> members;
+    if (const CDDMemberSet* own = collection.getMemberSet()) {
+        members = own->items();
+    } else {
+        for (const KnownMember& known : host_.knownMembers()) {
+            const CDDObject* item = received(known.item);
+            if (known.collection != name || !item) continue;
+            CDDMember& member = members.emplace_back(CStrPP(known.member.c_str()));
+            member.putDefinition(*item->getcDefinition());
+            member.putDescription(CStrPP(known.description.c_str()));
+            member.putHelp(CStrPP(known.help.c_str()));
+        }
+        if (members.empty()) return;
+    }
+    auto* set = new CDDMemberSet();
+    for (const CDDMember& member : members)
+        if (!host_.isHidden(name, member.getName().bytes())) set->Add(member);
+    collection.setMemberSet(set);
+}
+
+CDDObject* StandInStore::getCollectionMember(int context, CDDCollection* collection, CStrPP memberName) {
     host_.request("getCollectionMember " + (collection ? nameOf(collection->getcDefinition()) : "(null)") + " " +
                   memberName.bytes());
-    // Collection members are not kept by this host yet: it cannot answer.
-    return nullptr;
+    if (!collection || !host_.answers("getCollectionMember")) return nullptr;
+    CDDObject* result;
+    {
+        // A member the collection does not hold: the host finds no object.
+        ddlib::CallLog::Suppress quiet;
+        CDDMemberSet* members = collection->getMemberSet();
+        const CDDMember* member = members ? members->getItem(memberName) : nullptr;
+        if (!member || !member->getDefinition()) return nullptr;
+        result = ddNewObjectOfKind(*member->getDefinition());
+    }
+    if (host_.module()) host_.module()->calculateObjectAttributes(context, result);
+    return result;
 }
 
 CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* variable) {
@@ -213,7 +255,14 @@ CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* varia
 
 // --- Host --------------------------------------------------------------------
 
-StandInHost::StandInHost() : store_(*this) {}
+StandInHost::StandInHost() : store_(*this) {
+    // The member of the profile parameters that the transducer's
+    // measured-value page shows.
+    addCollectionMember({"profil_par", "std_phys_actual_error_code", "phys_actual_error_code",
+                         "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  "
+                         "|it|Condizioni attuale sistema"_t,
+                         ""});
+}
 StandInHost::~StandInHost() = default;
 
 MethodRuntime* StandInHost::createMethodRuntime(int context) {

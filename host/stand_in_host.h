@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -35,6 +36,16 @@ struct TransactionRecord {
 struct DependentsRecord {
     int32_t variable = 0;
     std::vector<int32_t> dependents;
+};
+
+// A member of a collection as the host knows it: the collection's and the
+// member's names, the item the member names, its description and help.
+struct KnownMember {
+    std::string collection;
+    std::string member;
+    std::string item;
+    std::string description;
+    std::string help;
 };
 
 // How the scripted runtime answers.
@@ -75,6 +86,11 @@ public:
     void clearReceived();
 
 private:
+    // Gives a collection the members the host knows for it, where the
+    // module's builder gave it none, and leaves out the hidden ones.
+    void completeMembers(CDDCollection& collection) const;
+    const CDDObject* received(const std::string& name) const;
+
     StandInHost& host_;
     std::vector<std::unique_ptr<CDDObject>> objects_;
     std::vector<TransactionRecord> transactions_;
@@ -109,6 +125,21 @@ public:
     void clearValues();
     void setFallbackValue(const CDDCommonVariant& value) { fallback_ = value; }
     CDDCommonVariant valueOf(const std::string& variable) const;
+
+    // Collection members the host knows for the collections that the module
+    // gives no member set (while their builders do not exist): the store
+    // hands them out with the collection. The host starts out knowing those
+    // that the module's pages name.
+    void addCollectionMember(const KnownMember& member) { knownMembers_.push_back(member); }
+    const std::vector<KnownMember>& knownMembers() const { return knownMembers_; }
+    // Makes the host unable to find a member: the store leaves it out of the
+    // collection's member set and answers no object for it.
+    void hideCollectionMember(const std::string& collection, const std::string& member) {
+        hiddenMembers_.insert({collection, member});
+    }
+    bool isHidden(const std::string& collection, const std::string& member) const {
+        return hiddenMembers_.count({collection, member}) != 0;
+    }
 
     RuntimeScript& script() { return script_; }
     // Calls made on the runtimes, in order, over all runs.
@@ -146,6 +177,8 @@ private:
     StandInLog log_;
     AttributeCalculationInterface* module_ = nullptr;
     std::map<std::string, CDDCommonVariant> values_;
+    std::vector<KnownMember> knownMembers_;
+    std::set<std::pair<std::string, std::string>> hiddenMembers_;
     CDDCommonVariant fallback_{0};
     RuntimeScript script_;
     std::vector<std::string> runtimeCalls_;

@@ -118,6 +118,50 @@ TEST(Objects, SetOperationsTakeOverAndListsCopy) {
     EXPECT_EQ(2u, set.items().size());
 }
 
+TEST(Objects, CollectionsAndUnitRelationsOwnTheirSetsAndCopiesCopyThem) {
+    LeakGuard guard;
+    CDDDefinition item(2214, CStrPP("phys_actual_error_code"), ddKindVariable);
+    {
+        CDDCollection collection(CDDDefinition(2548, CStrPP("profil_par"), ddKindCollection));
+        EXPECT_EQ(nullptr, collection.getMemberSet());
+        collection.setMemberSet(new CDDMemberSet());
+        CDDMember member(CStrPP("std_phys_actual_error_code"));
+        member.putDefinition(item);
+        member.putDescription(CStrPP("Act.Sys.Condition"));
+        member.putHelp(CStrPP(""));
+        collection.getMemberSet()->Add(member);
+        std::unique_ptr<CDDObject> copy(collection.clone());
+        EXPECT_EQ(2, ddlib::LiveCount::of("CDDMemberSet"));
+        const CDDMember* found = collection.getMemberSet()->getItem(CStrPP("std_phys_actual_error_code"));
+        ASSERT_NE(nullptr, found);
+        EXPECT_EQ(2214, found->getDefinition()->getID());
+        EXPECT_STREQ("Act.Sys.Condition", found->getDescription().ptr());
+        EXPECT_EQ(nullptr, collection.getMemberSet()->getItem(CStrPP("std_phys_actual_error")));
+        // A second set replaces the first, which the collection deletes.
+        collection.setMemberSet(new CDDMemberSet());
+        EXPECT_EQ(2, ddlib::LiveCount::of("CDDMemberSet"));
+        EXPECT_EQ(nullptr, collection.getMemberSet()->getItem(CStrPP("std_phys_actual_error_code")));
+
+        CDDUnit unit(CDDDefinition(268, CStrPP("TB_NOMINAL_SIZE_UNITS"), ddKindUnit));
+        unit.putUnit(CDDDefinition(194, CStrPP("trans1_nominal_size_units"), ddKindVariable));
+        unit.setReread(new CDDVariableDefinitionSet());
+        unit.getReread()->Insert(item);
+        std::unique_ptr<CDDObject> unitCopy(unit.clone());
+        std::string json;
+        unitCopy->describe(json);
+        EXPECT_NE(std::string::npos,
+                  json.find(R"("unit":"trans1_nominal_size_units","reread":["phys_actual_error_code"])"));
+    }
+    CDDMenuItem menuItem;
+    menuItem.putDefinition(item);
+    EXPECT_EQ(2214, menuItem.getItem().getID());
+    CVBCollection named;
+    named.Add(CStrPP("iLen"), CDDCommonVariant(512));
+    ASSERT_EQ(1u, named.items().size());
+    EXPECT_STREQ("iLen", named.items()[0].getName().ptr());
+    EXPECT_EQ(512, named.items()[0].getInt());
+}
+
 TEST(Objects, DefinitionCarriesIdentityAndNamedParameters) {
     LeakGuard guard;
     CDDDefinition definition(657, CStrPP("method_integer_sync"), ddKindMethod);

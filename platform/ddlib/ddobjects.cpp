@@ -15,21 +15,6 @@ void record(const std::string& entry) {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
-void appendFlags(std::string& json, const char* key, const std::map<int32_t, bool>& flags) {
-    // Codes set true, ascending, and every code written, with its value.
-    json += ",\"";
-    json += key;
-    json += "\":[";
-    bool first = true;
-    for (const auto& [code, on] : flags) {
-        if (!on) continue;
-        if (!first) json += ',';
-        json += std::to_string(code);
-        first = false;
-    }
-    json += ']';
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -88,7 +73,9 @@ CStrPP CDDDefinition::getName() const { return name_; }
 
 CDDDefinitionList::CDDDefinitionList() { record("new CDDDefinitionList()"); }
 CDDDefinitionList::CDDDefinitionList(const CDDDefinitionList& other) = default;
-CDDDefinitionList::~CDDDefinitionList() { record("delete CDDDefinitionList"); }
+CDDDefinitionList::~CDDDefinitionList() {
+    if (original_) record("delete CDDDefinitionList");
+}
 void CDDDefinitionList::Add(const CDDDefinition& definition, int32_t before, int32_t after) {
     record("CDDDefinitionList.Add(" + definition.nameBytes() + "," + std::to_string(before) + "," +
            std::to_string(after) + ")");
@@ -97,7 +84,9 @@ void CDDDefinitionList::Add(const CDDDefinition& definition, int32_t before, int
 
 CDDDefinitionSet::CDDDefinitionSet() { record("new CDDDefinitionSet()"); }
 CDDDefinitionSet::CDDDefinitionSet(const CDDDefinitionSet& other) = default;
-CDDDefinitionSet::~CDDDefinitionSet() { record("delete CDDDefinitionSet"); }
+CDDDefinitionSet::~CDDDefinitionSet() {
+    if (original_) record("delete CDDDefinitionSet");
+}
 void CDDDefinitionSet::Insert(const CDDDefinition& definition) {
     record("CDDDefinitionSet.Insert(" + definition.nameBytes() + ")");
     items_.push_back(definition);
@@ -105,7 +94,9 @@ void CDDDefinitionSet::Insert(const CDDDefinition& definition) {
 
 CDDVariableDefinitionSet::CDDVariableDefinitionSet() { record("new CDDVariableDefinitionSet()"); }
 CDDVariableDefinitionSet::CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other) = default;
-CDDVariableDefinitionSet::~CDDVariableDefinitionSet() { record("delete CDDVariableDefinitionSet"); }
+CDDVariableDefinitionSet::~CDDVariableDefinitionSet() {
+    if (original_) record("delete CDDVariableDefinitionSet");
+}
 void CDDVariableDefinitionSet::Insert(const CDDDefinition& definition) {
     record("CDDVariableDefinitionSet.Insert(" + definition.nameBytes() + ")");
     items_.push_back(definition);
@@ -116,7 +107,9 @@ CDDTransactionRef::CDDTransactionRef(int transaction, const CDDDefinition& comma
     record("new CDDTransactionRef(" + std::to_string(transaction) + "," + command.nameBytes() + ")");
 }
 CDDTransactionRef::CDDTransactionRef(const CDDTransactionRef& other) = default;
-CDDTransactionRef::~CDDTransactionRef() { record("delete CDDTransactionRef"); }
+CDDTransactionRef::~CDDTransactionRef() {
+    if (original_) record("delete CDDTransactionRef");
+}
 
 // ---------------------------------------------------------------------------
 
@@ -189,12 +182,6 @@ bool CDDMethodClass::getClassInfo(enumDDMethodClass code) const {
     return it != flags_.end() && it->second;
 }
 
-CDDType::CDDType(enumDDVariableType type) : type_(type) {
-    record("new CDDType(" + std::to_string(type) + ")");
-}
-CDDType::CDDType(const CDDType& other) = default;
-CDDType::~CDDType() { record("delete CDDType"); }
-
 // ---------------------------------------------------------------------------
 
 CDDVariable::CDDVariable(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
@@ -205,7 +192,11 @@ CDDVariable::CDDVariable(const CDDVariable& other)
       classes_(other.classes_),
       handling_(other.handling_),
       label_(other.label_),
-      help_(other.help_) {}
+      help_(other.help_),
+      defaultValue_(other.defaultValue_),
+      initialValue_(other.initialValue_),
+      constantUnit_(other.constantUnit_),
+      actions_(other.actions_) {}
 
 CDDVariable::~CDDVariable() {
     logDelete();
@@ -238,15 +229,68 @@ void CDDVariable::putHelp(const CStrPP& help) {
     help_ = help.bytes();
 }
 
+void CDDVariable::putDefaultValue(const CDDCommonVariant& value) {
+    logCall("putDefaultValue", value.describe());
+    defaultValue_ = value;
+}
+
+void CDDVariable::putInitialValue(const CDDCommonVariant& value) {
+    logCall("putInitialValue", value.describe());
+    initialValue_ = value;
+}
+
+void CDDVariable::putConstantUnit(const CStrPP& unit) {
+    logCall("putConstantUnit", quote(unit.bytes()));
+    constantUnit_ = unit.bytes();
+}
+
 CDDObject* CDDVariable::clone() const { return new CDDVariable(*this); }
 
 void CDDVariable::describe(std::string& json) const {
     CDDObject::describe(json);
-    if (type_) json += ",\"typeCode\":" + std::to_string(type_->getType());
-    appendFlags(json, "classes", classes_.written());
-    if (!handling_.empty()) appendFlags(json, "handling", handling_);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
     if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
+    ddlib::appendFlags(json, "classes", classes_.written());
+    if (!handling_.empty()) ddlib::appendFlags(json, "handling", handling_);
+    if (type_) {
+        json += ",\"type\":";
+        type_->describe(json);
+    }
+    if (defaultValue_) json += ",\"defaultValue\":" + ddlib::jsonText(defaultValue_->describe());
+    if (initialValue_) json += ",\"initialValue\":" + ddlib::jsonText(initialValue_->describe());
+    if (constantUnit_) json += ",\"constantUnit\":" + ddlib::jsonText(*constantUnit_);
+    actions_.describe(json);
+}
+
+// --- Action lists ------------------------------------------------------------
+
+DDActionLists::DDActionLists(const DDActionLists& other) {
+    for (const auto& [kind, list] : other.lists_) lists_[kind] = new CDDDefinitionList(*list);
+}
+
+DDActionLists::~DDActionLists() {
+    for (auto& entry : lists_) delete entry.second;
+}
+
+void DDActionLists::set(const CDDObject& owner, const char* kind, CDDDefinitionList* actions) {
+    if (CallLog::enabled()) CallLog::record(owner.logName() + ".set" + kind + "Actions()");
+    CDDDefinitionList*& slot = lists_[kind];
+    if (slot != actions) delete slot;
+    slot = actions;
+}
+
+void DDActionLists::describe(std::string& json) const {
+    if (lists_.empty()) return;
+    json += ",\"actions\":{";
+    bool first = true;
+    for (const auto& [kind, list] : lists_) {
+        std::vector<std::string> names;
+        if (list)
+            for (const CDDDefinition& definition : list->items()) names.push_back(definition.nameBytes());
+        json += (first ? "\"" : ",\"") + kind + "\":" + ddlib::jsonTexts(names);
+        first = false;
+    }
+    json += "}";
 }
 
 CDDBlock::CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind)
@@ -257,9 +301,101 @@ CDDBlock::CDDBlock(const CDDBlock& other) = default;
 CDDBlock::~CDDBlock() { logDelete(); }
 CDDObject* CDDBlock::clone() const { return new CDDBlock(*this); }
 
+void CDDBlock::putType(enumDDBlockType type) {
+    logCall("putType", std::to_string(type));
+    type_ = type;
+}
+
+void CDDBlock::putNumber(int32_t number) {
+    logCall("putNumber", std::to_string(number));
+    number_ = number;
+}
+
+void CDDBlock::putBlockKind(enumDDBlockKind kind) {
+    logCall("putBlockKind", std::to_string(kind));
+    kind_ = kind;
+}
+
 void CDDBlock::describe(std::string& json) const {
     CDDObject::describe(json);
+    if (type_) json += ",\"blockType\":" + std::to_string(*type_);
+    if (number_) json += ",\"number\":" + std::to_string(*number_);
     json += ",\"blockKind\":" + std::to_string(kind_);
+}
+
+// --- Collection and unit relation ------------------------------------------
+
+CDDCollection::CDDCollection(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDCollection::CDDCollection(const CDDCollection& other)
+    : CDDObject(other),
+      label_(other.label_),
+      members_(other.members_ ? new CDDMemberSet(*other.members_) : nullptr) {}
+
+CDDCollection::~CDDCollection() {
+    logDelete();
+    delete members_;
+}
+
+void CDDCollection::putLabel(const CStrPP& label) {
+    logCall("putLabel", quote(label.bytes()));
+    label_ = label.bytes();
+}
+
+void CDDCollection::setMemberSet(CDDMemberSet* members) {
+    logCall("setMemberSet", "");
+    if (members_ != members) delete members_;
+    members_ = members;
+}
+
+CDDObject* CDDCollection::clone() const { return new CDDCollection(*this); }
+
+void CDDCollection::describe(std::string& json) const {
+    CDDObject::describe(json);
+    if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
+    if (members_) {
+        json += ",\"members\":[";
+        for (size_t i = 0; i < members_->items().size(); ++i) {
+            if (i) json += ",";
+            members_->items()[i].describe(json);
+        }
+        json += "]";
+    }
+}
+
+CDDUnit::CDDUnit(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDUnit::CDDUnit(const CDDUnit& other)
+    : CDDObject(other),
+      unit_(other.unit_),
+      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr) {}
+
+CDDUnit::~CDDUnit() {
+    logDelete();
+    delete reread_;
+}
+
+void CDDUnit::putUnit(const CDDDefinition& unit) {
+    logCall("putUnit", unit.nameBytes());
+    unit_ = unit;
+}
+
+void CDDUnit::setReread(CDDVariableDefinitionSet* variables) {
+    logCall("setReread", "");
+    if (reread_ != variables) delete reread_;
+    reread_ = variables;
+}
+
+CDDObject* CDDUnit::clone() const { return new CDDUnit(*this); }
+
+void CDDUnit::describe(std::string& json) const {
+    CDDObject::describe(json);
+    if (unit_) json += ",\"unit\":" + ddlib::jsonText(unit_->nameBytes());
+    if (reread_) {
+        std::vector<std::string> names;
+        for (const CDDDefinition& definition : reread_->items()) names.push_back(definition.nameBytes());
+        json += ",\"reread\":" + ddlib::jsonTexts(names);
+    }
 }
 
 CDDMethod::CDDMethod(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
@@ -276,13 +412,146 @@ void CDDMethod::putLabel(const CStrPP& label) {
     label_ = label.bytes();
 }
 
+void CDDMethod::putHelp(const CStrPP& help) {
+    logCall("putHelp", quote(help.bytes()));
+    help_ = help.bytes();
+}
+
+void CDDMethod::putAccess(enumDDAccessType access) {
+    logCall("putAccess", std::to_string(access));
+    access_ = access;
+}
+
 CDDObject* CDDMethod::clone() const { return new CDDMethod(*this); }
 
 void CDDMethod::describe(std::string& json) const {
     CDDObject::describe(json);
-    appendFlags(json, "classes", classes_.written());
-    if (validity_) json += std::string(",\"validity\":") + boolText(*validity_);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
+    if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
+    if (access_) json += ",\"access\":" + std::to_string(*access_);
+    ddlib::appendFlags(json, "classes", classes_.written());
+    if (validity_) json += std::string(",\"validity\":") + boolText(*validity_);
+}
+
+// --- Menu --------------------------------------------------------------------
+
+CDDMenu::CDDMenu(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDMenu::CDDMenu(const CDDMenu& other)
+    : CDDObject(other),
+      label_(other.label_),
+      help_(other.help_),
+      access_(other.access_),
+      items_(other.items_ ? new CDDMenuItemList(*other.items_) : nullptr),
+      actions_(other.actions_) {}
+
+CDDMenu::~CDDMenu() {
+    logDelete();
+    delete items_;
+}
+
+void CDDMenu::putLabel(const CStrPP& label) {
+    logCall("putLabel", quote(label.bytes()));
+    label_ = label.bytes();
+}
+
+void CDDMenu::putHelp(const CStrPP& help) {
+    logCall("putHelp", quote(help.bytes()));
+    help_ = help.bytes();
+}
+
+void CDDMenu::putAccess(enumDDAccessType access) {
+    logCall("putAccess", std::to_string(access));
+    access_ = access;
+}
+
+void CDDMenu::setMenuItems(CDDMenuItemList* items) {
+    logCall("setMenuItems", "");
+    if (items_ != items) delete items_;
+    items_ = items;
+}
+
+CDDObject* CDDMenu::clone() const { return new CDDMenu(*this); }
+
+void CDDMenu::describe(std::string& json) const {
+    CDDObject::describe(json);
+    if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
+    if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
+    if (access_) json += ",\"access\":" + std::to_string(*access_);
+    if (items_) {
+        json += ",\"items\":[";
+        for (size_t i = 0; i < items_->items().size(); ++i) {
+            if (i) json += ",";
+            items_->items()[i].describe(json);
+        }
+        json += "]";
+    }
+    actions_.describe(json);
+}
+
+// --- Command -----------------------------------------------------------------
+
+CDDCommand::CDDCommand(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDCommand::CDDCommand(const CDDCommand& other)
+    : CDDObject(other),
+      block_(other.block_),
+      index_(other.index_ ? new CDDIndex(*other.index_) : nullptr),
+      slot_(other.slot_ ? new CDDSlot(*other.slot_) : nullptr),
+      transactions_(other.transactions_ ? new CDDTransactionSet(*other.transactions_) : nullptr),
+      operation_(other.operation_) {}
+
+CDDCommand::~CDDCommand() {
+    logDelete();
+    delete index_;
+    delete slot_;
+    delete transactions_;
+}
+
+void CDDCommand::putBlock(const CDDBlock* block) {
+    logCall("putBlock", block ? block->getcDefinition()->nameBytes() : "null");
+    if (block) block_ = *block->getcDefinition();
+}
+
+void CDDCommand::setIndex(CDDIndex* index) {
+    logCall("setIndex", index ? std::to_string(index->getIndex()) : "null");
+    if (index_ != index) delete index_;
+    index_ = index;
+}
+
+void CDDCommand::setSlot(CDDSlot* slot) {
+    logCall("setSlot", slot ? std::to_string(slot->getSlot()) : "null");
+    if (slot_ != slot) delete slot_;
+    slot_ = slot;
+}
+
+void CDDCommand::setTransactionSet(CDDTransactionSet* transactions) {
+    logCall("setTransactionSet", "");
+    if (transactions_ != transactions) delete transactions_;
+    transactions_ = transactions;
+}
+
+void CDDCommand::putOperation(enumDDCommandOperationType operation) {
+    logCall("putOperation", std::to_string(operation));
+    operation_ = operation;
+}
+
+CDDObject* CDDCommand::clone() const { return new CDDCommand(*this); }
+
+void CDDCommand::describe(std::string& json) const {
+    CDDObject::describe(json);
+    if (block_) json += ",\"block\":" + ddlib::jsonText(block_->nameBytes());
+    if (index_) json += ",\"index\":" + std::to_string(index_->getIndex());
+    if (slot_) json += ",\"slot\":" + std::to_string(slot_->getSlot());
+    if (operation_) json += ",\"operation\":" + std::to_string(*operation_);
+    if (transactions_) {
+        json += ",\"transactions\":[";
+        for (size_t i = 0; i < transactions_->items().size(); ++i) {
+            if (i) json += ",";
+            transactions_->items()[i].describe(json);
+        }
+        json += "]";
+    }
 }
 
 #define DD_DEFINE_KIND(Name)                                                  \
@@ -291,11 +560,7 @@ void CDDMethod::describe(std::string& json) const {
     Name::~Name() { logDelete(); }                                            \
     CDDObject* Name::clone() const { return new Name(*this); }
 
-DD_DEFINE_KIND(CDDCommand)
-DD_DEFINE_KIND(CDDMenu)
-DD_DEFINE_KIND(CDDCollection)
 DD_DEFINE_KIND(CDDRefresh)
-DD_DEFINE_KIND(CDDUnit)
 DD_DEFINE_KIND(CDDEditDisplay)
 DD_DEFINE_KIND(CDDWriteAsOne)
 DD_DEFINE_KIND(CDDArray)
@@ -306,32 +571,6 @@ DD_DEFINE_KIND(CDDVariableList)
 DD_DEFINE_KIND(CDDResponseCodes)
 
 #undef DD_DEFINE_KIND
-
-#define DD_DEFINE_PART(Name)                 \
-    Name::Name() = default;                  \
-    Name::Name(const Name& other) = default; \
-    Name::~Name() = default;
-
-DD_DEFINE_PART(CDDEnumerator)
-DD_DEFINE_PART(CDDBitEnumerator)
-DD_DEFINE_PART(CDDDedicatedValue)
-DD_DEFINE_PART(CDDEnumeratorSet)
-DD_DEFINE_PART(CDDBitEnumeratorSet)
-DD_DEFINE_PART(CDDDedicatedValueSet)
-DD_DEFINE_PART(CDDIndex)
-DD_DEFINE_PART(CDDSlot)
-DD_DEFINE_PART(CDDTransactionSet)
-DD_DEFINE_PART(CDDTransaction)
-DD_DEFINE_PART(CDDDataItemList)
-DD_DEFINE_PART(CDDDataItem)
-DD_DEFINE_PART(CDDReference)
-DD_DEFINE_PART(CDDMenuItemList)
-DD_DEFINE_PART(CDDMenuItem)
-DD_DEFINE_PART(CDDMemberSet)
-DD_DEFINE_PART(CDDMember)
-DD_DEFINE_PART(CVBCollection)
-
-#undef DD_DEFINE_PART
 
 CDDObject* ddNewObjectOfKind(const CDDDefinition& definition) {
     switch (definition.getKind()) {

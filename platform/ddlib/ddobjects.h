@@ -8,8 +8,10 @@
 // pointer into the owner or a copy of a text.
 #pragma once
 
+#include "dddefinition.h"
 #include "ddenums.h"
 #include "ddlib_api.h"
+#include "ddparts.h"
 #include "strpp.h"
 #include "trace.h"
 #include "variant.h"
@@ -21,134 +23,23 @@
 #include <vector>
 
 // ---------------------------------------------------------------------------
-// Definitions and named parameters
-
-class DDLIB_API CDDNamedVariant : public CDDCommonVariant {
-public:
-    static constexpr const char ddClassName[] = "CDDNamedVariant";
-    CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value);
-    CDDNamedVariant(const CDDNamedVariant& other);
-    ~CDDNamedVariant() override;
-    CStrPP getName() const;
-
-private:
-    DDCounted<CDDNamedVariant> counted_;
-    CStrPP name_;
-};
-
-class DDLIB_API CDDNamedVariantList {
-public:
-    static constexpr const char ddClassName[] = "CDDNamedVariantList";
-    CDDNamedVariantList();
-    CDDNamedVariantList(const CDDNamedVariantList& other);
-    CDDNamedVariantList& operator=(const CDDNamedVariantList& other);
-    virtual ~CDDNamedVariantList();
-
-    // The first parameter, or null for an empty list.
-    CDDNamedVariant* getBegin();
-    // The parameter after `current`, or null.
-    CDDNamedVariant* getNext(const CDDNamedVariant* current);
-    int getCount() const { return static_cast<int>(items_.size()); }
-    void Add(const CDDNamedVariant& item, int32_t before = -1, int32_t after = -1);
-
-private:
-    DDCounted<CDDNamedVariantList> counted_;
-    std::vector<CDDNamedVariant> items_;
-};
-
-class DDLIB_API CDDDefinition {
-public:
-    static constexpr const char ddClassName[] = "CDDDefinition";
-    CDDDefinition();
-    CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind);
-    CDDDefinition(const CDDDefinition& other);
-    CDDDefinition& operator=(const CDDDefinition& other);
-    virtual ~CDDDefinition();
-
-    int32_t getID() const { return id_; }
-    CStrPP getName() const;
-    enumDDObjectKind getKind() const { return kind_; }
-    CDDNamedVariantList* getNamedParameters() { return &parameters_; }
-    const CDDNamedVariantList* getNamedParameters() const { return &parameters_; }
-
-    // Stand-in access.
-    const std::string& nameBytes() const { return name_.bytes(); }
-
-private:
-    DDCounted<CDDDefinition> counted_;
-    int32_t id_ = -1;
-    CStrPP name_;
-    enumDDObjectKind kind_ = ddKindVariable;
-    CDDNamedVariantList parameters_;
-};
-
-// ---------------------------------------------------------------------------
-// Definition lists and sets
-
-// A list of definitions (action lists): Add copies and keeps order and
-// duplicates.
-class DDLIB_API CDDDefinitionList {
-public:
-    static constexpr const char ddClassName[] = "CDDDefinitionList";
-    CDDDefinitionList();
-    CDDDefinitionList(const CDDDefinitionList& other);
-    virtual ~CDDDefinitionList();
-    void Add(const CDDDefinition& definition, int32_t before, int32_t after);
-    const std::vector<CDDDefinition>& items() const { return items_; }
-
-private:
-    DDCounted<CDDDefinitionList> counted_;
-    std::vector<CDDDefinition> items_;
-};
-
-// A set of definitions as the hand-over passes it: Insert copies and keeps
-// order and repeats.
-class DDLIB_API CDDDefinitionSet {
-public:
-    static constexpr const char ddClassName[] = "CDDDefinitionSet";
-    CDDDefinitionSet();
-    CDDDefinitionSet(const CDDDefinitionSet& other);
-    virtual ~CDDDefinitionSet();
-    void Insert(const CDDDefinition& definition);
-    const std::vector<CDDDefinition>& items() const { return items_; }
-
-private:
-    DDCounted<CDDDefinitionSet> counted_;
-    std::vector<CDDDefinition> items_;
-};
-
-class DDLIB_API CDDVariableDefinitionSet {
-public:
-    static constexpr const char ddClassName[] = "CDDVariableDefinitionSet";
-    CDDVariableDefinitionSet();
-    CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other);
-    virtual ~CDDVariableDefinitionSet();
-    void Insert(const CDDDefinition& definition);
-    const std::vector<CDDDefinition>& items() const { return items_; }
-
-private:
-    DDCounted<CDDVariableDefinitionSet> counted_;
-    std::vector<CDDDefinition> items_;
-};
-
-// A command's transaction, named by the command and the transaction number.
-class DDLIB_API CDDTransactionRef {
-public:
-    static constexpr const char ddClassName[] = "CDDTransactionRef";
-    CDDTransactionRef(int transaction, const CDDDefinition& command);
-    CDDTransactionRef(const CDDTransactionRef& other);
-    virtual ~CDDTransactionRef();
-    int getTransaction() const { return transaction_; }
-    const CDDDefinition& getCommand() const { return command_; }
-
-private:
-    DDCounted<CDDTransactionRef> counted_;
-    int transaction_;
-    CDDDefinition command_;
-};
-
-// ---------------------------------------------------------------------------
 // Objects
+
+class CDDObject;
+
+// The action lists of a variable or menu, by their kind ("PreEdit", ...).
+class DDLIB_API DDActionLists {
+public:
+    DDActionLists() = default;
+    DDActionLists(const DDActionLists& other);
+    DDActionLists& operator=(const DDActionLists&) = delete;
+    ~DDActionLists();
+    void set(const CDDObject& owner, const char* kind, CDDDefinitionList* actions);
+    void describe(std::string& json) const;
+
+private:
+    std::map<std::string, CDDDefinitionList*> lists_;
+};
 
 class DDLIB_API CDDObject {
 public:
@@ -214,19 +105,6 @@ private:
     std::map<int32_t, bool> flags_;
 };
 
-class DDLIB_API CDDType {
-public:
-    static constexpr const char ddClassName[] = "CDDType";
-    explicit CDDType(enumDDVariableType type);
-    CDDType(const CDDType& other);
-    virtual ~CDDType();
-    enumDDVariableType getType() const { return type_; }
-
-private:
-    DDCounted<CDDType> counted_;
-    enumDDVariableType type_;
-};
-
 class DDLIB_API CDDVariable : public CDDObject {
 public:
     static constexpr const char ddClassName[] = "CDDVariable";
@@ -244,6 +122,15 @@ public:
     bool getHandling(enumDDVariableHandlingType code) const;
     void putLabel(const CStrPP& label);
     void putHelp(const CStrPP& help);
+    void putDefaultValue(const CDDCommonVariant& value);
+    void putInitialValue(const CDDCommonVariant& value);
+    void putConstantUnit(const CStrPP& unit);
+    // The action lists take over their list; a list set before is deleted.
+    void setPreEditActions(CDDDefinitionList* actions) { actions_.set(*this, "PreEdit", actions); }
+    void setPostEditActions(CDDDefinitionList* actions) { actions_.set(*this, "PostEdit", actions); }
+    void setPreWriteActions(CDDDefinitionList* actions) { actions_.set(*this, "PreWrite", actions); }
+    void setPostReadActions(CDDDefinitionList* actions) { actions_.set(*this, "PostRead", actions); }
+    void setPostWriteActions(CDDDefinitionList* actions) { actions_.set(*this, "PostWrite", actions); }
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -256,6 +143,10 @@ private:
     std::map<int32_t, bool> handling_;
     std::optional<std::string> label_;
     std::optional<std::string> help_;
+    std::optional<CDDCommonVariant> defaultValue_;
+    std::optional<CDDCommonVariant> initialValue_;
+    std::optional<std::string> constantUnit_;
+    DDActionLists actions_;
 };
 
 class DDLIB_API CDDBlock : public CDDObject {
@@ -264,6 +155,9 @@ public:
     CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind);
     CDDBlock(const CDDBlock& other);
     ~CDDBlock() override;
+    void putType(enumDDBlockType type);
+    void putNumber(int32_t number);
+    void putBlockKind(enumDDBlockKind kind);
     enumDDBlockKind getBlockKind() const { return kind_; }
 
     CDDObject* clone() const override;
@@ -273,6 +167,8 @@ public:
 private:
     DDCounted<CDDBlock> counted_;
     enumDDBlockKind kind_;
+    std::optional<int32_t> type_;
+    std::optional<int32_t> number_;
 };
 
 class DDLIB_API CDDMethod : public CDDObject {
@@ -285,6 +181,8 @@ public:
     const CDDMethodClass* getClass() const { return &classes_; }
     void putValidity(bool valid);
     void putLabel(const CStrPP& label);
+    void putHelp(const CStrPP& help);
+    void putAccess(enumDDAccessType access);
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -295,6 +193,114 @@ private:
     CDDMethodClass classes_;
     std::optional<bool> validity_;
     std::optional<std::string> label_;
+    std::optional<std::string> help_;
+    std::optional<int32_t> access_;
+};
+
+class DDLIB_API CDDMenu : public CDDObject {
+public:
+    static constexpr const char ddClassName[] = "CDDMenu";
+    explicit CDDMenu(const CDDDefinition& definition);
+    CDDMenu(const CDDMenu& other);
+    ~CDDMenu() override;
+    void putLabel(const CStrPP& label);
+    void putHelp(const CStrPP& help);
+    void putAccess(enumDDAccessType access);
+    // Takes over the list; a list set before is deleted.
+    void setMenuItems(CDDMenuItemList* items);
+    CDDMenuItemList* getMenuItems() { return items_; }
+    void setPreReadActions(CDDDefinitionList* actions) { actions_.set(*this, "PreRead", actions); }
+    void setPostReadActions(CDDDefinitionList* actions) { actions_.set(*this, "PostRead", actions); }
+    void setPreWriteActions(CDDDefinitionList* actions) { actions_.set(*this, "PreWrite", actions); }
+    void setPostWriteActions(CDDDefinitionList* actions) { actions_.set(*this, "PostWrite", actions); }
+
+    CDDObject* clone() const override;
+    const char* className() const override { return ddClassName; }
+    void describe(std::string& json) const override;
+
+private:
+    DDCounted<CDDMenu> counted_;
+    std::optional<std::string> label_;
+    std::optional<std::string> help_;
+    std::optional<int32_t> access_;
+    CDDMenuItemList* items_ = nullptr;
+    DDActionLists actions_;
+};
+
+class DDLIB_API CDDCommand : public CDDObject {
+public:
+    static constexpr const char ddClassName[] = "CDDCommand";
+    explicit CDDCommand(const CDDDefinition& definition);
+    CDDCommand(const CDDCommand& other);
+    ~CDDCommand() override;
+    // Copies the block.
+    void putBlock(const CDDBlock* block);
+    // Take over their part; one set before is deleted.
+    void setIndex(CDDIndex* index);
+    void setSlot(CDDSlot* slot);
+    void setTransactionSet(CDDTransactionSet* transactions);
+    CDDTransactionSet* getTransactionSet() { return transactions_; }
+    void putOperation(enumDDCommandOperationType operation);
+
+    CDDObject* clone() const override;
+    const char* className() const override { return ddClassName; }
+    void describe(std::string& json) const override;
+
+private:
+    DDCounted<CDDCommand> counted_;
+    std::optional<CDDDefinition> block_;
+    CDDIndex* index_ = nullptr;
+    CDDSlot* slot_ = nullptr;
+    CDDTransactionSet* transactions_ = nullptr;
+    std::optional<int32_t> operation_;
+};
+
+// A collection: named members, each naming an object of the description.
+class DDLIB_API CDDCollection : public CDDObject {
+public:
+    static constexpr const char ddClassName[] = "CDDCollection";
+    explicit CDDCollection(const CDDDefinition& definition);
+    CDDCollection(const CDDCollection& other);
+    ~CDDCollection() override;
+    void putLabel(const CStrPP& label);
+    // Takes over the set; a set before is deleted.
+    void setMemberSet(CDDMemberSet* members);
+    // The members; null before setMemberSet.
+    CDDMemberSet* getMemberSet() { return members_; }
+
+    CDDObject* clone() const override;
+    const char* className() const override { return ddClassName; }
+    void describe(std::string& json) const override;
+
+private:
+    DDCounted<CDDCollection> counted_;
+    std::optional<std::string> label_;
+    CDDMemberSet* members_ = nullptr;
+};
+
+// A unit relation: the unit variable and the variables the host reads again
+// when the unit changes.
+class DDLIB_API CDDUnit : public CDDObject {
+public:
+    static constexpr const char ddClassName[] = "CDDUnit";
+    explicit CDDUnit(const CDDDefinition& definition);
+    CDDUnit(const CDDUnit& other);
+    ~CDDUnit() override;
+    // Copies the definition.
+    void putUnit(const CDDDefinition& unit);
+    // Takes over the set; a set before is deleted.
+    void setReread(CDDVariableDefinitionSet* variables);
+    // The re-read set; null before setReread.
+    CDDVariableDefinitionSet* getReread() { return reread_; }
+
+    CDDObject* clone() const override;
+    const char* className() const override { return ddClassName; }
+    void describe(std::string& json) const override;
+
+private:
+    DDCounted<CDDUnit> counted_;
+    std::optional<CDDDefinition> unit_;
+    CDDVariableDefinitionSet* reread_ = nullptr;
 };
 
 // Kinds whose attributes come with the builders that fill them; for now they
@@ -313,11 +319,7 @@ private:
         DDCounted<Name> counted_;                                              \
     };
 
-DD_DECLARE_KIND(CDDCommand)
-DD_DECLARE_KIND(CDDMenu)
-DD_DECLARE_KIND(CDDCollection)
 DD_DECLARE_KIND(CDDRefresh)
-DD_DECLARE_KIND(CDDUnit)
 DD_DECLARE_KIND(CDDEditDisplay)
 DD_DECLARE_KIND(CDDWriteAsOne)
 DD_DECLARE_KIND(CDDArray)
@@ -328,44 +330,6 @@ DD_DECLARE_KIND(CDDVariableList)
 DD_DECLARE_KIND(CDDResponseCodes)
 
 #undef DD_DECLARE_KIND
-
-// ---------------------------------------------------------------------------
-// Parts of objects whose operations come with the builders that use them:
-// enumerations, command layout, menu items, collection members and the
-// method runtime's named values.
-
-#define DD_DECLARE_PART(Name)                                                  \
-    class DDLIB_API Name {                                                     \
-    public:                                                                    \
-        static constexpr const char ddClassName[] = #Name;                     \
-        Name();                                                                \
-        Name(const Name& other);                                               \
-        virtual ~Name();                                                       \
-                                                                               \
-    private:                                                                   \
-        DDCounted<Name> counted_;                                              \
-    };
-
-DD_DECLARE_PART(CDDEnumerator)
-DD_DECLARE_PART(CDDBitEnumerator)
-DD_DECLARE_PART(CDDDedicatedValue)
-DD_DECLARE_PART(CDDEnumeratorSet)
-DD_DECLARE_PART(CDDBitEnumeratorSet)
-DD_DECLARE_PART(CDDDedicatedValueSet)
-DD_DECLARE_PART(CDDIndex)
-DD_DECLARE_PART(CDDSlot)
-DD_DECLARE_PART(CDDTransactionSet)
-DD_DECLARE_PART(CDDTransaction)
-DD_DECLARE_PART(CDDDataItemList)
-DD_DECLARE_PART(CDDDataItem)
-DD_DECLARE_PART(CDDReference)
-DD_DECLARE_PART(CDDMenuItemList)
-DD_DECLARE_PART(CDDMenuItem)
-DD_DECLARE_PART(CDDMemberSet)
-DD_DECLARE_PART(CDDMember)
-DD_DECLARE_PART(CVBCollection)
-
-#undef DD_DECLARE_PART
 
 // Builds the library object of a definition's kind, as the host's store does
 // for blocks, collections and members (a block with kind 0). Stand-in only.

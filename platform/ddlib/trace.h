@@ -52,6 +52,16 @@ DDLIB_API std::string quote(const std::string& bytes);
 
 }  // namespace ddlib
 
+// True in an object the module built, false in a copy the library or the
+// host made: only the former's deletion is a call worth logging.
+struct DDOriginal {
+    bool value = true;
+    DDOriginal() = default;
+    DDOriginal(const DDOriginal&) : value(false) {}
+    DDOriginal& operator=(const DDOriginal&) { return *this; }
+    explicit operator bool() const { return value; }
+};
+
 // Counts one class's instances. Every library class holds one as a member
 // and names itself in a static `ddClassName`, so constructions and
 // destructions of every class are counted (a derived object counts under its

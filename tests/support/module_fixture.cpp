@@ -41,4 +41,32 @@ void ModuleTest::build() {
     module->buildAll();
 }
 
+std::unique_ptr<CDDObject> ModuleTest::fill(int32_t id) {
+    std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
+    EXPECT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
+    return object;
+}
+
+std::string ModuleTest::describe(int32_t id) {
+    std::string json = "{";
+    fill(id)->describe(json);
+    return json + "}";
+}
+
+std::vector<std::string> ModuleTest::callsOf(int32_t id) {
+    std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
+    ddlib::CallLog::clear();
+    ddlib::CallLog::enable();
+    module->calculateObjectAttributes(1, object.get());
+    ddlib::CallLog::disable();
+    auto calls = ddlib::CallLog::entries();
+    ddlib::CallLog::clear();
+    return calls;
+}
+
+int ModuleTest::execute(int32_t id, bool continueOnFailure, int argument) {
+    CDDMethod method(module->definition(id));
+    return module->executeMethod(1, &method, argument, continueOnFailure);
+}
+
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +37,14 @@ protected:
 
     // init on the stand-in host, then buildAll.
     void build();
+    // A new object of object `id`'s kind, filled by its builder.
+    std::unique_ptr<CDDObject> fill(int32_t id);
+    // The filled object as the inspector prints it.
+    std::string describe(int32_t id);
+    // The library calls that filling object `id` makes, in order.
+    std::vector<std::string> callsOf(int32_t id);
+    // Runs method `id` through executeMethod.
+    int execute(int32_t id, bool continueOnFailure = false, int argument = 0);
 
     std::map<std::string, int64_t> baseline_;
     std::unique_ptr<standin::StandInHost> host;

@@ -1,0 +1,125 @@
+// The device identity items: what the connected device reports about itself
+// (read from the physical block) beside the values this description is made
+// for, and the fillers that take the block record's other fields.
+#include "device/subsystems.h"
+#include "frame/builders.h"
+
+namespace device {
+namespace {
+
+using build::Enumerator;
+
+CDDObject* deviceInteger(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label().classes({14}).signedInt(2).readOnly();
+    return v.done();
+}
+
+CDDObject* deviceText(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label().classes({14}).type(ddTypeString, 16).readOnly();
+    return v.done();
+}
+
+// The fillers of the block object record: 1, 2 or 4 bytes.
+CDDObject* dummy(AttributeCalculation& self, int context, CDDObject* object) {
+    int32_t id = build::idOf(object);
+    int32_t size = id == oid::__MPX__dummy__8bit ? 1 : id == oid::__MPX__dummy__16bit ? 2 : 4;
+    build::Variable v(self, context, object);
+    v.label().classes({14}).unsignedInt(size);
+    return v.done();
+}
+
+CDDObject* deviceManufacturer(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label().classes({12}).signedInt(2).defaultValue(17);
+    return v.done();
+}
+
+// The local values this description is made for: one enumeration each.
+struct LocalValue {
+    int32_t id;
+    int32_t size;
+    int32_t maxIndex;
+    std::span<const Enumerator> enumerators;
+};
+
+constexpr Enumerator kDeviceIds[] = {{0, "KORVANT 30 PBUS "}};
+constexpr Enumerator kSoftwareRevisions[] = {
+    {0, "20001 PBUS      "}, {1, "20100 PBUS      "}, {2, "20200 PBUS      "}, {3, "20202 PBUS      "}};
+constexpr Enumerator kProfileRevisions[] = {{768, "3.0"}};
+constexpr Enumerator kIdentNumbers[] = {{5417, "Korvant / 30 / DP / V2.00.01...V2.02.02"}};
+
+constexpr LocalValue kLocalValues[] = {
+    {oid::__MPX__DD_device_id, 1, 0, kDeviceIds},
+    {oid::__MPX__software_rev, 1, 3, kSoftwareRevisions},
+    {oid::__MPX__profile_rev, 2, 768, kProfileRevisions},
+    {oid::__MPX__ident_number, 2, 5417, kIdentNumbers},
+};
+
+CDDObject* localValue(AttributeCalculation& self, int context, CDDObject* object) {
+    const LocalValue& row = build::rowOf(kLocalValues, build::idOf(object));
+    build::Variable v(self, context, object);
+    v.label().classes({12}).enumerated(row.size, row.maxIndex).enumerators(row.enumerators);
+    return v.done();
+}
+
+// The identity read commands on the physical block, and the fields of the
+// block object record that the profile-revision read takes apart.
+CDDObject* readDeviceManufacturer(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Command c(self, context, object);
+    c.block(oid::physical_block).index(10).read({{oid::__MPX__phys_device_man_id}});
+    return c.done();
+}
+
+CDDObject* readDeviceId(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Command c(self, context, object);
+    c.block(oid::physical_block).index(11).read({{oid::__MPX__phys_device_id}});
+    return c.done();
+}
+
+CDDObject* readSoftwareRevision(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Command c(self, context, object);
+    c.block(oid::physical_block).index(8).read({{oid::__MPX__phys_software_rev}});
+    return c.done();
+}
+
+CDDObject* readProfileRevision(AttributeCalculation& self, int context, CDDObject* object) {
+    constexpr int32_t byte = oid::__MPX__dummy__8bit, word = oid::__MPX__dummy__16bit;
+    build::Command c(self, context, object);
+    c.block(oid::physical_block).index(0).read({
+        {byte},                         // reserved
+        {byte},                         // block object
+        {byte},                         // parent class
+        {byte},                         // class
+        {oid::__MPX__dummy__32bit},     // DD reference
+        {word},                         // DD revision
+        {word},                         // profile
+        {oid::__MPX__phys_profile_rev}, // profile revision
+        {byte},                         // execution time
+        {word},                         // number of parameters
+        {word},                         // index of view 1
+        {byte},                         // number of view lists
+    });
+    return c.done();
+}
+
+}  // namespace
+
+void describeIdentity(description::Parts& parts) {
+    parts.builder(oid::__MPX__phys_device_man_id, deviceInteger);
+    parts.builder(oid::__MPX__phys_profile_rev, deviceInteger);
+    parts.builder(oid::__MPX__phys_device_id, deviceText);
+    parts.builder(oid::__MPX__phys_software_rev, deviceText);
+    parts.builder(oid::__MPX__dummy__8bit, dummy);
+    parts.builder(oid::__MPX__dummy__16bit, dummy);
+    parts.builder(oid::__MPX__dummy__32bit, dummy);
+    parts.builder(oid::__MPX__device_man_id, deviceManufacturer);
+    parts.family(kLocalValues, localValue);
+    parts.builder(oid::read__MPX__phys_device_man_id, readDeviceManufacturer);
+    parts.builder(oid::read__MPX__phys_device_id, readDeviceId);
+    parts.builder(oid::read__MPX__software_rev, readSoftwareRevision);
+    parts.builder(oid::read__MPX__profile_rev, readProfileRevision);
+}
+
+}  // namespace device

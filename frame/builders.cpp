@@ -1,0 +1,475 @@
+#include "frame/builders.h"
+
+#include <memory>
+
+namespace {
+
+// The ten class codes that are cleared before an object sets its own.
+constexpr int32_t kClearedClasses[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
+
+// The object as the kind its builder fills; an object of another kind is
+// left as it is.
+template <class T>
+T& as(CDDObject* object) {
+    auto* typed = dynamic_cast<T*>(object);
+    if (!typed) throw HostCannotAnswer{};
+    return *typed;
+}
+
+}  // namespace
+
+void clearVariableClasses(CDDVariableClass* classes) {
+    for (int32_t code : kClearedClasses) classes->putClassInfo(static_cast<enumDDVariableClassType>(code), false);
+}
+
+void clearVariableHandling(CDDVariable* variable) {
+    variable->putHandling(ddHandlingWrite, false);
+    variable->putHandling(ddHandlingRead, false);
+}
+
+void clearMethodClasses(CDDMethodClass* classes) {
+    for (int32_t code : kClearedClasses) classes->putClassInfo(static_cast<enumDDMethodClass>(code), false);
+}
+
+namespace build {
+
+CDDCommonVariant Value::variant() const {
+    return kind == Kind::Double ? CDDCommonVariant(real) : CDDCommonVariant(integer);
+}
+
+// --- Variable ------------------------------------------------------------------
+
+Variable::Variable(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), variable_(as<CDDVariable>(object)) {}
+
+CDDType& Variable::type() {
+    CDDType* type = variable_.getTypeInfo();
+    if (!type) throw HostCannotAnswer{};
+    return *type;
+}
+
+Variable& Variable::label(const char* text) {
+    variable_.putLabel(CStrPP(""));
+    if (text) variable_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Variable& Variable::help(const char* text) {
+    variable_.putHelp(CStrPP(""));
+    variable_.putHelp(CStrPP(text));
+    return *this;
+}
+
+Variable& Variable::classes(Ints codes) {
+    clearVariableClasses(variable_.getClass());
+    for (int32_t code : codes) variable_.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
+    return *this;
+}
+
+Variable& Variable::readOnly() {
+    clearVariableHandling(&variable_);
+    variable_.putHandling(ddHandlingRead, true);
+    return *this;
+}
+
+Variable& Variable::readWrite() {
+    clearVariableHandling(&variable_);
+    variable_.putHandling(ddHandlingRead, true);
+    variable_.putHandling(ddHandlingWrite, true);
+    return *this;
+}
+
+Variable& Variable::writableWhen(const conditions::Condition& condition) {
+    clearVariableHandling(&variable_);
+    if (holds(condition)) variable_.putHandling(ddHandlingWrite, true);
+    variable_.putHandling(ddHandlingRead, true);
+    return *this;
+}
+
+Variable& Variable::type(enumDDVariableType code) {
+    variable_.setTypeInfo(new CDDType(code));
+    return *this;
+}
+
+Variable& Variable::type(enumDDVariableType code, int32_t size) {
+    type(code);
+    type().putSize(size);
+    return *this;
+}
+
+Variable& Variable::scalingFactor(double factor) {
+    type().putScalingFactor(factor);
+    return *this;
+}
+
+Variable& Variable::displayFormat(const char* format) {
+    type().putDisplayFormat(CStrPP(format));
+    return *this;
+}
+
+Variable& Variable::editFormat(const char* format) {
+    type().putEditFormat(CStrPP(format));
+    return *this;
+}
+
+Variable& Variable::maxRangeNo(int32_t range) {
+    type().putMaxRangeNo(range);
+    return *this;
+}
+
+Variable& Variable::maxEnumIndex(int32_t index) {
+    type().putMaxEnumIndex(index);
+    return *this;
+}
+
+Variable& Variable::maxBitEnumIndex(int32_t index) {
+    type().putMaxBitEnumIndex(index);
+    return *this;
+}
+
+Variable& Variable::signedInt(int32_t size) {
+    return type(ddTypeInteger, size).scalingFactor(1.0).displayFormat("%d").editFormat("%d").maxRangeNo(-1);
+}
+
+Variable& Variable::unsignedInt(int32_t size) {
+    return type(ddTypeUnsigned, size).scalingFactor(1.0).displayFormat("%u").editFormat("%u").maxRangeNo(-1);
+}
+
+Variable& Variable::floating(int32_t maxRange) {
+    return type(ddTypeFloat).scalingFactor(1.0).displayFormat("%G").editFormat("%G").maxRangeNo(maxRange);
+}
+
+Variable& Variable::enumerated(int32_t size, int32_t maxIndex) {
+    return type(ddTypeEnumerated, size).maxEnumIndex(maxIndex);
+}
+
+Variable& Variable::bitEnumerated(int32_t size, int32_t maxIndex) {
+    return type(ddTypeBitEnumerated, size).maxBitEnumIndex(maxIndex);
+}
+
+Variable& Variable::enumerator(const Enumerator& enumerator) {
+    auto item = std::make_unique<CDDEnumerator>(enumerator.value, CStrPP(enumerator.description),
+                                                CStrPP(enumerator.help));
+    type().getEnumeratorSet()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::enumerators(std::span<const Enumerator> enumerators) {
+    for (const Enumerator& item : enumerators) enumerator(item);
+    return *this;
+}
+
+Variable& Variable::bitEnumerator(const BitEnumerator& bit) {
+    auto item = std::make_unique<CDDBitEnumerator>(bit.mask, CStrPP(bit.description), CStrPP(bit.help));
+    item->putMethod(*owned_.add(new CDDDefinition()));
+    type().getBitEnumeratorSet()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::bitEnumerators(std::span<const BitEnumerator> bits) {
+    for (const BitEnumerator& bit : bits) bitEnumerator(bit);
+    return *this;
+}
+
+Variable& Variable::defaultValue(const CDDCommonVariant& value) {
+    variable_.putDefaultValue(value);
+    return *this;
+}
+
+Variable& Variable::defaultValue(const Value& value) {
+    if (value) variable_.putDefaultValue(value.variant());
+    return *this;
+}
+
+Variable& Variable::initialValue(const CDDCommonVariant& value) {
+    variable_.putInitialValue(value);
+    return *this;
+}
+
+Variable& Variable::minValue(const Value& value, int32_t range) {
+    type().putMinValues(range, value.variant());
+    return *this;
+}
+
+Variable& Variable::maxValue(const Value& value, int32_t range) {
+    type().putMaxValues(range, value.variant());
+    return *this;
+}
+
+Variable& Variable::constantUnit(const char* unit) {
+    variable_.putConstantUnit(CStrPP(""));
+    variable_.putConstantUnit(CStrPP(unit));
+    return *this;
+}
+
+CDDDefinitionList* Variable::actionList(Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    for (int32_t method : methods) list->Add(definition(method), -1, -1);
+    return list.release();
+}
+
+Variable& Variable::preEditActions(Ints methods) {
+    variable_.setPreEditActions(actionList(methods));
+    return *this;
+}
+
+Variable& Variable::postEditActions(Ints methods) {
+    variable_.setPostEditActions(actionList(methods));
+    return *this;
+}
+
+Variable& Variable::preWriteActions(Ints methods) {
+    variable_.setPreWriteActions(actionList(methods));
+    return *this;
+}
+
+Variable& Variable::postReadActions(Ints methods) {
+    variable_.setPostReadActions(actionList(methods));
+    return *this;
+}
+
+Variable& Variable::postWriteActions(Ints methods) {
+    variable_.setPostWriteActions(actionList(methods));
+    return *this;
+}
+
+CDDObject* Variable::done() {
+    variable_.putAttributesAvailable(true);
+    return &variable_;
+}
+
+// --- Command -------------------------------------------------------------------
+
+Command::Command(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), command_(as<CDDCommand>(object)) {}
+
+Command& Command::block(int32_t blockId) {
+    CDDBlock* block = owned_.add(self_.store().getBlock(context_, &definition(blockId)));
+    if (!block) throw HostCannotAnswer{};
+    command_.putBlock(block);
+    return *this;
+}
+
+Command& Command::index(int32_t relativeIndex) {
+    command_.setIndex(new CDDIndex(relativeIndex));
+    return *this;
+}
+
+void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
+    for (const DataItem& item : items) {
+        auto dataItem = std::make_unique<CDDDataItem>(ddDataItemReference);
+        dataItem->getReference()->putDefinition(definition(item.variable));
+        dataItem->putMask(item.mask);
+        list.Add(*dataItem, -1, -1);
+    }
+}
+
+Command& Command::read(std::initializer_list<DataItem> reply) {
+    return read(std::span<const DataItem>(reply.begin(), reply.size()));
+}
+
+Command& Command::write(std::initializer_list<DataItem> request) {
+    return write(std::span<const DataItem>(request.begin(), request.size()));
+}
+
+Command& Command::read(std::span<const DataItem> reply) {
+    command_.putOperation(ddOperationRead);
+    auto* transactions = new CDDTransactionSet();
+    command_.setTransactionSet(transactions);
+    auto transaction = std::make_unique<CDDTransaction>(0);
+    transaction->setRequest(new CDDDataItemList());
+    transaction->setReply(new CDDDataItemList());
+    addItems(*transaction->getReply(), reply);
+    transactions->Insert(*transaction);
+    return *this;
+}
+
+Command& Command::write(std::span<const DataItem> request) {
+    command_.putOperation(ddOperationWrite);
+    auto* transactions = new CDDTransactionSet();
+    command_.setTransactionSet(transactions);
+    auto transaction = std::make_unique<CDDTransaction>(0);
+    transaction->setRequest(new CDDDataItemList());
+    addItems(*transaction->getRequest(), request);
+    transaction->setReply(new CDDDataItemList());
+    transactions->Insert(*transaction);
+    return *this;
+}
+
+CDDObject* Command::done() {
+    command_.putAttributesAvailable(true);
+    return &command_;
+}
+
+// --- Menu ----------------------------------------------------------------------
+
+Menu::Menu(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), menu_(as<CDDMenu>(object)) {}
+
+Menu& Menu::access(int32_t access) {
+    menu_.putAccess(static_cast<enumDDAccessType>(access));
+    return *this;
+}
+
+Menu& Menu::label(const char* text) {
+    menu_.putLabel(CStrPP(""));
+    if (text) menu_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Menu& Menu::items(std::span<const int32_t> items) {
+    menu_.setMenuItems(new CDDMenuItemList());
+    for (int32_t id : items) item(id);
+    return *this;
+}
+
+Menu& Menu::items(std::initializer_list<int32_t> items) {
+    return this->items(std::span<const int32_t>(items.begin(), items.size()));
+}
+
+Menu& Menu::items(std::span<const MenuItem> items) {
+    menu_.setMenuItems(new CDDMenuItemList());
+    for (const MenuItem& row : items) item(row);
+    return *this;
+}
+
+Menu& Menu::item(const MenuItem& row) {
+    auto item = row.member ? std::make_unique<CDDMenuItem>() : std::make_unique<CDDMenuItem>(definition(row.id));
+    if (row.member) memberItem(*item, row);
+    if (row.qualification)
+        item->putQualification(static_cast<enumDDMenuItemQualificationType>(row.qualification), true);
+    menu_.getMenuItems()->Add(*item, -1, -1);
+    return *this;
+}
+
+void Menu::memberItem(CDDMenuItem& item, const MenuItem& row) {
+    const CDDDefinition& collectionDefinition = definition(row.id);
+    CDDCollection* collection = owned_.add(self_.store().getCollection(context_, &collectionDefinition));
+    if (!collection) throw HostCannotAnswer{};
+    CDDObject* object = owned_.add(self_.store().getCollectionMember(context_, collection, CStrPP(row.member)));
+    // A member the host cannot find names no object and has no texts to copy.
+    if (object) item.putDefinition(*object->getDefinition());
+    std::unique_ptr<CDDCollection> texts(self_.store().getCollection(context_, &collectionDefinition));
+    if (!texts) throw HostCannotAnswer{};
+    CDDMemberSet* members = texts->getMemberSet();
+    if (const CDDMember* member = members ? members->getItem(CStrPP(row.member)) : nullptr) {
+        item.putDescription(member->getDescription());
+        item.putHelp(member->getHelp());
+    }
+}
+
+CDDObject* Menu::done() {
+    menu_.putAttributesAvailable(true);
+    return &menu_;
+}
+
+// --- Method --------------------------------------------------------------------
+
+Method::Method(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), object_(object), method_(as<CDDMethod>(object)) {}
+
+Method& Method::access(int32_t access) {
+    method_.putAccess(static_cast<enumDDAccessType>(access));
+    return *this;
+}
+
+Method& Method::methodClass(int32_t code) {
+    clearMethodClasses(method_.getClass());
+    method_.getClass()->putClassInfo(static_cast<enumDDMethodClass>(code), true);
+    return *this;
+}
+
+Method& Method::label(const char* text) {
+    method_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Method& Method::validity() {
+    // Through the object's own operation, as the host would ask.
+    AttributeCalculationInterface& module = self_;
+    method_.putValidity(module.calculateMethodValidity(context_, object_));
+    return *this;
+}
+
+CDDObject* Method::done() {
+    method_.putAttributesAvailable(true);
+    return &method_;
+}
+
+// --- Block and unit relation --------------------------------------------------
+
+Block::Block(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), block_(as<CDDBlock>(object)) {}
+
+Block& Block::type(enumDDBlockType type) {
+    block_.putType(type);
+    return *this;
+}
+
+Block& Block::number(int32_t number) {
+    block_.putNumber(number);
+    return *this;
+}
+
+Block& Block::kind(int32_t kind) {
+    block_.putBlockKind(static_cast<enumDDBlockKind>(kind));
+    return *this;
+}
+
+CDDObject* Block::done() {
+    block_.putAttributesAvailable(true);
+    return &block_;
+}
+
+Unit::Unit(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), unit_(as<CDDUnit>(object)) {}
+
+Unit& Unit::unit(int32_t variable) {
+    unit_.putUnit(definition(variable));
+    return *this;
+}
+
+Unit& Unit::reread(Ints variables) {
+    unit_.setReread(new CDDVariableDefinitionSet());
+    for (int32_t variable : variables) unit_.getReread()->Insert(definition(variable));
+    return *this;
+}
+
+CDDObject* Unit::done() {
+    unit_.putAttributesAvailable(true);
+    return &unit_;
+}
+
+CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object, const UnitRelation& relation) {
+    Unit u(self, context, object);
+    u.unit(relation.unit).reread(relation.reread);
+    return u.done();
+}
+
+CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* object, int32_t block,
+                            std::span<const BlockParameter> parameters) {
+    int32_t id = idOf(object);
+    for (const BlockParameter& parameter : parameters) {
+        if (id != parameter.read && id != parameter.write) continue;
+        Command c(self, context, object);
+        c.block(block).index(parameter.index);
+        id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
+        return c.done();
+    }
+    throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {
+    Menu m(self, context, object);
+    m.access(1).label(menu.label).items(menu.items);
+    return m.done();
+}
+
+CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label, int32_t access,
+                  int32_t methodClass) {
+    Method m(self, context, object);
+    m.access(access).methodClass(methodClass).label(label).validity();
+    return m.done();
+}
+
+}  // namespace build

@@ -1,0 +1,377 @@
+// The vocabulary in which every attribute builder is written. Each helper
+// makes its library calls at once, in the order the builder writes them, and
+// owns the call sequences that every builder of its kind shares:
+//
+//   - a label or help is first set to the empty text, then to its text; a
+//     help that the description does not give is not set at all;
+//   - classes are cleared (the ten codes of clearVariableClasses or
+//     clearMethodClasses) before the object's own are set;
+//   - handling is cleared (clearVariableHandling) before it is set: read,
+//     then write when always writable; write, then read when write access
+//     depends on a condition;
+//   - a read command sets both lists of its transaction and then fills the
+//     reply; a write command fills the request before it sets the reply;
+//   - the objects the host hands over (a block, a value, a collection and
+//     its member's object) and the temporaries that go to a copying call are
+//     deleted by the builder; a bit enumerator's empty method definition
+//     lives until the builder returns;
+//   - a member item copies its texts from a second copy of the collection;
+//     a member the host cannot find keeps no definition and no texts;
+//   - `done` marks the attributes available and returns the object.
+//
+//     build::Variable v(self, context, object);
+//     v.label("Delay Read  |de|Lese-Verzögerung"_t).help("..."_t).classes({12});
+//     v.unsignedInt(4).defaultValue(0).constantUnit("ms");
+//     return v.done();
+#pragma once
+
+#include "frame/attribute_calculation.h"
+#include "frame/text.h"
+#include "registry/object_ids.h"
+#include "validity/conditions.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+namespace build {
+
+// What every builder has: the module, the request's context, and the owner
+// of what the builder obtains from the host.
+class Builder {
+public:
+    Builder(AttributeCalculation& self, int context) : self_(self), context_(context) {}
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    AttributeCalculation& self() const { return self_; }
+    int context() const { return context_; }
+    AutoDeleteList& owned() { return owned_; }
+    const CDDDefinition& definition(int32_t id) const { return self_.definition(id); }
+    // Reads the current value of a variable: one host request per call.
+    CDDCommonVariant& value(int32_t variable) { return self_.readValue(context_, variable, owned_); }
+    // Whether a condition holds on the host's current values (one read per
+    // test that evaluation reaches).
+    bool holds(const conditions::Condition& condition) {
+        return conditions::holds(condition, self_, context_, owned_);
+    }
+
+protected:
+    AttributeCalculation& self_;
+    int context_;
+    AutoDeleteList owned_;
+};
+
+// One enumerator: value, description, help.
+struct Enumerator {
+    int32_t value;
+    const char* description;
+    const char* help = "";
+};
+
+// One bit of a bit enumeration: mask, description, help.
+struct BitEnumerator {
+    uint32_t mask;
+    const char* description;
+    const char* help = "";
+};
+
+// A constant of the description in the kind it was written: an integer, a
+// double, or none where the description gives none.
+struct Value {
+    enum class Kind : uint8_t { None, Integer, Double };
+    Kind kind = Kind::None;
+    int32_t integer = 0;
+    double real = 0.0;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    CDDCommonVariant variant() const;
+};
+constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
+constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+
+// Numbers (class codes, method identifiers) from a braced list or a table.
+class Ints {
+public:
+    Ints(std::initializer_list<int32_t> values) : values_(values.begin(), values.size()) {}
+    constexpr Ints(std::span<const int32_t> values) : values_(values) {}  // NOLINT: a table is a list
+    template <std::size_t N>
+    constexpr Ints(const int32_t (&values)[N]) : values_(values) {}  // NOLINT
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
+    bool empty() const { return values_.empty(); }
+
+private:
+    std::span<const int32_t> values_;
+};
+
+class Variable : public Builder {
+public:
+    Variable(AttributeCalculation& self, int context, CDDObject* object);
+
+    CDDVariable& object() { return variable_; }
+    // The type set last.
+    CDDType& type();
+
+    // The empty label, then `text` if there is one.
+    Variable& label(const char* text = nullptr);
+    // The empty help, then `text`.
+    Variable& help(const char* text);
+    // clearVariableClasses, then each code true in the order given.
+    Variable& classes(Ints codes);
+    // clearVariableHandling, then read.
+    Variable& readOnly();
+    // clearVariableHandling, then read and write.
+    Variable& readWrite();
+    // clearVariableHandling, then the condition read from the host, then
+    // write (while it holds) and read.
+    Variable& writableWhen(const conditions::Condition& condition);
+
+    // A new type of `code`, without a size (floating point) or with one.
+    Variable& type(enumDDVariableType code);
+    Variable& type(enumDDVariableType code, int32_t size);
+    Variable& scalingFactor(double factor);
+    Variable& displayFormat(const char* format);
+    Variable& editFormat(const char* format);
+    Variable& maxRangeNo(int32_t range);
+    Variable& maxEnumIndex(int32_t index);
+    Variable& maxBitEnumIndex(int32_t index);
+    // Integers: the type, scaling 1.0, "%d" or "%u" for display and edit, no range.
+    Variable& signedInt(int32_t size);
+    Variable& unsignedInt(int32_t size);
+    // Floating point: the type (no size), scaling 1.0, "%G" for display and
+    // edit, and the range number (-1 no range, 0 one range).
+    Variable& floating(int32_t maxRange = -1);
+    // An enumerated type of `size` with its largest enumerator index.
+    Variable& enumerated(int32_t size, int32_t maxIndex);
+    // A bit-enumerated type of `size` with its largest bit-enumerator index.
+    Variable& bitEnumerated(int32_t size, int32_t maxIndex);
+    // Enumerators added to the type's set, each a temporary deleted after the copy.
+    Variable& enumerator(const Enumerator& enumerator);
+    Variable& enumerators(std::span<const Enumerator> enumerators);
+    // Bit enumerators likewise; each names an empty method definition that
+    // the builder owns until it returns.
+    Variable& bitEnumerator(const BitEnumerator& bit);
+    Variable& bitEnumerators(std::span<const BitEnumerator> bits);
+
+    // A default value of the kind the description wrote; a Value that is
+    // none sets nothing.
+    Variable& defaultValue(const CDDCommonVariant& value);
+    Variable& defaultValue(const Value& value);
+    Variable& initialValue(const CDDCommonVariant& value);
+    // The limits of a range (range 0 unless given).
+    Variable& minValue(const Value& value, int32_t range = 0);
+    Variable& maxValue(const Value& value, int32_t range = 0);
+    // The empty unit, then `unit`.
+    Variable& constantUnit(const char* unit);
+
+    // Action lists of method definitions, in the order given.
+    Variable& preEditActions(Ints methods);
+    Variable& postEditActions(Ints methods);
+    Variable& preWriteActions(Ints methods);
+    Variable& postReadActions(Ints methods);
+    Variable& postWriteActions(Ints methods);
+
+    CDDObject* done();
+
+private:
+    CDDDefinitionList* actionList(Ints methods);
+
+    CDDVariable& variable_;
+};
+
+// A data item of a command: the variable it carries and the part of it.
+struct DataItem {
+    int32_t variable;
+    int32_t mask = 0;
+};
+
+class Command : public Builder {
+public:
+    Command(AttributeCalculation& self, int context, CDDObject* object);
+
+    // The block from the host (getBlock), copied into the command.
+    Command& block(int32_t blockId);
+    Command& index(int32_t relativeIndex);
+    // Operation read, and transaction 0 carrying `reply`.
+    Command& read(std::initializer_list<DataItem> reply);
+    Command& read(std::span<const DataItem> reply);
+    // Operation write, and transaction 0 carrying `request`.
+    Command& write(std::initializer_list<DataItem> request);
+    Command& write(std::span<const DataItem> request);
+
+    CDDObject* done();
+
+private:
+    void addItems(CDDDataItemList& list, std::span<const DataItem> items);
+
+    CDDCommand& command_;
+};
+
+// An item of a menu: an object, given a qualification (1 or 3) or none (0);
+// or a member of a collection, named by the collection and its member name.
+struct MenuItem {
+    int32_t id;
+    int32_t qualification = 0;
+    const char* member = nullptr;
+
+    constexpr MenuItem(int32_t item, int32_t qualification = 0, const char* member = nullptr)  // NOLINT
+        : id(item), qualification(qualification), member(member) {}
+};
+constexpr MenuItem qualified(int32_t item, int32_t qualification) { return {item, qualification}; }
+constexpr MenuItem member(int32_t collection, const char* name, int32_t qualification = 0) {
+    return {collection, qualification, name};
+}
+
+class Menu : public Builder {
+public:
+    Menu(AttributeCalculation& self, int context, CDDObject* object);
+
+    Menu& access(int32_t access);
+    // The empty label, then `text` if there is one.
+    Menu& label(const char* text = nullptr);
+    // A new item list for the menu, then the items, in order.
+    Menu& items(std::initializer_list<int32_t> items = {});
+    Menu& items(std::span<const int32_t> items);
+    Menu& items(std::span<const MenuItem> items);
+    // One more item on the list: the item, its qualification, the copy
+    // added, the item deleted. A member item names the object the host
+    // gives for the member (getCollection, getCollectionMember) and copies
+    // the member's description and help from a second copy of the
+    // collection; a member the host cannot find keeps neither.
+    Menu& item(const MenuItem& item);
+
+    CDDObject* done();
+
+private:
+    void memberItem(CDDMenuItem& item, const MenuItem& member);
+
+    CDDMenu& menu_;
+};
+
+class Block : public Builder {
+public:
+    Block(AttributeCalculation& self, int context, CDDObject* object);
+
+    Block& type(enumDDBlockType type);
+    Block& number(int32_t number);
+    Block& kind(int32_t kind);
+
+    CDDObject* done();
+
+private:
+    CDDBlock& block_;
+};
+
+class Unit : public Builder {
+public:
+    Unit(AttributeCalculation& self, int context, CDDObject* object);
+
+    // The unit variable.
+    Unit& unit(int32_t variable);
+    // A new re-read set for the relation, then the variables, in order.
+    Unit& reread(Ints variables);
+
+    CDDObject* done();
+
+private:
+    CDDUnit& unit_;
+};
+
+class Method : public Builder {
+public:
+    Method(AttributeCalculation& self, int context, CDDObject* object);
+
+    Method& access(int32_t access);
+    // clearMethodClasses, then `code` true.
+    Method& methodClass(int32_t code);
+    // The method's one label.
+    Method& label(const char* text);
+    // What calculateMethodValidity answers for this method.
+    Method& validity();
+
+    CDDObject* done();
+
+private:
+    CDDObject* object_;
+    CDDMethod& method_;
+};
+
+// The common method builder: access, class, label, validity.
+CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label,
+                  int32_t access = 1, int32_t methodClass = 14);
+
+// --- Families: tables of rows, one builder for all ----------------------------
+
+// The row of a family table whose `id` is `id`.
+template <class Row, std::size_t N>
+const Row& rowOf(const Row (&rows)[N], int32_t id) {
+    for (const Row& row : rows)
+        if (row.id == id) return row;
+    throw HostCannotAnswer{};  // the builder table sends only the family's own identifiers
+}
+
+// The identifier of the object a builder fills.
+inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
+
+// A menu that the description fixes whole: its access, label and items.
+struct FixedMenu {
+    int32_t id;
+    const char* label;
+    std::span<const MenuItem> items;
+};
+
+// Access 1, the label, a new item list with the items.
+CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu);
+
+// The builder of every menu of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A unit relation that the description fixes whole: the unit variable and
+// the variables read again when it changes.
+struct UnitRelation {
+    int32_t id;
+    int32_t unit;
+    std::span<const int32_t> reread;
+};
+
+CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object, const UnitRelation& relation);
+
+template <const auto& Rows>
+CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// One parameter of a block as its commands address it: the index relative
+// to the block, the data items that its read and its write command carry,
+// and the two commands (0 where the parameter has none).
+struct BlockParameter {
+    int32_t index;
+    std::span<const DataItem> items;
+    int32_t read = 0;
+    int32_t write = 0;
+};
+
+// The data items of variables carried whole (mask 0), in the order given.
+template <int32_t... Variables>
+inline constexpr DataItem whole[] = {DataItem{Variables}...};
+
+// The read or write command of one of `parameters` on `block`: the block,
+// the index, the operation, transaction 0 with the items.
+CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* object, int32_t block,
+                            std::span<const BlockParameter> parameters);
+
+template <int32_t BlockId, const auto& Parameters>
+CDDObject* parameterCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return parameterCommand(self, context, object, BlockId, Parameters);
+}
+
+}  // namespace build
+
+// The clearing helpers that every builder shares.
+void clearVariableClasses(CDDVariableClass* classes);
+void clearVariableHandling(CDDVariable* variable);
+void clearMethodClasses(CDDMethodClass* classes);

@@ -1,0 +1,145 @@
+// Definitions of the description's objects, their named parameters, and the
+// lists and sets of definitions that the module hands to objects and to the
+// host. Part of the object-model library stand-in.
+#pragma once
+
+#include "ddenums.h"
+#include "ddlib_api.h"
+#include "strpp.h"
+#include "trace.h"
+#include "variant.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Definitions and named parameters
+
+class DDLIB_API CDDNamedVariant : public CDDCommonVariant {
+public:
+    static constexpr const char ddClassName[] = "CDDNamedVariant";
+    CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value);
+    CDDNamedVariant(const CDDNamedVariant& other);
+    ~CDDNamedVariant() override;
+    CStrPP getName() const;
+
+private:
+    DDCounted<CDDNamedVariant> counted_;
+    CStrPP name_;
+};
+
+class DDLIB_API CDDNamedVariantList {
+public:
+    static constexpr const char ddClassName[] = "CDDNamedVariantList";
+    CDDNamedVariantList();
+    CDDNamedVariantList(const CDDNamedVariantList& other);
+    CDDNamedVariantList& operator=(const CDDNamedVariantList& other);
+    virtual ~CDDNamedVariantList();
+
+    // The first parameter, or null for an empty list.
+    CDDNamedVariant* getBegin();
+    // The parameter after `current`, or null.
+    CDDNamedVariant* getNext(const CDDNamedVariant* current);
+    int getCount() const { return static_cast<int>(items_.size()); }
+    void Add(const CDDNamedVariant& item, int32_t before = -1, int32_t after = -1);
+
+private:
+    DDCounted<CDDNamedVariantList> counted_;
+    std::vector<CDDNamedVariant> items_;
+};
+
+class DDLIB_API CDDDefinition {
+public:
+    static constexpr const char ddClassName[] = "CDDDefinition";
+    CDDDefinition();
+    CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind);
+    CDDDefinition(const CDDDefinition& other);
+    CDDDefinition& operator=(const CDDDefinition& other);
+    virtual ~CDDDefinition();
+
+    int32_t getID() const { return id_; }
+    CStrPP getName() const;
+    enumDDObjectKind getKind() const { return kind_; }
+    CDDNamedVariantList* getNamedParameters() { return &parameters_; }
+    const CDDNamedVariantList* getNamedParameters() const { return &parameters_; }
+
+    // Stand-in access.
+    const std::string& nameBytes() const { return name_.bytes(); }
+
+private:
+    DDCounted<CDDDefinition> counted_;
+    int32_t id_ = -1;
+    CStrPP name_;
+    enumDDObjectKind kind_ = ddKindVariable;
+    CDDNamedVariantList parameters_;
+};
+
+// ---------------------------------------------------------------------------
+// Definition lists and sets
+
+// A list of definitions (action lists): Add copies and keeps order and
+// duplicates.
+class DDLIB_API CDDDefinitionList {
+public:
+    static constexpr const char ddClassName[] = "CDDDefinitionList";
+    CDDDefinitionList();
+    CDDDefinitionList(const CDDDefinitionList& other);
+    virtual ~CDDDefinitionList();
+    void Add(const CDDDefinition& definition, int32_t before, int32_t after);
+    const std::vector<CDDDefinition>& items() const { return items_; }
+
+private:
+    DDCounted<CDDDefinitionList> counted_;
+    DDOriginal original_;
+    std::vector<CDDDefinition> items_;
+};
+
+// A set of definitions as the hand-over passes it: Insert copies and keeps
+// order and repeats.
+class DDLIB_API CDDDefinitionSet {
+public:
+    static constexpr const char ddClassName[] = "CDDDefinitionSet";
+    CDDDefinitionSet();
+    CDDDefinitionSet(const CDDDefinitionSet& other);
+    virtual ~CDDDefinitionSet();
+    void Insert(const CDDDefinition& definition);
+    const std::vector<CDDDefinition>& items() const { return items_; }
+
+private:
+    DDCounted<CDDDefinitionSet> counted_;
+    DDOriginal original_;
+    std::vector<CDDDefinition> items_;
+};
+
+class DDLIB_API CDDVariableDefinitionSet {
+public:
+    static constexpr const char ddClassName[] = "CDDVariableDefinitionSet";
+    CDDVariableDefinitionSet();
+    CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other);
+    virtual ~CDDVariableDefinitionSet();
+    void Insert(const CDDDefinition& definition);
+    const std::vector<CDDDefinition>& items() const { return items_; }
+
+private:
+    DDCounted<CDDVariableDefinitionSet> counted_;
+    DDOriginal original_;
+    std::vector<CDDDefinition> items_;
+};
+
+// A command's transaction, named by the command and the transaction number.
+class DDLIB_API CDDTransactionRef {
+public:
+    static constexpr const char ddClassName[] = "CDDTransactionRef";
+    CDDTransactionRef(int transaction, const CDDDefinition& command);
+    CDDTransactionRef(const CDDTransactionRef& other);
+    virtual ~CDDTransactionRef();
+    int getTransaction() const { return transaction_; }
+    const CDDDefinition& getCommand() const { return command_; }
+
+private:
+    DDCounted<CDDTransactionRef> counted_;
+    DDOriginal original_;
+    int transaction_;
+    CDDDefinition command_;
+};

@@ -1,0 +1,425 @@
+#include "ddparts.h"
+
+#include "json.h"
+
+#include <cstdio>
+
+using ddlib::CallLog;
+using ddlib::quote;
+
+namespace {
+
+void record(const std::string& entry) {
+    if (CallLog::enabled()) CallLog::record(entry);
+}
+
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", value);
+    return buffer;
+}
+
+std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
+
+}  // namespace
+
+namespace ddlib {
+
+void appendFlags(std::string& json, const char* key, const std::map<int32_t, bool>& flags) {
+    // The codes set true, ascending.
+    json += ",\"";
+    json += key;
+    json += "\":[";
+    bool first = true;
+    for (const auto& [code, on] : flags) {
+        if (!on) continue;
+        if (!first) json += ',';
+        json += std::to_string(code);
+        first = false;
+    }
+    json += ']';
+}
+
+std::string jsonTexts(const std::vector<std::string>& texts) {
+    std::string json = "[";
+    for (size_t i = 0; i < texts.size(); ++i) json += (i ? "," : "") + jsonText(texts[i]);
+    return json + "]";
+}
+
+}  // namespace ddlib
+
+// --- Enumerations ------------------------------------------------------------
+
+CDDEnumerator::CDDEnumerator(int32_t value, const CStrPP& description, const CStrPP& help)
+    : value_(value), description_(description), help_(help) {
+    record("new CDDEnumerator(" + std::to_string(value) + "," + quote(description.bytes()) + "," +
+           quote(help.bytes()) + ")");
+}
+CDDEnumerator::CDDEnumerator(const CDDEnumerator& other) = default;
+CDDEnumerator::~CDDEnumerator() {
+    if (original_) record("delete CDDEnumerator");
+}
+
+void CDDEnumerator::describe(std::string& json) const {
+    json += "{\"value\":" + std::to_string(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
+            ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
+}
+
+CDDBitEnumerator::CDDBitEnumerator(uint32_t mask, const CStrPP& description, const CStrPP& help)
+    : mask_(mask), description_(description), help_(help) {
+    record("new CDDBitEnumerator(" + std::to_string(mask) + "," + quote(description.bytes()) + "," +
+           quote(help.bytes()) + ")");
+}
+CDDBitEnumerator::CDDBitEnumerator(const CDDBitEnumerator& other) = default;
+CDDBitEnumerator::~CDDBitEnumerator() {
+    if (original_) record("delete CDDBitEnumerator");
+}
+
+void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
+    record("CDDBitEnumerator.putMethod(" + method.nameBytes() + ")");
+    method_ = method;
+}
+
+void CDDBitEnumerator::describe(std::string& json) const {
+    json += "{\"mask\":" + std::to_string(mask_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
+            ",\"help\":" + ddlib::jsonText(help_.bytes());
+    if (method_) json += ",\"method\":" + ddlib::jsonText(method_->nameBytes());
+    json += "}";
+}
+
+CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value, const CStrPP& description, const CStrPP& help)
+    : value_(value), description_(description), help_(help) {
+    record("new CDDDedicatedValue(" + value.describe() + "," + quote(description.bytes()) + "," +
+           quote(help.bytes()) + ")");
+}
+CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
+CDDDedicatedValue::~CDDDedicatedValue() {
+    if (original_) record("delete CDDDedicatedValue");
+}
+
+void CDDDedicatedValue::describe(std::string& json) const {
+    json += "{\"value\":" + variantJson(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
+            ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
+}
+
+CDDEnumeratorSet::CDDEnumeratorSet() = default;
+CDDEnumeratorSet::CDDEnumeratorSet(const CDDEnumeratorSet& other) = default;
+CDDEnumeratorSet::~CDDEnumeratorSet() = default;
+CDDBitEnumeratorSet::CDDBitEnumeratorSet() = default;
+CDDBitEnumeratorSet::CDDBitEnumeratorSet(const CDDBitEnumeratorSet& other) = default;
+CDDBitEnumeratorSet::~CDDBitEnumeratorSet() = default;
+CDDDedicatedValueSet::CDDDedicatedValueSet() = default;
+CDDDedicatedValueSet::CDDDedicatedValueSet(const CDDDedicatedValueSet& other) = default;
+CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
+
+// --- Type ----------------------------------------------------------------------
+
+CDDType::CDDType(enumDDVariableType type) : type_(type) { record("new CDDType(" + std::to_string(type) + ")"); }
+CDDType::CDDType(const CDDType& other) = default;
+CDDType::~CDDType() {
+    if (original_) record("delete CDDType");
+}
+
+void CDDType::putSize(int32_t size) {
+    record("CDDType.putSize(" + std::to_string(size) + ")");
+    size_ = size;
+}
+
+void CDDType::putScalingFactor(double factor) {
+    record("CDDType.putScalingFactor(" + number(factor) + ")");
+    scalingFactor_ = factor;
+}
+
+void CDDType::putDisplayFormat(const CStrPP& format) {
+    record("CDDType.putDisplayFormat(" + quote(format.bytes()) + ")");
+    displayFormats_.push_back(format.bytes());
+}
+
+void CDDType::putEditFormat(const CStrPP& format) {
+    record("CDDType.putEditFormat(" + quote(format.bytes()) + ")");
+    editFormats_.push_back(format.bytes());
+}
+
+void CDDType::putMaxRangeNo(int32_t range) {
+    record("CDDType.putMaxRangeNo(" + std::to_string(range) + ")");
+    maxRangeNo_ = range;
+}
+
+void CDDType::putMinValues(int32_t range, const CDDCommonVariant& value) {
+    record("CDDType.putMinValues(" + std::to_string(range) + "," + value.describe() + ")");
+    minValues_.insert_or_assign(range, value);
+}
+
+void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
+    record("CDDType.putMaxValues(" + std::to_string(range) + "," + value.describe() + ")");
+    maxValues_.insert_or_assign(range, value);
+}
+
+void CDDType::putMaxEnumIndex(int32_t index) {
+    record("CDDType.putMaxEnumIndex(" + std::to_string(index) + ")");
+    maxEnumIndex_ = index;
+}
+
+void CDDType::putMaxBitEnumIndex(int32_t index) {
+    record("CDDType.putMaxBitEnumIndex(" + std::to_string(index) + ")");
+    maxBitEnumIndex_ = index;
+}
+
+void CDDType::describe(std::string& json) const {
+    json += "{\"code\":" + std::to_string(type_);
+    if (size_) json += ",\"size\":" + std::to_string(*size_);
+    if (scalingFactor_) json += ",\"scalingFactor\":" + number(*scalingFactor_);
+    if (!displayFormats_.empty()) json += ",\"displayFormats\":" + ddlib::jsonTexts(displayFormats_);
+    if (!editFormats_.empty()) json += ",\"editFormats\":" + ddlib::jsonTexts(editFormats_);
+    if (maxRangeNo_) json += ",\"maxRangeNo\":" + std::to_string(*maxRangeNo_);
+    auto ranges = [&](const char* key, const std::map<int32_t, CDDCommonVariant>& values) {
+        if (values.empty()) return;
+        json += ",\"" + std::string(key) + "\":{";
+        bool first = true;
+        for (const auto& [range, value] : values) {
+            json += (first ? "\"" : ",\"") + std::to_string(range) + "\":" + variantJson(value);
+            first = false;
+        }
+        json += "}";
+    };
+    ranges("minValues", minValues_);
+    ranges("maxValues", maxValues_);
+    if (maxEnumIndex_) json += ",\"maxEnumIndex\":" + std::to_string(*maxEnumIndex_);
+    if (maxBitEnumIndex_) json += ",\"maxBitEnumIndex\":" + std::to_string(*maxBitEnumIndex_);
+    auto list = [&](const char* key, const auto& items) {
+        if (items.empty()) return;
+        json += ",\"" + std::string(key) + "\":[";
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i) json += ",";
+            items[i].describe(json);
+        }
+        json += "]";
+    };
+    list("enumerators", enumerators_.items());
+    list("bitEnumerators", bitEnumerators_.items());
+    list("dedicatedValues", dedicatedValues_.items());
+    json += "}";
+}
+
+// --- Command layout ----------------------------------------------------------
+
+CDDIndex::CDDIndex(int32_t index) : index_(index) { record("new CDDIndex(" + std::to_string(index) + ")"); }
+CDDIndex::CDDIndex(const CDDIndex& other) = default;
+CDDIndex::~CDDIndex() {
+    if (original_) record("delete CDDIndex");
+}
+
+CDDSlot::CDDSlot(int32_t slot) : slot_(slot) { record("new CDDSlot(" + std::to_string(slot) + ")"); }
+CDDSlot::CDDSlot(const CDDSlot& other) = default;
+CDDSlot::~CDDSlot() {
+    if (original_) record("delete CDDSlot");
+}
+
+CDDReference::CDDReference() = default;
+CDDReference::CDDReference(const CDDReference& other) = default;
+CDDReference::~CDDReference() = default;
+
+void CDDReference::putDefinition(const CDDDefinition& definition) {
+    record("CDDReference.putDefinition(" + definition.nameBytes() + ")");
+    definition_ = definition;
+}
+
+CDDDataItem::CDDDataItem(enumDDDataItemType kind) : kind_(kind) {
+    record("new CDDDataItem(" + std::to_string(kind) + ")");
+}
+CDDDataItem::CDDDataItem(const CDDDataItem& other) = default;
+CDDDataItem::~CDDDataItem() {
+    if (original_) record("delete CDDDataItem");
+}
+
+void CDDDataItem::putMask(int32_t mask) {
+    record("CDDDataItem.putMask(" + std::to_string(mask) + ")");
+    mask_ = mask;
+}
+
+void CDDDataItem::putConstant(const CDDCommonVariant& value) {
+    record("CDDDataItem.putConstant(" + value.describe() + ")");
+    constant_ = value;
+}
+
+void CDDDataItem::describe(std::string& json) const {
+    json += "{\"kind\":" + std::to_string(kind_);
+    if (const CDDDefinition* definition = reference_.getDefinition())
+        json += ",\"variable\":" + ddlib::jsonText(definition->nameBytes());
+    if (mask_) json += ",\"mask\":" + std::to_string(*mask_);
+    if (constant_) json += ",\"constant\":" + variantJson(*constant_);
+    json += "}";
+}
+
+CDDDataItemList::CDDDataItemList() { record("new CDDDataItemList()"); }
+CDDDataItemList::CDDDataItemList(const CDDDataItemList& other) = default;
+CDDDataItemList::~CDDDataItemList() {
+    if (original_) record("delete CDDDataItemList");
+}
+
+void CDDDataItemList::Add(const CDDDataItem& item, int32_t before, int32_t after) {
+    record("CDDDataItemList.Add(" + std::to_string(before) + "," + std::to_string(after) + ")");
+    items_.push_back(item);
+}
+
+CDDTransaction::CDDTransaction(int32_t number) : number_(number) {
+    record("new CDDTransaction(" + std::to_string(number) + ")");
+}
+
+CDDTransaction::CDDTransaction(const CDDTransaction& other)
+    : original_(other.original_),
+      number_(other.number_),
+      request_(other.request_ ? new CDDDataItemList(*other.request_) : nullptr),
+      reply_(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr) {}
+
+CDDTransaction::~CDDTransaction() {
+    if (original_) record("delete CDDTransaction");
+    delete request_;
+    delete reply_;
+}
+
+void CDDTransaction::setRequest(CDDDataItemList* list) {
+    record("CDDTransaction.setRequest()");
+    if (request_ != list) delete request_;
+    request_ = list;
+}
+
+void CDDTransaction::setReply(CDDDataItemList* list) {
+    record("CDDTransaction.setReply()");
+    if (reply_ != list) delete reply_;
+    reply_ = list;
+}
+
+void CDDTransaction::describe(std::string& json) const {
+    auto items = [&](const char* key, const CDDDataItemList* list) {
+        if (!list) return;
+        json += ",\"" + std::string(key) + "\":[";
+        for (size_t i = 0; i < list->items().size(); ++i) {
+            if (i) json += ",";
+            list->items()[i].describe(json);
+        }
+        json += "]";
+    };
+    json += "{\"number\":" + std::to_string(number_);
+    items("request", request_);
+    items("reply", reply_);
+    json += "}";
+}
+
+CDDTransactionSet::CDDTransactionSet() { record("new CDDTransactionSet()"); }
+CDDTransactionSet::CDDTransactionSet(const CDDTransactionSet& other) = default;
+CDDTransactionSet::~CDDTransactionSet() {
+    if (original_) record("delete CDDTransactionSet");
+}
+
+void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
+    record("CDDTransactionSet.Insert(" + std::to_string(transaction.getNumber()) + ")");
+    items_.push_back(transaction);
+}
+
+// --- Menu items --------------------------------------------------------------
+
+CDDMenuItem::CDDMenuItem() { record("new CDDMenuItem()"); }
+CDDMenuItem::CDDMenuItem(const CDDDefinition& item) : item_(item) {
+    record("new CDDMenuItem(" + item.nameBytes() + ")");
+}
+CDDMenuItem::CDDMenuItem(const CDDMenuItem& other) = default;
+CDDMenuItem::~CDDMenuItem() {
+    if (original_) record("delete CDDMenuItem");
+}
+
+void CDDMenuItem::putDefinition(const CDDDefinition& item) {
+    record("CDDMenuItem.putDefinition(" + item.nameBytes() + ")");
+    item_ = item;
+}
+
+void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification, bool on) {
+    record("CDDMenuItem.putQualification(" + std::to_string(qualification) + "," + (on ? "true" : "false") + ")");
+    qualifications_[qualification] = on;
+}
+
+void CDDMenuItem::putDescription(const CStrPP& description) {
+    record("CDDMenuItem.putDescription(" + quote(description.bytes()) + ")");
+    description_ = description.bytes();
+}
+
+void CDDMenuItem::putHelp(const CStrPP& help) {
+    record("CDDMenuItem.putHelp(" + quote(help.bytes()) + ")");
+    help_ = help.bytes();
+}
+
+void CDDMenuItem::describe(std::string& json) const {
+    json += "{\"item\":" + ddlib::jsonText(item_.nameBytes());
+    if (!qualifications_.empty()) ddlib::appendFlags(json, "qualifications", qualifications_);
+    if (description_) json += ",\"description\":" + ddlib::jsonText(*description_);
+    if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
+    json += "}";
+}
+
+CDDMenuItemList::CDDMenuItemList() { record("new CDDMenuItemList()"); }
+CDDMenuItemList::CDDMenuItemList(const CDDMenuItemList& other) = default;
+CDDMenuItemList::~CDDMenuItemList() {
+    if (original_) record("delete CDDMenuItemList");
+}
+
+void CDDMenuItemList::Add(const CDDMenuItem& item, int32_t before, int32_t after) {
+    record("CDDMenuItemList.Add(" + item.getItem().nameBytes() + "," + std::to_string(before) + "," +
+           std::to_string(after) + ")");
+    items_.push_back(item);
+}
+
+// --- Collection members ------------------------------------------------------
+
+CDDMember::CDDMember(CStrPP name) : name_(name) { record("new CDDMember(" + quote(name_.bytes()) + ")"); }
+CDDMember::CDDMember(const CDDMember& other) = default;
+CDDMember::~CDDMember() {
+    if (original_) record("delete CDDMember");
+}
+
+void CDDMember::putDefinition(const CDDDefinition& definition) {
+    record("CDDMember.putDefinition(" + definition.nameBytes() + ")");
+    definition_ = definition;
+}
+
+void CDDMember::putDescription(const CStrPP& description) {
+    record("CDDMember.putDescription(" + quote(description.bytes()) + ")");
+    description_ = description;
+}
+
+void CDDMember::putHelp(const CStrPP& help) {
+    record("CDDMember.putHelp(" + quote(help.bytes()) + ")");
+    help_ = help;
+}
+
+void CDDMember::describe(std::string& json) const {
+    json += "{\"name\":" + ddlib::jsonText(name_.bytes());
+    if (definition_) json += ",\"item\":" + ddlib::jsonText(definition_->nameBytes());
+    json += ",\"description\":" + ddlib::jsonText(description_.bytes()) +
+            ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
+}
+
+CDDMemberSet::CDDMemberSet() { record("new CDDMemberSet()"); }
+CDDMemberSet::CDDMemberSet(const CDDMemberSet& other) = default;
+CDDMemberSet::~CDDMemberSet() {
+    if (original_) record("delete CDDMemberSet");
+}
+
+CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
+    record("CDDMemberSet.getItem(" + quote(name.bytes()) + ")");
+    for (CDDMember& member : ownItems())
+        if (member.getName().bytes() == name.bytes()) return &member;
+    return nullptr;
+}
+
+// --- Named values --------------------------------------------------------------
+
+CVBCollection::CVBCollection() { record("new CVBCollection()"); }
+CVBCollection::CVBCollection(const CVBCollection& other) = default;
+CVBCollection::~CVBCollection() {
+    if (original_) record("delete CVBCollection");
+}
+
+void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) {
+    record("CVBCollection.Add(" + quote(name.bytes()) + "," + value.describe() + ")");
+    items_.emplace_back(name, value);
+}

@@ -1,0 +1,22 @@
+// The transducer block's parts of the description: the synchronisation
+// methods, the block object with its header, the measuring and
+// configuration parameters with their units, status bytes and commands, the
+// pages, the matrix-page selectors, the access codes, the system reset and
+// the installation data.
+#pragma once
+
+#include "frame/description.h"
+
+namespace transducer {
+
+void describeSyncMethods(description::Parts& parts);
+void describeBlockHeader(description::Parts& parts);
+void describeMeasuring(description::Parts& parts);
+void describeUnits(description::Parts& parts);
+void describeStatusBytes(description::Parts& parts);
+void describePages(description::Parts& parts);
+void describeSelectors(description::Parts& parts);
+void describeAccess(description::Parts& parts);
+void describeInstallation(description::Parts& parts);
+
+}  // namespace transducer

@@ -1,0 +1,118 @@
+// The methods whose only work is to make one variable equal to another. The
+// host runs them as edit, read and write actions of the variables that name
+// them: the totalizer channels and their counterparts, and pairs of
+// transducer variables that name one device parameter twice. A copy reads A
+// by item name (or takes the value just edited) and writes B; some bodies
+// are empty, one only reads.
+#include "frame/builders.h"
+#include "transducer/subsystems.h"
+
+namespace transducer {
+namespace {
+
+// B := the value just edited.
+template <int32_t B>
+void editedCopy(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    int value = runtime.getEditedIntValue();
+    runtime.putIntValue(run.nameOf(B), value);
+    runtime.saveValues();
+}
+
+// B := A, through the runtime's get and put of one kind of value; the value
+// passes unchanged, the put's answer is not used.
+template <auto Get, auto Put, int32_t A, int32_t B>
+void copy(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    auto value = (runtime.*Get)(run.nameOf(A));
+    (runtime.*Put)(run.nameOf(B), value);
+    runtime.saveValues();
+}
+
+template <int32_t A, int32_t B>
+constexpr MethodEntry integerCopy =
+    description::entry<copy<&MethodRuntime::getIntValue, &MethodRuntime::putIntValue, A, B>>;
+template <int32_t A, int32_t B>
+constexpr MethodEntry longCopy =
+    description::entry<copy<&MethodRuntime::getLongValue, &MethodRuntime::putLongValue, A, B>>;
+template <int32_t A, int32_t B>
+constexpr MethodEntry floatCopy =
+    description::entry<copy<&MethodRuntime::getFloatValue, &MethodRuntime::putFloatValue, A, B>>;
+
+// Reads the low-flow on-value and writes nothing.
+void readOnValue(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    runtime.getFloatValue(run.nameOf(oid::trans1_on_value_low_flow_cutoff));
+    runtime.saveValues();
+}
+
+struct SyncMethod {
+    int32_t id;
+    MethodEntry run;
+    // Access put right after the label, before the classes.
+    bool accessFirst = false;
+};
+
+using description::entry;
+constexpr MethodEntry kEmpty = entry<description::emptyBody>;
+
+constexpr SyncMethod kSyncMethods[] = {
+    {oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
+     entry<editedCopy<oid::func2_TOT_channel_new>>},
+    {oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
+     entry<editedCopy<oid::func3_TOT_channel_new>>},
+    {oid::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
+     entry<editedCopy<oid::func4_TOT_channel_new>>},
+    {oid::method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new,
+     longCopy<oid::func2_TOT_channel, oid::func2_TOT_channel_new>},
+    {oid::method_integer_sync_fx__func3_TOT_channel_WITH_func3_TOT_channel_new,
+     longCopy<oid::func3_TOT_channel, oid::func3_TOT_channel_new>},
+    {oid::method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new,
+     integerCopy<oid::func4_TOT_channel, oid::func4_TOT_channel_new>},
+    {oid::method_integer_sync__trans1_zero_point_adjust_WITH_local_trans1_zero_point_adjust,
+     integerCopy<oid::trans1_zero_point_adjust, oid::local_trans1_zero_point_adjust>, true},
+    {oid::method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction,
+     integerCopy<oid::trans1_install_direction_sensor, oid::trans1_flow_direction>},
+    {oid::method_integer_sync__trans1_flow_direction_WITH_trans1_install_direction_sensor,
+     integerCopy<oid::trans1_flow_direction, oid::trans1_install_direction_sensor>},
+    {oid::method_integer_sync__trans1_service_testpoint_assign_WITH_local_trans1_service_testpoint_assign,
+     integerCopy<oid::trans1_service_testpoint_assign, oid::local_trans1_service_testpoint_assign>, true},
+    {oid::method_integer_sync__trans1_service_testpoint_2_assign_WITH_local_trans1_service_testpoint_2_assign,
+     integerCopy<oid::trans1_service_testpoint_2_assign, oid::local_trans1_service_testpoint_2_assign>, true},
+    {oid::method_integer_sync__trans1_density_adjust_assign_WITH_local_trans1_density_adjust_assign,
+     integerCopy<oid::trans1_density_adjust_assign, oid::local_trans1_density_adjust_assign>, true},
+    {oid::method_integer_sync__trans1_restore_origin_WITH_local_trans1_restore_origin,
+     integerCopy<oid::trans1_restore_origin, oid::local_trans1_restore_origin>, true},
+    {oid::method_float_sync__trans1_k_factor_positive_WITH_trans1_calibration_factor, kEmpty},
+    {oid::method_float_sync__trans1_on_value_low_flow_cutoff_WITH_trans1_low_flow_cutoff, entry<readOnValue>},
+    {oid::method_float_sync__trans1_zero_point_tv_WITH_trans1_zero_point,
+     floatCopy<oid::trans1_zero_point_tv, oid::trans1_zero_point>},
+    {oid::method_float_sync__trans1_low_flow_cutoff_WITH_trans1_on_value_low_flow_cutoff, kEmpty},
+    {oid::method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor_positive, kEmpty},
+    {oid::method_float_sync__trans1_zero_point_WITH_trans1_zero_point_tv,
+     floatCopy<oid::trans1_zero_point, oid::trans1_zero_point_tv>},
+    {oid::method_float_sync__trans1_k_factor_WITH_trans1_calibration_factor, kEmpty},
+    {oid::method_float_sync_trans1_zero_point_tv_WITH_trans1_zero_point,
+     floatCopy<oid::trans1_zero_point_tv, oid::trans1_zero_point>},
+    {oid::method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor, kEmpty},
+    {oid::mass_flow_units_sync, kEmpty, true},
+};
+
+// No label text, class 14, access 1 (offline).
+CDDObject* syncMethod(AttributeCalculation& self, int context, CDDObject* object) {
+    const SyncMethod& row = build::rowOf(kSyncMethods, build::idOf(object));
+    build::Method m(self, context, object);
+    m.label("");
+    if (row.accessFirst) m.access(1).methodClass(14);
+    else m.methodClass(14).access(1);
+    m.validity();
+    return m.done();
+}
+
+}  // namespace
+
+void describeSyncMethods(description::Parts& parts) {
+    for (const SyncMethod& row : kSyncMethods) parts.method(row.id, syncMethod, row.run);
+}
+
+}  // namespace transducer
