@@ -185,4 +185,25 @@ TEST_F(AttributeCalculationTest, AHostWithoutAMessageLogGetsNoMessageAndNoCrash)
     EXPECT_FALSE(module->calculateVariableValidity(1, &method));
 }
 
+// A host that gives no object where a builder needs one (a block, a value,
+// a collection) gets the object back unfinished: nothing is dereferenced,
+// nothing leaks, and the next request is served normally.
+TEST_F(AttributeCalculationTest, ABuilderWhoseHostGivesNoObjectLeavesTheObjectUnfinished) {
+    build();
+    const std::pair<const char*, int32_t> cases[] = {
+        {"getBlock", oid::read__MPX__software_rev},
+        {"getVariableValue", oid::_MPXGSD_ChannelSetup01},
+        {"getCollection", oid::Page_display_trans1},
+        {"getObjectStore", oid::read__MPX__software_rev},
+    };
+    for (const auto& [operation, id] : cases) {
+        SCOPED_TRACE(operation);
+        host->noAnswerFrom(operation);
+        std::unique_ptr<CDDObject> object = fill(id);
+        EXPECT_FALSE(object->attributesAvailable().has_value());
+        host->noAnswerFrom(operation, false);
+        EXPECT_EQ(std::optional<bool>(true), fill(id)->attributesAvailable());
+    }
+}
+
 }  // namespace
