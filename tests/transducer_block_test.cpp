@@ -95,6 +95,14 @@ size_t position(const std::vector<std::string>& calls, const std::string& call) 
     return std::find(calls.begin(), calls.end(), call) - calls.begin();
 }
 
+// The language tags of a multi-language text, in order: "de fr it es".
+std::string tagsOf(const std::string& text) {
+    std::string tags;
+    for (size_t at = text.find("  |"); at != std::string::npos; at = text.find("  |", at + 3))
+        if (at + 5 < text.size() && text[at + 5] == '|') tags += (tags.empty() ? "" : " ") + text.substr(at + 3, 2);
+    return tags;
+}
+
 // --- The whole subsystem ----------------------------------------------------------
 
 TEST_F(TransducerTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
@@ -415,6 +423,35 @@ TEST_F(TransducerTest, MeasuringParametersAreAsTheDescriptionGivesThem) {
         EXPECT_FALSE(filled(id).has("initialValue")) << nameOf(id);
 }
 
+// The helps given by their English section go on in German, French, Italian
+// and Spanish, in this order.
+TEST_F(TransducerTest, HelpsGivenInEnglishGoOnInFourLanguages) {
+    const std::string unitHelp =
+        "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
+        "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.";
+    const std::pair<int32_t, std::string> english[] = {
+        {oid::trans1_calibration_factor,
+         "Gain compensation value for the flow sensor, so that flow indication   is accurate as specified by the "
+         "manufacturer."},
+        {oid::trans1_low_flow_cutoff,
+         "Low flow threshold value underneath which the transmitter indicates   zero flow."},
+        {oid::trans1_zero_point,
+         "Offset compensation value for the flow sensor so that true zero flow   value can be indicated during no "
+         "flow condition."},
+        {oid::trans1_zero_point_units, unitHelp},
+        {oid::trans1_volume_flow_units, unitHelp},
+        {oid::trans1_temperature_units, unitHelp},
+        {oid::trans1_nominal_size_units,
+         "Unit for the ideal size of the measuring pipe, or process pipe size   for insertion type flow "
+         "transmitter."},
+    };
+    for (const auto& [id, text] : english) {
+        std::string help = textOf(filled(id).json, "help");
+        EXPECT_TRUE(help.starts_with(text + "  |de|")) << nameOf(id) << ": " << help;
+        EXPECT_EQ("de fr it es", tagsOf(help)) << nameOf(id);
+    }
+}
+
 // --- Units ----------------------------------------------------------------------------
 
 TEST_F(TransducerTest, TheVolumeFlowOffersTheSpecialUnitOnlyWhileTheModelVariantIsTwo) {
@@ -445,6 +482,28 @@ TEST_F(TransducerTest, TheVolumeFlowOffersTheSpecialUnitOnlyWhileTheModelVariant
             EXPECT_EQ(german ? 4 : 3, std::count(help.begin(), help.end(), '|') / 2) << unit.getValue();
         }
     }
+}
+
+// The volume-flow units name their unit in the languages, and the order, of
+// their group: Spanish before Italian under the codes 32768 to 32786 and 1355,
+// no German under 1466 to 1478, English alone under 32787 to 32814.
+TEST_F(TransducerTest, VolumeFlowUnitHelpsCarryTheirLanguagesInTheirGroupsOrder) {
+    host->setValue("phys_measid", 2);
+    // The tags of a code's help, by its group.
+    auto tags = [](int32_t code) -> std::string {
+        if ((code >= 32768 && code <= 32786) || code == 1355) return "de fr sp it";
+        if (code >= 32787 && code <= 32814) return "";  // English alone
+        if (code >= 1466 && code <= 1478) return "fr it es";
+        if (code == 1998) return "";  // the special unit, whose help is empty
+        return "de fr it es";
+    };
+    Filled units = filled(oid::trans1_volume_flow_units);
+    size_t checked = 0;
+    for (const CDDEnumerator& unit : units.variable().getTypeInfo()->getEnumeratorSet()->items()) {
+        EXPECT_EQ(tags(unit.getValue()), tagsOf(unit.getHelp().bytes())) << unit.getValue();
+        ++checked;
+    }
+    EXPECT_EQ(85u, checked);
 }
 
 TEST_F(TransducerTest, UnitVariablesDefaultToOneOfTheirOwnUnits) {
