@@ -64,26 +64,29 @@ CDDObject* localValue(AttributeCalculation& self, int context, CDDObject* object
     return v.done();
 }
 
-// The identity read commands on the physical block, and the fields of the
-// block object record that the profile-revision read takes apart.
-CDDObject* readDeviceManufacturer(AttributeCalculation& self, int context, CDDObject* object) {
+// The identity read commands on the physical block: each reads one
+// parameter of the block into its identity variable.
+struct IdentityRead {
+    int32_t id;
+    int32_t relativeIndex;
+    int32_t variable;
+};
+
+constexpr IdentityRead kIdentityReads[] = {
+    {oid::read__MPX__phys_device_man_id, 10, oid::__MPX__phys_device_man_id},
+    {oid::read__MPX__phys_device_id, 11, oid::__MPX__phys_device_id},
+    {oid::read__MPX__software_rev, 8, oid::__MPX__phys_software_rev},
+};
+
+CDDObject* identityRead(AttributeCalculation& self, int context, CDDObject* object) {
+    const IdentityRead& row = build::rowOf(kIdentityReads, build::idOf(object));
     build::Command c(self, context, object);
-    c.block(oid::physical_block).index(10).read({{oid::__MPX__phys_device_man_id}});
+    c.block(oid::physical_block).index(row.relativeIndex).read({{row.variable}});
     return c.done();
 }
 
-CDDObject* readDeviceId(AttributeCalculation& self, int context, CDDObject* object) {
-    build::Command c(self, context, object);
-    c.block(oid::physical_block).index(11).read({{oid::__MPX__phys_device_id}});
-    return c.done();
-}
-
-CDDObject* readSoftwareRevision(AttributeCalculation& self, int context, CDDObject* object) {
-    build::Command c(self, context, object);
-    c.block(oid::physical_block).index(8).read({{oid::__MPX__phys_software_rev}});
-    return c.done();
-}
-
+// The profile-revision read takes the block object record apart field by
+// field; the fillers take the fields the identity items do not keep.
 CDDObject* readProfileRevision(AttributeCalculation& self, int context, CDDObject* object) {
     constexpr int32_t byte = oid::__MPX__dummy__8bit, word = oid::__MPX__dummy__16bit;
     build::Command c(self, context, object);
@@ -116,9 +119,7 @@ void describeIdentity(description::Parts& parts) {
     parts.builder(oid::__MPX__dummy__32bit, dummy);
     parts.builder(oid::__MPX__device_man_id, deviceManufacturer);
     parts.family(kLocalValues, localValue);
-    parts.builder(oid::read__MPX__phys_device_man_id, readDeviceManufacturer);
-    parts.builder(oid::read__MPX__phys_device_id, readDeviceId);
-    parts.builder(oid::read__MPX__software_rev, readSoftwareRevision);
+    parts.family(kIdentityReads, identityRead);
     parts.builder(oid::read__MPX__profile_rev, readProfileRevision);
 }
 
