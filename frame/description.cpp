@@ -1,8 +1,6 @@
 #include "frame/description.h"
 
-#include "device/subsystems.h"
 #include "registry/object_table.h"
-#include "transducer/subsystems.h"
 
 namespace description {
 
@@ -19,19 +17,7 @@ void Parts::method(int32_t id, AttributeBuilder build, MethodEntry run) {
 const Parts& parts() {
     static const Parts collected = [] {
         Parts all;
-        device::describeIdentity(all);
-        device::describeBusParameters(all);
-        device::describeToolMenus(all);
-        device::describeCommErrorHandling(all);
-        transducer::describeSyncMethods(all);
-        transducer::describeBlockHeader(all);
-        transducer::describeMeasuring(all);
-        transducer::describeUnits(all);
-        transducer::describeStatusBytes(all);
-        transducer::describePages(all);
-        transducer::describeSelectors(all);
-        transducer::describeAccess(all);
-        transducer::describeInstallation(all);
+        describeAll(all);
         return all;
     }();
     return collected;

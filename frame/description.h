@@ -38,6 +38,10 @@ private:
 // Every subsystem's parts, collected once.
 const Parts& parts();
 
+// Lists every subsystem's builders and methods into `parts`. Defined above
+// the frame, by the list of subsystems (subsystems/all.cpp).
+void describeAll(Parts& parts);
+
 // The entry of method `id`, or null where the description has none.
 MethodEntry methodEntry(int32_t id);
 

@@ -1,0 +1,26 @@
+// Every subsystem of the description, in the order of the identifiers it
+// owns. The frame asks for this list once, the first time a builder or a
+// method entry is looked up; a new subsystem adds its describe function here.
+#include "device/subsystems.h"
+#include "frame/description.h"
+#include "transducer/subsystems.h"
+
+namespace description {
+
+void describeAll(Parts& parts) {
+    device::describeIdentity(parts);
+    device::describeBusParameters(parts);
+    device::describeToolMenus(parts);
+    device::describeCommErrorHandling(parts);
+    transducer::describeSyncMethods(parts);
+    transducer::describeBlockHeader(parts);
+    transducer::describeMeasuring(parts);
+    transducer::describeUnits(parts);
+    transducer::describeStatusBytes(parts);
+    transducer::describePages(parts);
+    transducer::describeSelectors(parts);
+    transducer::describeAccess(parts);
+    transducer::describeInstallation(parts);
+}
+
+}  // namespace description
