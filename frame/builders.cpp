@@ -34,7 +34,11 @@ void clearMethodClasses(CDDMethodClass* classes) {
 namespace build {
 
 CDDCommonVariant Value::variant() const {
-    return kind == Kind::Double ? CDDCommonVariant(real) : CDDCommonVariant(integer);
+    switch (kind) {
+        case Kind::Double: return CDDCommonVariant(real);
+        case Kind::Text: return CDDCommonVariant(chars);
+        default: return CDDCommonVariant(integer);
+    }
 }
 
 // --- Variable ------------------------------------------------------------------
@@ -317,6 +321,12 @@ Menu& Menu::label(const char* text) {
     return *this;
 }
 
+Menu& Menu::help(const char* text) {
+    menu_.putHelp(CStrPP(""));
+    menu_.putHelp(CStrPP(text));
+    return *this;
+}
+
 Menu& Menu::items(std::span<const int32_t> items) {
     menu_.setMenuItems(new CDDMenuItemList());
     for (int32_t id : items) item(id);
@@ -452,7 +462,7 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     for (const BlockParameter& parameter : parameters) {
         if (id != parameter.read && id != parameter.write) continue;
         Command c(self, context, object);
-        c.block(block).index(parameter.index);
+        c.block(parameter.block ? parameter.block : block).index(parameter.index);
         id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
         return c.done();
     }

@@ -77,18 +77,20 @@ struct BitEnumerator {
 };
 
 // A constant of the description in the kind it was written: an integer, a
-// double, or none where the description gives none.
+// double, a text, or none where the description gives none.
 struct Value {
-    enum class Kind : uint8_t { None, Integer, Double };
+    enum class Kind : uint8_t { None, Integer, Double, Text };
     Kind kind = Kind::None;
     int32_t integer = 0;
     double real = 0.0;
+    const char* chars = nullptr;
 
     explicit operator bool() const { return kind != Kind::None; }
     CDDCommonVariant variant() const;
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+constexpr Value text(const char* chars) { return {Value::Kind::Text, 0, 0.0, chars}; }
 
 // Numbers (class codes, method identifiers) from a braced list or a table.
 class Ints {
@@ -230,6 +232,8 @@ public:
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
+    // The empty help, then `text`.
+    Menu& help(const char* text);
     // A new item list for the menu, then the items, in order.
     Menu& items(std::initializer_list<int32_t> items = {});
     Menu& items(std::span<const int32_t> items);
@@ -347,20 +351,23 @@ CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* ob
 
 // One parameter of a block as its commands address it: the index relative
 // to the block, the data items that its read and its write command carry,
-// and the two commands (0 where the parameter has none).
+// the two commands (0 where the parameter has none), and the parameter's own
+// block where it is not the table's (0: the table's).
 struct BlockParameter {
     int32_t index;
     std::span<const DataItem> items;
     int32_t read = 0;
     int32_t write = 0;
+    int32_t block = 0;
 };
 
 // The data items of variables carried whole (mask 0), in the order given.
 template <int32_t... Variables>
 inline constexpr DataItem whole[] = {DataItem{Variables}...};
 
-// The read or write command of one of `parameters` on `block`: the block,
-// the index, the operation, transaction 0 with the items.
+// The read or write command of one of `parameters` on `block` (or on the
+// parameter's own block): the block, the index, the operation, transaction 0
+// with the items.
 CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* object, int32_t block,
                             std::span<const BlockParameter> parameters);
 

@@ -2,8 +2,16 @@
 
 CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
 
+void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
+    auto collection = std::make_unique<CVBCollection>();
+    for (const NamedValue& local : values)
+        collection->Add(CStrPP(local.name), *owned_.add(new CDDCommonVariant(local.value)));
+    runtime_.setNamedValues(collection.release());
+}
+
 void MethodRun::checkCommunication() {
-    if (runtime_.hasCommunicationError() && !continueOnFailure_) {
+    communicationFailed_ = runtime_.hasCommunicationError();
+    if (communicationFailed_ && !continueOnFailure_) {
         runtime_.failMethod(0);
         throw 0;
     }

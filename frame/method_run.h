@@ -8,7 +8,14 @@
 
 #include "frame/attribute_calculation.h"
 
+#include <initializer_list>
 #include <memory>
+
+// One local of a method body as the runtime sees it: its name and value.
+struct NamedValue {
+    const char* name;
+    CDDCommonVariant value;
+};
 
 class MethodRun {
 public:
@@ -30,9 +37,18 @@ public:
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
 
+    // Hands the runtime the body's locals: a new collection with one pair per
+    // local, in the order given, each made from a variant that the body owns
+    // until it ends. An empty list is an empty collection (a body without
+    // named values does not call this).
+    void namedValues(std::initializer_list<NamedValue> values);
+
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.
     void checkCommunication();
+    // Whether the last check found a communication error (the body sees one
+    // only when it continues on failure).
+    bool communicationFailed() const { return communicationFailed_; }
     // Ends the body with a message of its own.
     [[noreturn]] void abortWithMessage(const CStrPP& text);
 
@@ -41,6 +57,7 @@ private:
     int context_;
     MethodRuntime& runtime_;
     bool continueOnFailure_;
+    bool communicationFailed_ = false;
     AutoDeleteList owned_;
 };
 
