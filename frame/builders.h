@@ -334,6 +334,39 @@ CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* objec
     return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
 }
 
+// The handling of a variable that the description fixes whole: read only,
+// always writable, or none set at all.
+enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
+
+// A variable that the description fixes whole: its label; its help (none
+// set where null); its classes; its type of `size` (an integer type with
+// scaling 1.0, its formats and no range; a floating-point type with no size
+// and no range; a (bit) enumeration with its largest index); its default;
+// its (bit) enumerators; its handling.
+struct FixedVariable {
+    int32_t id;
+    const char* label;
+    const char* help;
+    std::span<const int32_t> classes;
+    enumDDVariableType type;
+    int32_t size = 0;
+    int32_t maxIndex = 0;
+    Value defaultValue = {};
+    Handling handling = Handling::ReadOnly;
+    std::span<const Enumerator> enumerators = {};
+    std::span<const BitEnumerator> bits = {};
+};
+
+// Label, help, classes, the type, the default, the (bit) enumerators, the
+// handling.
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
+
+// The builder of every variable of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedVariable(self, context, object, rowOf(Rows, idOf(object)));
+}
+
 // A unit relation that the description fixes whole: the unit variable and
 // the variables read again when it changes.
 struct UnitRelation {

@@ -3,6 +3,7 @@
 // method entry is looked up; a new subsystem adds its describe function here.
 #include "device/subsystems.h"
 #include "frame/description.h"
+#include "physical/subsystems.h"
 #include "transducer/subsystems.h"
 
 namespace description {
@@ -21,6 +22,12 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    physical::describeResetPages(parts);
+    physical::describeIdentificationTabs(parts);
+    physical::describeBlockHeader(parts);
+    physical::describeIdentification(parts);
+    physical::describeDiagnosis(parts);
+    physical::describeStandardCommands(parts);
 }
 
 }  // namespace description

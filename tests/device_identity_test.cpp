@@ -87,6 +87,11 @@ TEST_F(DeviceTest, TheProfileRevisionReadTakesTheBlockRecordApartFieldByField) {
 
 TEST_F(DeviceTest, AReadCommandSetsBothListsBeforeItFillsTheReply) {
     const std::vector<std::string> expected = {
+        // The host fills the block it hands over through the block's own builder.
+        "CDDBlock[physical_block].putType(0)",
+        "CDDBlock[physical_block].putNumber(1)",
+        "CDDBlock[physical_block].putBlockKind(0)",
+        "CDDBlock[physical_block].putAttributesAvailable(true)",
         "CDDCommand[read__MPX__software_rev].putBlock(physical_block)",
         "new CDDIndex(8)",
         "CDDCommand[read__MPX__software_rev].setIndex(8)",
