@@ -55,6 +55,11 @@ public:
     bool holds(const conditions::Condition& condition) {
         return conditions::holds(condition, self_, context_, owned_);
     }
+    // The outcome of a decision on the host's current values, `outcome`
+    // where it sets none (a CASE reads its variable once).
+    conditions::Outcome choose(const conditions::Statement& decision, conditions::Outcome outcome = 0) {
+        return conditions::run(decision, outcome, self_, context_, owned_);
+    }
 
 protected:
     AttributeCalculation& self_;

@@ -19,4 +19,11 @@ void describeResetPages(description::Parts& parts);
 void describeIdentificationTabs(description::Parts& parts);
 void describeStandardCommands(description::Parts& parts);
 
+void describeServiceValues(description::Parts& parts);
+void describeSystemCondition(description::Parts& parts);
+void describeCommands(description::Parts& parts);
+void describeModuleIdentification(description::Parts& parts);
+void describeDisplaySettings(description::Parts& parts);
+void describePlaceholders(description::Parts& parts);
+
 }  // namespace physical

@@ -20,6 +20,9 @@ constexpr const char* kSoftwareRevision =
     "Software Revision  |de|Software-Revision  |fr|Révision logiciel  |it|Versione software  "
     "|es|Revisión de software"_t;
 
+// The I/O module's type, and its placeholder in the local operating matrix.
+constexpr const char* kIoTypeLabel = "I/O Type  |de|I/O Typ  |fr|Type E/S  |it|Tipo I/O";
+
 // The reserved code 250 of the profile's enumerations.
 constexpr const char* kNotUsed =
     "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"_t;

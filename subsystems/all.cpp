@@ -28,6 +28,12 @@ void describeAll(Parts& parts) {
     physical::describeIdentification(parts);
     physical::describeDiagnosis(parts);
     physical::describeStandardCommands(parts);
+    physical::describeServiceValues(parts);
+    physical::describeSystemCondition(parts);
+    physical::describeCommands(parts);
+    physical::describeModuleIdentification(parts);
+    physical::describeDisplaySettings(parts);
+    physical::describePlaceholders(parts);
 }
 
 }  // namespace description

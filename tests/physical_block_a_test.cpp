@@ -5,6 +5,7 @@
 // and the numeric software revision run on the scripted runtime.
 #include "frame/text.h"
 #include "registry/object_ids.h"
+#include "tests/physical_block_dump.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,49 +14,18 @@
 #include <climits>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <set>
 
 namespace {
 
+using physicaltest::numbersOf;
+using physicaltest::tagsOf;
+using physicaltest::textOf;
+using physicaltest::textsOf;
 using testsupport::LeakGuard;
 using testsupport::ModuleTest;
 
-// The numbers that follow `"key":` in a dump, in order.
-std::vector<int64_t> numbersOf(const std::string& json, const std::string& key) {
-    std::vector<int64_t> numbers;
-    std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), pattern); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stoll((*it)[1]));
-    return numbers;
-}
-
-// The texts that follow `"key":` in a dump, in order (escapes kept).
-std::vector<std::string> textsOf(const std::string& json, const std::string& key) {
-    std::vector<std::string> texts;
-    std::string marker = "\"" + key + "\":\"";
-    for (size_t at = json.find(marker); at != std::string::npos; at = json.find(marker, at + 1)) {
-        size_t start = at + marker.size(), end = start;
-        while (json[end] != '"') end += json[end] == '\\' ? 2 : 1;
-        texts.push_back(json.substr(start, end - start));
-    }
-    return texts;
-}
-
-std::string textOf(const std::string& json, const std::string& key) {
-    auto texts = textsOf(json, key);
-    return texts.empty() ? "(none)" : texts.front();
-}
-
-// The language tags of a multi-language text, in order: "de fr it es".
-std::string tagsOf(const std::string& text) {
-    std::string tags;
-    std::regex tag(R"(\|([a-z]{2})\|)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
-        tags += (tags.empty() ? "" : " ") + (*it)[1].str();
-    return tags;
-}
-
+// The UTF-8 of a text's Windows-1252 bytes (Latin-1 characters only), as dumps print it.
 std::string utf8(const char* cp1252) {
     std::string out;
     for (const char* p = cp1252; *p; ++p) {

@@ -645,6 +645,18 @@ TEST_F(TransducerTest, TheMemberItemTakesItsObjectAndTextsFromTheCollection) {
                                         "getCollectionMember profil_par std_phys_actual_error_code", "getObjectStore",
                                         "getCollection profil_par"}),
               host->requests());
+    // The host fills the member's object through the object's own builder:
+    // those calls, and the deletion of the type it gives the object, are the
+    // variable's, not the page's.
+    auto filling = std::find(calls.begin(), calls.end(), "CDDVariable[phys_actual_error_code].putLabel(\"\")");
+    if (filling != calls.end()) {
+        auto filled =
+            std::find(filling, calls.end(), "CDDVariable[phys_actual_error_code].putAttributesAvailable(true)");
+        ASSERT_NE(calls.end(), filled);
+        calls.erase(filling, filled + 1);
+        auto type = std::find(calls.begin(), calls.end(), "delete CDDType");
+        if (type != calls.end()) calls.erase(type);
+    }
     size_t item = position(calls, "new CDDMenuItem()");
     ASSERT_LT(item, calls.size());
     EXPECT_EQ("CDDMenuItem.putDefinition(phys_actual_error_code)", calls[item + 1]);

@@ -1,0 +1,58 @@
+// Reading the inspector's dump of a filled object in the physical block's
+// tests: numbers and texts by key, and the language tags of a text.
+#pragma once
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace physicaltest {
+
+// The numbers that follow `"key":` in a dump, in order.
+inline std::vector<int64_t> numbersOf(const std::string& json, const std::string& key) {
+    std::vector<int64_t> numbers;
+    std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), pattern); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stoll((*it)[1]));
+    return numbers;
+}
+
+// The texts that follow `"key":` in a dump, in order, their escapes undone.
+inline std::vector<std::string> textsOf(const std::string& json, const std::string& key) {
+    std::vector<std::string> texts;
+    std::string marker = "\"" + key + "\":\"";
+    for (size_t at = json.find(marker); at != std::string::npos; at = json.find(marker, at + 1)) {
+        std::string text;
+        for (size_t i = at + marker.size(); json[i] != '"'; ++i) {
+            if (json[i] != '\\') {
+                text += json[i];
+                continue;
+            }
+            char escaped = json[++i];
+            text += escaped == 'n' ? '\n' : escaped;
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The first such text, or "(none)".
+inline std::string textOf(const std::string& json, const std::string& key) {
+    auto texts = textsOf(json, key);
+    return texts.empty() ? "(none)" : texts.front();
+}
+
+// The language tags of a multi-language text, in order: "de fr it es".
+inline std::string tagsOf(const std::string& text) {
+    std::string tags;
+    std::regex tag(R"(\|([a-z]{2})\|)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
+        tags += (tags.empty() ? "" : " ") + (*it)[1].str();
+    return tags;
+}
+
+// The text before its first language section.
+inline std::string englishOf(const std::string& text) { return text.substr(0, text.find("  |")); }
+
+}  // namespace physicaltest
