@@ -148,8 +148,10 @@ Variable& Variable::bitEnumerated(int32_t size, int32_t maxIndex) {
 }
 
 Variable& Variable::enumerator(const Enumerator& enumerator) {
-    auto item = std::make_unique<CDDEnumerator>(enumerator.value, CStrPP(enumerator.description),
-                                                CStrPP(enumerator.help));
+    auto item = std::make_unique<CDDEnumerator>();
+    item->putValue(enumerator.value);
+    item->putDescription(CStrPP(enumerator.description));
+    item->putHelp(CStrPP(enumerator.help));
     type().getEnumeratorSet()->Add(*item);
     return *this;
 }
@@ -160,7 +162,10 @@ Variable& Variable::enumerators(std::span<const Enumerator> enumerators) {
 }
 
 Variable& Variable::bitEnumerator(const BitEnumerator& bit) {
-    auto item = std::make_unique<CDDBitEnumerator>(bit.mask, CStrPP(bit.description), CStrPP(bit.help));
+    // The library's long is 32 bits: the top bit reaches it as a negative mask.
+    auto item = std::make_unique<CDDBitEnumerator>(static_cast<int32_t>(bit.mask));
+    item->putDescription(CStrPP(bit.description));
+    item->putHelp(CStrPP(bit.help));
     item->putMethod(*owned_.add(new CDDDefinition()));
     type().getBitEnumeratorSet()->Add(*item);
     return *this;
@@ -171,18 +176,31 @@ Variable& Variable::bitEnumerators(std::span<const BitEnumerator> bits) {
     return *this;
 }
 
+Variable& Variable::dedicatedValue(const DedicatedValue& dedicated) {
+    auto item = std::make_unique<CDDDedicatedValue>(dedicated.value.variant());
+    item->putDescription(CStrPP(dedicated.description));
+    item->putHelp(CStrPP(dedicated.help));
+    type().getDedicatedValues()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::dedicatedValues(std::span<const DedicatedValue> values) {
+    for (const DedicatedValue& value : values) dedicatedValue(value);
+    return *this;
+}
+
 Variable& Variable::defaultValue(const CDDCommonVariant& value) {
-    variable_.putDefaultValue(value);
+    type().putDefaultValue(value);
     return *this;
 }
 
 Variable& Variable::defaultValue(const Value& value) {
-    if (value) variable_.putDefaultValue(value.variant());
+    if (value) type().putDefaultValue(value.variant());
     return *this;
 }
 
 Variable& Variable::initialValue(const CDDCommonVariant& value) {
-    variable_.putInitialValue(value);
+    type().putInitialValue(value);
     return *this;
 }
 
@@ -246,7 +264,12 @@ Command::Command(AttributeCalculation& self, int context, CDDObject* object)
 Command& Command::block(int32_t blockId) {
     CDDBlock* block = owned_.add(self_.store().getBlock(context_, &definition(blockId)));
     if (!block) throw HostCannotAnswer{};
-    command_.putBlock(block);
+    command_.putBlock(*block);
+    return *this;
+}
+
+Command& Command::slot(int32_t slotNumber) {
+    command_.setSlot(new CDDSlot(slotNumber));
     return *this;
 }
 
@@ -257,7 +280,8 @@ Command& Command::index(int32_t relativeIndex) {
 
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
-        auto dataItem = std::make_unique<CDDDataItem>(ddDataItemReference);
+        auto dataItem = std::make_unique<CDDDataItem>();
+        dataItem->putKind(ddDataItemReference);
         dataItem->getReference()->putDefinition(definition(item.variable));
         dataItem->putMask(item.mask);
         list.Add(*dataItem, -1, -1);
@@ -274,25 +298,23 @@ Command& Command::write(std::initializer_list<DataItem> request) {
 
 Command& Command::read(std::span<const DataItem> reply) {
     command_.putOperation(ddOperationRead);
-    auto* transactions = new CDDTransactionSet();
-    command_.setTransactionSet(transactions);
+    command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     transaction->setReply(new CDDDataItemList());
     addItems(*transaction->getReply(), reply);
-    transactions->Insert(*transaction);
+    command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
 Command& Command::write(std::span<const DataItem> request) {
     command_.putOperation(ddOperationWrite);
-    auto* transactions = new CDDTransactionSet();
-    command_.setTransactionSet(transactions);
+    command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     addItems(*transaction->getRequest(), request);
     transaction->setReply(new CDDDataItemList());
-    transactions->Insert(*transaction);
+    command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
@@ -438,6 +460,26 @@ Unit& Unit::reread(Ints variables) {
 CDDObject* Unit::done() {
     unit_.putAttributesAvailable(true);
     return &unit_;
+}
+
+Refresh::Refresh(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), refresh_(as<CDDRefresh>(object)) {}
+
+Refresh& Refresh::reread(Ints variables) {
+    refresh_.setReread(new CDDVariableDefinitionSet());
+    for (int32_t variable : variables) refresh_.getReread()->Insert(definition(variable));
+    return *this;
+}
+
+Refresh& Refresh::changed(Ints variables) {
+    refresh_.setChanged(new CDDVariableDefinitionSet());
+    for (int32_t variable : variables) refresh_.getChanged()->Insert(definition(variable));
+    return *this;
+}
+
+CDDObject* Refresh::done() {
+    refresh_.putAttributesAvailable(true);
+    return &refresh_;
 }
 
 CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object, const UnitRelation& relation) {

@@ -69,7 +69,8 @@ struct Enumerator {
     const char* help = "";
 };
 
-// One bit of a bit enumeration: mask, description, help.
+// One bit of a bit enumeration: mask, description, help. The library takes
+// the mask as a 32-bit long, so 0x80000000 reaches it as -2147483648.
 struct BitEnumerator {
     uint32_t mask;
     const char* description;
@@ -89,6 +90,13 @@ struct Value {
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+
+// One dedicated value: the value, description, help.
+struct DedicatedValue {
+    Value value;
+    const char* description;
+    const char* help = "";
+};
 
 // Numbers (class codes, method identifiers) from a braced list or a table.
 class Ints {
@@ -153,11 +161,16 @@ public:
     // the builder owns until it returns.
     Variable& bitEnumerator(const BitEnumerator& bit);
     Variable& bitEnumerators(std::span<const BitEnumerator> bits);
+    // Dedicated values likewise: built from the value, then description and
+    // help, added to the type's set, deleted after the copy.
+    Variable& dedicatedValue(const DedicatedValue& value);
+    Variable& dedicatedValues(std::span<const DedicatedValue> values);
 
-    // A default value of the kind the description wrote; a Value that is
-    // none sets nothing.
+    // A default value (put on the type, so after the type) of the kind the
+    // description wrote; a Value that is none sets nothing.
     Variable& defaultValue(const CDDCommonVariant& value);
     Variable& defaultValue(const Value& value);
+    // An initial value, put on the type as the default is.
     Variable& initialValue(const CDDCommonVariant& value);
     // The limits of a range (range 0 unless given).
     Variable& minValue(const Value& value, int32_t range = 0);
@@ -192,6 +205,8 @@ public:
 
     // The block from the host (getBlock), copied into the command.
     Command& block(int32_t blockId);
+    // A new slot (no host request): the command then takes an absolute index.
+    Command& slot(int32_t slotNumber);
     Command& index(int32_t relativeIndex);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
@@ -276,6 +291,21 @@ public:
 
 private:
     CDDUnit& unit_;
+};
+
+class Refresh : public Builder {
+public:
+    Refresh(AttributeCalculation& self, int context, CDDObject* object);
+
+    // A new re-read set for the relation, then the variables, in order.
+    Refresh& reread(Ints variables);
+    // A new changed set for the relation, then the variables, in order.
+    Refresh& changed(Ints variables);
+
+    CDDObject* done();
+
+private:
+    CDDRefresh& refresh_;
 };
 
 class Method : public Builder {

@@ -24,8 +24,8 @@ void MethodRun::writeCommand(int32_t commandId) {
     checkCommunication();
 }
 
-int32_t MethodRun::getItemId(int32_t itemId) {
-    int32_t result = runtime_.getItemId(nameOf(itemId));
+DDLong MethodRun::getItemId(int32_t itemId) {
+    DDLong result = runtime_.getItemId(nameOf(itemId));
     checkCommunication();
     return result;
 }

@@ -25,7 +25,7 @@ public:
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);
-    int32_t getItemId(int32_t itemId);
+    DDLong getItemId(int32_t itemId);
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);

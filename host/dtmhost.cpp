@@ -195,10 +195,10 @@ int commandObjects(Session& session) {
         std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
                   << ",\"kind\":" << definition->getKind();
         if (auto* variable = dynamic_cast<const CDDVariable*>(object)) {
-            std::cout << ",\"typeCode\":" << (variable->getTypeInfo() ? variable->getTypeInfo()->getType() : -1)
+            std::cout << ",\"typeCode\":" << (variable->type() ? variable->type()->getType() : -1)
                       << ",\"classes\":[";
             bool first = true;
-            for (const auto& [code, on] : variable->getClass()->written()) {
+            for (const auto& [code, on] : variable->classes().written()) {
                 if (!on) continue;
                 std::cout << (first ? "" : ",") << code;
                 first = false;

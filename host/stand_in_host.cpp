@@ -99,22 +99,22 @@ public:
         note("formatIntValue(" + std::to_string(value) + ")");
         return CStrPP(std::to_string(value).c_str());
     }
-    bool putLongValue(const CStrPP& name, int32_t value) override {
+    bool putLongValue(const CStrPP& name, DDLong value) override {
         note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
         script_.longs[name.bytes()] = value;
         return true;
     }
-    int32_t getEditedLongValue() override {
+    DDLong getEditedLongValue() override {
         note("getEditedLongValue -> " + std::to_string(script_.editedLong));
         return script_.editedLong;
     }
-    int32_t getLongValue(const CStrPP& name) override {
+    DDLong getLongValue(const CStrPP& name) override {
         int32_t value = script_.longs.count(name.bytes()) ? script_.longs[name.bytes()] : 0;
         note("getLongValue(" + name.bytes() + ") -> " + std::to_string(value));
         return value;
     }
     void saveValues() override { note("saveValues"); }
-    int32_t getItemId(const CStrPP& name) override {
+    DDLong getItemId(const CStrPP& name) override {
         deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
         return script_.itemId;
     }
@@ -183,7 +183,7 @@ CDDBlock* StandInStore::getBlock(int context, const CDDDefinition* block) {
         ddlib::CallLog::Suppress quiet;
         result = new CDDBlock(*block, static_cast<enumDDBlockKind>(0));
     }
-    if (host_.module()) host_.module()->calculateBlockAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateBlockAttributes);
     return result;
 }
 
@@ -195,7 +195,7 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
         ddlib::CallLog::Suppress quiet;
         result = new CDDCollection(*collection);
     }
-    if (host_.module()) host_.module()->calculateCollectionAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateCollectionAttributes);
     completeMembers(*result);
     return result;
 }
@@ -225,7 +225,7 @@ void StandInStore::completeMembers(CDDCollection& collection) const {
     }
     auto* set = new CDDMemberSet();
     for (const CDDMember& member : members)
-        if (!host_.isHidden(name, member.getName().bytes())) set->Add(member);
+        if (!host_.isHidden(name, member.name().bytes())) set->Add(member);
     collection.setMemberSet(set);
 }
 
@@ -239,10 +239,10 @@ CDDObject* StandInStore::getCollectionMember(int context, CDDCollection* collect
         ddlib::CallLog::Suppress quiet;
         CDDMemberSet* members = collection->getMemberSet();
         const CDDMember* member = members ? members->getItem(memberName) : nullptr;
-        if (!member || !member->getDefinition()) return nullptr;
-        result = ddNewObjectOfKind(*member->getDefinition());
+        if (!member || !member->definition()) return nullptr;
+        result = ddNewObjectOfKind(*member->definition());
     }
-    if (host_.module()) host_.module()->calculateObjectAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateObjectAttributes);
     return result;
 }
 
@@ -310,7 +310,24 @@ void StandInHost::clearFaults() {
     noAnswer_.clear();
 }
 
+void StandInHost::fillThroughModule(int context, CDDObject* object,
+                                    CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*)) {
+    if (!module_) return;
+    // The host's own work: neither its library calls nor the requests the
+    // module makes while it fills the object count as the caller's.
+    ddlib::CallLog::Suppress quiet;
+    ++internalFills_;
+    try {
+        (module_->*calculate)(context, object);
+    } catch (...) {
+        --internalFills_;
+        throw;
+    }
+    --internalFills_;
+}
+
 void StandInHost::request(const std::string& entry) {
+    if (internalFills_ > 0) return;
     std::string operation = entry.substr(0, entry.find(' '));
     requests_.push_back(entry);
     int n = ++counts_[operation];

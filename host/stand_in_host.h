@@ -168,6 +168,10 @@ public:
 
     // Used by the store and the runtime.
     void request(const std::string& entry);
+    // Fills an object the store hands out (a block, a collection, a member's
+    // object) through the module, as the host's own work: unlogged.
+    void fillThroughModule(int context, CDDObject* object,
+                           CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*));
     bool answers(const std::string& operation) const { return !noAnswer_.count(operation); }
     void noteRuntimeCall(const std::string& entry) { runtimeCalls_.push_back(entry); }
     void noteRuntimeDeleted() { ++runtimesDeleted_; }
@@ -185,6 +189,7 @@ private:
     int runtimesCreated_ = 0;
     int runtimesDeleted_ = 0;
     std::vector<std::string> requests_;
+    int internalFills_ = 0;
     std::map<std::string, int> counts_;
     std::map<std::string, int> throwAt_;
     std::set<std::string> noAnswer_;
