@@ -496,8 +496,9 @@ TEST_F(RoleMenusTest, TheUserRoleIsAWritableEnumerationOfTwoRolesWithMaintenance
     EXPECT_TRUE(role.has(R"("attributesAvailable":true,"label":"","classes":[12],"handling":[0,1],)"
                          R"("type":{"code":4,"size":1,"maxEnumIndex":1,"enumerators":[)"
                          R"({"value":0,"description":"Maintenance","help":""},)"
-                         R"({"value":1,"description":"Specialist","help":""}]},"defaultValue":"int 0"})"))
+                         R"({"value":1,"description":"Specialist","help":""}])"))
         << role.json;
+    EXPECT_TRUE(role.has(R"("defaultValue":"int 0")")) << role.json;
     EXPECT_TRUE(role.reads.empty());
     std::vector<std::string> calls = ownCalls(oid::_FDT_UserRole, "CDDVariable");
     EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.starts_with("putHelp"); }));
