@@ -54,6 +54,12 @@ Variable& Variable::label(const char* text) {
     return *this;
 }
 
+Variable& Variable::label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise) {
+    variable_.putLabel(CStrPP(""));
+    variable_.putLabel(CStrPP(holds(condition) ? whenHolds : otherwise));
+    return *this;
+}
+
 Variable& Variable::help(const char* text) {
     variable_.putHelp(CStrPP(""));
     variable_.putHelp(CStrPP(text));
@@ -336,6 +342,12 @@ Menu& Menu::access(int32_t access) {
 Menu& Menu::label(const char* text) {
     menu_.putLabel(CStrPP(""));
     if (text) menu_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Menu& Menu::help(const char* text) {
+    menu_.putHelp(CStrPP(""));
+    menu_.putHelp(CStrPP(text));
     return *this;
 }
 

@@ -123,6 +123,9 @@ public:
 
     // The empty label, then `text` if there is one.
     Variable& label(const char* text = nullptr);
+    // The empty label, then the condition read from the host, then
+    // `whenHolds` or `otherwise`.
+    Variable& label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise);
     // The empty help, then `text`.
     Variable& help(const char* text);
     // clearVariableClasses, then each code true in the order given.
@@ -245,6 +248,8 @@ public:
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
+    // The empty help, then `text`.
+    Menu& help(const char* text);
     // A new item list for the menu, then the items, in order.
     Menu& items(std::initializer_list<int32_t> items = {});
     Menu& items(std::span<const int32_t> items);
