@@ -235,8 +235,8 @@ TEST_F(RoleMenusTest, TheRootAndDiagnosisMenusHoldTheSameItemsInEveryState) {
         }
     }
     // The diagnosis menu has the empty label only.
-    EXPECT_EQ((std::vector<std::string>{"putLabel(\"\")", "putAccess(0)", "setMenuItems()",
-                                        "putAttributesAvailable(true)"}),
+    EXPECT_EQ((std::vector<std::string>{"putLabel(\"\")", "putAccess(0)", "setMenuItems()", "getMenuItems()",
+                                        "getMenuItems()", "putAttributesAvailable(true)"}),
               ownCalls(oid::DTM_diagnosis_menu, "CDDMenu"));
 }
 
@@ -553,18 +553,16 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
         std::unique_ptr<CDDCollection> blank(host->store().getCollection(1, &module->definition(page.collection)));
         ASSERT_TRUE(blank && blank->getMemberSet());
         std::map<std::string, std::string> memberItems;
-        int memberReads = 0;
         for (const char* name : kMemberNames) {
             const CDDMember* member = blank->getMemberSet()->getItem(CStrPP(name));
-            ASSERT_TRUE(member && member->getDefinition()) << name;
-            EXPECT_EQ(b + "_" + name, member->getDefinition()->nameBytes());
+            ASSERT_TRUE(member && member->definition()) << name;
+            EXPECT_EQ(b + "_" + name, member->definition()->nameBytes());
             CDDMenuItem item;
-            item.putDefinition(*member->getDefinition());
+            item.putDefinition(*member->definition());
             item.putDescription(member->getDescription());
             item.putHelp(member->getHelp());
             EXPECT_EQ("", member->getHelp().bytes());
             item.describe(memberItems[name]);
-            memberReads += static_cast<int>(filled(member->getDefinition()->getID()).reads.size());
         }
         std::vector<std::string> expected;
         for (const char* limit : {"hi_hi", "hi", "lo", "lo_lo"}) {
@@ -579,7 +577,9 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
             << object.json;
         // The page itself reads no value: whatever is read, its members' own
         // fills read.
-        EXPECT_EQ(memberReads, static_cast<int>(object.reads.size()));
+        // The member objects the host fills are the host's own work: the page
+        // itself reads nothing.
+        EXPECT_EQ(0, static_cast<int>(object.reads.size()));
         // Twice the collection and once the member, for each member in turn.
         std::vector<std::string> collectionRequests, expectedRequests;
         for (const std::string& request : host->requests())
