@@ -3,6 +3,7 @@
 // method entry is looked up; a new subsystem adds its describe function here.
 #include "device/subsystems.h"
 #include "frame/description.h"
+#include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
 namespace description {
@@ -21,6 +22,11 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    procedures::describeDeviceCheck(parts);
+    procedures::describeTransferPasses(parts);
+    procedures::describeModelVariant(parts);
+    procedures::describeWriteLocking(parts);
+    procedures::describeBlockObjects(parts);
 }
 
 }  // namespace description
