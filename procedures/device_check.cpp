@@ -6,7 +6,7 @@
 // method, leaves the flag set and tells the user that settings may be
 // incomplete. The host keeps the flag; nothing in the module reads it.
 #include "frame/builders.h"
-#include "procedures/method_builder.h"
+#include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
 namespace procedures {

@@ -7,7 +7,7 @@
 // stops before its first item when the remembered selection differs from the
 // device's; its abort method then writes the new selection alone.
 #include "frame/builders.h"
-#include "procedures/method_builder.h"
+#include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
 namespace procedures {
@@ -82,10 +82,8 @@ constexpr build::BlockParameter kDiagnosticRead[] = {
 
 // The data set's selection becomes the remembered one.
 void remember(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int selection = runtime.getIntValue(run.nameOf(oid::phys_ident_number));
-    runtime.putIntValue(run.nameOf(oid::phys_ident_number_LOCAL), selection);
-    runtime.saveValues();
+    copyInt(run, oid::phys_ident_number, oid::phys_ident_number_LOCAL);
+    run.runtime().saveValues();
 }
 
 constexpr const char* kSelectionChanged =
@@ -110,9 +108,7 @@ void stopOnChangedSelection(MethodRun& run) {
 
 // The abort method: the remembered selection goes to the device; no save.
 void writeSelection(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int selection = runtime.getIntValue(run.nameOf(oid::phys_ident_number_LOCAL));
-    runtime.putIntValue(run.nameOf(oid::phys_ident_number), selection);
+    copyInt(run, oid::phys_ident_number_LOCAL, oid::phys_ident_number);
     run.writeCommand(oid::write_phys_ident_number);
 }
 

@@ -7,7 +7,7 @@
 // stands in two rows is added twice. The read pass's first action,
 // `pre_read_download_variables`, lives here too.
 #include "frame/builders.h"
-#include "procedures/method_builder.h"
+#include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
 namespace procedures {

@@ -4,7 +4,7 @@
 // lifted: the locking the device holds (its diagnostic copy) is kept, the
 // unlock value is written, and after the pass the kept value is written back.
 #include "frame/builders.h"
-#include "procedures/method_builder.h"
+#include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
 namespace procedures {
@@ -59,36 +59,28 @@ constexpr build::BlockParameter kDiagnosticRead[] = {
 
 // Before a read pass: keep the access status, then raise it to service.
 void raiseAccess(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int access = runtime.getIntValue(run.nameOf(oid::trans1_status_access));
-    runtime.putIntValue(run.nameOf(oid::trans1_status_access_BACKUP), access);
-    runtime.putIntValue(run.nameOf(oid::trans1_status_access), kServiceAccess);
-    runtime.saveValues();
+    copyInt(run, oid::trans1_status_access, oid::trans1_status_access_BACKUP);
+    run.runtime().putIntValue(run.nameOf(oid::trans1_status_access), kServiceAccess);
+    run.runtime().saveValues();
 }
 
 // After a read pass: the kept access status again.
 void restoreAccess(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int access = runtime.getIntValue(run.nameOf(oid::trans1_status_access_BACKUP));
-    runtime.putIntValue(run.nameOf(oid::trans1_status_access), access);
-    runtime.saveValues();
+    copyInt(run, oid::trans1_status_access_BACKUP, oid::trans1_status_access);
+    run.runtime().saveValues();
 }
 
 // Before a write pass: keep the device's locking, then unlock the device.
 void unlock(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int locking = runtime.getIntValue(run.nameOf(oid::phys_write_locking_DIAGNOSTIC));
-    runtime.putIntValue(run.nameOf(oid::phys_write_locking_BACKUP), locking);
-    runtime.putIntValue(run.nameOf(oid::phys_write_locking), kUnlocked);
+    copyInt(run, oid::phys_write_locking_DIAGNOSTIC, oid::phys_write_locking_BACKUP);
+    run.runtime().putIntValue(run.nameOf(oid::phys_write_locking), kUnlocked);
     run.writeCommand(oid::write_phys_write_locking);
-    runtime.saveValues();
+    run.runtime().saveValues();
 }
 
 // After a write pass: the kept locking back to the device; no save.
 void relock(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int locking = runtime.getIntValue(run.nameOf(oid::phys_write_locking_BACKUP));
-    runtime.putIntValue(run.nameOf(oid::phys_write_locking), locking);
+    copyInt(run, oid::phys_write_locking_BACKUP, oid::phys_write_locking);
     run.writeCommand(oid::write_phys_write_locking);
 }
 
