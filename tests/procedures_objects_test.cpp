@@ -485,6 +485,25 @@ TEST_F(ProceduresTest, TheWritePassActionsDoNotFollowTheValues) {
               std::vector<std::string>(calls.begin() + 2, calls.begin() + 13));
 }
 
+// A host that fails in the middle of a list: its exception passes through,
+// no value is kept, and a value it does not give leaves the list unfinished.
+TEST_F(ProceduresTest, AHostFailingMidListLeavesNothingBehind) {
+    LeakGuard guard;
+    for (const auto& [menu, reads] : {std::pair{oid::download_variables, 6}, std::pair{oid::upload_variables, 12}}) {
+        for (int k = 1; k <= reads; ++k) {
+            SCOPED_TRACE(nameOf(menu) + " " + std::to_string(k));
+            host->throwOn("getVariableValue", k);
+            EXPECT_THROW(fill(menu), standin::HostError);
+            host->clearFaults();
+        }
+        host->noAnswerFrom("getVariableValue");
+        EXPECT_FALSE(fill(menu)->attributesAvailable().has_value());
+        EXPECT_FALSE(fill(oid::function_block_15)->attributesAvailable().has_value());
+        host->clearFaults();
+        EXPECT_EQ(std::optional<bool>(true), fill(menu)->attributesAvailable());
+    }
+}
+
 // --- How the two lists relate -------------------------------------------------------------
 
 TEST_F(ProceduresTest, ThePassListsMeetTheCommandsAndEachOther) {
