@@ -77,7 +77,8 @@ protected:
         std::vector<std::string> collections;
         for (const std::string& entry : ddlib::CallLog::entries()) {
             if (entry == "new CVBCollection()") collections.emplace_back();
-            if (entry.rfind("CVBCollection.Add(", 0) == 0) collections.back() += entry.substr(18, entry.size() - 19) + ";";
+            if (entry.rfind("CVBCollection.Add(", 0) == 0)
+                collections.back() += entry.substr(18, entry.size() - 19) + ";";
         }
         ddlib::CallLog::clear();
         return collections;
@@ -160,12 +161,13 @@ TEST_F(ProcedureMethodTest, AReadPassRunsAtServiceAccessAndEndsAtTheUsersAccess)
     for (int access : {0, 1, 2}) {
         const std::string a = std::to_string(access);
         script({{"trans1_status_access", access}});
-        EXPECT_EQ((Calls{"getIntValue(trans1_status_access) -> " + a, "putIntValue(trans1_status_access_BACKUP," + a + ")",
-                         "putIntValue(trans1_status_access,2)", "saveValues"}),
-                  run(oid::pre_read_lockUnlock));
+        EXPECT_EQ(
+            (Calls{"getIntValue(trans1_status_access) -> " + a, "putIntValue(trans1_status_access_BACKUP," + a + ")",
+                   "putIntValue(trans1_status_access,2)", "saveValues"}),
+            run(oid::pre_read_lockUnlock));
         EXPECT_EQ(2, value("trans1_status_access"));
-        EXPECT_EQ((Calls{"getIntValue(trans1_status_access_BACKUP) -> " + a, "putIntValue(trans1_status_access," + a + ")",
-                         "saveValues"}),
+        EXPECT_EQ((Calls{"getIntValue(trans1_status_access_BACKUP) -> " + a,
+                         "putIntValue(trans1_status_access," + a + ")", "saveValues"}),
                   run(oid::post_read_lockUnlock, true));
         EXPECT_EQ(access, value("trans1_status_access"));
     }
@@ -275,14 +277,17 @@ TEST_F(ProcedureMethodTest, TheDeviceCheckReportsAnotherDeviceAndARefusedWrite) 
         for (const std::string& read : c.reads)
             expected.push_back("getIntValue(" + read + ") -> " + std::to_string(device.at(read)));
         if (c.mismatch)
-            expected = join({expected,
-                             {"putIntValue(local_abort,1)", "putIntValue(phys_measid,8)",
-                              "putIntValue(phys_ident_number,1)", "saveValues", "setNamedValues", kOtherDevice, kFine}});
-        expected = join({expected, {"putIntValue(local_abort,0)", "saveValues"},
+            expected =
+                join({expected,
+                      {"putIntValue(local_abort,1)", "putIntValue(phys_measid,8)", "putIntValue(phys_ident_number,1)",
+                       "saveValues", "setNamedValues", kOtherDevice, kFine}});
+        expected = join({expected,
+                         {"putIntValue(local_abort,0)", "saveValues"},
                          {"getIntValue(trans1_status_access) -> " + std::to_string(c.access)}});
         if (c.access != 0) expected.push_back("getIntValue(phys_write_locking) -> " + std::to_string(c.locking));
         if (c.refused)
-            expected = join({expected, {"putIntValue(local_abort,1)", "saveValues", "setNamedValues", kNoAccess, kFine}});
+            expected =
+                join({expected, {"putIntValue(local_abort,1)", "saveValues", "setNamedValues", kNoAccess, kFine}});
         expected.push_back("saveValues");
         EXPECT_EQ(expected, run(oid::pre_write_upload_variables));
         // A mismatch puts the data set's selection back over the device's.
@@ -298,8 +303,9 @@ TEST_F(ProcedureMethodTest, TheDeviceCheckReportsAnotherDeviceAndARefusedWrite) 
 TEST_F(ProcedureMethodTest, TheDeviceCheckHandsOverItsLocalsBeforeEachMessage) {
     standin::RuntimeScript& s = script({{"phys_measid", 4}, {"phys_ident_number", 0}, {"trans1_status_access", 0}});
     s.replies["read_phys_measid"]["phys_measid"] = 8;
-    const std::string locals = "\"ret\",int 0;\"i\",int 0;\"local_ident_number\",int 0;\"local_measid\",int 4;"
-                               "\"i_phys_measid\",int 0;\"i_phys_ident_number\",int 0;\"i_trans1_status_access\",int 0;";
+    const std::string locals =
+        "\"ret\",int 0;\"i\",int 0;\"local_ident_number\",int 0;\"local_measid\",int 4;"
+        "\"i_phys_measid\",int 0;\"i_phys_ident_number\",int 0;\"i_trans1_status_access\",int 0;";
     EXPECT_EQ((std::vector<std::string>{locals, locals}), namedValues(oid::pre_write_upload_variables));
 }
 
@@ -321,7 +327,8 @@ TEST_F(ProcedureMethodTest, AFailureAtEachDeviceCallEndsTheDeviceCheckThere) {
         size_t at = std::find(whole.begin(), whole.end(), calls[k - 1]) - whole.begin();
         ASSERT_LT(at, whole.size());
         prepare(k);
-        EXPECT_EQ(join({Calls(whole.begin(), whole.begin() + at + 1), failedEnd()}), run(oid::pre_write_upload_variables));
+        EXPECT_EQ(join({Calls(whole.begin(), whole.begin() + at + 1), failedEnd()}),
+                  run(oid::pre_write_upload_variables));
         EXPECT_EQ(flagAfter[k - 1], value("local_abort"));
         prepare(k);
         Calls continued = run(oid::pre_write_upload_variables, true);

@@ -410,18 +410,19 @@ struct WriteState {
 
 TEST_F(ProceduresTest, TheWritePassHasTheSizeOfItsStateAndReadsEachConditionAfresh) {
     const WriteState states[] = {
-        {4, 0, 120, 126}, {4, 1, 139, 145}, {8, 0, 143, 151}, {8, 1, 230, 238}, {1, 0, 119, 125}, {1, 1, 62, 68},
-        {2, 9, 62, 68},
+        {4, 0, 120, 126}, {4, 1, 139, 145}, {8, 0, 143, 151}, {8, 1, 230, 238},
+        {1, 0, 119, 125}, {1, 1, 62, 68},   {2, 9, 62, 68},
     };
     for (const WriteState& s : states)
         for (bool on : {false, true}) {
             SCOPED_TRACE(std::to_string(s.measid) + " " + std::to_string(s.ident) + (on ? " on" : " off"));
-            std::vector<std::string> names = items(oid::upload_variables, {{"phys_measid", s.measid},
-                                                                           {"phys_ident_number", s.ident},
-                                                                           {"trans1_assign_low_flow_cutoff", on ? 3 : 0},
-                                                                           {"trans1_empty_pipe_detection", on ? 1 : 2},
-                                                                           {"trans1_corr_vol_calc_mode", on ? 0 : 1},
-                                                                           {"trans1_pressure_mode", on ? 1 : 0}});
+            std::vector<std::string> names =
+                items(oid::upload_variables, {{"phys_measid", s.measid},
+                                              {"phys_ident_number", s.ident},
+                                              {"trans1_assign_low_flow_cutoff", on ? 3 : 0},
+                                              {"trans1_empty_pipe_detection", on ? 1 : 2},
+                                              {"trans1_corr_vol_calc_mode", on ? 0 : 1},
+                                              {"trans1_pressure_mode", on ? 1 : 0}});
             EXPECT_EQ(on ? s.on : s.off, names.size());
             EXPECT_EQ(names.size(), distinct(names).size());
             EXPECT_EQ("phys_ident_number_LOCAL", names.front());
@@ -440,8 +441,9 @@ TEST_F(ProceduresTest, TheWritePassHasTheSizeOfItsStateAndReadsEachConditionAfre
 
 TEST_F(ProceduresTest, TheWritePassNestsTheReferenceDensityInTheKorvant30AndEndsWithItsBlocks) {
     auto row12 = [&](int calcMode) {
-        std::vector<std::string> names = items(
-            oid::upload_variables, {{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_corr_vol_calc_mode", calcMode}});
+        std::vector<std::string> names =
+            items(oid::upload_variables,
+                  {{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_corr_vol_calc_mode", calcMode}});
         auto at = std::find(names.begin(), names.end(), "trans1_alarm_delay");
         EXPECT_EQ("func4_TOT_lo_lim", names.back());
         return std::vector<std::string>(at + 1, std::find(at, names.end(), "trans1_density_damping"));
