@@ -71,11 +71,14 @@ protected:
     }
 };
 
-std::vector<std::string> withoutPrefix(const std::vector<std::string>& calls, const std::string& prefix) {
-    std::vector<std::string> rest;
+// The calls on a variable and on its type, without the receiver, in order:
+// where an attribute goes (the variable or its type) is the library's matter.
+std::vector<std::string> variableCalls(const std::vector<std::string>& calls) {
+    std::vector<std::string> own;
     for (const std::string& call : calls)
-        if (call.rfind(prefix, 0) == 0) rest.push_back(call.substr(prefix.size()));
-    return rest;
+        if (call.rfind("CDDVariable[", 0) == 0 || call.rfind("CDDType.", 0) == 0)
+            own.push_back(call.substr(call.find("].") == std::string::npos ? 8 : call.find("].") + 2));
+    return own;
 }
 
 std::set<std::string> distinct(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
@@ -131,7 +134,7 @@ TEST_F(ProceduresTest, TheModelVariantIsReadOnlyAndDefaultsToKorvant30) {
               R"({"value":8,"description":"Korvant 30","help":""}]},"defaultValue":"int 8"})",
               attributes(oid::phys_measid));
     // The empty help is put twice; the enumerators come before the default.
-    std::vector<std::string> calls = withoutPrefix(callsOf(oid::phys_measid), "CDDVariable[phys_measid].");
+    std::vector<std::string> calls = variableCalls(callsOf(oid::phys_measid));
     EXPECT_EQ(2, std::count(calls.begin(), calls.end(), "putHelp(\"\")"));
 }
 
@@ -156,7 +159,7 @@ TEST_F(ProceduresTest, TheSelectionAndItsTwoCopiesDifferOnlyInTheirClass) {
     }
     // Handling before the type, the default before the enumerators, the
     // pre-edit before the post-edit action.
-    std::vector<std::string> calls = withoutPrefix(callsOf(oid::phys_ident_number), "CDDVariable[phys_ident_number].");
+    std::vector<std::string> calls = variableCalls(callsOf(oid::phys_ident_number));
     const std::vector<std::string> own = {"putLabel(\"\")", "putHelp(\"\")", "putHandling(0,false)",
                                           "putHandling(1,false)", "putHandling(1,true)", "putHandling(0,true)",
                                           "setTypeInfo(CDDType(4))", "putDefaultValue(int 1)",
@@ -258,7 +261,7 @@ TEST_F(ProceduresTest, TheKeptAndDiagnosticLockingsUnlockAt2457) {
     EXPECT_EQ(backup, diagnostic);
     // The default before the enumerators, the handling last.
     std::vector<std::string> calls =
-        withoutPrefix(callsOf(oid::phys_write_locking_BACKUP), "CDDVariable[phys_write_locking_BACKUP].");
+        variableCalls(callsOf(oid::phys_write_locking_BACKUP));
     EXPECT_EQ((std::vector<std::string>{"putDefaultValue(int 2457)", "putHandling(0,false)", "putHandling(1,false)",
                                         "putHandling(1,true)", "putHandling(0,true)", "putAttributesAvailable(true)"}),
               std::vector<std::string>(calls.end() - 6, calls.end()));
