@@ -16,6 +16,13 @@ T& as(CDDObject* object) {
     return *typed;
 }
 
+// A new action list of the methods' definitions, in the order given.
+CDDDefinitionList* actionList(const build::Builder& builder, build::Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    for (int32_t method : methods) list->Add(builder.definition(method), -1, -1);
+    return list.release();
+}
+
 }  // namespace
 
 void clearVariableClasses(CDDVariableClass* classes) {
@@ -226,34 +233,28 @@ Variable& Variable::constantUnit(const char* unit) {
     return *this;
 }
 
-CDDDefinitionList* Variable::actionList(Ints methods) {
-    auto list = std::make_unique<CDDDefinitionList>();
-    for (int32_t method : methods) list->Add(definition(method), -1, -1);
-    return list.release();
-}
-
 Variable& Variable::preEditActions(Ints methods) {
-    variable_.setPreEditActions(actionList(methods));
+    variable_.setPreEditActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postEditActions(Ints methods) {
-    variable_.setPostEditActions(actionList(methods));
+    variable_.setPostEditActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::preWriteActions(Ints methods) {
-    variable_.setPreWriteActions(actionList(methods));
+    variable_.setPreWriteActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postReadActions(Ints methods) {
-    variable_.setPostReadActions(actionList(methods));
+    variable_.setPostReadActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postWriteActions(Ints methods) {
-    variable_.setPostWriteActions(actionList(methods));
+    variable_.setPostWriteActions(actionList(*this, methods));
     return *this;
 }
 
@@ -373,6 +374,49 @@ Menu& Menu::item(const MenuItem& row) {
     if (row.qualification)
         item->putQualification(static_cast<enumDDMenuItemQualificationType>(row.qualification), true);
     menu_.getMenuItems()->Add(*item, -1, -1);
+    return *this;
+}
+
+Menu& Menu::rows(std::span<const ItemRow> rows) {
+    menu_.setMenuItems(new CDDMenuItemList());
+    bool row = true, inner = true;
+    for (const ItemRow& each : rows) {
+        bool adds = false;
+        switch (each.place) {
+            case ItemRow::Place::Row:
+                adds = row = !each.when || holds(*each.when);
+                inner = true;
+                break;
+            case ItemRow::Place::Inner:
+                adds = inner = row && (!each.when || holds(*each.when));
+                break;
+            case ItemRow::Place::Otherwise:
+                adds = row && !inner;
+                break;
+        }
+        if (adds)
+            for (const MenuItem& entry : each.items) item(entry);
+    }
+    return *this;
+}
+
+Menu& Menu::preReadActions(Ints methods) {
+    menu_.setPreReadActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::postReadActions(Ints methods) {
+    menu_.setPostReadActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::preWriteActions(Ints methods) {
+    menu_.setPreWriteActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::postWriteActions(Ints methods) {
+    menu_.setPostWriteActions(actionList(*this, methods));
     return *this;
 }
 

@@ -191,8 +191,6 @@ public:
     CDDObject* done();
 
 private:
-    CDDDefinitionList* actionList(Ints methods);
-
     CDDVariable& variable_;
 };
 
@@ -241,6 +239,19 @@ constexpr MenuItem member(int32_t collection, const char* name, int32_t qualific
     return {collection, qualification, name};
 }
 
+// A row of a menu whose items follow the host's current values: the
+// condition under which the row adds its items (none: always), decided anew
+// when the row is reached, and the items. A row may lie inside the last
+// plain row before it: an `inner` row is reached only while that row's
+// condition held, and an `otherwise` row adds its items when that row held
+// and the inner row right before it did not (its alternative, no read).
+struct ItemRow {
+    enum class Place : uint8_t { Row, Inner, Otherwise };
+    const conditions::Condition* when = nullptr;
+    std::span<const MenuItem> items;
+    Place place = Place::Row;
+};
+
 class Menu : public Builder {
 public:
     Menu(AttributeCalculation& self, int context, CDDObject* object);
@@ -260,6 +271,15 @@ public:
     // the member's description and help from a second copy of the
     // collection; a member the host cannot find keeps neither.
     Menu& item(const MenuItem& item);
+    // A new item list for the menu, then the rows, in order: each row's
+    // condition read where the row is reached, its items added while it holds.
+    Menu& rows(std::span<const ItemRow> rows);
+
+    // Action lists of method definitions, in the order given.
+    Menu& preReadActions(Ints methods);
+    Menu& postReadActions(Ints methods);
+    Menu& preWriteActions(Ints methods);
+    Menu& postWriteActions(Ints methods);
 
     CDDObject* done();
 

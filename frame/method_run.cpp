@@ -2,6 +2,12 @@
 
 CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
 
+void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
+    auto collection = std::make_unique<CVBCollection>();
+    for (const NamedValue& value : values) collection->Add(CStrPP(value.name), value.value);
+    runtime_.setNamedValues(collection.release());
+}
+
 void MethodRun::checkCommunication() {
     if (runtime_.hasCommunicationError() && !continueOnFailure_) {
         runtime_.failMethod(0);

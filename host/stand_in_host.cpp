@@ -118,7 +118,12 @@ public:
         deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
         return script_.itemId;
     }
-    void readCommand(const CStrPP& name) override { deviceCall("readCommand(" + name.bytes() + ")"); }
+    void readCommand(const CStrPP& name) override {
+        deviceCall("readCommand(" + name.bytes() + ")");
+        auto reply = script_.replies.find(name.bytes());
+        if (reply != script_.replies.end())
+            for (const auto& [variable, value] : reply->second) script_.ints[variable] = value;
+    }
     void writeCommand(const CStrPP& name) override { deviceCall("writeCommand(" + name.bytes() + ")"); }
 
 private:

@@ -53,6 +53,9 @@ struct RuntimeScript {
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     std::map<std::string, int32_t> longs;
+    // What the device answers to a read command, by command name: the
+    // integer values the read puts into the data set.
+    std::map<std::string, std::map<std::string, int>> replies;
     // The device or user calls (1 = the first) after which
     // hasCommunicationError answers true.
     std::set<int> failingCalls;

@@ -4,6 +4,7 @@
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
+#include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
 namespace description {
@@ -27,6 +28,11 @@ void describeAll(Parts& parts) {
     menus::describeSimulationMenus(parts);
     menus::describeShortcuts(parts);
     menus::describeAlarmOverviews(parts);
+    procedures::describeDeviceCheck(parts);
+    procedures::describeTransferPasses(parts);
+    procedures::describeModelVariant(parts);
+    procedures::describeWriteLocking(parts);
+    procedures::describeBlockObjects(parts);
 }
 
 }  // namespace description
