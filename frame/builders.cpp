@@ -171,6 +171,22 @@ Variable& Variable::bitEnumerators(std::span<const BitEnumerator> bits) {
     return *this;
 }
 
+Variable& Variable::enumeratorDescribedBy(int32_t enumeratorValue, int32_t variable) {
+    CStrPP description = value(variable).getString();
+    auto item = std::make_unique<CDDEnumerator>(enumeratorValue, description, CStrPP(""));
+    type().getEnumeratorSet()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::dedicatedValues(std::span<const DedicatedValue> values) {
+    for (const DedicatedValue& dedicated : values) {
+        auto item = std::make_unique<CDDDedicatedValue>(dedicated.value.variant(), CStrPP(dedicated.description),
+                                                        CStrPP(dedicated.help));
+        type().getDedicatedValueSet()->Add(*item);
+    }
+    return *this;
+}
+
 Variable& Variable::defaultValue(const CDDCommonVariant& value) {
     variable_.putDefaultValue(value);
     return *this;
@@ -317,6 +333,12 @@ Menu& Menu::label(const char* text) {
     return *this;
 }
 
+Menu& Menu::help(const char* text) {
+    menu_.putHelp(CStrPP(""));
+    menu_.putHelp(CStrPP(text));
+    return *this;
+}
+
 Menu& Menu::items(std::span<const int32_t> items) {
     menu_.setMenuItems(new CDDMenuItemList());
     for (int32_t id : items) item(id);
@@ -394,6 +416,34 @@ Method& Method::validity() {
 CDDObject* Method::done() {
     method_.putAttributesAvailable(true);
     return &method_;
+}
+
+// --- Collection ----------------------------------------------------------------
+
+Collection::Collection(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), collection_(as<CDDCollection>(object)) {}
+
+Collection& Collection::label(const char* text) {
+    collection_.putLabel(CStrPP(""));
+    if (text) collection_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Collection& Collection::members(std::span<const Member> members) {
+    collection_.setMemberSet(new CDDMemberSet());
+    for (const Member& row : members) {
+        auto member = std::make_unique<CDDMember>(CStrPP(row.name));
+        member->putDefinition(definition(row.id));
+        member->putDescription(CStrPP(row.description));
+        member->putHelp(CStrPP(""));
+        collection_.getMemberSet()->Add(*member);
+    }
+    return *this;
+}
+
+CDDObject* Collection::done() {
+    collection_.putAttributesAvailable(true);
+    return &collection_;
 }
 
 // --- Block and unit relation --------------------------------------------------
