@@ -119,7 +119,7 @@ const build::Enumerator kUnitRows[kUnitRowCount] = {
     {1064, "km/h",
      "Kilometer per hour  |de|Kilometer pro Stunde  |fr|Kilomètre par heure  |it|Chilometro all'ora  "
      "|es|Kilómetro por hora"_t},
-    {1065, "knot", "Knot  |de|Knoten  |fr|Nœud  |it|Nodo  |es|Nudo"_t},
+    {1065, "knot", "Knot  |de|Knoten  |fr|Noeud  |it|Nodo  |es|Nudo"},
     {1066, "in/s",
      "Inch per second  |de|Zoll pro Sekunde  |fr|Pouce par seconde  |it|Pollice al secondo  "
      "|es|Pulgada por segundo"},
