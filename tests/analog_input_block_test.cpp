@@ -144,7 +144,9 @@ TEST_F(AnalogInputTest, CommandsCarryWhatTheHandOverNamesAtTheirRelativeIndex) {
         Filled object = filled(id);
         EXPECT_TRUE(object.has("\"block\":\"function_block_12\""));
         EXPECT_TRUE(object.has(read ? "\"operation\":2" : "\"operation\":3"));
-        if (indexes.count(id)) EXPECT_TRUE(object.has("\"index\":" + std::to_string(indexes.at(id)) + ","));
+        if (indexes.count(id)) {
+            EXPECT_TRUE(object.has("\"index\":" + std::to_string(indexes.at(id)) + ","));
+        }
         auto& command = dynamic_cast<CDDCommand&>(*object.object);
         ASSERT_EQ(1u, command.getTransactionSet()->items().size());
         CDDTransaction transaction(command.getTransactionSet()->items()[0]);

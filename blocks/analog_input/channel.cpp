@@ -1,23 +1,11 @@
-// How the block takes its input and how its output behaves on a fault: the
-// filter time constant, the channel, the fail-safe type and the fail-safe
-// default value. The channel's value is the block's own.
+// How the block takes its input and what its output carries on a fault: the
+// filter time constant, the channel and the fail-safe default value. The
+// channel's value is the block's own.
 #include "blocks/analog_input/template.h"
 
 namespace analog_input {
 namespace {
 
-constexpr build::Enumerator kFailSafeTypes[] = {
-    {0, "Default value is used as output value.  |de|Der Ersatzwert wird in den Ausgangswert übernommen  "
-        "|fr|La valeur de remplacement sera prise comme valeur de sortie  "
-        "|it|Il valore sostitutivo viene acquisito dall'uscita  "
-        "|es|El valor de salida adopta el valor de sustitución"_t},
-    {1, "Storing last valid Output Value.  |de|Speichern des letzten gültigen Ausgangswerts.  "
-        "|fr|Enregistrement de la dernière valeur de sortie  |it|Salvataggio dell'ultimo valore di uscita.  "
-        "|es|Guardando el último valor de salida."_t},
-    {2, "The calculated output value is incorrect  |de|Am Ausgang liegt der falsch berechnete Meßwert an  "
-        "|fr|La valeur de sortie est incorrecte  |it|Il valore di misura applicato all'uscita è errato  "
-        "|es|La salida tiene aplicado un valor de medida incorrecto."_t},
-};
 
 }  // namespace
 
@@ -57,28 +45,6 @@ CDDObject* channel(const AnalogInput& block, AttributeCalculation& self, int con
            "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
            "transductor correspondiente. "_t);
     v.classes({14}).enumerated(2, block.channel.value).enumerator(block.channel).readWrite();
-    return v.done();
-}
-
-CDDObject* fsafeType(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
-    build::Variable v(self, context, object);
-    v.label(kFailSafeModeLabel);
-    v.help("Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
-           "detected after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate "
-           "fail safe'.  "
-           "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell "
-           "verwendeten Sollwertes nach der 'Verzögerungszeit_ noch   besteht oder der Sollwert-Status "
-           "'Gehe in Fail-Safe' gemeldet wird.  "
-           "|fr|Comportement en cas de panne : définit la réaction de l'appareil   lorsque la valeur de "
-           "consigne actuellement utilisée est encore défectueuse   après le 'temps de retard' ou que "
-           "l'état de consigne 'aller en position   de sécurité' est signalé.   "
-           "|it|Comportamento in assenza valore: determina la reazione del dispositivo   quando l'assenza "
-           "del set point (attualmente impiegato) persiste anche   dopo il superamento del tempo di "
-           "sicurezza, oppure quando viene segnalato   lo stato set point 'Vai in posizione di sicurezza'.  "
-           "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
-           "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
-           "nominal indica 'Pasa a autoprotección'."_t);
-    v.classes({14}).enumerated(1, 2).defaultValue(build::integer(0)).enumerators(kFailSafeTypes).readWrite();
     return v.done();
 }
 

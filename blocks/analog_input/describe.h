@@ -133,8 +133,6 @@ void describe(description::Parts& parts) {
     parts.builder(v.outUnit, bound<Block, outUnit>);
     parts.builder(Block.unitRelation, bound<Block, unitRelation>);
     parts.builder(v.decimalPoint, bound<Block, decimalPoint>);
-    parts.builder(v.linType, bound<Block, linType>);
-    parts.builder(v.fsafeType, bound<Block, fsafeType>);
     parts.builder(v.fsafeValue, bound<Block, fsafeValue>);
     for (const AlarmRecord& record : v.records) {
         parts.builder(record.unacknowledged, bound<Block, recordUnacknowledged>);
@@ -146,8 +144,6 @@ void describe(description::Parts& parts) {
     parts.builder(v.simulateValue, bound<Block, simulateValue>);
     parts.builder(v.simulateQuality, bound<Block, simulateQuality>);
     parts.builder(v.simulateLimit, bound<Block, simulateLimit>);
-    parts.builder(v.simulationEnabled, bound<Block, simulationEnabled>);
-    parts.builder(v.outUnitText, bound<Block, outUnitText>);
     each({v.dummy2Bytes, v.dummy1Byte, v.dummyFloat}, bound<Block, dummy>);
 
     using Map = ParameterMap<Block>;

@@ -1,7 +1,7 @@
-// The block's scales: the process-value and the output range, the
-// characterization type, the output unit text, the dummy variables that take
-// the fields of the output-scale record a read does not deliver, and the
-// unit relation that makes the output unit the unit of the scaled values.
+// The block's scales: the process-value and the output range, the dummy
+// variables that take the fields of the output-scale record a read does not
+// deliver, and the unit relation that makes the output unit the unit of the
+// scaled values.
 #include "blocks/analog_input/template.h"
 
 namespace analog_input {
@@ -60,8 +60,6 @@ constexpr RangeRow kRanges[] = {
      &AnalogInput::outLowerDefault},
 };
 
-constexpr build::Enumerator kLinear[] = {
-    {0, "Linear  |de|Linear  |fr|Linéaire  |it|Lineare  |es|Lineal"_t}};
 
 }  // namespace
 
@@ -70,45 +68,6 @@ CDDObject* rangeValue(const AnalogInput& block, AttributeCalculation& self, int 
     build::Variable v(self, context, object);
     v.label(row.label).help(row.help).classes({14});
     v.floating(-1).defaultValue(block.*row.defaultValue).readWrite();
-    return v.done();
-}
-
-CDDObject* linType(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
-    build::Variable v(self, context, object);
-    v.label("Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
-            "|it|Tipo curve caratteristiche  |es|Tipo de característica"_t);
-    v.help("Selects the type of linearization. The selection LINEAR means no   linearization.  "
-           "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, "
-           "daß die Linearisierung ausgeschaltet ist.  "
-           "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
-           "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la "
-           "linearizzazione è disattivata.  "
-           "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización "
-           "está desactivada"_t);
-    v.classes({14}).enumerated(1, 0).defaultValue(build::integer(0)).enumerators(kLinear).readWrite();
-    return v.done();
-}
-
-CDDObject* outUnitText(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
-    build::Variable v(self, context, object);
-    v.label("Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
-            "|it|Unità specificata dall'utente  |es|Unidad personalizada"_t);
-    v.help("If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
-           "user has the possibility to write the specific   text in this parameter. The unit code is then "
-           "equal to the 'textual   unit definition'.  "
-           "|de|Wenn eine spezielle Einheit für den Ausgang nicht in der Liste der   Einheiten zu finden "
-           "ist, hat der Benutzer die Möglichkeit eine Text   für diese Einheit festzulegen. Der "
-           "Einheitencode ist dann gleich   'textual unit definition'.  "
-           "|fr|Lorsqu'une unité de paramètre de sortie spécifique ne figure pas   sur la liste des unités "
-           "(voir General Requirement), l'utilisateur   a la possibilité de définir lui-même le texte de "
-           "cette unité. Le   code d'unité est alors le même que la définition textuelle de l'unité   "
-           "('textual unit definition')  "
-           "|it|Se una determinata unità d'uscita non è presente nell'elenco delle   unità, l'utente può "
-           "creare per quest'unità un testo specifico. Il   codice delle unità sarà quindi uguale alla "
-           "definizione unitaria testuale.  "
-           "|es|El usuario puede complementar textos específicos a los parámetros   de salida en la lista "
-           "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la unidad'."_t);
-    v.classes({14}).type(ddTypeString, 16).readWrite();
     return v.done();
 }
 

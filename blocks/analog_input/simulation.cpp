@@ -1,5 +1,5 @@
-// The block's simulation: the simulated value and status and the switch,
-// and the simulation dialog with its two pages and two groups.
+// The block's simulation: the simulated value and status, and the
+// simulation dialog with its two pages and two groups.
 #include "blocks/analog_input/template.h"
 #include "transducer/status_byte.h"
 
@@ -18,10 +18,6 @@ constexpr const char* kSimulationValueLabel =
     "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  "
     "|es|Valor de simulación"_t;
 
-constexpr build::Enumerator kSwitch[] = {
-    {0, "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido"_t},
-    {1, "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado"_t},
-};
 
 }  // namespace
 
@@ -59,16 +55,6 @@ CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, i
     v.enumerated(1, 3);
     addLimits(v, block.variables.simulateQuality);
     v.postEditActions(kSetStatusLimit).readWrite();
-    return v.done();
-}
-
-CDDObject* simulationEnabled(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
-    build::Variable v(self, context, object);
-    v.label(kSimulationLabel);
-    v.help("Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
-           "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
-           "|es|Habilitar o inhabilitar la simulación."_t);
-    v.classes({14}).enumerated(1, 0).defaultValue(build::integer(0)).enumerators(kSwitch).readWrite();
     return v.done();
 }
 

@@ -89,8 +89,6 @@ CDDObject* mode(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 
 // Scaling and units.
 CDDObject* rangeValue(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* linType(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* outUnitText(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* dummy(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* unitRelation(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* outUnit(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
@@ -117,19 +115,19 @@ CDDObject* recordValue(const AnalogInput&, AttributeCalculation&, int, CDDObject
 CDDObject* simulateValue(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* simulateQuality(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* simulateLimit(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* simulationEnabled(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* simulationMenu(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 
 // Channel, filter time and fail-safe.
 CDDObject* filterTime(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* channel(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* fsafeType(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 CDDObject* fsafeValue(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 
-// Block header, identification and batch: one family.
+// The parameters whose attributes are all fixed and of class 14 alone:
+// block header, identification, batch, characterization, fail-safe type,
+// simulation switch and output unit text. One family.
 CDDObject* plainParameter(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 // Every variable of that family, by role.
-extern const std::array<VariableRole, 20> kPlainParameters;
+extern const std::array<VariableRole, 24> kPlainParameters;
 
 // Collections, display pages and parameter tabs.
 CDDObject* collection(const AnalogInput&, AttributeCalculation&, int, CDDObject*);

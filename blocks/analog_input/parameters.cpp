@@ -1,6 +1,8 @@
-// The block's leading standard parameters: the twelve values of the block
-// header record, the static revision, the tag, the strategy, the alert key
-// and the batch information. One family: each row says what its variable is.
+// The block's parameters whose attributes are all fixed and of class 14
+// alone: the twelve values of the block header record, the static revision,
+// the tag, the strategy, the alert key, the batch information, the
+// characterization type, the fail-safe type, the simulation switch and the
+// output unit text. One family: each row says what its variable is.
 #include "blocks/analog_input/template.h"
 
 #include <array>
@@ -45,6 +47,27 @@ constexpr build::Enumerator kProfiles[] = {
 constexpr build::Enumerator kProfileRevisions[] = {
     {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {607, "2.95"},
     {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {768, "3.0"},
+};
+
+constexpr build::Enumerator kLinear[] = {
+    {0, "Linear  |de|Linear  |fr|Linéaire  |it|Lineare  |es|Lineal"_t}};
+
+constexpr build::Enumerator kFailSafeTypes[] = {
+    {0, "Default value is used as output value.  |de|Der Ersatzwert wird in den Ausgangswert übernommen  "
+        "|fr|La valeur de remplacement sera prise comme valeur de sortie  "
+        "|it|Il valore sostitutivo viene acquisito dall'uscita  "
+        "|es|El valor de salida adopta el valor de sustitución"_t},
+    {1, "Storing last valid Output Value.  |de|Speichern des letzten gültigen Ausgangswerts.  "
+        "|fr|Enregistrement de la dernière valeur de sortie  |it|Salvataggio dell'ultimo valore di uscita.  "
+        "|es|Guardando el último valor de salida."_t},
+    {2, "The calculated output value is incorrect  |de|Am Ausgang liegt der falsch berechnete Meßwert an  "
+        "|fr|La valeur de sortie est incorrecte  |it|Il valore di misura applicato all'uscita è errato  "
+        "|es|La salida tiene aplicado un valor de medida incorrecto."_t},
+};
+
+constexpr build::Enumerator kSwitch[] = {
+    {0, "Disabled  |de|Gesperrt  |fr|Inhibé  |it|Disabilitato  |es|Inhibido"_t},
+    {1, "Enabled  |de|Freigegeben  |fr|Validé  |it|Abilitato  |es|Habilitado"_t},
 };
 
 using build::integer;
@@ -249,6 +272,57 @@ constexpr PlainRow kPlainRows[] = {
      "|fr|Identifie la phase de recette de commande active  "
      "|it|Batch Phase: identifica la fase attiva del programma di controllo  "
      "|es|Batch Phase: identifica la fase activa en el control de la receta", Kind::Unsigned, 2, integer(0), 0, {}, true},
+    {&Variables::linType, "Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
+            "|it|Tipo curve caratteristiche  |es|Tipo de característica"_t,
+     "Selects the type of linearization. The selection LINEAR means no   linearization.  "
+            "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, "
+            "daß die Linearisierung ausgeschaltet ist.  "
+            "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
+            "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la "
+            "linearizzazione è disattivata.  "
+            "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización "
+            "está desactivada"_t,
+     Kind::Enumerated, 1, integer(0), 0, kLinear, true},
+    {&Variables::fsafeType, kFailSafeModeLabel,
+     "Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
+            "detected after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate "
+            "fail safe'.  "
+            "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell "
+            "verwendeten Sollwertes nach der 'Verzögerungszeit_ noch   besteht oder der Sollwert-Status "
+            "'Gehe in Fail-Safe' gemeldet wird.  "
+            "|fr|Comportement en cas de panne : définit la réaction de l'appareil   lorsque la valeur de "
+            "consigne actuellement utilisée est encore défectueuse   après le 'temps de retard' ou que "
+            "l'état de consigne 'aller en position   de sécurité' est signalé.   "
+            "|it|Comportamento in assenza valore: determina la reazione del dispositivo   quando l'assenza "
+            "del set point (attualmente impiegato) persiste anche   dopo il superamento del tempo di "
+            "sicurezza, oppure quando viene segnalato   lo stato set point 'Vai in posizione di sicurezza'.  "
+            "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
+            "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
+            "nominal indica 'Pasa a autoprotección'."_t,
+     Kind::Enumerated, 1, integer(0), 2, kFailSafeTypes, true},
+    {&Variables::simulationEnabled, kSimulationLabel,
+     "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
+            "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
+            "|es|Habilitar o inhabilitar la simulación."_t,
+     Kind::Enumerated, 1, integer(0), 0, kSwitch, true},
+    {&Variables::outUnitText, "Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
+            "|it|Unità specificata dall'utente  |es|Unidad personalizada"_t,
+     "If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
+            "user has the possibility to write the specific   text in this parameter. The unit code is then "
+            "equal to the 'textual   unit definition'.  "
+            "|de|Wenn eine spezielle Einheit für den Ausgang nicht in der Liste der   Einheiten zu finden "
+            "ist, hat der Benutzer die Möglichkeit eine Text   für diese Einheit festzulegen. Der "
+            "Einheitencode ist dann gleich   'textual unit definition'.  "
+            "|fr|Lorsqu'une unité de paramètre de sortie spécifique ne figure pas   sur la liste des unités "
+            "(voir General Requirement), l'utilisateur   a la possibilité de définir lui-même le texte de "
+            "cette unité. Le   code d'unité est alors le même que la définition textuelle de l'unité   "
+            "('textual unit definition')  "
+            "|it|Se una determinata unità d'uscita non è presente nell'elenco delle   unità, l'utente può "
+            "creare per quest'unità un testo specifico. Il   codice delle unità sarà quindi uguale alla "
+            "definizione unitaria testuale.  "
+            "|es|El usuario puede complementar textos específicos a los parámetros   de salida en la lista "
+            "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la unidad'."_t,
+     Kind::Text, 16, {}, 0, {}, true},
 };
 
 constexpr std::array<VariableRole, std::size(kPlainRows)> rolesOf(const PlainRow (&rows)[std::size(kPlainRows)]) {
@@ -259,7 +333,7 @@ constexpr std::array<VariableRole, std::size(kPlainRows)> rolesOf(const PlainRow
 
 }  // namespace
 
-const std::array<VariableRole, 20> kPlainParameters = rolesOf(kPlainRows);
+const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows);
 
 // Label, help, class 14, the type, then read (and write) handling.
 CDDObject* plainParameter(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
