@@ -134,7 +134,19 @@ TEST_F(AnalogInputTest, CommandsCarryWhatTheHandOverNamesAtTheirRelativeIndex) {
         {oid::read_func12_AI_lo_lim, 25},      {oid::write_func12_AI_lo_lo_lim, 27},
         {oid::read_func12_AI_hi_hi_alm, 30},   {oid::read_func12_AI_lo_lo_alm, 33},
         {oid::write_func12_AI_simulate, 34},   {oid::read_func12_AI_out_unit_text, 35},
+        {oid::read_func12_AI_tag_desc, 2},     {oid::write_func12_AI_strategy, 3},
+        {oid::read_func12_AI_alert_key, 4},    {oid::read_func12_AI_target_mode, 5},
+        {oid::read_func12_AI_batch_information, 8}, {oid::write_func12_AI_out, 10},
+        {oid::read_func12_AI_pv, 11},          {oid::write_func12_AI_lin_type, 13},
+        {oid::read_func12_AI_channel, 14},     {oid::write_func12_AI_pv_ftime, 16},
+        {oid::read_func12_AI_FSafeType, 17},   {oid::write_func12_AI_FSafeValue, 18},
+        {oid::read_func12_AI_alarm_hys, 19},   {oid::write_func12_AI_hi_hi_lim, 21},
+        {oid::read_func12_AI_hi_lim, 23},      {oid::write_func12_AI_lo_lim, 25},
+        {oid::read_func12_AI_lo_lo_lim, 27},   {oid::read_func12_AI_hi_alm, 31},
+        {oid::read_func12_AI_lo_alm, 32},      {oid::read_func12_AI_simulate, 34},
+        {oid::write_func12_AI_out_unit_text, 35},
     };
+    ASSERT_EQ(49u, indexes.size());
     int commands = 0, items = 0;
     for (int32_t id : block()) {
         if (module->definition(id).getKind() != ddKindCommand) continue;
@@ -144,9 +156,7 @@ TEST_F(AnalogInputTest, CommandsCarryWhatTheHandOverNamesAtTheirRelativeIndex) {
         Filled object = filled(id);
         EXPECT_TRUE(object.has("\"block\":\"function_block_12\""));
         EXPECT_TRUE(object.has(read ? "\"operation\":2" : "\"operation\":3"));
-        if (indexes.count(id)) {
-            EXPECT_TRUE(object.has("\"index\":" + std::to_string(indexes.at(id)) + ","));
-        }
+        EXPECT_TRUE(object.has("\"index\":" + std::to_string(indexes.at(id)) + ","));
         auto& command = dynamic_cast<CDDCommand&>(*object.object);
         ASSERT_EQ(1u, command.getTransactionSet()->items().size());
         CDDTransaction transaction(command.getTransactionSet()->items()[0]);
