@@ -189,6 +189,15 @@ Variable& Variable::bitEnumerators(std::span<const BitEnumerator> bits) {
     return *this;
 }
 
+Variable& Variable::enumeratorDescribedBy(int32_t enumeratorValue, int32_t variable) {
+    auto item = std::make_unique<CDDEnumerator>();
+    item->putValue(enumeratorValue);
+    item->putDescription(value(variable).getString());
+    item->putHelp(CStrPP(""));
+    type().getEnumeratorSet()->Add(*item);
+    return *this;
+}
+
 Variable& Variable::dedicatedValue(const DedicatedValue& dedicated) {
     auto item = std::make_unique<CDDDedicatedValue>(dedicated.value.variant());
     item->putDescription(CStrPP(dedicated.description));
@@ -472,6 +481,34 @@ Method& Method::validity() {
 CDDObject* Method::done() {
     method_.putAttributesAvailable(true);
     return &method_;
+}
+
+// --- Collection ----------------------------------------------------------------
+
+Collection::Collection(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), collection_(as<CDDCollection>(object)) {}
+
+Collection& Collection::label(const char* text) {
+    collection_.putLabel(CStrPP(""));
+    if (text) collection_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Collection& Collection::members(std::span<const Member> members) {
+    collection_.setMemberSet(new CDDMemberSet());
+    for (const Member& row : members) {
+        auto member = std::make_unique<CDDMember>(CStrPP(row.name));
+        member->putDefinition(definition(row.id));
+        member->putDescription(CStrPP(row.description));
+        member->putHelp(CStrPP(""));
+        collection_.getMemberSet()->Add(*member);
+    }
+    return *this;
+}
+
+CDDObject* Collection::done() {
+    collection_.putAttributesAvailable(true);
+    return &collection_;
 }
 
 // --- Block and unit relation --------------------------------------------------

@@ -55,6 +55,11 @@ public:
     bool holds(const conditions::Condition& condition) {
         return conditions::holds(condition, self_, context_, owned_);
     }
+    // The outcome that `statement` sets on the host's current values,
+    // `initial` where it sets none (one read per test and per CASE reached).
+    conditions::Outcome choose(const conditions::Statement& statement, conditions::Outcome initial = 0) {
+        return conditions::run(statement, initial, self_, context_, owned_);
+    }
 
 protected:
     AttributeCalculation& self_;
@@ -91,7 +96,7 @@ struct Value {
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
 
-// One dedicated value: the value, description, help.
+// One dedicated value of a number type: the value, description, help.
 struct DedicatedValue {
     Value value;
     const char* description;
@@ -164,6 +169,10 @@ public:
     // the builder owns until it returns.
     Variable& bitEnumerator(const BitEnumerator& bit);
     Variable& bitEnumerators(std::span<const BitEnumerator> bits);
+    // One enumerator whose description is the current value of `variable`
+    // as text, unchanged (one host read between its value and its
+    // description), with an empty help.
+    Variable& enumeratorDescribedBy(int32_t value, int32_t variable);
     // Dedicated values likewise: built from the value, then description and
     // help, added to the type's set, deleted after the copy.
     Variable& dedicatedValue(const DedicatedValue& value);
@@ -287,6 +296,30 @@ private:
     void memberItem(CDDMenuItem& item, const MenuItem& member);
 
     CDDMenu& menu_;
+};
+
+// A member of a collection: its name, the object it names, its description.
+struct Member {
+    const char* name;
+    int32_t id;
+    const char* description;
+};
+
+class Collection : public Builder {
+public:
+    Collection(AttributeCalculation& self, int context, CDDObject* object);
+
+    // The empty label, then `text` if there is one.
+    Collection& label(const char* text = nullptr);
+    // A new member set for the collection, then each member: built from its
+    // name, given the object's definition, its description and an empty help,
+    // copied into the set and deleted.
+    Collection& members(std::span<const Member> members);
+
+    CDDObject* done();
+
+private:
+    CDDCollection& collection_;
 };
 
 class Block : public Builder {

@@ -27,6 +27,15 @@ class ScriptedRuntime : public MethodRuntime {
 public:
     explicit ScriptedRuntime(StandInHost& host) : host_(host), script_(host.script()) {}
     ~ScriptedRuntime() override {
+        // A runtime may keep the named values until it ends, after the
+        // method body has returned: read them only now.
+        if (named_) {
+            std::vector<std::pair<std::string, std::string>> values;
+            for (const CDDNamedVariant& item : named_->items())
+                values.emplace_back(item.getName().bytes(), item.describe());
+            host_.noteNamedValues(std::move(values));
+        }
+        named_.reset();
         host_.noteRuntimeCall("delete");
         host_.noteRuntimeDeleted();
     }
@@ -36,7 +45,7 @@ public:
     }
     void setNamedValues(CVBCollection* values) override {
         note("setNamedValues");
-        delete values;
+        named_.reset(values);
     }
     int endMethod() override {
         note("endMethod -> " + std::to_string(script_.endResult));
@@ -138,6 +147,7 @@ private:
     RuntimeScript& script_;
     int deviceCalls_ = 0;
     bool errorReported_ = false;
+    std::unique_ptr<CVBCollection> named_;
 };
 
 }  // namespace

@@ -148,6 +148,10 @@ public:
     // Calls made on the runtimes, in order, over all runs.
     const std::vector<std::string>& runtimeCalls() const { return runtimeCalls_; }
     int runtimesCreated() const { return runtimesCreated_; }
+    // The named values each runtime held when it ended: (name, value) pairs.
+    using NamedValues = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<NamedValues>& namedValues() const { return namedValues_; }
+    void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
     int runtimesDeleted() const { return runtimesDeleted_; }
 
     // Every request the host received, in order: "getObjectStore",
@@ -189,6 +193,7 @@ private:
     CDDCommonVariant fallback_{0};
     RuntimeScript script_;
     std::vector<std::string> runtimeCalls_;
+    std::vector<NamedValues> namedValues_;
     int runtimesCreated_ = 0;
     int runtimesDeleted_ = 0;
     std::vector<std::string> requests_;

@@ -1,6 +1,7 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
+#include "blocks/analog_input/subsystems.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
@@ -23,6 +24,7 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    analog_input::describeFunc12(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);
