@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
-// One local of a method body as the runtime sees it: its name and value.
+// A local value of a method body, as the runtime receives it before a message.
 struct NamedValue {
     const char* name;
     CDDCommonVariant value;
@@ -32,15 +32,14 @@ public:
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);
-    int32_t getItemId(int32_t itemId);
+    DDLong getItemId(int32_t itemId);
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
 
-    // Hands the runtime the body's locals: a new collection with one pair per
-    // local, in the order given, each made from a variant that the body owns
-    // until it ends. An empty list is an empty collection (a body without
-    // named values does not call this).
+    // Hands the runtime the body's local values (setNamedValues): a new
+    // collection, which the runtime takes over, with the pairs in the order
+    // given. An empty list is an empty collection, which is not none.
     void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on

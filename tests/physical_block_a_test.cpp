@@ -5,8 +5,7 @@
 // and the numeric software revision run on the scripted runtime.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/physical_block_dump.h"
-#include "tests/support/module_fixture.h"
+#include "tests/physical_block_support.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,6 @@ using physicaltest::tagsOf;
 using physicaltest::textOf;
 using physicaltest::textsOf;
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 // The UTF-8 of a text's Windows-1252 bytes (Latin-1 characters only), as dumps print it.
 std::string utf8(const char* cp1252) {
@@ -40,31 +38,11 @@ std::string utf8(const char* cp1252) {
     return out;
 }
 
-class PhysicalBlockTest : public ModuleTest {
+class PhysicalBlockTest : public physicaltest::PhysicalBlockFixture {
 protected:
     void SetUp() override {
-        ModuleTest::SetUp();
-        build();
+        PhysicalBlockFixture::SetUp();
         host->script().endResult = 42;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // The filled object's dump, and the values it read from the host.
-    std::string dump(int32_t id, int* reads = nullptr) {
-        int before = host->count("getVariableValue");
-        std::string json = describe(id);
-        if (reads) *reads = host->count("getVariableValue") - before;
-        return json;
-    }
-
-    // The calls of one fill, without the object's own construction, that
-    // begin with `prefix`.
-    std::vector<std::string> callsStartingWith(int32_t id, const std::string& prefix) {
-        std::vector<std::string> calls;
-        for (const std::string& call : callsOf(id))
-            if (call.rfind(prefix, 0) == 0) calls.push_back(call);
-        return calls;
     }
 
     // The runtime calls of one run, from beginMethod to the deletion.
@@ -139,9 +117,10 @@ TEST_F(PhysicalBlockTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyByt
         sizes.push_back(numbersOf(json, "size").at(0));
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[1])"));
         EXPECT_EQ("de fr it es", tagsOf(textOf(json, "help")));
-        if (numbersOf(json, "code").at(0) == 3)
+        if (numbersOf(json, "code").at(0) == 3) {
             EXPECT_NE(std::string::npos,
                       json.find(R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],"maxRangeNo":-1})"));
+        }
     }
     EXPECT_EQ((std::vector<int64_t>{1, 1, 1, 1, 4, 2, 2, 2, 1, 2, 2, 1}), sizes);
     EXPECT_EQ(20, std::accumulate(sizes.begin(), sizes.end(), int64_t{0}));
@@ -184,7 +163,7 @@ TEST_F(PhysicalBlockTest, HeaderTextsKeepTheirQuirks) {
     // The string tag has its size only; strategy and alert key default to 0.
     EXPECT_NE(std::string::npos, dump(oid::phys_tag_desc).find(R"("handling":[0,1],"type":{"code":7,"size":32}})"));
     EXPECT_NE(std::string::npos, dump(oid::phys_strategy).find(R"("handling":[0,1],"type":{"code":3,"size":2,)"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_alert_key).find(R"("maxRangeNo":-1},"defaultValue":"int 0"})"));
+    EXPECT_NE(std::string::npos, dump(oid::phys_alert_key).find(R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
     EXPECT_NE(std::string::npos, dump(oid::phys_st_rev).find(R"("handling":[1],"type":{"code":3,"size":2,)"));
 }
 
@@ -226,8 +205,8 @@ TEST_F(PhysicalBlockTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
             return std::count_if(calls.begin(), calls.end(),
                                  [&](const std::string& call) { return call.find(fragment) != std::string::npos; });
         };
-        EXPECT_EQ(2, count(".putLabel("));
-        EXPECT_EQ(2, count(".putHelp("));
+        EXPECT_EQ(2, count("].putLabel("));
+        EXPECT_EQ(2, count("].putHelp("));
         EXPECT_EQ(1, count("putClassInfo(12,false)"));
         EXPECT_EQ(2, count("CDDBitEnumerator.putMethod("));
     }
@@ -262,14 +241,14 @@ TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) 
         std::string fragment;
     };
     const Case cases[] = {
-        {oid::phys_software_rev, R"("handling":[1],"type":{"code":7,"size":16},"defaultValue":"chars \"1\""})"},
-        {oid::phys_hardware_rev, R"("handling":[1],"type":{"code":7,"size":16},"defaultValue":"chars \"1\""})"},
+        {oid::phys_software_rev, R"("handling":[1],"type":{"code":7,"size":16,"defaultValue":"chars \"1\""}})"},
+        {oid::phys_hardware_rev, R"("handling":[1],"type":{"code":7,"size":16,"defaultValue":"chars \"1\""}})"},
         {oid::phys_device_ser_num, R"("handling":[1],"type":{"code":7,"size":16}})"},
         {oid::phys_device_certification,
-         R"("handling":[1],"type":{"code":7,"size":32},"defaultValue":"chars \"CE,NE21, Exmarking see plate\""})"},
-        {oid::phys_descriptor, R"("handling":[0,1],"type":{"code":7,"size":32},"defaultValue":"chars \"\""})"},
-        {oid::phys_message, R"("handling":[0,1],"type":{"code":7,"size":32},"defaultValue":"chars \"\""})"},
-        {oid::phys_install_date, R"("handling":[0,1],"type":{"code":7,"size":16},"defaultValue":"chars \"\""})"},
+         R"("handling":[1],"type":{"code":7,"size":32,"defaultValue":"chars \"CE,NE21, Exmarking see plate\""}})"},
+        {oid::phys_descriptor, R"("handling":[0,1],"type":{"code":7,"size":32,"defaultValue":"chars \"\""}})"},
+        {oid::phys_message, R"("handling":[0,1],"type":{"code":7,"size":32,"defaultValue":"chars \"\""}})"},
+        {oid::phys_install_date, R"("handling":[0,1],"type":{"code":7,"size":16,"defaultValue":"chars \"\""}})"},
     };
     for (const auto& c : cases) {
         std::string json = dump(c.id);
@@ -284,8 +263,9 @@ TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) 
 // --- Diagnosis and protection -----------------------------------------------------------------
 
 TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLargestMaskAsALong) {
+    // The library's long is 32 bits: the mask 0x80000000 reaches it as -2147483648.
     const std::vector<int64_t> bits = {0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000,
-                                       0x40000000, 0x80000000, 0x00010000, 0x00020000, 0x00040000, 0x00080000,
+                                       0x40000000, INT32_MIN,  0x00010000, 0x00020000, 0x00040000, 0x00080000,
                                        0x00100000, 0x00200000, 0x00400000, 0x00800000, 0x00000080};
     std::string diagnosis = dump(oid::phys_diagnosis);
     std::vector<int64_t> withStatusOk = {0};
@@ -358,7 +338,7 @@ TEST_F(PhysicalBlockTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel)
         std::vector<std::string> steps;
         for (const std::string& call : callsStartingWith(id, "CDDMenu[" + nameOf(id) + "]")) {
             std::string step = call.substr(call.find("].") + 2);
-            steps.push_back(step.substr(0, step.find('(')));
+            if (step.rfind("get", 0) != 0) steps.push_back(step.substr(0, step.find('(')));
         }
         return steps;
     };
@@ -400,7 +380,7 @@ TEST_F(PhysicalBlockTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevision
         std::vector<std::string> steps;
         for (const std::string& call : callsOf(id)) {
             if (call.rfind("CDDMethodClass.putClassInfo(", 0) == 0 && call.find("true") == std::string::npos) continue;
-            if (call.rfind("new ", 0) == 0) continue;
+            if (call.rfind("new ", 0) == 0 || call.find(".getClass()") != std::string::npos) continue;
             std::string step = call.substr(call.find('.') + 1);
             steps.push_back(step.substr(0, step.find(')') + 1));
         }
@@ -435,7 +415,7 @@ TEST_F(PhysicalBlockTest, RevisionCharactersShareOneLabelAndNoHelp) {
     EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_numeric)
                                      .find(R"("classes":[12],"handling":[1],"type":{"code":3,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
-                                           R"("maxRangeNo":-1},"defaultValue":"int 0"})"));
+                                           R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
     EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_003).find(R"("classes":[14],"handling":[1],)"
                                                                        R"("type":{"code":3,"size":1,)"));
     EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));

@@ -5,8 +5,7 @@
 // both parts of the physical block filled under every model variant.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/physical_block_dump.h"
-#include "tests/support/module_fixture.h"
+#include "tests/physical_block_support.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,6 @@ using physicaltest::tagsOf;
 using physicaltest::textOf;
 using physicaltest::textsOf;
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 // The subsystem's identifiers.
 std::vector<int32_t> partB() {
@@ -34,28 +32,13 @@ std::vector<int32_t> partB() {
     return ids;
 }
 
-class PhysicalBlockPartBTest : public ModuleTest {
+class PhysicalBlockPartBTest : public physicaltest::PhysicalBlockFixture {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    std::string dump(int32_t id, int* reads = nullptr) {
-        int before = host->count("getVariableValue");
-        std::string json = describe(id);
-        if (reads) *reads = host->count("getVariableValue") - before;
-        return json;
-    }
-
     // The calls of one fill on the variable itself, by operation: "putHandling(0,true)", ...
     std::vector<std::string> variableCalls(int32_t id, const std::string& operation) {
         std::vector<std::string> calls;
-        std::string prefix = "CDDVariable[" + nameOf(id) + "]." + operation;
-        for (const std::string& call : callsOf(id))
-            if (call.rfind(prefix, 0) == 0) calls.push_back(call.substr(call.find("].") + 2));
+        for (const std::string& call : callsStartingWith(id, "CDDVariable[" + nameOf(id) + "]." + operation))
+            calls.push_back(call.substr(call.find("].") + 2));
         return calls;
     }
 };
@@ -213,11 +196,11 @@ TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
     EXPECT_NE(std::string::npos, dump(oid::phys_bus_address)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":3,"size":1,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
-                                           R"("maxRangeNo":-1},"defaultValue":"int 0"})"));
+                                           R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
     EXPECT_NE(std::string::npos, dump(oid::phys_pa_input_value)
                                      .find(R"("classes":[9,14],"handling":[1],"type":{"code":0,"scalingFactor":1,)"
-                                           R"("displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1},)"
-                                           R"("defaultValue":"double 0"})"));
+                                           R"("displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1,)"
+                                           R"("defaultValue":"double 0"}})"));
     std::string placeholder = dump(oid::std_DevMat_V6H2);
     EXPECT_NE(std::string::npos, placeholder.find(R"("classes":[12],"handling":[1],)"));
     EXPECT_EQ(std::vector<int64_t>{0}, numbersOf(placeholder, "value"));
@@ -330,7 +313,9 @@ TEST_F(PhysicalBlockPartBTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLang
     ASSERT_EQ(29u, germanEntries.size());
     for (size_t i = 0; i < 29; ++i) {
         EXPECT_EQ(kTitles[i], english[i].first);
-        if (i > 0) EXPECT_EQ(kTitles[i], germanEntries[i].first);
+        if (i > 0) {
+            EXPECT_EQ(kTitles[i], germanEntries[i].first);
+        }
         EXPECT_TRUE(english[i].second.find("Remedy:") != std::string::npos) << english[i].second;
         EXPECT_TRUE(germanEntries[i].second.find("Abhilfe:") != std::string::npos) << germanEntries[i].second;
     }
@@ -403,7 +388,9 @@ TEST_F(PhysicalBlockPartBTest, SystemConditionsNameTheErrorsWithTheirCatalogueEn
         EXPECT_EQ("de", tagsOf(help));
         std::string english = englishOf(description);
         std::string title = english.back() == '.' ? english : english + ".";
-        if (value != 48) EXPECT_EQ(title + "\n  ", help.substr(0, title.size() + 3));
+        if (value != 48) {
+            EXPECT_EQ(title + "\n  ", help.substr(0, title.size() + 3));
+        }
         std::string englishEntry = help.substr(0, help.find("  |de|"));
         bool fromCatalogue = catalogue.find(englishEntry + "\n") != std::string::npos;
         const std::set<int64_t> own = {6, 72, 78, 79, 97, 98, 101, 102, 103};
@@ -462,7 +449,7 @@ TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOw
         writable += readOnly.count(id) ? 0 : 1;
         EXPECT_EQ("", tagsOf(textOf(json, "help")));
         if (id == oid::phys_io_type || id >= oid::phys_language) continue;
-        EXPECT_NE(std::string::npos, json.find(R"("type":{"code":7,"size":16},"defaultValue":"chars \" \""})"));
+        EXPECT_NE(std::string::npos, json.find(R"("type":{"code":7,"size":16,"defaultValue":"chars \" \""}})"));
     }
     EXPECT_EQ(14, writable);
     EXPECT_NE(std::string::npos, textOf(dump(oid::phys_prod_num_io), "label").find("Prod-Nr.  A/E"));
@@ -490,12 +477,12 @@ TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTh
     const std::map<int32_t, std::string> expected = {
         {oid::phys_display_damping,
          R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G","3.0f"],)"
-         R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 0"},"maxValues":{"0":"double 100"}},)"
-         R"("defaultValue":"double 1","constantUnit":"s"})"},
+         R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 0"},"maxValues":{"0":"double 100"},)"
+         R"("defaultValue":"double 1"},"constantUnit":"s"})"},
         {oid::phys_display_contrast,
          R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G","3.0f"],)"
-         R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 10"},"maxValues":{"0":"double 100"}},)"
-         R"("defaultValue":"double 50","constantUnit":"%"})"},
+         R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 10"},"maxValues":{"0":"double 100"},)"
+         R"("defaultValue":"double 50"},"constantUnit":"%"})"},
     };
     for (const auto& [id, fragment] : expected) EXPECT_NE(std::string::npos, dump(id).find(fragment)) << dump(id);
     // The default before the second format, the limits after it, the unit before the handling.
@@ -529,9 +516,10 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
         EXPECT_EQ(line.values, values.size());
         EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
         bool addition = line.id == oid::phys_hmi_assign_line_add || line.id == oid::phys_hmi_mult_assign_line_add;
-        if (line.values >= 24)
+        if (line.values >= 24) {
             EXPECT_EQ(addition, std::find(values.begin(), values.end(), 24) == values.end() &&
                                     std::find(values.begin(), values.end(), 26) == values.end());
+        }
     }
     // A description stands for the same text in every list.
     host->setValue("phys_ident_number", 0);
@@ -584,7 +572,7 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
 TEST_F(PhysicalBlockPartBTest, PlaceholdersAndTheDeviceIdentifier) {
     std::string ioType = dump(oid::std_phys_io_type);
     EXPECT_NE(std::string::npos, ioType.find(R"("classes":[12],"handling":[1],"type":{"code":4,"size":1,)"
-                                             R"("maxEnumIndex":0},"defaultValue":"int 0"})"));
+                                             R"("maxEnumIndex":0,"defaultValue":"int 0"}})"));
     EXPECT_EQ(textOf(dump(oid::phys_io_type), "label"), textOf(ioType, "label"));
     EXPECT_EQ("(none)", textOf(ioType, "help"));
     for (int32_t id : {oid::phys_ident_number_verweis, oid::phys_ident_number_verweis_VH}) {
@@ -599,8 +587,8 @@ TEST_F(PhysicalBlockPartBTest, PlaceholdersAndTheDeviceIdentifier) {
     EXPECT_EQ(textOf(simulate, "label"), textOf(simulate, "description"));
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::std_simulate, "putHelp"));
     EXPECT_NE(std::string::npos, dump(oid::phys_device_id)
-                                     .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":16},)"
-                                           R"("defaultValue":"chars \"KORVANT 30 PBUS\""})"));
+                                     .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":16,)"
+                                           R"("defaultValue":"chars \"KORVANT 30 PBUS\""}})"));
 }
 
 // --- Commands ---------------------------------------------------------------------------

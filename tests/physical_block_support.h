@@ -1,6 +1,9 @@
-// Reading the inspector's dump of a filled object in the physical block's
-// tests: numbers and texts by key, and the language tags of a text.
+// What the physical block's tests share: a module built on the stand-in
+// host, and reading the inspector's dump of a filled object (numbers and
+// texts by key, the language tags of a text).
 #pragma once
+
+#include "tests/support/module_fixture.h"
 
 #include <cstdint>
 #include <regex>
@@ -54,5 +57,31 @@ inline std::string tagsOf(const std::string& text) {
 
 // The text before its first language section.
 inline std::string englishOf(const std::string& text) { return text.substr(0, text.find("  |")); }
+
+class PhysicalBlockFixture : public testsupport::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        build();
+    }
+
+    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
+
+    // The filled object's dump, and the values it read from the host.
+    std::string dump(int32_t id, int* reads = nullptr) {
+        int before = host->count("getVariableValue");
+        std::string json = describe(id);
+        if (reads) *reads = host->count("getVariableValue") - before;
+        return json;
+    }
+
+    // The library calls of one fill that begin with `prefix`.
+    std::vector<std::string> callsStartingWith(int32_t id, const std::string& prefix) {
+        std::vector<std::string> calls;
+        for (const std::string& call : callsOf(id))
+            if (call.rfind(prefix, 0) == 0) calls.push_back(call);
+        return calls;
+    }
+};
 
 }  // namespace physicaltest
