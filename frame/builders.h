@@ -186,13 +186,30 @@ struct DataItem {
     int32_t mask = 0;
 };
 
+// Where a command finds its parameter: a block of the description (asked
+// of the host) and an index relative to it, or a slot and an absolute index
+// within it.
+struct CommandAddress {
+    int32_t block = 0;  // 0 for a slot
+    int32_t slot = 0;
+    int32_t index = 0;
+};
+constexpr CommandAddress onBlock(int32_t block, int32_t relativeIndex) { return {block, 0, relativeIndex}; }
+constexpr CommandAddress inSlot(int32_t slot, int32_t absoluteIndex) { return {0, slot, absoluteIndex}; }
+
 class Command : public Builder {
 public:
     Command(AttributeCalculation& self, int context, CDDObject* object);
 
     // The block from the host (getBlock), copied into the command.
     Command& block(int32_t blockId);
-    Command& index(int32_t relativeIndex);
+    // A new slot of number `slot`, which the command takes over; asks the
+    // host for nothing.
+    Command& slot(int32_t slot);
+    // The parameter's index: relative to the block, or absolute within the slot.
+    Command& index(int32_t index);
+    // The block and relative index, or the slot and absolute index, of `address`.
+    Command& address(const CommandAddress& address);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
@@ -343,6 +360,25 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
 template <const auto& Rows>
 CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* object) {
     return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A command that the description fixes whole: its operation, its address and
+// the data items its one transaction carries (the reply of a read, the
+// request of a write).
+struct FixedCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    CommandAddress address;
+    std::span<const DataItem> items;
+};
+
+// The address, the index, the operation, transaction 0 with the items.
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command);
+
+// The builder of every command of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedCommand(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // One parameter of a block as its commands address it: the index relative

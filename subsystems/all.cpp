@@ -21,6 +21,7 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    transducer::describeCommands(parts);
 }
 
 }  // namespace description
