@@ -19,23 +19,13 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 
-struct Carried {
-    Ids request;
-    Ids reply;
-    bool operator==(const Carried&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Carried& carried) {
-    auto list = [&](const Ids& ids) {
-        out << "[";
-        for (int32_t id : ids) out << " " << registry::findRow(id)->name;
-        out << " ]";
-    };
-    out << "request ";
-    list(carried.request);
-    out << " reply ";
-    list(carried.reply);
-    return out;
+// A transaction's two sets as names: "request [ a b ] reply [ c ]".
+std::string carried(const Ids& request, const Ids& reply) {
+    std::string text = "request [";
+    for (int32_t id : request) text += std::string(" ") + registry::findRow(id)->name;
+    text += " ] reply [";
+    for (int32_t id : reply) text += std::string(" ") + registry::findRow(id)->name;
+    return text + " ]";
 }
 
 Ids variablesOf(const CDDDataItemList* items) {
@@ -49,10 +39,10 @@ class CommandHandOverTest : public testsupport::ModuleTest {};
 
 TEST_F(CommandHandOverTest, EveryBuiltCommandCarriesItsHandedOverVariablesInOrder) {
     build();
-    std::map<int32_t, Carried> handedOver;
+    std::map<int32_t, std::pair<Ids, Ids>> handedOver;
     for (const standin::TransactionRecord& record : host->store().transactions()) {
         ASSERT_EQ(0, record.transaction);
-        (record.reply ? handedOver[record.command].reply : handedOver[record.command].request) = record.variables;
+        (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     }
 
     Ids built;
@@ -70,8 +60,9 @@ TEST_F(CommandHandOverTest, EveryBuiltCommandCarriesItsHandedOverVariablesInOrde
         EXPECT_NE(nullptr, transaction.getRequest());
         EXPECT_NE(nullptr, transaction.getReply());
         ASSERT_EQ(1u, handedOver.count(row.id));
-        EXPECT_EQ(handedOver[row.id],
-                  (Carried{variablesOf(transaction.getRequest()), variablesOf(transaction.getReply())}));
+        const auto& [request, reply] = handedOver[row.id];
+        EXPECT_EQ(carried(request, reply),
+                  carried(variablesOf(transaction.getRequest()), variablesOf(transaction.getReply())));
     }
 
     // The identity reads, the transducer block's first commands and all of

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -169,40 +170,44 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
 
 // --- The layout, call by call ---------------------------------------------------------
 
+// The slot form changes only the address: a new slot where the block form
+// asks for its block; from the operation on, the calls are those of a block
+// command of one item, and no block is deleted at the end.
 TEST_F(TransducerCommandTest, TheSlotFormSetsASlotAndAnAbsoluteIndexWithoutAskingTheHost) {
     host->clearRequests();
     LeakGuard guard;
-    EXPECT_EQ((std::vector<std::string>{
-                  "new CDDSlot(4)",
-                  "CDDCommand[read_density4_text_unit_density].setSlot(4)",
-                  "new CDDIndex(51)",
-                  "CDDCommand[read_density4_text_unit_density].setIndex(51)",
-                  "CDDCommand[read_density4_text_unit_density].putOperation(2)",
-                  "new CDDTransactionSet()",
-                  "CDDCommand[read_density4_text_unit_density].setTransactionSet()",
-                  "new CDDTransaction(0)",
-                  "new CDDDataItemList()",
-                  "CDDTransaction.setRequest()",
-                  "new CDDDataItemList()",
-                  "CDDTransaction.setReply()",
-                  "new CDDDataItem(1)",
-                  "CDDReference.putDefinition(density4_text_unit_density)",
-                  "CDDDataItem.putMask(0)",
-                  "CDDDataItemList.Add(-1,-1)",
-                  "delete CDDDataItem",
-                  "CDDTransactionSet.Insert(0)",
-                  "delete CDDTransaction",
-                  "delete CDDDataItemList",
-                  "delete CDDDataItemList",
-                  "CDDCommand[read_density4_text_unit_density].putAttributesAvailable(true)",
-              }),
-              callsOf(oid::read_density4_text_unit_density));
+    std::vector<std::string> slotted = callsOf(oid::read_density4_text_unit_density);
+    EXPECT_TRUE(host->requests().empty());
+    ASSERT_LT(4u, slotted.size());
+    EXPECT_EQ((std::vector<std::string>{"new CDDSlot(4)", "CDDCommand[read_density4_text_unit_density].setSlot(4)",
+                                        "new CDDIndex(51)",
+                                        "CDDCommand[read_density4_text_unit_density].setIndex(51)"}),
+              std::vector<std::string>(slotted.begin(), slotted.begin() + 4));
+
+    // The block command's own calls begin where it puts the block the host built.
+    std::vector<std::string> onBlock = callsOf(oid::read_trans1_access_code);
+    auto put = std::find(onBlock.begin(), onBlock.end(),
+                         "CDDCommand[read_trans1_access_code].putBlock(transducer_block_1)");
+    ASSERT_LT(3, onBlock.end() - put);
+    EXPECT_EQ("delete CDDBlock[transducer_block_1]", onBlock.back());
+    auto sameShape = [](std::string call) {
+        for (const std::string name : {"read_density4_text_unit_density", "read_trans1_access_code",
+                                       "density4_text_unit_density", "trans1_access_code"})
+            if (size_t at = call.find(name); at != std::string::npos) call.replace(at, name.size(), "X");
+        return call;
+    };
+    std::vector<std::string> slottedRest, blockRest;
+    std::transform(slotted.begin() + 4, slotted.end(), std::back_inserter(slottedRest), sameShape);
+    std::transform(put + 3, onBlock.end() - 1, std::back_inserter(blockRest), sameShape);
+    EXPECT_EQ(blockRest, slottedRest);
+    EXPECT_EQ("CDDCommand[X].putOperation(2)", slottedRest.front());
+    EXPECT_EQ("CDDCommand[X].putAttributesAvailable(true)", slottedRest.back());
+
     // The write, with its variable read only, is built all the same.
     EXPECT_NE(std::string::npos,
               describe(oid::write_density4_text_unit_density)
                   .find(R"("index":51,"slot":4,"operation":3,"transactions":[{"number":0,"request":[{"kind":1,)"
                         R"("variable":"density4_text_unit_density","mask":0}],"reply":[]}]})"));
-    EXPECT_TRUE(host->requests().empty());
 }
 
 TEST_F(TransducerCommandTest, TheOutputValueIsReadFromThePhysicalBlockWithItsStatusByte) {
