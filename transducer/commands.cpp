@@ -10,6 +10,7 @@
 #include "transducer/status_byte.h"
 #include "transducer/subsystems.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace transducer {
@@ -230,7 +231,13 @@ constexpr build::FixedCommand kCommands[] = {
 };
 // clang-format on
 
-static_assert(std::size(kCommands) == oid::write_trans1_pressure_unit - oid::read_trans1_access_code + 1);
+// One row per identifier of the range, in identifier order.
+constexpr bool everyIdentifierOnce() {
+    for (std::size_t row = 0; row < std::size(kCommands); ++row)
+        if (kCommands[row].id != oid::read_trans1_access_code + static_cast<int32_t>(row)) return false;
+    return kCommands[std::size(kCommands) - 1].id == oid::write_trans1_pressure_unit;
+}
+static_assert(everyIdentifierOnce());
 
 }  // namespace
 
