@@ -8,7 +8,14 @@
 
 #include "frame/attribute_calculation.h"
 
+#include <initializer_list>
 #include <memory>
+
+// A local value of a method body, as the runtime receives it before a message.
+struct NamedValue {
+    const char* name;
+    CDDCommonVariant value;
+};
 
 class MethodRun {
 public:
@@ -25,10 +32,14 @@ public:
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);
-    int32_t getItemId(int32_t itemId);
+    DDLong getItemId(int32_t itemId);
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
+
+    // Hands the runtime the body's local values (setNamedValues): a new
+    // collection, which the runtime takes over, with the pairs in the order given.
+    void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.

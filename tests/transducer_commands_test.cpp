@@ -115,7 +115,8 @@ TEST_F(TransducerCommandTest, FillsEveryCommandAskingOnlyForItsBlockAndDeletesEv
     EXPECT_EQ(1, counted("delete CDDBlock[physical_block]"));
     EXPECT_EQ(2, counted("new CDDSlot(4)"));
     EXPECT_EQ(165, counted("new CDDIndex("));
-    EXPECT_EQ(181, counted("new CDDDataItem(1)"));
+    EXPECT_EQ(181, std::count(calls.begin(), calls.end(), "new CDDDataItem()"));
+    EXPECT_EQ(181, std::count(calls.begin(), calls.end(), "CDDDataItem.putKind(1)"));
     EXPECT_EQ(181, std::count(calls.begin(), calls.end(), "delete CDDDataItem"));
     EXPECT_EQ(0, host->count("getVariableValue"));
     EXPECT_TRUE(host->log().messages().empty());
@@ -170,6 +171,54 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
 
 // --- The layout, call by call ---------------------------------------------------------
 
+// The whole layout of a write of three items: the block, the index, the
+// operation, the transaction set; the request set and filled item by item
+// (the value under the mask of all bits, then its status byte's parts), the
+// empty reply set after it; the transaction copied into the command's set.
+TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsReply) {
+    auto item = [](const char* variable, const char* mask) {
+        return std::vector<std::string>{"new CDDDataItem()",
+                                        "CDDDataItem.putKind(1)",
+                                        "CDDDataItem.getReference()",
+                                        std::string("CDDReference.putDefinition(") + variable + ")",
+                                        std::string("CDDDataItem.putMask(") + mask + ")",
+                                        "CDDDataItemList.Add(-1,-1)",
+                                        "delete CDDDataItem"};
+    };
+    std::vector<std::string> expected = {
+        "CDDCommand[write_trans1_density].putBlock(transducer_block_1)",
+        "new CDDIndex(25)",
+        "CDDCommand[write_trans1_density].setIndex(25)",
+        "CDDCommand[write_trans1_density].putOperation(3)",
+        "new CDDTransactionSet()",
+        "CDDCommand[write_trans1_density].setTransactionSet()",
+        "new CDDTransaction(0)",
+        "new CDDDataItemList()",
+        "CDDTransaction.setRequest()",
+        "CDDTransaction.getRequest()",
+    };
+    for (const auto& [variable, mask] : {std::pair{"trans1_density", "-1"}, {"used_for_density_1", "252"},
+                                         {"used_for_density_2", "3"}}) {
+        std::vector<std::string> calls = item(variable, mask);
+        expected.insert(expected.end(), calls.begin(), calls.end());
+    }
+    expected.insert(expected.end(), {
+                                        "new CDDDataItemList()",
+                                        "CDDTransaction.setReply()",
+                                        "CDDCommand[write_trans1_density].getTransactionSet()",
+                                        "CDDTransactionSet.Insert(0)",
+                                        "delete CDDTransaction",
+                                        "delete CDDDataItemList",
+                                        "delete CDDDataItemList",
+                                        "CDDCommand[write_trans1_density].putAttributesAvailable(true)",
+                                        "delete CDDBlock[transducer_block_1]",
+                                    });
+    std::vector<std::string> calls = callsOf(oid::write_trans1_density);
+    // The calls of the block that the host builds for the command come first.
+    auto own = std::find(calls.begin(), calls.end(), expected.front());
+    EXPECT_EQ(expected, std::vector<std::string>(own, calls.end()));
+}
+
 // The slot form changes only the address: a new slot where the block form
 // asks for its block; from the operation on, the calls are those of a block
 // command of one item, and no block is deleted at the end.
@@ -214,9 +263,10 @@ TEST_F(TransducerCommandTest, TheOutputValueIsReadFromThePhysicalBlockWithItsSta
     host->clearRequests();
     const std::vector<std::string> calls = callsOf(oid::read_trans1_out_value);
     EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getBlock physical_block"}), host->requests());
-    ASSERT_LT(3u, calls.size());
-    EXPECT_EQ("CDDCommand[read_trans1_out_value].putBlock(physical_block)", calls[0]);
-    EXPECT_EQ("CDDCommand[read_trans1_out_value].setIndex(41)", calls[2]);
+    // After the calls of the block that the host builds for the command.
+    auto put = std::find(calls.begin(), calls.end(), "CDDCommand[read_trans1_out_value].putBlock(physical_block)");
+    ASSERT_LT(3, calls.end() - put);
+    EXPECT_EQ("CDDCommand[read_trans1_out_value].setIndex(41)", put[2]);
     std::vector<std::string> items;
     for (const std::string& call : calls)
         if (call.starts_with("CDDReference.putDefinition(") || call.starts_with("CDDDataItem.putMask(")) {
