@@ -293,9 +293,14 @@ Command& Command::slot(int32_t slotNumber) {
     return *this;
 }
 
-Command& Command::index(int32_t relativeIndex) {
-    command_.setIndex(new CDDIndex(relativeIndex));
+Command& Command::index(int32_t index) {
+    command_.setIndex(new CDDIndex(index));
     return *this;
+}
+
+Command& Command::address(const CommandAddress& address) {
+    address.block ? block(address.block) : slot(address.slot);
+    return index(address.index);
 }
 
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
@@ -590,10 +595,9 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     int32_t id = idOf(object);
     for (const BlockParameter& parameter : parameters) {
         if (id != parameter.read && id != parameter.write) continue;
-        Command c(self, context, object);
-        c.block(parameter.block ? parameter.block : block).index(parameter.index);
-        id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
-        return c.done();
+        return fixedCommand(self, context, object,
+                            {id, id == parameter.read ? ddOperationRead : ddOperationWrite,
+                             onBlock(block, parameter.index), parameter.items});
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
 }
@@ -615,6 +619,13 @@ CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* obj
     if (row.handling == Handling::ReadOnly) v.readOnly();
     if (row.handling == Handling::ReadWrite) v.readWrite();
     return v.done();
+}
+
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
+    Command c(self, context, object);
+    c.address(command.address);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    return c.done();
 }
 
 CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {

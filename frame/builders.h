@@ -211,6 +211,17 @@ struct DataItem {
     int32_t mask = 0;
 };
 
+// Where a command finds its parameter: a block of the description (asked
+// of the host) and an index relative to it, or a slot and an absolute index
+// within it.
+struct CommandAddress {
+    int32_t block = 0;  // 0 for a slot
+    int32_t slot = 0;
+    int32_t index = 0;
+};
+constexpr CommandAddress onBlock(int32_t block, int32_t relativeIndex) { return {block, 0, relativeIndex}; }
+constexpr CommandAddress inSlot(int32_t slot, int32_t absoluteIndex) { return {0, slot, absoluteIndex}; }
+
 class Command : public Builder {
 public:
     Command(AttributeCalculation& self, int context, CDDObject* object);
@@ -219,7 +230,10 @@ public:
     Command& block(int32_t blockId);
     // A new slot (no host request): the command then takes an absolute index.
     Command& slot(int32_t slotNumber);
-    Command& index(int32_t relativeIndex);
+    // The parameter's index: relative to the block, or absolute within the slot.
+    Command& index(int32_t index);
+    // The block and relative index, or the slot and absolute index, of `address`.
+    Command& address(const CommandAddress& address);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
@@ -468,25 +482,41 @@ CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* ob
     return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
 }
 
+// A command that the description fixes whole: its operation, its address and
+// the data items its one transaction carries (the reply of a read, the
+// request of a write).
+struct FixedCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    CommandAddress address;
+    std::span<const DataItem> items;
+};
+
+// The address, the index, the operation, transaction 0 with the items.
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command);
+
+// The builder of every command of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedCommand(self, context, object, rowOf(Rows, idOf(object)));
+}
+
 // One parameter of a block as its commands address it: the index relative
 // to the block, the data items that its read and its write command carry,
-// the two commands (0 where the parameter has none), and the parameter's own
-// block where it is not the table's (0: the table's).
+// and the two commands (0 where the parameter has none).
 struct BlockParameter {
     int32_t index;
     std::span<const DataItem> items;
     int32_t read = 0;
     int32_t write = 0;
-    int32_t block = 0;
 };
 
 // The data items of variables carried whole (mask 0), in the order given.
 template <int32_t... Variables>
 inline constexpr DataItem whole[] = {DataItem{Variables}...};
 
-// The read or write command of one of `parameters` on `block` (or on the
-// parameter's own block): the block, the index, the operation, transaction 0
-// with the items.
+// The read or write command of one of `parameters` on `block`: the block,
+// the index, the operation, transaction 0 with the items.
 CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* object, int32_t block,
                             std::span<const BlockParameter> parameters);
 

@@ -25,6 +25,7 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    transducer::describeCommands(parts);
     physical::describeResetPages(parts);
     physical::describeIdentificationTabs(parts);
     physical::describeBlockHeader(parts);
