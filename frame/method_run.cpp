@@ -47,6 +47,12 @@ void MethodRun::delayWithMessage(const CStrPP& text) {
     checkCommunication();
 }
 
+void MethodRun::setNamedValues(std::initializer_list<NamedValue> values) {
+    auto collection = std::make_unique<CVBCollection>();
+    for (const NamedValue& value : values) collection->Add(CStrPP(value.name), value.value);
+    runtime_.setNamedValues(collection.release());
+}
+
 int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,
               AttributeCalculationHost* host, MethodBody body) {
     if (!host) return -1;

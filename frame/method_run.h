@@ -8,7 +8,15 @@
 
 #include "frame/attribute_calculation.h"
 
+#include <initializer_list>
 #include <memory>
+
+// A local value of a method body under its name, as the runtime shows it
+// with a message.
+struct NamedValue {
+    const char* name;
+    CDDCommonVariant value;
+};
 
 class MethodRun {
 public:
@@ -29,6 +37,9 @@ public:
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
+    // Hands the runtime the body's local values, in the order given, as one
+    // new collection that the runtime takes over (before a message).
+    void setNamedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.
