@@ -5,7 +5,7 @@
 // which each method's builder puts its attributes.
 #include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +18,11 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-class TransducerPartBMethodTest : public ModuleTest {
+class TransducerPartBMethodTest : public testsupport::MethodScriptTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-        host->script().endResult = 42;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // The runtime calls of one run, from beginMethod to the deletion.
-    std::vector<std::string> run(int32_t id, bool continueOnFailure = false) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 5));
-        return {host->runtimeCalls().begin() + before, host->runtimeCalls().end()};
-    }
-
-    // beginMethod, `body`, endMethod and the deletion.
-    std::vector<std::string> framed(int32_t id, std::vector<std::string> body) {
-        body.insert(body.begin(), "beginMethod(1," + nameOf(id) + ",5)");
-        body.insert(body.end(), {"endMethod -> 42", "delete"});
-        return body;
-    }
-
     // `calls` with the failure of the last device call: the check answers
     // true and, unless the run continues, the method fails and ends there.
     static std::vector<std::string> failedAt(std::vector<std::string> calls, size_t check, bool continueOnFailure) {

@@ -6,7 +6,7 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,10 @@
 
 namespace {
 
+using testsupport::Filled;
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
+using testsupport::position;
+using testsupport::textOf;
 
 std::vector<int32_t> subsystem() {
     std::vector<int32_t> ids;
@@ -27,63 +29,8 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    int reads = 0;
-
-    CDDVariable& variable() const { return dynamic_cast<CDDVariable&>(*object); }
-    std::vector<int32_t> values() const {
-        std::vector<int32_t> values;
-        for (const CDDEnumerator& e : variable().getTypeInfo()->getEnumeratorSet()->items())
-            values.push_back(e.getValue());
-        return values;
-    }
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-    std::string handling() const {
-        auto start = json.find("\"handling\":");
-        return start == std::string::npos ? "none" : json.substr(start + 11, json.find(']', start) - start - 10);
-    }
-};
-
-// The text of a dump's first "key":"..." member, as the dump gives it
-// (UTF-8), or "(none)".
-std::string textOf(const std::string& json, const std::string& key) {
-    size_t start = json.find("\"" + key + "\":\"");
-    if (start == std::string::npos) return "(none)";
-    std::string text;
-    for (size_t at = start + key.size() + 4; json[at] != '"'; ++at) text += json[at] == '\\' ? json[++at] : json[at];
-    return text;
-}
-
-size_t position(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) - calls.begin();
-}
-
-class TransducerPartBTest : public ModuleTest {
+class TransducerPartBTest : public testsupport::FillTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    Filled filled(int32_t id) {
-        int before = host->count("getVariableValue");
-        Filled result{fill(id), "{", 0};
-        result.object->describe(result.json);
-        result.json += "}";
-        result.reads = host->count("getVariableValue") - before;
-        return result;
-    }
-
-    // The dump from the attributes on, without the identity.
-    std::string attributes(int32_t id) {
-        std::string json = filled(id).json;
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
     // The variables read for one fill, in order.
     std::vector<std::string> readsOf(int32_t id) {
         host->clearRequests();

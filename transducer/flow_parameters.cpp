@@ -74,10 +74,17 @@ constexpr int32_t kAfterKFactorPositive[] = {
     oid::method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor_positive};
 constexpr int32_t kAfterZeroPoint[] = {oid::method_float_sync__trans1_zero_point_tv_WITH_trans1_zero_point};
 
-constexpr const char* kOnValueLabel =
-    "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Valeur on débit fuite  |it|Valore ecc.t.b.por."_t;
-
 using enum ParameterType;
+
+// The two on-values of the low-flow cut-off are twins but for their names.
+constexpr Parameter onValue(int32_t id) {
+    return {.id = id,
+            .label = "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Valeur on débit fuite  |it|Valore ecc.t.b.por."_t,
+            .help = "On value low flow cut off",
+            .displayFormat = ".5f",
+            .defaultValue = real(0.0),
+            .postEdit = kAfterOnValue};
+}
 
 constexpr Parameter kFlowParameters[] = {
     {.id = oid::trans1_positive_zero_return,
@@ -103,18 +110,8 @@ constexpr Parameter kFlowParameters[] = {
      .defaultValue = integer(1),
      .enumerators = kLowFlowCutoffAssignments,
      .postEdit = kAfterAssignment},
-    {.id = oid::trans1_on_value_low_flow_cutoff,
-     .label = kOnValueLabel,
-     .help = "On value low flow cut off",
-     .displayFormat = ".5f",
-     .defaultValue = real(0.0),
-     .postEdit = kAfterOnValue},
-    {.id = oid::trans1_on_value_low_flow_cutoff_mass,
-     .label = kOnValueLabel,
-     .help = "On value low flow cut off",
-     .displayFormat = ".5f",
-     .defaultValue = real(0.0),
-     .postEdit = kAfterOnValue},
+    onValue(oid::trans1_on_value_low_flow_cutoff),
+    onValue(oid::trans1_on_value_low_flow_cutoff_mass),
     {.id = oid::trans1_off_value_low_flow_cutoff,
      .label = "OffVal.LF-Cutoff  |de|Auspkt Schleichm  |fr|Valeur off débit fuite  |it|Valore disec.t.b.p"_t,
      .help = "Off value low flow cut off",

@@ -49,6 +49,21 @@ constexpr int32_t kAfterDensityRead[] = {oid::method_calculate_ref_density_range
 // The gas items put their class before their label and their handling
 // before their type; they have no help and no default. The local variables
 // that receive status parts nothing shows have no label text and no help.
+// The sonic velocity and its temperature coefficient: alike but for their
+// labels, with an empty constant unit.
+constexpr Parameter sonicVelocity(int32_t id, const char* label) {
+    return {.id = id,
+            .label = label,
+            .classes = kServiceClass,
+            .classesFirst = true,
+            .maxRange = 0,
+            .displayFormat = "7.6f",
+            .editFormat = "7.6f",
+            .minimum = real(-1e21),
+            .maximum = real(1e21),
+            .unit = ""};
+}
+
 constexpr Parameter kOutputParameters[] = {
     {.id = oid::trans1_gas_mode,
      .label = "Gas mode|de|Gasmodus",
@@ -64,26 +79,8 @@ constexpr Parameter kOutputParameters[] = {
      .type = Enumerated,
      .maxIndex = 8,
      .enumerators = kGasTypes},
-    {.id = oid::trans1_sonic_velocity,
-     .label = "Sonic velocity|de|Sonic velocity",
-     .classes = kServiceClass,
-     .classesFirst = true,
-     .maxRange = 0,
-     .displayFormat = "7.6f",
-     .editFormat = "7.6f",
-     .minimum = real(-1e21),
-     .maximum = real(1e21),
-     .unit = ""},
-    {.id = oid::trans1_temp_coeff_sonic_velocity,
-     .label = "T.coeff.son.vel.|de|T.koeff.sch.ge.",
-     .classes = kServiceClass,
-     .classesFirst = true,
-     .maxRange = 0,
-     .displayFormat = "7.6f",
-     .editFormat = "7.6f",
-     .minimum = real(-1e21),
-     .maximum = real(1e21),
-     .unit = ""},
+    sonicVelocity(oid::trans1_sonic_velocity, "Sonic velocity|de|Sonic velocity"),
+    sonicVelocity(oid::trans1_temp_coeff_sonic_velocity, "T.coeff.son.vel.|de|T.koeff.sch.ge."),
     {.id = oid::trans1_k_factor,
      .label = "K-factor  |de|K-Faktor",
      .help = " trans_k_factor_help",
