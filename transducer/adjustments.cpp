@@ -91,9 +91,10 @@ CDDObject* densitySetValue(AttributeCalculation& self, int context, CDDObject* o
     build::Variable v(self, context, object);
     v.label(row.label).help(" trans_density_ref_value_help").classes(kBlockParameterClass);
     v.floating(0).displayFormat("16.4f");
-    v.maxValue(v.value(oid::trans1_density_ref_upper_range_value) * CDDCommonVariant(1.1));
-    v.minValue(v.value(oid::trans1_density_ref_lower_range_value) * CDDCommonVariant(0.9));
-    v.defaultValue(v.value(oid::trans1_density));
+    const CDDCommonVariant& upper = v.value(oid::trans1_density_ref_upper_range_value);
+    const CDDCommonVariant& lower = v.value(oid::trans1_density_ref_lower_range_value);
+    const CDDCommonVariant& density = v.value(oid::trans1_density);
+    v.maxValue(upper * CDDCommonVariant(1.1)).minValue(lower * CDDCommonVariant(0.9)).defaultValue(density);
     v.readWrite();
     return v.done();
 }
