@@ -7,6 +7,9 @@
 #include "transducer/subsystems.h"
 #include "transducer/sync_methods.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace transducer {
 namespace {
 
@@ -89,6 +92,10 @@ constexpr Parameter kBandParameters[] = {
 
 // --- The band methods ---------------------------------------------------------------
 
+// Rounds to single precision, also where the processor computes in a wider
+// format: the value passes through its 32-bit representation.
+float single(double value) { return std::bit_cast<float>(std::bit_cast<uint32_t>(static_cast<float>(value))); }
+
 // The working values of one band computation, in single precision.
 struct Band {
     float density;
@@ -106,9 +113,9 @@ Band keepSetValueInBand(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     Band band{};
     band.density = runtime.getFloatValue(run.nameOf(oid::trans1_density));
-    band.delta = static_cast<float>(band.density * 0.1);
-    band.upper = static_cast<float>(band.density + band.delta);
-    band.lower = static_cast<float>(band.density - band.delta);
+    band.delta = single(band.density * 0.1);
+    band.upper = single(band.density + band.delta);
+    band.lower = single(band.density - band.delta);
     runtime.putFloatValue(run.nameOf(oid::trans1_density_ref_upper_range_value), band.upper);
     runtime.putFloatValue(run.nameOf(oid::trans1_density_ref_lower_range_value), band.lower);
     band.setValue = runtime.getFloatValue(run.nameOf(oid::trans1_density_ref_value));
