@@ -11,8 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
-// A local value of a method body under its name, as the runtime shows it
-// with a message.
+// A local value of a method body, as the runtime receives it before a message.
 struct NamedValue {
     const char* name;
     CDDCommonVariant value;
@@ -33,13 +32,14 @@ public:
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);
-    int32_t getItemId(int32_t itemId);
+    DDLong getItemId(int32_t itemId);
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
-    // Hands the runtime the body's local values, in the order given, as one
-    // new collection that the runtime takes over (before a message).
-    void setNamedValues(std::initializer_list<NamedValue> values);
+
+    // Hands the runtime the body's local values (setNamedValues): a new
+    // collection, which the runtime takes over, with the pairs in the order given.
+    void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.

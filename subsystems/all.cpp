@@ -1,8 +1,11 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
+#include "blocks/analog_input/subsystems.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
+#include "menus/subsystems.h"
+#include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
 namespace description {
@@ -31,6 +34,18 @@ void describeAll(Parts& parts) {
     transducer::describePressure(parts);
     transducer::describeAccessMethods(parts);
     transducer::describeGenericSyncMethods(parts);
+    transducer::describeCommands(parts);
+    analog_input::describeFunc12(parts);
+    menus::describeMeasuredValuePages(parts);
+    menus::describeRoleMenus(parts);
+    menus::describeSimulationMenus(parts);
+    menus::describeShortcuts(parts);
+    menus::describeAlarmOverviews(parts);
+    procedures::describeDeviceCheck(parts);
+    procedures::describeTransferPasses(parts);
+    procedures::describeModelVariant(parts);
+    procedures::describeWriteLocking(parts);
+    procedures::describeBlockObjects(parts);
 }
 
 }  // namespace description

@@ -397,9 +397,7 @@ TEST_F(TransducerPartBMethodTest, EachMethodBuilderPutsItsAttributesInItsOwnOrde
         std::string access = method + "putAccess(" + std::to_string(b.access) + ")";
         std::vector<std::string> expected = {method + "putLabel(\"" + b.label + "\")"};
         if (b.accessFirst) expected.push_back(access);
-        for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-            expected.push_back("CDDMethodClass.putClassInfo(" + std::to_string(code) + ",false)");
-        expected.push_back("CDDMethodClass.putClassInfo(14,true)");
+        testsupport::trace::append(expected, testsupport::trace::methodClass(nameOf(b.id), 14));
         if (!b.accessFirst) expected.push_back(access);
         expected.insert(expected.end(), {method + "putValidity(true)", method + "putAttributesAvailable(true)"});
         EXPECT_EQ(expected, callsOf(b.id)) << nameOf(b.id);

@@ -187,9 +187,11 @@ TEST_F(TransducerPartBTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
     // The enumerators go after the default and before the handling.
     set({{"phys_measid", 8}});
     std::vector<std::string> calls = callsOf(oid::trans1_simulation_measurand);
-    size_t first = position(calls, "new CDDEnumerator(0,\"Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off\",\"\")"_t);
-    EXPECT_LT(position(calls, "CDDVariable[trans1_simulation_measurand].putDefaultValue(int 0)"), first);
-    EXPECT_LT(position(calls, "new CDDEnumerator(6,\"Temperature  |de|Temperatur\",\"\")"),
+    size_t first = position(calls, "CDDEnumerator.putValue(0)");
+    EXPECT_EQ("CDDEnumerator.putDescription(\"Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off\")"_t,
+              calls.at(first + 1));
+    EXPECT_LT(position(calls, "CDDType.putDefaultValue(int 0)"), first);
+    EXPECT_LT(position(calls, "CDDEnumerator.putValue(6)"),
               position(calls, "CDDVariable[trans1_simulation_measurand].putHandling(0,false)"));
 }
 
@@ -218,7 +220,7 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
                  {"trans1_density_ref_lower_range_value", c.lower},
                  {"trans1_density", c.density}});
             Filled setValue = filled(id);
-            EXPECT_TRUE(setValue.has(R"("maxRangeNo":0,)" + c.range + "},\"defaultValue\":\"" + c.defaultValue + "\"}"))
+            EXPECT_TRUE(setValue.has(R"("maxRangeNo":0,)" + c.range + ",\"defaultValue\":\"" + c.defaultValue + "\"}}"))
                 << setValue.json;
             EXPECT_EQ((std::vector<std::string>{"trans1_density_ref_upper_range_value",
                                                 "trans1_density_ref_lower_range_value", "trans1_density"}),
@@ -232,17 +234,17 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
     std::vector<std::string> calls = callsOf(oid::trans1_density_ref_value);
     std::vector<std::string> type(calls.begin() + position(calls, "new CDDType(0)"),
                                   calls.begin() + position(calls, "CDDVariable[trans1_density_ref_value].putHandling(0,false)"));
-    EXPECT_EQ((std::vector<std::string>{"new CDDType(0)", "CDDVariable[trans1_density_ref_value].setTypeInfo(CDDType(0))",
-                                        "CDDType.putScalingFactor(1)", "CDDType.putDisplayFormat(\"%G\")",
-                                        "CDDType.putEditFormat(\"%G\")", "CDDType.putMaxRangeNo(0)",
-                                        "CDDType.putDisplayFormat(\"16.4f\")", "CDDType.putMaxValues(0,double 1210)",
-                                        "CDDType.putMinValues(0,double 810)",
-                                        "CDDVariable[trans1_density_ref_value].putDefaultValue(int 1000)"}),
-              type);
+    testsupport::trace::Calls expected = {"new CDDType(0)", "CDDVariable[trans1_density_ref_value].setTypeInfo(CDDType(0))"};
+    testsupport::trace::append(
+        expected, testsupport::trace::onType("trans1_density_ref_value",
+                                             {"putScalingFactor(1)", "putDisplayFormat(\"%G\")", "putEditFormat(\"%G\")",
+                                              "putMaxRangeNo(0)", "putDisplayFormat(\"16.4f\")", "putMaxValues(0,double 1210)",
+                                              "putMinValues(0,double 810)", "putDefaultValue(int 1000)"}));
+    EXPECT_EQ(expected, type);
     EXPECT_EQ("[0,1]", filled(oid::trans1_density_ref_value).handling());
     // A new density gives a new default.
     host->setValue("trans1_density", 998.5);
-    EXPECT_TRUE(filled(oid::trans1_density_ref_2_value).has(R"("defaultValue":"double 998.5")"));
+    EXPECT_TRUE(filled(oid::trans1_density_ref_2_value).has(R"("defaultValue":"double 998.5"})"));
 }
 
 TEST_F(TransducerPartBTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariantEight) {
@@ -293,14 +295,16 @@ std::vector<std::string> steps(const std::vector<std::string>& calls) {
         if (steps.empty() || steps.back() != step) steps.push_back(step);
     };
     for (const std::string& call : calls) {
-        if (call.find(".putLabel(") != std::string::npos) note("label");
+        if (call.ends_with(".getTypeInfo()") || call.ends_with(".getClass()")) continue;
+        if (call.find("CDDEnumerator") != std::string::npos || call == "CDDType.getEnumeratorSet()") note("enumerators");
+        else if (call.find(".putLabel(") != std::string::npos) note("label");
         else if (call.find(".putHelp(") != std::string::npos) note("help");
         else if (call.starts_with("CDDVariableClass.")) note("classes");
         else if (call.find(".putHandling(") != std::string::npos) note("handling");
         else if (call.find(".putConstantUnit(") != std::string::npos) note("unit");
-        else if (call.starts_with("new CDDType") || call.starts_with("CDDType.")) note("type");
-        else if (call.find(".putDefaultValue(") != std::string::npos) note("default");
-        else if (call.find("CDDEnumerator") != std::string::npos) note("enumerators");
+        else if (call.starts_with("CDDType.putDefaultValue(")) note("default");
+        else if (call.starts_with("new CDDType") || call.starts_with("CDDType.") || call.find(".setTypeInfo(") != std::string::npos)
+            note("type");
         else if (call.find("Actions()") != std::string::npos) note("actions");
     }
     return steps;
@@ -347,20 +351,20 @@ TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
         {oid::trans1_on_value_low_flow_cutoff, R"("displayFormats":["%G",".5f"],"editFormats":["%G"],)"},
         {oid::trans1_measuring_periode, R"("displayFormats":["%G"],"editFormats":["%G"],)"},
         {oid::trans1_sonic_velocity, R"("displayFormats":["%G","7.6f"],"editFormats":["%G","7.6f"],)"},
-        {oid::trans1_mass_flow_value, R"("displayFormats":["%G","16.4f"],"editFormats":["%G"],"maxRangeNo":-1})"},
-        {oid::trans1_device_id, R"("displayFormats":["%u","04X"],"editFormats":["%u"],"maxRangeNo":-1})"},
+        {oid::trans1_mass_flow_value, R"("displayFormats":["%G","16.4f"],"editFormats":["%G"],"maxRangeNo":-1,)"},
+        {oid::trans1_device_id, R"("displayFormats":["%u","04X"],"editFormats":["%u"],"maxRangeNo":-1,)"},
         {oid::trans1_service_pressure, R"("displayFormats":["%G","5.4f"],"editFormats":["%G","5.4f"],"maxRangeNo":0,)"},
         {oid::trans1_supervision_mode,
          R"("type":{"code":3,"size":1,"scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],"maxRangeNo":-1}})"},
     };
     for (const auto& [id, fragment] : formats) EXPECT_TRUE(filled(id).has(fragment)) << filled(id).json;
     std::vector<std::string> calls = callsOf(oid::trans1_service_pressure);
-    EXPECT_EQ((std::vector<std::string>{"CDDType.putScalingFactor(1)", "CDDType.putDisplayFormat(\"%G\")",
-                                        "CDDType.putEditFormat(\"%G\")", "CDDType.putMaxRangeNo(0)",
-                                        "CDDType.putDisplayFormat(\"5.4f\")", "CDDType.putEditFormat(\"5.4f\")",
-                                        "CDDType.putMinValues(0,double 0)", "CDDType.putMaxValues(0,double 1e+21)",
-                                        "CDDVariable[trans1_service_pressure].putAttributesAvailable(true)"}),
-              std::vector<std::string>(calls.end() - 9, calls.end()));
+    testsupport::trace::Calls type = testsupport::trace::onType(
+        "trans1_service_pressure", {"putScalingFactor(1)", "putDisplayFormat(\"%G\")", "putEditFormat(\"%G\")",
+                                    "putMaxRangeNo(0)", "putDisplayFormat(\"5.4f\")", "putEditFormat(\"5.4f\")",
+                                    "putMinValues(0,double 0)", "putMaxValues(0,double 1e+21)"});
+    type.push_back("CDDVariable[trans1_service_pressure].putAttributesAvailable(true)");
+    EXPECT_EQ(type, std::vector<std::string>(calls.end() - type.size(), calls.end()));
 
     // A constant unit is set like a label; an empty one is set twice.
     for (const auto& [id, unit] : std::vector<std::pair<int32_t, std::string>>{
@@ -387,36 +391,36 @@ TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
 // The kind a constant was written in is part of the attribute.
 TEST_F(TransducerPartBTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
     const std::pair<int32_t, std::string> expected[] = {
-        {oid::trans1_off_value_low_flow_cutoff, R"("maxRangeNo":-1},"defaultValue":"int 50","constantUnit":"%"})"},
+        {oid::trans1_off_value_low_flow_cutoff, R"("maxRangeNo":-1,"defaultValue":"int 50"},"constantUnit":"%"})"},
         {oid::trans1_alarm_delay,
-         R"("maxRangeNo":0,"minValues":{"0":"int 0"},"maxValues":{"0":"int 100"}},"defaultValue":"int 0",)"},
+         R"("maxRangeNo":0,"minValues":{"0":"int 0"},"maxValues":{"0":"int 100"},"defaultValue":"int 0"},)"},
         {oid::trans1_zero_point_tv,
-         R"("minValues":{"0":"int -1000"},"maxValues":{"0":"int 1000"}},"defaultValue":"double 0",)"},
+         R"("minValues":{"0":"int -1000"},"maxValues":{"0":"int 1000"},"defaultValue":"double 0"},)"},
         {oid::trans1_value_simulation_measurand,
-         R"("minValues":{"0":"int -99999"},"maxValues":{"0":"int 99999"}},"defaultValue":"double 0")"},
+         R"("minValues":{"0":"int -99999"},"maxValues":{"0":"int 99999"},"defaultValue":"double 0"})"},
         {oid::trans1_ecc_duration,
-         R"("minValues":{"0":"double 0.01"},"maxValues":{"0":"double 30"}},"defaultValue":"double 2",)"},
+         R"("minValues":{"0":"double 0.01"},"maxValues":{"0":"double 30"},"defaultValue":"double 2"},)"},
         {oid::trans1_epd_response_time,
-         R"("minValues":{"0":"double 1"},"maxValues":{"0":"double 60"}},"defaultValue":"double 1",)"},
-        {oid::trans1_density_damping, R"("maxRangeNo":-1},"defaultValue":"int 0","constantUnit":"s"})"},
-        {oid::trans1_density, R"("defaultValue":"double 1",)"},
-        {oid::trans1_actual_baudrate, R"({"value":9,"description":"31.25Kbaud","help":""}]},"defaultValue":"int 9"})"},
+         R"("minValues":{"0":"double 1"},"maxValues":{"0":"double 60"},"defaultValue":"double 1"},)"},
+        {oid::trans1_density_damping, R"("maxRangeNo":-1,"defaultValue":"int 0"},"constantUnit":"s"})"},
+        {oid::trans1_density, R"("defaultValue":"double 1"},)"},
+        {oid::trans1_actual_baudrate, R"({"value":9,"description":"31.25Kbaud","help":""}],"defaultValue":"int 9"}})"},
         {oid::trans1_unit_ref_density,
          R"("type":{"code":4,"size":2,"maxEnumIndex":0,"enumerators":[{"value":34404,"description":"g/Scc",)"},
         {oid::trans1_unit_ref_density, R"({"value":34406,"description":"kg/Nm³","help":""})"},
-        {oid::trans1_unit_ref_density, R"("defaultValue":"int 34405"})"},
+        {oid::trans1_unit_ref_density, R"("defaultValue":"int 34405"}})"},
         {oid::trans1_check_configuration, R"("type":{"code":4,"size":2,"maxEnumIndex":0,)"},
         {oid::trans1_gas_mode, R"("type":{"code":4,"size":1,"maxEnumIndex":3,)"},
         {oid::trans1_gas_type, R"({"value":8,"description":"Others|de|Andere","help":""}]}})"},
         {oid::trans1_sonic_velocity, R"("minValues":{"0":"double -1e+21"},"maxValues":{"0":"double 1e+21"}},)"},
-        {oid::trans1_pressure, R"("maxValues":{"0":"double 1e+21"}},"defaultValue":"double 0"})"},
+        {oid::trans1_pressure, R"("maxValues":{"0":"double 1e+21"},"defaultValue":"double 0"}})"},
         {oid::trans1_pressure_unit,
          R"("type":{"code":4,"size":2,"maxEnumIndex":0,"enumerators":[{"value":34560,"description":"BAR A","help":""},)"
          R"({"value":1142,"description":"PSI A","help":""},{"value":34561,"description":"BAR G","help":""},)"
-         R"({"value":1143,"description":"PSI G","help":""}]},"defaultValue":"int 34560"})"},
+         R"({"value":1143,"description":"PSI G","help":""}],"defaultValue":"int 34560"}})"},
         {oid::trans1_pressure_mode, R"("maxEnumIndex":1,"enumerators":[{"value":0,)"},
-        {oid::trans1_ref_temperature, R"("defaultValue":"double 20"})"},
-        {oid::phys_sw_rev_amp_As_Integer, R"("defaultValue":"int 10201"})"},
+        {oid::trans1_ref_temperature, R"("defaultValue":"double 20"}})"},
+        {oid::phys_sw_rev_amp_As_Integer, R"("defaultValue":"int 10201"}})"},
         {oid::trans1_calc_mass_flow, R"("classes":[9,14],"handling":[0,1],)"},
         {oid::trans1_temperature_value, R"("classes":[9,14],"handling":[1],)"},
     };
@@ -453,7 +457,7 @@ TEST_F(TransducerPartBTest, EnumeratorsComeInTheDescriptionsOrder) {
     // The defaults of the positive zero return and of the cleaning.
     EXPECT_TRUE(filled(oid::trans1_positive_zero_return).has(R"("defaultValue":"int 0")"));
     EXPECT_TRUE(filled(oid::trans1_ecc).has(R"("defaultValue":"int 1")"));
-    EXPECT_TRUE(filled(oid::trans1_assign_low_flow_cutoff).has(R"("defaultValue":"int 1","actions":{"PostEdit":["Meth_CR_1942"]})"));
+    EXPECT_TRUE(filled(oid::trans1_assign_low_flow_cutoff).has(R"("defaultValue":"int 1"},"actions":{"PostEdit":["Meth_CR_1942"]})"));
     // The display value's status byte is the block's status byte.
     EXPECT_EQ(attributes(oid::trans1_volume_flow_status_quality), attributes(oid::trans1_out_value_status_quality));
     EXPECT_EQ(attributes(oid::trans1_volume_flow_status_limit), attributes(oid::trans1_out_value_status_limit));
@@ -505,7 +509,7 @@ TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNoth
         EXPECT_EQ(0, placeholder.reads);
         EXPECT_EQ("[1]", placeholder.handling());
         EXPECT_TRUE(placeholder.has(R"("classes":[12],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0)"));
-        EXPECT_TRUE(placeholder.json.ends_with(R"("defaultValue":"int 0"})")) << placeholder.json;
+        EXPECT_TRUE(placeholder.json.ends_with(R"("defaultValue":"int 0"}})")) << placeholder.json;
         std::vector<int32_t> values = placeholder.values();
         const auto& enumerators = placeholder.variable().getTypeInfo()->getEnumeratorSet()->items();
         EXPECT_EQ(id <= 580 ? std::vector<int32_t>{0} : std::vector<int32_t>{}, values);
@@ -524,20 +528,17 @@ TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNoth
     for (const auto& [id, json] : before) EXPECT_EQ(json, filled(id).json) << nameOf(id);
 
     // One placeholder's calls, whole.
+    using namespace testsupport::trace;
     const std::string v = "CDDVariable[std_DevMat_V8H5].";
-    std::vector<std::string> expected = {v + "putLabel(\"\")",
-                                         v + "putLabel(\"System reset  |de|System Reset  |fr|Remise à zéro système  "
-                                             "|it|Reset sistema\")"_t,
-                                         v + "putHelp(\"\")", v + "putHelp(\"System reset\")"};
-    for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        expected.push_back("CDDVariableClass.putClassInfo(" + std::to_string(code) + ",false)");
-    for (const std::string& call :
-         {std::string("CDDVariableClass.putClassInfo(12,true)"), std::string("new CDDType(4)"),
-          v + "setTypeInfo(CDDType(4))", std::string("CDDType.putSize(1)"), std::string("CDDType.putMaxEnumIndex(0)"),
-          v + "putDefaultValue(int 0)", "new CDDEnumerator(0," + ddlib::quote(reset) + ",\"\")",
-          std::string("CDDEnumeratorSet.Add()"), std::string("delete CDDEnumerator"), v + "putHandling(0,false)",
-          v + "putHandling(1,false)", v + "putHandling(1,true)", v + "putAttributesAvailable(true)"})
-        expected.push_back(call);
+    Calls expected = {v + "putLabel(\"\")",
+                      v + "putLabel(\"System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema\")"_t,
+                      v + "putHelp(\"\")", v + "putHelp(\"System reset\")"};
+    append(expected, variableClasses("std_DevMat_V8H5", {12}));
+    append(expected, {"new CDDType(4)", v + "setTypeInfo(CDDType(4))"});
+    append(expected, onType("std_DevMat_V8H5", {"putSize(1)", "putMaxEnumIndex(0)", "putDefaultValue(int 0)"}));
+    append(expected, enumerator("std_DevMat_V8H5", 0, reset));
+    append(expected, {v + "putHandling(0,false)", v + "putHandling(1,false)", v + "putHandling(1,true)",
+                      v + "putAttributesAvailable(true)"});
     EXPECT_EQ(expected, callsOf(oid::std_DevMat_V8H5));
 }
 

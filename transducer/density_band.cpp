@@ -130,11 +130,11 @@ void bandAfterDensityRead(MethodRun& run) { keepSetValueInBand(run); }
 // The same, then the working values shown with a message.
 void bandWithMessage(MethodRun& run) {
     Band band = keepSetValueInBand(run);
-    run.setNamedValues({{"fDelta", band.delta},
-                        {"f_trans1_density", band.density},
-                        {"f_limit1", band.upper},
-                        {"f_limit2", band.lower},
-                        {"f_trans1_density_ref_value", band.setValue}});
+    run.namedValues({{"fDelta", band.delta},
+                     {"f_trans1_density", band.density},
+                     {"f_limit1", band.upper},
+                     {"f_limit2", band.lower},
+                     {"f_trans1_density_ref_value", band.setValue}});
     run.displayMessage("In method");
 }
 

@@ -27,7 +27,7 @@ T operand(AttributeCalculation& self, int context, const CDDNamedVariant* parame
     if (!parameter) return T{};
     if (!parameter->getName().notEmpty()) return as<T>(*parameter);
     int32_t variable = parameter->getInt();
-    if (!registry::isObjectId(variable) || self.definition(variable).getKind() != ddKindVariable) return T{};
+    if (!registry::isOfKind(variable, ddKindVariable)) return T{};
     AutoDeleteList owned;
     return as<T>(self.readValue(context, variable, owned));
 }
@@ -37,9 +37,12 @@ T operand(AttributeCalculation& self, int context, const CDDNamedVariant* parame
 // methods, and what they would do with their operands is not given.
 template <class T>
 int genericSync(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure) {
+    // The list keeps its parameters one after the other; only as many as it
+    // holds are read.
     CDDNamedVariantList& parameters = *method->getDefinition()->getNamedParameters();
-    const CDDNamedVariant* first = parameters.getBegin();
-    const CDDNamedVariant* second = first ? parameters.getNext(first) : nullptr;
+    int count = parameters.getCount();
+    const CDDNamedVariant* first = count >= 1 ? parameters.getBegin() : nullptr;
+    const CDDNamedVariant* second = count >= 2 ? first + 1 : nullptr;
     [[maybe_unused]] T firstOperand = operand<T>(self, context, first);
     [[maybe_unused]] T secondOperand = operand<T>(self, context, second);
     return description::entry<description::emptyBody>(self, context, method, argument, continueOnFailure);

@@ -1,10 +1,11 @@
 // The transducer block's parts of the description: the synchronisation
 // methods, the block object with its header, the measuring and
 // configuration parameters with their units, status bytes and commands, the
-// pages, the matrix-page selectors, the access codes, the system reset and
-// the installation data; then the flow, output, density, adjustment and
-// sensor parameters, the display groups, the operating-matrix placeholders,
-// the pressure settings, and the access-code and generic synchronisation
+// pages, the matrix-page selectors, the access codes, the system reset,
+// the installation data, and the read and write commands of the block's
+// parameters; then the flow, output, density, adjustment and sensor
+// parameters, the display groups, the operating-matrix placeholders, the
+// pressure settings, and the access-code and generic synchronisation
 // methods.
 #pragma once
 
@@ -21,6 +22,7 @@ void describePages(description::Parts& parts);
 void describeSelectors(description::Parts& parts);
 void describeAccess(description::Parts& parts);
 void describeInstallation(description::Parts& parts);
+void describeCommands(description::Parts& parts);
 
 void describeFlowParameters(description::Parts& parts);
 void describeOutputParameters(description::Parts& parts);
