@@ -51,8 +51,10 @@ Calls enumerator(const std::string& variable, int value, const std::string& desc
 // One bit enumerator: built from its mask, its description and help, the
 // empty method definition, added to the type's set, and deleted.
 Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
-// One data item that carries `variable` with `mask`, added to a list and deleted.
-Calls dataItem(const std::string& variable, int32_t mask);
+// One data item that carries `variable` with `mask`, added to the reply list
+// of a read (`toReply`) or the request list of a write, which the builder asks
+// of the transaction anew for the item, and deleted.
+Calls dataItem(const std::string& variable, int32_t mask, bool toReply);
 // `more` appended to `calls`.
 void append(Calls& calls, const Calls& more);
 
