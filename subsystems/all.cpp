@@ -36,6 +36,7 @@ void describeAll(Parts& parts) {
     transducer::describeGenericSyncMethods(parts);
     transducer::describeCommands(parts);
     analog_input::describeFunc12(parts);
+    analog_input::describeFunc13(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

@@ -99,10 +99,11 @@ CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int 
            "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
            "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
            "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
-    v.classes({14}).floating(0).defaultValue(build::real(0.5));
-    v.minValue(build::real(0.0)).maxValue(build::real(50.0));
+    // The range's minimum before the default, its maximum after the display
+    // format; the handling before the check.
+    v.classes({14}).floating(0).minValue(build::real(0.0)).defaultValue(build::real(0.5));
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    v.maxValue(build::real(50.0)).readWrite().postEditActions({block.checkMethod});
     return v.done();
 }
 
@@ -113,7 +114,7 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
     v.label(kLimitLabels[position]).help(row.help).classes({14});
     v.floating(-1).defaultValue(build::real(row.defaultValue));
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    v.readWrite().postEditActions({block.checkMethod});
     return v.done();
 }
 

@@ -8,5 +8,7 @@ namespace analog_input {
 
 // The volume-flow block, with its output-unit enumeration.
 void describeFunc12(description::Parts& parts);
+// The corrected-volume-flow block.
+void describeFunc13(description::Parts& parts);
 
 }  // namespace analog_input
