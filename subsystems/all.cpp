@@ -37,6 +37,7 @@ void describeAll(Parts& parts) {
     transducer::describeCommands(parts);
     analog_input::describeFunc12(parts);
     analog_input::describeFunc13(parts);
+    analog_input::describeFunc14(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

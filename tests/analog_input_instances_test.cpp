@@ -1,10 +1,11 @@
-// The analog-input block func13 (corrected volume flow): it is the template
-// with a descriptor of its own. Every object of the block is compared with
-// the template's volume-flow block after mapping identifiers, and only the
-// differences the block's description gives may show; the block is filled
-// whole and its check run without a leak; its commands name its own block
-// object and are handed over as the template's are; and the differences whose
-// effect is more than one call are tested on their own.
+// The analog-input blocks func13 (corrected volume flow) and func14
+// (density): each is the template with a descriptor of its own. Every object
+// of each block is compared with the template's volume-flow block after
+// mapping identifiers, and only the differences each block's description
+// gives may show; each block is filled whole and its check run without a
+// leak; its commands name its own block object and are handed over as the
+// template's are; and the differences whose effect is more than one call are
+// tested on their own.
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
@@ -22,6 +23,7 @@ namespace {
 using analog_input::AnalogInput;
 using analog_input::kFunc12;
 using analog_input::kFunc13;
+using analog_input::kFunc14;
 using testsupport::LeakGuard;
 
 class AnalogInstancesTest : public testsupport::AnalogInputComparison {
@@ -83,6 +85,12 @@ TEST_F(AgainstTemplateTest, TheCorrectedVolumeFlowBlockDiffersOnlyWhereItsDescri
                {{oid::func12_AI_out_value, "\"Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert\""},
                 {oid::func12_AI_channel, "putValue(398)"},
                 {oid::func12_AI_out_unit, "putValue(1522)"}});
+}
+
+TEST_F(AgainstTemplateTest, TheDensityBlockDiffersOnlyWhereItsDescriptionSays) {
+    expectOnly(against(kFunc14), {{oid::func12_AI_out_value, "\"Density output value|de|Dichte Ausgangswert\""},
+                                  {oid::func12_AI_channel, "putValue(281)"},
+                                  {oid::func12_AI_out_unit, "putDefaultValue(int 1103)"}});
 }
 
 // --- Every block whole --------------------------------------------------------------
@@ -227,7 +235,7 @@ TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoRep
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInstanceBlockTest,
-                         ::testing::Values(Instance{"func13", &kFunc13}),
+                         ::testing::Values(Instance{"func13", &kFunc13}, Instance{"func14", &kFunc14}),
                          [](const ::testing::TestParamInfo<Instance>& info) { return std::string(info.param.name); });
 
 // --- The differences ------------------------------------------------------------------
@@ -246,6 +254,7 @@ struct UnitCase {
 TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     const UnitCase cases[] = {
         {&kFunc13, 546, 1524, 0, {1520, 1522, 1523, 1524, 1525, 1551}, {1996, 1998, 1999, 1997, 1995}},
+        {&kFunc14, 542, 1103, 1999, {1519, 1520, 1551, 1552}, {1996, 1998, 1999, 1997, 1995}},
     };
     for (const UnitCase& c : cases) {
         const analog_input::Variables& v = c.block->variables;
@@ -275,7 +284,7 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
 // the default, the display format after it, then the maximum, the handling
 // and the check.
 TEST_F(AnalogInstancesTest, HysteresisAndLimitsPutRangeFormatHandlingAndCheckInTheirOrder) {
-    for (const AnalogInput* b : {&kFunc12, &kFunc13}) {
+    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14}) {
         const analog_input::Variables& v = b->variables;
         SCOPED_TRACE(nameOf(v.alarmHysteresis));
         const std::string h = "CDDVariable[" + nameOf(v.alarmHysteresis) + "].";

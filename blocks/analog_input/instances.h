@@ -10,5 +10,7 @@ namespace analog_input {
 extern const AnalogInput kFunc12;
 // The corrected-volume-flow block.
 extern const AnalogInput kFunc13;
+// The density block.
+extern const AnalogInput kFunc14;
 
 }  // namespace analog_input

@@ -10,5 +10,7 @@ namespace analog_input {
 void describeFunc12(description::Parts& parts);
 // The corrected-volume-flow block.
 void describeFunc13(description::Parts& parts);
+// The density block.
+void describeFunc14(description::Parts& parts);
 
 }  // namespace analog_input
