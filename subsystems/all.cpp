@@ -38,6 +38,7 @@ void describeAll(Parts& parts) {
     analog_input::describeFunc12(parts);
     analog_input::describeFunc13(parts);
     analog_input::describeFunc14(parts);
+    analog_input::describeFunc15(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

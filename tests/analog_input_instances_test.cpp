@@ -1,11 +1,11 @@
-// The analog-input blocks func13 (corrected volume flow) and func14
-// (density): each is the template with a descriptor of its own. Every object
-// of each block is compared with the template's volume-flow block after
-// mapping identifiers, and only the differences each block's description
-// gives may show; each block is filled whole and its check run without a
-// leak; its commands name its own block object and are handed over as the
-// template's are; and the differences whose effect is more than one call are
-// tested on their own.
+// The analog-input blocks func13 (corrected volume flow), func14 (density)
+// and func15 (reference density): each is the template with a descriptor of
+// its own. Every object of each block is compared with the template's volume-
+// flow block after mapping identifiers, and only the differences each block's
+// description gives may show; each block is filled whole and its check run
+// without a leak; its commands name its own block object and are handed over
+// as the template's are; and the differences whose effect is more than one
+// call are tested on their own.
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
@@ -24,6 +24,7 @@ using analog_input::AnalogInput;
 using analog_input::kFunc12;
 using analog_input::kFunc13;
 using analog_input::kFunc14;
+using analog_input::kFunc15;
 using testsupport::LeakGuard;
 
 class AnalogInstancesTest : public testsupport::AnalogInputComparison {
@@ -91,6 +92,14 @@ TEST_F(AgainstTemplateTest, TheDensityBlockDiffersOnlyWhereItsDescriptionSays) {
     expectOnly(against(kFunc14), {{oid::func12_AI_out_value, "\"Density output value|de|Dichte Ausgangswert\""},
                                   {oid::func12_AI_channel, "putValue(281)"},
                                   {oid::func12_AI_out_unit, "putDefaultValue(int 1103)"}});
+}
+
+TEST_F(AgainstTemplateTest, TheReferenceDensityBlockDiffersOnlyWhereItsDescriptionSays) {
+    expectOnly(against(kFunc15),
+               {{oid::func12_AI_out_value, "\"Ref. density output value|de|Ref. Dichte Ausgangswert\""},
+                // Its channel is described without the label's full stop.
+                {oid::func12_AI_channel, "putDescription(\"Ref Density  |de|Normdichte\")"},
+                {oid::func12_AI_out_unit, "putValue(34405)"}});
 }
 
 // --- Every block whole --------------------------------------------------------------
@@ -235,7 +244,7 @@ TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoRep
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInstanceBlockTest,
-                         ::testing::Values(Instance{"func13", &kFunc13}, Instance{"func14", &kFunc14}),
+                         ::testing::Values(Instance{"func13", &kFunc13}, Instance{"func14", &kFunc14}, Instance{"func15", &kFunc15}),
                          [](const ::testing::TestParamInfo<Instance>& info) { return std::string(info.param.name); });
 
 // --- The differences ------------------------------------------------------------------
@@ -255,6 +264,7 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     const UnitCase cases[] = {
         {&kFunc13, 546, 1524, 0, {1520, 1522, 1523, 1524, 1525, 1551}, {1996, 1998, 1999, 1997, 1995}},
         {&kFunc14, 542, 1103, 1999, {1519, 1520, 1551, 1552}, {1996, 1998, 1999, 1997, 1995}},
+        {&kFunc15, 543, 34405, 0, {1519, 1520, 1551, 1552}, {1998, 1999, 1997, 1995, 34405}},
     };
     for (const UnitCase& c : cases) {
         const analog_input::Variables& v = c.block->variables;
@@ -278,13 +288,16 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     std::string text = "{";
     fill(kFunc13.variables.outUnit)->describe(text);
     EXPECT_NE(std::string::npos, text.find("{\"value\":1524,\"description\":\"Nm³/h\",\"help\":\" unit_1524_help\"}"));
+    text = "{";
+    fill(kFunc15.variables.outUnit)->describe(text);
+    EXPECT_NE(std::string::npos, text.find("{\"value\":34405,\"description\":\"kg/Nl\",\"help\":\"\"}"));
 }
 
 // The hysteresis and the limits, in every block: the range's minimum before
 // the default, the display format after it, then the maximum, the handling
 // and the check.
 TEST_F(AnalogInstancesTest, HysteresisAndLimitsPutRangeFormatHandlingAndCheckInTheirOrder) {
-    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14}) {
+    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14, &kFunc15}) {
         const analog_input::Variables& v = b->variables;
         SCOPED_TRACE(nameOf(v.alarmHysteresis));
         const std::string h = "CDDVariable[" + nameOf(v.alarmHysteresis) + "].";

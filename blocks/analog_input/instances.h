@@ -12,5 +12,7 @@ extern const AnalogInput kFunc12;
 extern const AnalogInput kFunc13;
 // The density block.
 extern const AnalogInput kFunc14;
+// The reference-density block.
+extern const AnalogInput kFunc15;
 
 }  // namespace analog_input

@@ -12,5 +12,7 @@ void describeFunc12(description::Parts& parts);
 void describeFunc13(description::Parts& parts);
 // The density block.
 void describeFunc14(description::Parts& parts);
+// The reference-density block.
+void describeFunc15(description::Parts& parts);
 
 }  // namespace analog_input
