@@ -39,6 +39,7 @@ void describeAll(Parts& parts) {
     analog_input::describeFunc13(parts);
     analog_input::describeFunc14(parts);
     analog_input::describeFunc15(parts);
+    analog_input::describeFunc6(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

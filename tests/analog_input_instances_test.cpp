@@ -1,11 +1,11 @@
-// The analog-input blocks func13 (corrected volume flow), func14 (density)
-// and func15 (reference density): each is the template with a descriptor of
-// its own. Every object of each block is compared with the template's volume-
-// flow block after mapping identifiers, and only the differences each block's
-// description gives may show; each block is filled whole and its check run
-// without a leak; its commands name its own block object and are handed over
-// as the template's are; and the differences whose effect is more than one
-// call are tested on their own.
+// The analog-input blocks func13 (corrected volume flow), func14 (density),
+// func15 (reference density) and func6 (temperature): each is the template
+// with a descriptor of its own. Every object of each block is compared with
+// the template's volume-flow block after mapping identifiers, and only the
+// differences each block's description gives may show; each block is filled
+// whole and its check run without a leak; its commands name its own block
+// object and are handed over as the template's are; and the differences
+// whose effect is more than one call are tested on their own.
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
@@ -25,6 +25,7 @@ using analog_input::kFunc12;
 using analog_input::kFunc13;
 using analog_input::kFunc14;
 using analog_input::kFunc15;
+using analog_input::kFunc6;
 using testsupport::LeakGuard;
 
 class AnalogInstancesTest : public testsupport::AnalogInputComparison {
@@ -100,6 +101,17 @@ TEST_F(AgainstTemplateTest, TheReferenceDensityBlockDiffersOnlyWhereItsDescripti
                 // Its channel is described without the label's full stop.
                 {oid::func12_AI_channel, "putDescription(\"Ref Density  |de|Normdichte\")"},
                 {oid::func12_AI_out_unit, "putValue(34405)"}});
+}
+
+TEST_F(AgainstTemplateTest, TheTemperatureBlockDiffersOnlyWhereItsDescriptionSays) {
+    expectOnly(against(kFunc6), {{oid::func12_AI_out_value, "\"Temperature output value|de|Temperatur Ausgangswert\""},
+                                 {oid::func12_AI_channel, "putValue(285)"},
+                                 {oid::func12_AI_pv_ftime, "putDefaultValue(int 1)"},
+                                 {oid::func12_AI_out_unit, "putDefaultValue(int 1001)"},
+                                 {oid::func12_AI_current_state_alarm_sum, "putClassInfo(14,true)"},
+                                 {oid::func12_AI_unacknowledged_state_alarm_sum, "putClassInfo(14,true)"},
+                                 {oid::func12_AI_unreported_state_alarm_sum, "putClassInfo(14,true)"},
+                                 {oid::func12_AI_disabled_state_alarm_sum, "putClassInfo(14,true)"}});
 }
 
 // --- Every block whole --------------------------------------------------------------
@@ -244,7 +256,8 @@ TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoRep
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInstanceBlockTest,
-                         ::testing::Values(Instance{"func13", &kFunc13}, Instance{"func14", &kFunc14}, Instance{"func15", &kFunc15}),
+                         ::testing::Values(Instance{"func13", &kFunc13}, Instance{"func14", &kFunc14},
+                                           Instance{"func15", &kFunc15}, Instance{"func6", &kFunc6}),
                          [](const ::testing::TestParamInfo<Instance>& info) { return std::string(info.param.name); });
 
 // --- The differences ------------------------------------------------------------------
@@ -265,6 +278,7 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
         {&kFunc13, 546, 1524, 0, {1520, 1522, 1523, 1524, 1525, 1551}, {1996, 1998, 1999, 1997, 1995}},
         {&kFunc14, 542, 1103, 1999, {1519, 1520, 1551, 1552}, {1996, 1998, 1999, 1997, 1995}},
         {&kFunc15, 543, 34405, 0, {1519, 1520, 1551, 1552}, {1998, 1999, 1997, 1995, 34405}},
+        {&kFunc6, 542, 1001, 1999, {1519, 1520, 1551, 1552}, {1996, 1998, 1999, 1997, 1995}},
     };
     for (const UnitCase& c : cases) {
         const analog_input::Variables& v = c.block->variables;
@@ -293,11 +307,37 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     EXPECT_NE(std::string::npos, text.find("{\"value\":34405,\"description\":\"kg/Nl\",\"help\":\"\"}"));
 }
 
+// The temperature block's alarm sums make a first pass, the empty label and
+// class 14 alone, before their texts and classes.
+TEST_F(AnalogInstancesTest, TheTemperatureBlocksAlarmSumsPutAnEmptyLabelAndClassFourteenFirst) {
+    for (int32_t id : {oid::func6_AI_current_state_alarm_sum, oid::func6_AI_disabled_state_alarm_sum}) {
+        SCOPED_TRACE(nameOf(id));
+        const std::string v = "CDDVariable[" + nameOf(id) + "].";
+        std::vector<std::string> calls = ownCalls(id);
+        ASSERT_GE(calls.size(), 9u);
+        EXPECT_EQ((std::vector<std::string>{v + "putLabel(\"\")", "CDDVariableClass.putClassInfo(14,true)",
+                                            v + "putLabel(\"\")"}),
+                  std::vector<std::string>(calls.begin(), calls.begin() + 3));
+        EXPECT_EQ(0u, calls[3].rfind(v + "putLabel(\"" + (id == oid::func6_AI_current_state_alarm_sum ? "Current" : "Disabled"), 0));
+        EXPECT_EQ((std::vector<std::string>{"CDDVariableClass.putClassInfo(9,true)",
+                                            "CDDVariableClass.putClassInfo(14,true)", "new CDDType(5)"}),
+                  std::vector<std::string>(calls.begin() + 6, calls.begin() + 9));
+        // Both passes clear the ten classes.
+        const std::vector<std::string> all = callsOf(id);
+        EXPECT_EQ(20, std::count_if(all.begin(), all.end(), [](const std::string& c) {
+                      return c.rfind("CDDVariableClass.putClassInfo(", 0) == 0 && c.find(",false)") != std::string::npos;
+                  }));
+    }
+    // The other blocks' alarm sums make one pass.
+    const std::vector<std::string> once = ownCalls(oid::func15_AI_current_state_alarm_sum);
+    EXPECT_EQ(1, std::count(once.begin(), once.end(), "CDDVariableClass.putClassInfo(14,true)"));
+}
+
 // The hysteresis and the limits, in every block: the range's minimum before
 // the default, the display format after it, then the maximum, the handling
 // and the check.
 TEST_F(AnalogInstancesTest, HysteresisAndLimitsPutRangeFormatHandlingAndCheckInTheirOrder) {
-    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14, &kFunc15}) {
+    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14, &kFunc15, &kFunc6}) {
         const analog_input::Variables& v = b->variables;
         SCOPED_TRACE(nameOf(v.alarmHysteresis));
         const std::string h = "CDDVariable[" + nameOf(v.alarmHysteresis) + "].";

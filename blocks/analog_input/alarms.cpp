@@ -177,6 +177,7 @@ void member(build::Variable& v, const char* label, const char* help) { v.label(l
 CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const AlarmSumRow& row = rowOfRole(kAlarmSums, block, build::idOf(object));
     build::Variable v(self, context, object);
+    if (block.alarmSumsTwice) v.label().classes({14});
     v.label(row.label).help(row.help).classes({9, 14});
     v.bitEnumerated(2, 0x8000).bitEnumerators(kAlarmBits).readOnly();
     return v.done();

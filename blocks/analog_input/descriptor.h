@@ -129,6 +129,9 @@ struct AnalogInput {
     build::Value pvUpperDefault, pvLowerDefault, outUpperDefault, outLowerDefault;
     OutputUnits outputUnits;
     AlarmPagesAccess alarmPagesAccess = AlarmPagesAccess::None;
+    // Whether each alarm sum makes a first pass before its texts and classes:
+    // the empty label alone, then the classes cleared and class 14 set.
+    bool alarmSumsTwice = false;
 
     // Structural differences, applied after the template's builders.
     std::span<const Override> overrides = {};

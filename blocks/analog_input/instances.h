@@ -14,5 +14,7 @@ extern const AnalogInput kFunc13;
 extern const AnalogInput kFunc14;
 // The reference-density block.
 extern const AnalogInput kFunc15;
+// The temperature block.
+extern const AnalogInput kFunc6;
 
 }  // namespace analog_input

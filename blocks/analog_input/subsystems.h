@@ -14,5 +14,7 @@ void describeFunc13(description::Parts& parts);
 void describeFunc14(description::Parts& parts);
 // The reference-density block.
 void describeFunc15(description::Parts& parts);
+// The temperature block.
+void describeFunc6(description::Parts& parts);
 
 }  // namespace analog_input
