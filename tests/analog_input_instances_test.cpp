@@ -86,7 +86,9 @@ TEST_F(AgainstTemplateTest, TheCorrectedVolumeFlowBlockDiffersOnlyWhereItsDescri
     expectOnly(against(kFunc13),
                {{oid::func12_AI_out_value, "\"Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert\""},
                 {oid::func12_AI_channel, "putValue(398)"},
-                {oid::func12_AI_out_unit, "putValue(1522)"}});
+                {oid::func12_AI_out_unit, "putValue(1522)"},
+                // It asks for the unit's item identifier but hands over the hysteresis's alone.
+                {oid::method_check_func12_AI_alarm_hys, "named var_id = int 77"}});
 }
 
 TEST_F(AgainstTemplateTest, TheDensityBlockDiffersOnlyWhereItsDescriptionSays) {
@@ -228,8 +230,9 @@ TEST_P(AnalogInstanceBlockTest, TheAlarmWindowAndItsPagesPutOnlineAccessAfterThe
     }
 }
 
-// The check names the block's own limits, hysteresis and unit, and never
-// writes a replacement that is not finite: with an infinite span a
+// The check names the block's own limits, hysteresis and unit (the
+// corrected-volume-flow block hands over the hysteresis's item identifier
+// alone), and never writes a replacement that is not finite: with an infinite span a
 // negative hysteresis is left as it is, without a message.
 TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoReplacementThatIsNotFinite) {
     const analog_input::Variables& v = block().variables;
@@ -243,6 +246,11 @@ TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoRep
     std::vector<std::string> calls = host->runtimeCalls();
     EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "putFloatValue(" + hysteresis + ",5)"));
     EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "getItemId(" + nameOf(v.outUnit) + ") -> 7"));
+    ASSERT_FALSE(host->namedValues().empty());
+    EXPECT_EQ((std::pair<std::string, std::string>("var_id", block().checkItemIds == analog_input::CheckItemIds::HysteresisOnly
+                                                                 ? "int 7"
+                                                                 : "longptr 7")),
+              host->namedValues().back().at(5));
 
     script.floats[nameOf(v.limits[analog_input::HiHi])] = std::numeric_limits<float>::infinity();
     script.floats[hysteresis] = -1.0f;

@@ -92,6 +92,11 @@ struct Outside {
 // library's default stands), or online (0) after their items.
 enum class AlarmPagesAccess { None, OnlineAfterItems };
 
+// What the hysteresis check hands its runtime as "var_id": the item
+// identifiers of the hysteresis and the output unit as a list, or the
+// hysteresis's alone as an integer.
+enum class CheckItemIds { HysteresisAndUnit, HysteresisOnly };
+
 // The block's output-unit enumeration: the shared table of unit rows
 // (unit_table.h) with this block's default, largest index and rows of its own
 // inserted after the code 1520 or appended after the unit-text row 1995.
@@ -132,6 +137,7 @@ struct AnalogInput {
     // Whether each alarm sum makes a first pass before its texts and classes:
     // the empty label alone, then the classes cleared and class 14 set.
     bool alarmSumsTwice = false;
+    CheckItemIds checkItemIds = CheckItemIds::HysteresisAndUnit;
 
     // Structural differences, applied after the template's builders.
     std::span<const Override> overrides = {};

@@ -1,7 +1,8 @@
 // The corrected-volume-flow block: the analog-input block template with the
 // identifiers, texts and constants of instance func13, its own output units
-// (the normal cubic metre per time unit after the code 1520) and online
-// access on its alarm window and pages.
+// (the normal cubic metre per time unit after the code 1520), online access
+// on its alarm window and pages, and a check that hands its runtime the
+// hysteresis's item identifier alone.
 #include "blocks/analog_input/describe.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
@@ -178,6 +179,7 @@ constexpr AnalogInput kFunc13 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
+    .checkItemIds = CheckItemIds::HysteresisOnly,
 };
 
 void describeFunc13(description::Parts& parts) { describe<kFunc13>(parts); }

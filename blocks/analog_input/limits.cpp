@@ -153,7 +153,10 @@ void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
         values->Add(CStrPP("hyst"), *owned.add(new CDDCommonVariant(hyst)));
         values->Add(CStrPP("hyst_new"), *owned.add(new CDDCommonVariant(hystNew)));
         values->Add(CStrPP("fDiff"), *owned.add(new CDDCommonVariant(fDiff)));
-        values->Add(CStrPP("var_id"), *owned.add(new CDDCommonVariant(values->varId)));
+        // The item identifiers as a list, or the hysteresis's alone.
+        values->Add(CStrPP("var_id"), *owned.add(block.checkItemIds == CheckItemIds::HysteresisAndUnit
+                                                     ? new CDDCommonVariant(values->varId)
+                                                     : new CDDCommonVariant(static_cast<int>(hysteresisId))));
         runtime.setNamedValues(values.release());
         run.displayMessage(CStrPP(kInvalidHysteresis));
     }
