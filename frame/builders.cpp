@@ -233,6 +233,14 @@ Variable& Variable::postWriteActions(Ints methods) {
     return *this;
 }
 
+Variable& Variable::postEditActionsWhen(const conditions::Condition& condition, Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    if (holds(condition))
+        for (int32_t method : methods) list->Add(definition(method), -1, -1);
+    variable_.setPostEditActions(list.release());
+    return *this;
+}
+
 CDDObject* Variable::done() {
     variable_.putAttributesAvailable(true);
     return &variable_;
@@ -396,6 +404,36 @@ CDDObject* Method::done() {
     return &method_;
 }
 
+// --- Collection ----------------------------------------------------------------
+
+Collection::Collection(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), collection_(as<CDDCollection>(object)) {}
+
+Collection& Collection::label(const char* text) {
+    collection_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Collection& Collection::members(std::span<const Member> members) {
+    collection_.setMemberSet(new CDDMemberSet());
+    for (const Member& row : members) member(row);
+    return *this;
+}
+
+Collection& Collection::member(const Member& row) {
+    auto member = std::make_unique<CDDMember>(CStrPP(row.name));
+    member->putDefinition(definition(row.item));
+    member->putDescription(CStrPP(row.description));
+    member->putHelp(CStrPP(row.help));
+    collection_.getMemberSet()->Add(*member);
+    return *this;
+}
+
+CDDObject* Collection::done() {
+    collection_.putAttributesAvailable(true);
+    return &collection_;
+}
+
 // --- Block and unit relation --------------------------------------------------
 
 Block::Block(AttributeCalculation& self, int context, CDDObject* object)
@@ -457,6 +495,27 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
         return c.done();
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
+    Variable v(self, context, object);
+    v.label(row.label);
+    if (row.help) v.help(row.help);
+    v.classes(row.classes);
+    switch (row.type) {
+        case ddTypeInteger: v.signedInt(row.size); break;
+        case ddTypeUnsigned: v.unsignedInt(row.size); break;
+        case ddTypeFloat: v.floating(); break;
+        case ddTypeEnumerated: v.enumerated(row.size, row.maxIndex); break;
+        case ddTypeBitEnumerated: v.bitEnumerated(row.size, row.maxIndex); break;
+        default: row.size ? v.type(row.type, row.size) : v.type(row.type); break;
+    }
+    v.defaultValue(row.defaultValue);
+    if (row.displayFormat) v.displayFormat(row.displayFormat);
+    v.enumerators(row.enumerators).bitEnumerators(row.bits);
+    if (row.writable) v.readWrite();
+    else v.readOnly();
+    return v.done();
 }
 
 CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {

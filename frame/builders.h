@@ -171,6 +171,9 @@ public:
     Variable& preWriteActions(Ints methods);
     Variable& postReadActions(Ints methods);
     Variable& postWriteActions(Ints methods);
+    // A new post-edit list, then the condition read from the host, the
+    // methods added while it holds; the list, empty or not, set last.
+    Variable& postEditActionsWhen(const conditions::Condition& condition, Ints methods);
 
     CDDObject* done();
 
@@ -297,6 +300,33 @@ private:
     CDDMethod& method_;
 };
 
+// A member of a collection: its name, the object it names, its description
+// and its help.
+struct Member {
+    const char* name;
+    int32_t item;
+    const char* description;
+    const char* help = "";
+};
+
+class Collection : public Builder {
+public:
+    Collection(AttributeCalculation& self, int context, CDDObject* object);
+
+    // The collection's one label.
+    Collection& label(const char* text);
+    // A new member set for the collection, then the members, in order.
+    Collection& members(std::span<const Member> members);
+    // One more member on the set: built from its name, given the object it
+    // names, its description and its help, the copy added, the member deleted.
+    Collection& member(const Member& member);
+
+    CDDObject* done();
+
+private:
+    CDDCollection& collection_;
+};
+
 // The common method builder: access, class, label, validity.
 CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label,
                   int32_t access = 1, int32_t methodClass = 14);
@@ -328,6 +358,34 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
 template <const auto& Rows>
 CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* object) {
     return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A variable that the description fixes whole: label, help (none where
+// null), classes, the type of `type` with its attributes (integers their
+// size, scaling 1.0, formats and no range; floating point its scaling,
+// formats and no range; enumerations their size and largest index; other
+// types their size, none where 0), the default, a second display format of
+// the description, the (bit) enumerators, and read or read and write.
+struct FixedVariable {
+    int32_t id;
+    enumDDVariableType type;
+    int32_t size;
+    int32_t maxIndex;  // of the (bit) enumerators
+    Value defaultValue;
+    std::span<const int32_t> classes;
+    bool writable;
+    const char* label;
+    const char* help;
+    std::span<const Enumerator> enumerators = {};
+    std::span<const BitEnumerator> bits = {};
+    const char* displayFormat = nullptr;
+};
+
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
+
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedVariable(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // A unit relation that the description fixes whole: the unit variable and

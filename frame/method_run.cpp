@@ -47,13 +47,20 @@ void MethodRun::delayWithMessage(const CStrPP& text) {
     checkCommunication();
 }
 
+void MethodRun::setNamedValues(std::initializer_list<NamedValue> values) {
+    auto collection = std::make_unique<CVBCollection>();
+    for (const NamedValue& value : values)
+        collection->Add(CStrPP(value.name), *owned_.add(new CDDCommonVariant(value.value)));
+    runtime_.setNamedValues(collection.release());
+}
+
 int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,
               AttributeCalculationHost* host, MethodBody body) {
     if (!host) return -1;
     std::unique_ptr<MethodRuntime> runtime(host->createMethodRuntime(context));
     if (!runtime) return -1;
     {
-        MethodRun run(self, context, *runtime, continueOnFailure);
+        MethodRun run(self, context, *runtime, continueOnFailure, method->getcDefinition()->getID());
         runtime->beginMethod(context, host, method->getcDefinition(), argument);
         try {
             body(run);

@@ -8,15 +8,26 @@
 
 #include "frame/attribute_calculation.h"
 
+#include <initializer_list>
 #include <memory>
+
+// A local value of a method body as the runtime is shown it: its name and
+// its current value.
+struct NamedValue {
+    const char* name;
+    CDDCommonVariant value;
+};
 
 class MethodRun {
 public:
-    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure)
-        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure) {}
+    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure,
+              int32_t method = 0)
+        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure), method_(method) {}
 
     AttributeCalculation& self() const { return self_; }
     int context() const { return context_; }
+    // The identifier of the method that runs (0 where the run names none).
+    int32_t method() const { return method_; }
     MethodRuntime& runtime() const { return runtime_; }
     AutoDeleteList& owned() { return owned_; }
     // The item name of object `id`, from its definition.
@@ -30,6 +41,11 @@ public:
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
 
+    // Hands the runtime the body's local values, before a message: a new
+    // collection with one (name, value) pair per value, in order, each value
+    // a variant the body owns until it ends; the runtime takes the collection.
+    void setNamedValues(std::initializer_list<NamedValue> values);
+
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.
     void checkCommunication();
@@ -41,6 +57,7 @@ private:
     int context_;
     MethodRuntime& runtime_;
     bool continueOnFailure_;
+    int32_t method_;
     AutoDeleteList owned_;
 };
 
