@@ -83,6 +83,9 @@ constexpr const char* kStatusHelp =
 
 }  // namespace
 
+std::span<const build::Enumerator> qualities() { return kQualities; }
+std::span<const build::Enumerator> limits() { return kLimits; }
+
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"_t).help(kStatusHelp).classes({9, 14});

@@ -16,6 +16,10 @@ constexpr int32_t kLimitMask = 0x03;
 template <int32_t Value, int32_t Quality, int32_t Limit>
 inline constexpr build::DataItem withStatus[] = {{Value}, {Quality, kQualityMask}, {Limit, kLimitMask}};
 
+// The 25 qualities, Good first, then Uncertain, then Bad; and the four limits.
+std::span<const build::Enumerator> qualities();
+std::span<const build::Enumerator> limits();
+
 // The quality variable: read only, classes 9 and 14, default 0 (Bad), the 25
 // qualities Good first, then Uncertain, then Bad.
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object);
