@@ -1,6 +1,7 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
+#include "blocks/totalizer/totalizer.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "transducer/subsystems.h"
@@ -21,6 +22,7 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    totalizer::describeTotalizers(parts);
 }
 
 }  // namespace description
