@@ -478,6 +478,26 @@ CDDObject* Unit::done() {
     return &unit_;
 }
 
+Refresh::Refresh(AttributeCalculation& self, int context, CDDObject* object)
+    : Builder(self, context), refresh_(as<CDDRefresh>(object)) {}
+
+Refresh& Refresh::reread(Ints variables) {
+    refresh_.setReread(new CDDVariableDefinitionSet());
+    for (int32_t variable : variables) refresh_.getReread()->Insert(definition(variable));
+    return *this;
+}
+
+Refresh& Refresh::changed(Ints variables) {
+    refresh_.setChanged(new CDDVariableDefinitionSet());
+    for (int32_t variable : variables) refresh_.getChanged()->Insert(definition(variable));
+    return *this;
+}
+
+CDDObject* Refresh::done() {
+    refresh_.putAttributesAvailable(true);
+    return &refresh_;
+}
+
 CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object, const UnitRelation& relation) {
     Unit u(self, context, object);
     u.unit(relation.unit).reread(relation.reread);

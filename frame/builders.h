@@ -281,6 +281,21 @@ private:
     CDDUnit& unit_;
 };
 
+class Refresh : public Builder {
+public:
+    Refresh(AttributeCalculation& self, int context, CDDObject* object);
+
+    // A new re-read set for the relation, then the variables, in order.
+    Refresh& reread(Ints variables);
+    // A new set of changed variables for the relation, then the variables, in order.
+    Refresh& changed(Ints variables);
+
+    CDDObject* done();
+
+private:
+    CDDRefresh& refresh_;
+};
+
 class Method : public Builder {
 public:
     Method(AttributeCalculation& self, int context, CDDObject* object);

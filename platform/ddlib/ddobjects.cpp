@@ -554,13 +554,49 @@ void CDDCommand::describe(std::string& json) const {
     }
 }
 
+CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDRefresh::CDDRefresh(const CDDRefresh& other)
+    : CDDObject(other),
+      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr),
+      changed_(other.changed_ ? new CDDVariableDefinitionSet(*other.changed_) : nullptr) {}
+
+CDDRefresh::~CDDRefresh() {
+    logDelete();
+    delete reread_;
+    delete changed_;
+}
+
+void CDDRefresh::setReread(CDDVariableDefinitionSet* variables) {
+    logCall("setReread", "");
+    if (reread_ != variables) delete reread_;
+    reread_ = variables;
+}
+
+void CDDRefresh::setChanged(CDDVariableDefinitionSet* variables) {
+    logCall("setChanged", "");
+    if (changed_ != variables) delete changed_;
+    changed_ = variables;
+}
+
+CDDObject* CDDRefresh::clone() const { return new CDDRefresh(*this); }
+
+void CDDRefresh::describe(std::string& json) const {
+    CDDObject::describe(json);
+    for (const auto& [key, set] : {std::pair{"reread", reread_}, std::pair{"changed", changed_}}) {
+        if (!set) continue;
+        std::vector<std::string> names;
+        for (const CDDDefinition& definition : set->items()) names.push_back(definition.nameBytes());
+        json += std::string(",\"") + key + "\":" + ddlib::jsonTexts(names);
+    }
+}
+
 #define DD_DEFINE_KIND(Name)                                                  \
     Name::Name(const CDDDefinition& definition) : CDDObject(definition) { logNew(); } \
     Name::Name(const Name& other) = default;                                  \
     Name::~Name() { logDelete(); }                                            \
     CDDObject* Name::clone() const { return new Name(*this); }
 
-DD_DEFINE_KIND(CDDRefresh)
 DD_DEFINE_KIND(CDDEditDisplay)
 DD_DEFINE_KIND(CDDWriteAsOne)
 DD_DEFINE_KIND(CDDArray)

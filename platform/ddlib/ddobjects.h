@@ -303,6 +303,31 @@ private:
     CDDVariableDefinitionSet* reread_ = nullptr;
 };
 
+// A refresh relation: the variables the host reads again when one of the
+// changed variables changes.
+class DDLIB_API CDDRefresh : public CDDObject {
+public:
+    static constexpr const char ddClassName[] = "CDDRefresh";
+    explicit CDDRefresh(const CDDDefinition& definition);
+    CDDRefresh(const CDDRefresh& other);
+    ~CDDRefresh() override;
+    // Take over the set; a set before is deleted.
+    void setReread(CDDVariableDefinitionSet* variables);
+    void setChanged(CDDVariableDefinitionSet* variables);
+    // The sets; null before they are set.
+    CDDVariableDefinitionSet* getReread() { return reread_; }
+    CDDVariableDefinitionSet* getChanged() { return changed_; }
+
+    CDDObject* clone() const override;
+    const char* className() const override { return ddClassName; }
+    void describe(std::string& json) const override;
+
+private:
+    DDCounted<CDDRefresh> counted_;
+    CDDVariableDefinitionSet* reread_ = nullptr;
+    CDDVariableDefinitionSet* changed_ = nullptr;
+};
+
 // Kinds whose attributes come with the builders that fill them; for now they
 // carry their definition and the availability flag.
 #define DD_DECLARE_KIND(Name)                                                  \
@@ -319,7 +344,6 @@ private:
         DDCounted<Name> counted_;                                              \
     };
 
-DD_DECLARE_KIND(CDDRefresh)
 DD_DECLARE_KIND(CDDEditDisplay)
 DD_DECLARE_KIND(CDDWriteAsOne)
 DD_DECLARE_KIND(CDDArray)
