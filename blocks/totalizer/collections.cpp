@@ -3,7 +3,8 @@
 // pages find them, and a description of their own: the block (`func2`), the
 // alarm summary (`func2_short`), and the mode, the output and the four alarm
 // records (`func2_blank`). The unit relation has the host read the values
-// expressed in the totalizer unit again when the unit changes.
+// expressed in the totalizer unit again when the unit changes; the refresh
+// relation, where the instance has one, the unit when the channel copy does.
 #include "blocks/totalizer/texts.h"
 
 #include <array>
@@ -100,6 +101,15 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
     return u.done();
 }
 
+// The unit's enumerators follow the channel copy: its change has the host
+// read the unit again.
+CDDObject* refreshRelation(AttributeCalculation& self, int context, CDDObject* object) {
+    const Filled f(object);
+    build::Refresh r(self, context, object);
+    r.reread({f.twin(oid::func2_TOT_unit_tot)}).changed({f.twin(oid::func2_TOT_channel_new)});
+    return r.done();
+}
+
 }  // namespace
 
 void describeCollections(description::Parts& parts, const Totalizer& t) {
@@ -108,6 +118,7 @@ void describeCollections(description::Parts& parts, const Totalizer& t) {
 
 void describeRelations(description::Parts& parts, const Totalizer& t) {
     parts.builder(t.twin(oid::func2_tot_unit_relation), unitRelation);
+    if (t.refresh) parts.builder(t.refresh, refreshRelation);
 }
 
 }  // namespace totalizer
