@@ -106,6 +106,9 @@ TEST_F(TotalizerTest, FillsEveryObjectAndRunsBothMethodsWithoutALeak) {
         Filled object = filled(id);
         EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
         EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, static_cast<int>(object.reads().size()));
+        // Every text reached the library as Windows-1252: a UTF-8 "é" would
+        // show here as "Ã©".
+        EXPECT_EQ(std::string::npos, object.json.find("Ã")) << object.json;
         auto count = [&](const std::string& operation) {
             return std::count_if(object.requests.begin(), object.requests.end(),
                                  [&](const std::string& r) { return r.rfind(operation + " ", 0) == 0; });

@@ -52,10 +52,10 @@ constexpr MemberRow kBlankMembers[] = {
     // Two blanks in a row in the Italian section.
     {"hi_alm_value", oid::func2_TOT_hi_alm_value,
      "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
-     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"},
+     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
     {"hi_hi_alm_value", oid::func2_TOT_hi_hi_alm_value,
      "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
-     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"},
+     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
 };
 
 struct CollectionRow {
