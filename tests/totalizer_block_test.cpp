@@ -274,6 +274,15 @@ TEST_F(TotalizerTest, TheUnitOffersTheGroupsOfTheSelectedChannel) {
         EXPECT_TRUE(unit.has(R"("defaultValue":"int 1034")"));
     }
     EXPECT_EQ(31u, all.size());
+    // The model variant reaches the unit only through the channel copy's
+    // offer: the unit's builder reads the copy and nothing else.
+    for (int measid : {4, 8, 1}) {
+        host->setValue("phys_measid", measid);
+        host->setValue("func2_TOT_channel_new", 398);
+        Filled unit = filled(oid::func2_TOT_unit_tot);
+        EXPECT_EQ(corrected, unit.values()) << measid;
+        EXPECT_EQ(std::vector<std::string>(5, "func2_TOT_channel_new"), unit.reads());
+    }
     // The helps go to the library as stored: dictionary references keep
     // their leading blank, the volume names their "|sp|" section.
     host->setValue("func2_TOT_channel_new", 0);
