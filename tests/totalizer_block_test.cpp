@@ -188,7 +188,8 @@ TEST_F(TotalizerTest, TheValueIsWritableInManualModeOnlyAfterOneRead) {
 }
 
 TEST_F(TotalizerTest, TheQualityFollowsTheTargetModeWithThreeReads) {
-    std::vector<int32_t> all = {32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4, 5, 6, 7};
+    std::vector<int32_t> all = {32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19,
+                                20, 21, 22, 23, 0,  1,  2,  3,  4,  5,  6,  7};
     std::vector<int32_t> manual = all;
     std::erase(manual, 2);
     std::erase(manual, 5);
@@ -427,11 +428,13 @@ TEST_F(TotalizerTest, AlarmRecordsAreReadOnlyAndTheirTimeStampsHaveATypeAndNothi
             EXPECT_TRUE(f->requests.empty());
         }
         EXPECT_TRUE(unacknowledged.has(R"(","help":" ","classes")"));
-        EXPECT_TRUE(unacknowledged.has(alarm ? "\"label\":\"Unacknowledged Alarms" : "\"label\":\"Unacknowledged Warnings"));
+        EXPECT_TRUE(unacknowledged.has(alarm ? "\"label\":\"Unacknowledged Alarms"
+                                             : "\"label\":\"Unacknowledged Warnings"));
         EXPECT_TRUE(unacknowledged.has(R"("type":{"code":3,"size":1,"scalingFactor":1,"displayFormats":["%u"],)"
                                        R"("editFormats":["%u"],"maxRangeNo":-1}})"));
         EXPECT_EQ((std::vector<int32_t>{0, 1}), state.values());
-        EXPECT_TRUE(state.has(R"("type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[{"value":0,"description":)"));
+        EXPECT_TRUE(
+            state.has(R"("type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[{"value":0,"description":)"));
         EXPECT_TRUE(state.has(alarm ? "\"description\":\"No Alarm " : "\"description\":\"No Warning "));
         EXPECT_TRUE(state.has(R"(","help":""}]},"defaultValue":"int 0"})"));
         EXPECT_TRUE(stamp.has(R"("type":{"code":18}})")) << stamp.json;
@@ -663,14 +666,16 @@ TEST_F(TotalizerTest, PagesSetTheirLabelBeforeTheirAccessAndHoldFixedItems) {
 TEST_F(TotalizerTest, PagesNameTheirItemsInOrder) {
     EXPECT_TRUE(filled(oid::Page_reset_func2)
                     .has(R"("items":[{"item":"func2_TOT_total_value","qualifications":[1]},)"
-                         R"({"item":"func2_TOT_preset_tot"},{"item":"func2_TOT_total_status_quality","qualifications":[1]},)"
+                         R"({"item":"func2_TOT_preset_tot"},)"
+                         R"({"item":"func2_TOT_total_status_quality","qualifications":[1]},)"
                          R"({"item":"func2_TOT_total_status_limit","qualifications":[1]},)"
                          R"({"item":"func2_TOT_mode_tot","qualifications":[1]},)"
                          R"({"item":"func2_TOT_channel","qualifications":[1]},{"item":"func2_reset_totalizer"},)"
                          R"({"item":"func2_preset_totalizer"}]})"));
     EXPECT_TRUE(filled(oid::Tab_s_func2)
                     .has(R"("items":[{"item":"func2_TOT_st_rev"},{"item":"func2_TOT_channel_new"},)"
-                         R"({"item":"func2_TOT_unit_tot"},{"item":"func2_TOT_mode_tot"},{"item":"func2_TOT_preset_tot"},)"
+                         R"({"item":"func2_TOT_unit_tot"},{"item":"func2_TOT_mode_tot"},)"
+                         R"({"item":"func2_TOT_preset_tot"},)"
                          R"({"item":"func2_TOT_fail_tot"},{"item":"Tab_s_func2_tot_batch_info"},)"
                          R"({"item":"Tab_s_func2_tot_limits"}]})"));
     EXPECT_TRUE(filled(oid::OnlineWindow_S_alarm_func2)
@@ -686,7 +691,8 @@ TEST_F(TotalizerTest, PagesNameTheirItemsInOrder) {
                          R"({"item":"func2_TOT_lo_alm_value"}]})"));
     EXPECT_TRUE(filled(oid::OnlineDialog_simulation_func2_TOT)
                     .has(R"("access":1,"items":[{"item":"Page_simulation_output_func2_TOT"}]})"));
-    EXPECT_TRUE(filled(oid::Group_display_func2_in).has(R"("items":[{"item":"func2_TOT_channel","qualifications":[1]}]})"));
+    EXPECT_TRUE(filled(oid::Group_display_func2_in)
+                    .has(R"("items":[{"item":"func2_TOT_channel","qualifications":[1]}]})"));
 }
 
 TEST_F(TotalizerTest, TheOutputGroupTakesTheAlarmSummaryFromItsCollection) {
@@ -776,7 +782,8 @@ TEST_F(TotalizerTest, TheBlockNumberFollowsTheIdentNumberRule) {
                   std::vector<std::string>(host->requests().begin() + before, host->requests().end()));
         std::string json;
         block.describe(json);
-        EXPECT_EQ(R"("attributesAvailable":true,"blockType":2,"number":)" + std::to_string(number) + R"(,"blockKind":0)",
+        EXPECT_EQ(R"("attributesAvailable":true,"blockType":2,"number":)" + std::to_string(number) +
+                      R"(,"blockKind":0)",
                   json.substr(json.find("\"attributesAvailable\"")));
     }
 }

@@ -69,46 +69,48 @@ constexpr build::FixedVariable kParameters[] = {
      "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal"_t,
      "Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
      "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
-     "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément de "
-     "réglage, etc.).  "
-     "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento di "
-     "posizionamento etc)  "
-     "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)"_t, kParentClasses},
+     "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, élément "
+     "de réglage, etc.).  "
+     "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento "
+     "di posizionamento etc)  "
+     "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)"_t,
+     kParentClasses},
     {oid::func2_TOT_blk_class, ddTypeEnumerated, 1, 8, {}, kBlockParameter, false,
      "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase"_t,
      "Class: Defines the function block class (Analog Input, Discrete Input etc.).  "
      "|de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  "
-     "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  "
+     "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, "
+     "etc.)  "
      "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
      "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."_t, kClasses},
     {oid::func2_TOT_blk_dd_reference, ddTypeUnsigned, 4, 0, {}, kBlockParameter, false,
      "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD"_t,
-     "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision of "
-     "the Device Description.  "
+     "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision "
+     "of the Device Description.  "
      "|de|Die DD-Referenz setzt sich aus dem Herstellercode, dem Gerätetyp,   der Geräterevisionsnummer und der "
      "Device-Description-Revisionsnummer   zusammen.  "
-     "|fr|La référence DD se compose du code du fabricant, du type d'appareil,   du numéro de révision de l'appareil et "
-     "du numéro de révision de la   description de l'appareil.  "
-     "|it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del dispositivo e "
-     "dal numero di revisione della   Device-Description.  "
-     "|es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del aparato y "
-     "el número de revisión de la descripció    n del aparato"_t},
+     "|fr|La référence DD se compose du code du fabricant, du type d'appareil,   du numéro de révision de "
+     "l'appareil et du numéro de révision de la   description de l'appareil.  "
+     "|it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del "
+     "dispositivo e dal numero di revisione della   Device-Description.  "
+     "|es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del "
+     "aparato y el número de revisión de la descripció    n del aparato"_t},
     {oid::func2_TOT_blk_dd_rev, ddTypeUnsigned, 2, 0, {}, kBlockParameter, false,
      "DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD "_t,
-     "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There is "
-     "only one DD Revision per   Device Type and per Device Revision in a Host.  "
+     "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There "
+     "is only one DD Revision per   Device Type and per Device Revision in a Host.  "
      "|de|Revision der Gerätebeschreibung (z.B. andere Menüstruktur, das ist   nicht die Geräte-Revision). Pro "
      "Gerätetyp (Device Type) und Geräte-Revision   (Device Revision) ist immer nur eine Revision der "
      "Gerätebeschreibung   (DD-Revision) im Host möglich.  "
-     "|fr|Révision de la description de l'appareil (par ex. structure de menu   différente, ce n'est pas la révision de "
-     "l'appareil). Une seule révision   de la description d'appareil (révision DD) est possible dans un hôte   par type "
-     "d'appareil et révision d'appareil.  "
-     "|it|Revisione della Device Description (p.es. una modificata struttura   del menu, non si tratta della versione "
-     "del dispositivo). Nell'host   è disponibile una sola DD per ogni tipo di dispositivo (Device Type)   e per ogni "
-     "sua versione (Device Revision).   "
-     "|es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es la "
-     "revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato   en un "
-     "host."_t},
+     "|fr|Révision de la description de l'appareil (par ex. structure de menu   différente, ce n'est pas la "
+     "révision de l'appareil). Une seule révision   de la description d'appareil (révision DD) est possible dans "
+     "un hôte   par type d'appareil et révision d'appareil.  "
+     "|it|Revisione della Device Description (p.es. una modificata struttura   del menu, non si tratta della "
+     "versione del dispositivo). Nell'host   è disponibile una sola DD per ogni tipo di dispositivo (Device Type) "
+     "  e per ogni sua versione (Device Revision).   "
+     "|es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es "
+     "la revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato  "
+     " en un host."_t},
     {oid::func2_TOT_blk_profile, ddTypeEnumerated, 2, 16514, {}, kBlockParameter, false,
      "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
      "Class and term of the profile associated with the block.  "
@@ -122,7 +124,8 @@ constexpr build::FixedVariable kParameters[] = {
      "|fr|Numéro de révision du profil de bloc.  |it|Versione del profilo blocco  "
      "|es|Versión del perfil referido al bloque."_t, kProfileRevisions},
     {oid::func2_TOT_blk_execution_time, ddTypeUnsigned, 1, 0, {}, kBlockParameter, false,
-     "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  |es|Periodo de ejecución"_t,
+     "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  "
+     "|es|Periodo de ejecución"_t,
      "Parameter is reserved for future use and contains no relevant data.  "
      "|de|Parameter ist reserviert für künftige Anwendungen und enthält keine   relevanten Daten.  "
      "|fr|Ce paramètre est réservé aux applications futures et ne contient   pas de données importantes.   "
@@ -132,18 +135,19 @@ constexpr build::FixedVariable kParameters[] = {
      "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  "
      "|es|Cantidad de parámetros"_t,
      "Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "
-     "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten "
-     "optionalen Parameter eines   Blocks mit ein.  "
-     "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en "
-     "option.  "
-     "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali non "
-     "implementati di un blocco.  "
+     "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht "
+     "implementierten optionalen Parameter eines   Blocks mit ein.  "
+     "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres "
+     "implémentés en option.  "
+     "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri "
+     "opzionali non implementati di un blocco.  "
      "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados."_t},
     {oid::func2_TOT_blk_index_view_1, ddTypeUnsigned, 2, 0, {}, kBlockParameter, false,
      "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1  "
      "|es|Índice de View_1"_t,
-     "The index of the View 1.  |de|Index View_1: Index der Anzeigeliste 1.  |fr|Index de la liste d'affichage 1.  "
-     "|it|Indice della lista di visualizzazione 1  |es|Indice de View_1: El índice del listado 1."_t},
+     "The index of the View 1.  |de|Index View_1: Index der Anzeigeliste 1.  "
+     "|fr|Index de la liste d'affichage 1.  |it|Indice della lista di visualizzazione 1  "
+     "|es|Indice de View_1: El índice del listado 1."_t},
     {oid::func2_TOT_blk_num_view_lists, ddTypeUnsigned, 1, 0, {}, kBlockParameter, false,
      "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  "
      "|it|Numero liste di visualizzazione  |es|Número de listados de visualización"_t,
@@ -154,49 +158,50 @@ constexpr build::FixedVariable kParameters[] = {
     {oid::func2_TOT_st_rev, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, false,
      "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N° de révision statique  |it|N° di revisione statica  "
      "|es|Revisión estática n°"_t,
-     "The revision level of the static data associated with the block.   The Static Revision No. is changed by the "
-     "device each time data are   written to the static parameter.  "
+     "The revision level of the static data associated with the block.   The Static Revision No. is changed by "
+     "the device each time data are   written to the static parameter.  "
      "|de|Der Revisionsstand von statischen Daten, die mit dem Block zusammenhängen.   Wird nach jeder "
      "Parameteränderung inkrementiert.  "
      "|fr|Date de révision des données statiques associées à un bloc. Est incrémentée   à chaque modification de "
      "paramètre.  "
      "|it|Lo stato di revisione di dati statici legati al blocco. Viene incrementato   dopo ogni modifica dei "
      "parametri.  "
-     "|es|El nivel de revisión de datos estáticos relacionados con el bloque.   Se incrementa cada vez que se cambian "
-     "parámetros. "_t},
+     "|es|El nivel de revisión de datos estáticos relacionados con el bloque.   Se incrementa cada vez que se "
+     "cambian parámetros. "_t},
     {oid::func2_TOT_tag_desc, ddTypeString, 32, 0, {}, kBlockParameter, true,
      "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG"_t,
      "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant.  "
      "|de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige "
      "Kennzeichnung für das Feldgerät in   der Anlage zu vergeben.  "
      "|fr|Repère d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil.  "
-     "|it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una denominazione "
-     "univoca per l'apparecchio   di campo nell'impianto.  "
+     "|it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una "
+     "denominazione univoca per l'apparecchio   di campo nell'impianto.  "
      "|es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un "
      "identificador unívoco al aparato de campo   dentro de la instalación. "_t},
     {oid::func2_TOT_strategy, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
      "Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia"_t,
-     "The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "
-     "|de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird nicht vom Block bearbeitet "
-     "oder durch ihn geprüft.  "
-     "|fr|Le champ Stratégie peut être utilisé pour regrouper des blocs. La   valeur n'est ni traitée, ni vérifiée par "
-     "le bloc.  "
-     "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato o "
-     "verificato dal blocco.  "
-     "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o "
-     "procesados por el bloque."_t},
+     "The strategy field can be used to help group blocks. These data are   not checked or processed by the "
+     "block.  "
+     "|de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird nicht vom Block "
+     "bearbeitet oder durch ihn geprüft.  "
+     "|fr|Le champ Stratégie peut être utilisé pour regrouper des blocs. La   valeur n'est ni traitée, ni "
+     "vérifiée par le bloc.  "
+     "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene "
+     "elaborato o verificato dal blocco.  "
+     "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son "
+     "verificados o procesados por el bloque."_t},
     {oid::func2_TOT_alert_key, ddTypeUnsigned, 1, 0, integer(0), kBlockParameter, true,
      "Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma"_t,
-     "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events generated "
-     "by a block.  "
-     "|de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,   welcher zum Sortieren von Alarmen oder "
-     "Ereignissen, die ein Block   generiert, benutzt werden kann.  "
+     "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events "
+     "generated by a block.  "
+     "|de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,   welcher zum Sortieren von Alarmen "
+     "oder Ereignissen, die ein Block   generiert, benutzt werden kann.  "
      "|fr|Le paramètre d'alarme (0 à 255) possède une valeur définie par l'utilisateur,   utilisée pour trier les "
      "alarmes ou les événements générés par un bloc.  "
      "|it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la "
      "disposizione di allarmi o eventi generati   da un blocco.  "
-     "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para clasificar "
-     "alarmas o eventos generados   por un bloque. "_t},
+     "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para "
+     "clasificar alarmas o eventos generados   por un bloque. "_t},
     {oid::func2_TOT_target_mode, ddTypeEnumerated, 1, 0, integer(8), kBlockParameter, true,
      "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino",
      "Defines the target mode of the block.  |de|Einstellbarer Modus für den Block.  "
@@ -204,20 +209,23 @@ constexpr build::FixedVariable kParameters[] = {
      "|es|Modos de destino: Modo ajustable para el bloque."_t, kModes},
     {oid::func2_TOT_actual_mode, ddTypeEnumerated, 1, 0, integer(8), kDynamic, false,
      "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual",
-     "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual with "
-     "the target indicates whether   the target was achieved. The actual mode is set by the block.  "
-     "|de|Der aktuelle Modus zeigt an welcher Betriebsmodus erreicht werden   kann. Der Vergleich des aktuellen Modus "
-     "mit dem Zielmodus zeigt ob   der Zielmodus erreicht wurde. Der aktuelle Modus wird durch den Block gesetzt.  "
-     "|fr|Le mode actuel indique le mode de fonctionnement qui peut être réalisé.   La comparaison entre le mode actuel "
-     "et le mode cible indique si le   mode cible a été atteint. Le mode actuel est activé par le bloc.  "
-     "|it|Il modo attuale indica il modo operativo in corso. Il confronto tra   modo attuale e modo di destinazione "
-     "indica se il modo di destinazione   è stato raggiunto. Il modo attuale viene impostato dal gruppo.  "
-     "|es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con el "
-     "modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. "_t, kModes},
+     "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual "
+     "with the target indicates whether   the target was achieved. The actual mode is set by the block.  "
+     "|de|Der aktuelle Modus zeigt an welcher Betriebsmodus erreicht werden   kann. Der Vergleich des aktuellen "
+     "Modus mit dem Zielmodus zeigt ob   der Zielmodus erreicht wurde. Der aktuelle Modus wird durch den Block "
+     "gesetzt.  "
+     "|fr|Le mode actuel indique le mode de fonctionnement qui peut être réalisé.   La comparaison entre le mode "
+     "actuel et le mode cible indique si le   mode cible a été atteint. Le mode actuel est activé par le bloc.  "
+     "|it|Il modo attuale indica il modo operativo in corso. Il confronto tra   modo attuale e modo di "
+     "destinazione indica se il modo di destinazione   è stato raggiunto. Il modo attuale viene impostato dal "
+     "gruppo.  "
+     "|es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con "
+     "el modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. "_t,
+     kModes},
     {oid::func2_TOT_permitted_mode, ddTypeBitEnumerated, 1, 0, integer(8), kBlockParameter, false,
      "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido"_t,
-     "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is allowed "
-     "for the block.  "
+     "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is "
+     "allowed for the block.  "
      "|de|Dieser Teil des Modusparameters zeigt an, welcher Modus für den Block   möglich ist.  "
      "|fr|Cette partie du paramètre de mode indique le mode possible pour le bloc.  "
      "|it|Questa parte del parametro indica il modo consentito per il gruppo.  "
@@ -226,17 +234,19 @@ constexpr build::FixedVariable kParameters[] = {
     {oid::func2_TOT_normal_mode, ddTypeEnumerated, 1, 0, integer(8), kBlockParameter, false,
      "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
      "To help an operator select the normal mode of operation from those   available, a normal mode attribute is "
-     "provided in the mode parameter.   This attribute may be used by a human interface application to help   guide the "
-     "operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the block.  "
+     "provided in the mode parameter.   This attribute may be used by a human interface application to help   "
+     "guide the operator in setting the operation mode of a block. The   normal mode is the desired operating "
+     "mode of the block.  "
      "|de|Um dem Operator eine Hilfe bei der Auswahl des normalen Beriebsmodus   geben zu können, wird ein "
      "entsprechendes Attribut im Modus-Parameter   zur Verfügung gestellt. Der Normalmodus stellt den gewünschten "
      "Betriebsmodus dar.  "
-     "|fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut correspondant "
-     "est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement souhaité.  "
-     "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a "
-     "disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
-     "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se suministra "
-     "el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "_t, kModes},
+     "|fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut "
+     "correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement "
+     "souhaité.  "
+     "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo "
+     "a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
+     "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se "
+     "suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "_t, kModes},
     {oid::func2_TOT_current_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
      "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  "
      "|it|Allarme cumulativo attuale  |es|Alarma agrupada actual"_t,
@@ -248,42 +258,46 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar"_t,
      "The alarm sum of the unacknowledged alarm state.  |de|Summenalarm für Alarmstatus UNQUITTIERT.  "
      "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  "
-     "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  |es|Alarma agrupada para el status IGNORADO."_t, {}, kAlarmSums},
+     "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  |es|Alarma agrupada para el status IGNORADO."_t,
+     {}, kAlarmSums},
     {oid::func2_TOT_unreported_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
      "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme groupée non signalée  "
      "|it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada"_t,
      "The alarm sum of the unreported alarm state.  |de|Summenalarm für Alarmstatus UNGEMELDET.  "
-     "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  |it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
+     "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  "
+     "|it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
      "|es|Alarma agrupada para el status de alarma NO DECLARADA."_t, {}, kAlarmSums},
     {oid::func2_TOT_disabled_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
      "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme groupée désactivée  "
      "|it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada"_t,
      "The alarm sum of the disabled alarm state.  |de|Summenalarm für Alarmstatus DEAKTIVIERT.  "
-     "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  |it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
+     "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  "
+     "|it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
      "|es|Alarma agrupada para el status de alarma DESACTIVADA."_t, {}, kAlarmSums},
     {oid::func2_TOT_batch_id, ddTypeUnsigned, 4, 0, integer(0), kBlockParameter, true,
      "Batch ID  |fr|Batch ID  |it|Batch ID  |es|Batch ID",
-     "Identifies a certain batch to allow assignment of equipment-related   information (e.g. faults, alarms ...) to "
-     "the batch.  "
-     "|de|Batch ID: identifiziert eine bestimmte Charge, um eine Zuweisung   der gerätespezifischen Information (z. B. "
-     "Fehler, Alarme,...) zu   erlauben.  "
-     "|fr|Identifie un lot pour permettre l'affectation des informations spécifiques   à l'appareil (par ex. erreurs, "
-     "alarmes,...).  "
-     "|it|Batch ID: identifica un determinato batch, che permette la trasmissione   di informazioni specifiche del "
-     "dispositivo (ad es. guasti, allarmi....).  "
-     "|es|Batch ID: identifica una receta determinada que permite la asignación   de la información específica del "
-     "aparato (p.ej. fallos, alarmas, ...)"_t},
+     "Identifies a certain batch to allow assignment of equipment-related   information (e.g. faults, alarms ...) "
+     "to the batch.  "
+     "|de|Batch ID: identifiziert eine bestimmte Charge, um eine Zuweisung   der gerätespezifischen Information "
+     "(z. B. Fehler, Alarme,...) zu   erlauben.  "
+     "|fr|Identifie un lot pour permettre l'affectation des informations spécifiques   à l'appareil (par ex. "
+     "erreurs, alarmes,...).  "
+     "|it|Batch ID: identifica un determinato batch, che permette la trasmissione   di informazioni specifiche "
+     "del dispositivo (ad es. guasti, allarmi....).  "
+     "|es|Batch ID: identifica una receta determinada que permite la asignación   de la información específica "
+     "del aparato (p.ej. fallos, alarmas, ...)"_t},
     {oid::func2_TOT_batch_unit, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
      "Batch Unit  |fr|Batch Unit  |it|Batch Unit  |es|Batch Unit",
-     "Identifies the active Control Recipe Unit Procedure or the related   Unit (e.g. reactor, centrifuge, drier).  "
-     "|de|Batch Unit: identifiziert das aktive Steuerrezeptverfahren oder die   zugeordnete Einheit (z. B. Reaktor, "
-     "Zentrifuge, Trockner).  "
-     "|fr|Identifie la procédure de recette de commande active ou l'entité   associée (par ex. réacteur, centrifigeuse, "
-     "séchoir).  "
+     "Identifies the active Control Recipe Unit Procedure or the related   Unit (e.g. reactor, centrifuge, "
+     "drier).  "
+     "|de|Batch Unit: identifiziert das aktive Steuerrezeptverfahren oder die   zugeordnete Einheit (z. B. "
+     "Reaktor, Zentrifuge, Trockner).  "
+     "|fr|Identifie la procédure de recette de commande active ou l'entité   associée (par ex. réacteur, "
+     "centrifigeuse, séchoir).  "
      "|it|Batch Unit: identifica la procedura attiva del programma di controllo   sull'unità assegnata (ad es. "
      "reattore, centrifuga, essiccatore).  "
-     "|es|Batch Unit: identifica el proceso activo en la unidad de control   de la receta o la unidad correspondiente "
-     "(p.ej. reactor, centrífuga,   secadora)."_t},
+     "|es|Batch Unit: identifica el proceso activo en la unidad de control   de la receta o la unidad "
+     "correspondiente (p.ej. reactor, centrífuga,   secadora)."_t},
     {oid::func2_TOT_batch_operation, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
      "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |es|Batch Operation",
      "Identifies the active Control Recipe Operation.  "

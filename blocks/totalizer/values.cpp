@@ -140,7 +140,8 @@ CDDObject* unit(AttributeCalculation& self, int context, CDDObject* object) {
 
 // --- The control parameters, always writable -----------------------------------------
 
-constexpr Enumerator kSettings[] = {{0, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"_t}, {1, kReset}, {2, kPreset}};
+constexpr Enumerator kSettings[] = {
+    {0, "Totalize  |de|Zählen  |fr|Compter  |it|Contatore"_t}, {1, kReset}, {2, kPreset}};
 constexpr Enumerator kModes[] = {
     {0, "Pos. and neg. values  |de|Pos. und neg. Werte  |fr|Valeurs positives et négatives  "
         "|it|Valori positivi e negativi  |es|Valores pos. y neg."_t},
