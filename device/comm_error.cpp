@@ -301,7 +301,7 @@ void postEditCommErrorSetting(MethodRun& run) {
 }
 
 CDDObject* commErrorMethod(AttributeCalculation& self, int context, CDDObject* object) {
-    return build::method(self, context, object, object->getcDefinition()->nameBytes().c_str());
+    return build::method(self, context, object, object->getcDefinition()->getName().ptr());
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ T& as(CDDObject* object) {
     return *typed;
 }
 
+// A new action list of the methods' definitions, in the order given.
+CDDDefinitionList* actionList(const build::Builder& builder, build::Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    for (int32_t method : methods) list->Add(builder.definition(method), -1, -1);
+    return list.release();
+}
+
 }  // namespace
 
 void clearVariableClasses(CDDVariableClass* classes) {
@@ -51,6 +58,12 @@ CDDType& Variable::type() {
 Variable& Variable::label(const char* text) {
     variable_.putLabel(CStrPP(""));
     if (text) variable_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Variable& Variable::label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise) {
+    variable_.putLabel(CStrPP(""));
+    variable_.putLabel(CStrPP(holds(condition) ? whenHolds : otherwise));
     return *this;
 }
 
@@ -148,8 +161,10 @@ Variable& Variable::bitEnumerated(int32_t size, int32_t maxIndex) {
 }
 
 Variable& Variable::enumerator(const Enumerator& enumerator) {
-    auto item = std::make_unique<CDDEnumerator>(enumerator.value, CStrPP(enumerator.description),
-                                                CStrPP(enumerator.help));
+    auto item = std::make_unique<CDDEnumerator>();
+    item->putValue(enumerator.value);
+    item->putDescription(CStrPP(enumerator.description));
+    item->putHelp(CStrPP(enumerator.help));
     type().getEnumeratorSet()->Add(*item);
     return *this;
 }
@@ -160,7 +175,10 @@ Variable& Variable::enumerators(std::span<const Enumerator> enumerators) {
 }
 
 Variable& Variable::bitEnumerator(const BitEnumerator& bit) {
-    auto item = std::make_unique<CDDBitEnumerator>(bit.mask, CStrPP(bit.description), CStrPP(bit.help));
+    // The library's long is 32 bits: the top bit reaches it as a negative mask.
+    auto item = std::make_unique<CDDBitEnumerator>(static_cast<int32_t>(bit.mask));
+    item->putDescription(CStrPP(bit.description));
+    item->putHelp(CStrPP(bit.help));
     item->putMethod(*owned_.add(new CDDDefinition()));
     type().getBitEnumeratorSet()->Add(*item);
     return *this;
@@ -171,18 +189,40 @@ Variable& Variable::bitEnumerators(std::span<const BitEnumerator> bits) {
     return *this;
 }
 
+Variable& Variable::enumeratorDescribedBy(int32_t enumeratorValue, int32_t variable) {
+    auto item = std::make_unique<CDDEnumerator>();
+    item->putValue(enumeratorValue);
+    item->putDescription(value(variable).getString());
+    item->putHelp(CStrPP(""));
+    type().getEnumeratorSet()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::dedicatedValue(const DedicatedValue& dedicated) {
+    auto item = std::make_unique<CDDDedicatedValue>(dedicated.value.variant());
+    item->putDescription(CStrPP(dedicated.description));
+    item->putHelp(CStrPP(dedicated.help));
+    type().getDedicatedValues()->Add(*item);
+    return *this;
+}
+
+Variable& Variable::dedicatedValues(std::span<const DedicatedValue> values) {
+    for (const DedicatedValue& value : values) dedicatedValue(value);
+    return *this;
+}
+
 Variable& Variable::defaultValue(const CDDCommonVariant& value) {
-    variable_.putDefaultValue(value);
+    type().putDefaultValue(value);
     return *this;
 }
 
 Variable& Variable::defaultValue(const Value& value) {
-    if (value) variable_.putDefaultValue(value.variant());
+    if (value) type().putDefaultValue(value.variant());
     return *this;
 }
 
 Variable& Variable::initialValue(const CDDCommonVariant& value) {
-    variable_.putInitialValue(value);
+    type().putInitialValue(value);
     return *this;
 }
 
@@ -202,34 +242,28 @@ Variable& Variable::constantUnit(const char* unit) {
     return *this;
 }
 
-CDDDefinitionList* Variable::actionList(Ints methods) {
-    auto list = std::make_unique<CDDDefinitionList>();
-    for (int32_t method : methods) list->Add(definition(method), -1, -1);
-    return list.release();
-}
-
 Variable& Variable::preEditActions(Ints methods) {
-    variable_.setPreEditActions(actionList(methods));
+    variable_.setPreEditActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postEditActions(Ints methods) {
-    variable_.setPostEditActions(actionList(methods));
+    variable_.setPostEditActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::preWriteActions(Ints methods) {
-    variable_.setPreWriteActions(actionList(methods));
+    variable_.setPreWriteActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postReadActions(Ints methods) {
-    variable_.setPostReadActions(actionList(methods));
+    variable_.setPostReadActions(actionList(*this, methods));
     return *this;
 }
 
 Variable& Variable::postWriteActions(Ints methods) {
-    variable_.setPostWriteActions(actionList(methods));
+    variable_.setPostWriteActions(actionList(*this, methods));
     return *this;
 }
 
@@ -254,18 +288,29 @@ Command::Command(AttributeCalculation& self, int context, CDDObject* object)
 Command& Command::block(int32_t blockId) {
     CDDBlock* block = owned_.add(self_.store().getBlock(context_, &definition(blockId)));
     if (!block) throw HostCannotAnswer{};
-    command_.putBlock(block);
+    command_.putBlock(*block);
     return *this;
 }
 
-Command& Command::index(int32_t relativeIndex) {
-    command_.setIndex(new CDDIndex(relativeIndex));
+Command& Command::slot(int32_t slotNumber) {
+    command_.setSlot(new CDDSlot(slotNumber));
     return *this;
+}
+
+Command& Command::index(int32_t index) {
+    command_.setIndex(new CDDIndex(index));
+    return *this;
+}
+
+Command& Command::address(const CommandAddress& address) {
+    address.block ? block(address.block) : slot(address.slot);
+    return index(address.index);
 }
 
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
-        auto dataItem = std::make_unique<CDDDataItem>(ddDataItemReference);
+        auto dataItem = std::make_unique<CDDDataItem>();
+        dataItem->putKind(ddDataItemReference);
         dataItem->getReference()->putDefinition(definition(item.variable));
         dataItem->putMask(item.mask);
         list.Add(*dataItem, -1, -1);
@@ -282,25 +327,23 @@ Command& Command::write(std::initializer_list<DataItem> request) {
 
 Command& Command::read(std::span<const DataItem> reply) {
     command_.putOperation(ddOperationRead);
-    auto* transactions = new CDDTransactionSet();
-    command_.setTransactionSet(transactions);
+    command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     transaction->setReply(new CDDDataItemList());
     addItems(*transaction->getReply(), reply);
-    transactions->Insert(*transaction);
+    command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
 Command& Command::write(std::span<const DataItem> request) {
     command_.putOperation(ddOperationWrite);
-    auto* transactions = new CDDTransactionSet();
-    command_.setTransactionSet(transactions);
+    command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     addItems(*transaction->getRequest(), request);
     transaction->setReply(new CDDDataItemList());
-    transactions->Insert(*transaction);
+    command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
@@ -322,6 +365,12 @@ Menu& Menu::access(int32_t access) {
 Menu& Menu::label(const char* text) {
     menu_.putLabel(CStrPP(""));
     if (text) menu_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Menu& Menu::help(const char* text) {
+    menu_.putHelp(CStrPP(""));
+    menu_.putHelp(CStrPP(text));
     return *this;
 }
 
@@ -347,6 +396,49 @@ Menu& Menu::item(const MenuItem& row) {
     if (row.qualification)
         item->putQualification(static_cast<enumDDMenuItemQualificationType>(row.qualification), true);
     menu_.getMenuItems()->Add(*item, -1, -1);
+    return *this;
+}
+
+Menu& Menu::rows(std::span<const ItemRow> rows) {
+    menu_.setMenuItems(new CDDMenuItemList());
+    bool row = true, inner = true;
+    for (const ItemRow& each : rows) {
+        bool adds = false;
+        switch (each.place) {
+            case ItemRow::Place::Row:
+                adds = row = !each.when || holds(*each.when);
+                inner = true;
+                break;
+            case ItemRow::Place::Inner:
+                adds = inner = row && (!each.when || holds(*each.when));
+                break;
+            case ItemRow::Place::Otherwise:
+                adds = row && !inner;
+                break;
+        }
+        if (adds)
+            for (const MenuItem& entry : each.items) item(entry);
+    }
+    return *this;
+}
+
+Menu& Menu::preReadActions(Ints methods) {
+    menu_.setPreReadActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::postReadActions(Ints methods) {
+    menu_.setPostReadActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::preWriteActions(Ints methods) {
+    menu_.setPreWriteActions(actionList(*this, methods));
+    return *this;
+}
+
+Menu& Menu::postWriteActions(Ints methods) {
+    menu_.setPostWriteActions(actionList(*this, methods));
     return *this;
 }
 
@@ -410,22 +502,20 @@ Collection::Collection(AttributeCalculation& self, int context, CDDObject* objec
     : Builder(self, context), collection_(as<CDDCollection>(object)) {}
 
 Collection& Collection::label(const char* text) {
-    collection_.putLabel(CStrPP(text));
+    collection_.putLabel(CStrPP(""));
+    if (text) collection_.putLabel(CStrPP(text));
     return *this;
 }
 
 Collection& Collection::members(std::span<const Member> members) {
     collection_.setMemberSet(new CDDMemberSet());
-    for (const Member& row : members) member(row);
-    return *this;
-}
-
-Collection& Collection::member(const Member& row) {
-    auto member = std::make_unique<CDDMember>(CStrPP(row.name));
-    member->putDefinition(definition(row.item));
-    member->putDescription(CStrPP(row.description));
-    member->putHelp(CStrPP(row.help));
-    collection_.getMemberSet()->Add(*member);
+    for (const Member& row : members) {
+        auto member = std::make_unique<CDDMember>(CStrPP(row.name));
+        member->putDefinition(definition(row.id));
+        member->putDescription(CStrPP(row.description));
+        member->putHelp(CStrPP(""));
+        collection_.getMemberSet()->Add(*member);
+    }
     return *this;
 }
 
@@ -509,12 +599,18 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     int32_t id = idOf(object);
     for (const BlockParameter& parameter : parameters) {
         if (id != parameter.read && id != parameter.write) continue;
-        Command c(self, context, object);
-        c.block(block).index(parameter.index);
-        id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
-        return c.done();
+        return fixedCommand(self, context, object,
+                            {id, id == parameter.read ? ddOperationRead : ddOperationWrite,
+                             onBlock(block, parameter.index), parameter.items});
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
+    Command c(self, context, object);
+    c.address(command.address);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    return c.done();
 }
 
 CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {

@@ -55,6 +55,11 @@ public:
     bool holds(const conditions::Condition& condition) {
         return conditions::holds(condition, self_, context_, owned_);
     }
+    // The outcome that `statement` sets on the host's current values,
+    // `initial` where it sets none (one read per test and per CASE reached).
+    conditions::Outcome choose(const conditions::Statement& statement, conditions::Outcome initial = 0) {
+        return conditions::run(statement, initial, self_, context_, owned_);
+    }
 
 protected:
     AttributeCalculation& self_;
@@ -69,7 +74,8 @@ struct Enumerator {
     const char* help = "";
 };
 
-// One bit of a bit enumeration: mask, description, help.
+// One bit of a bit enumeration: mask, description, help. The library takes
+// the mask as a 32-bit long, so 0x80000000 reaches it as -2147483648.
 struct BitEnumerator {
     uint32_t mask;
     const char* description;
@@ -89,6 +95,13 @@ struct Value {
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+
+// One dedicated value of a number type: the value, description, help.
+struct DedicatedValue {
+    Value value;
+    const char* description;
+    const char* help = "";
+};
 
 // Numbers (class codes, method identifiers) from a braced list or a table.
 class Ints {
@@ -115,6 +128,9 @@ public:
 
     // The empty label, then `text` if there is one.
     Variable& label(const char* text = nullptr);
+    // The empty label, then the condition read from the host, then
+    // `whenHolds` or `otherwise`.
+    Variable& label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise);
     // The empty help, then `text`.
     Variable& help(const char* text);
     // clearVariableClasses, then each code true in the order given.
@@ -153,11 +169,20 @@ public:
     // the builder owns until it returns.
     Variable& bitEnumerator(const BitEnumerator& bit);
     Variable& bitEnumerators(std::span<const BitEnumerator> bits);
+    // One enumerator whose description is the current value of `variable`
+    // as text, unchanged (one host read between its value and its
+    // description), with an empty help.
+    Variable& enumeratorDescribedBy(int32_t value, int32_t variable);
+    // Dedicated values likewise: built from the value, then description and
+    // help, added to the type's set, deleted after the copy.
+    Variable& dedicatedValue(const DedicatedValue& value);
+    Variable& dedicatedValues(std::span<const DedicatedValue> values);
 
-    // A default value of the kind the description wrote; a Value that is
-    // none sets nothing.
+    // A default value (put on the type, so after the type) of the kind the
+    // description wrote; a Value that is none sets nothing.
     Variable& defaultValue(const CDDCommonVariant& value);
     Variable& defaultValue(const Value& value);
+    // An initial value, put on the type as the default is.
     Variable& initialValue(const CDDCommonVariant& value);
     // The limits of a range (range 0 unless given).
     Variable& minValue(const Value& value, int32_t range = 0);
@@ -178,8 +203,6 @@ public:
     CDDObject* done();
 
 private:
-    CDDDefinitionList* actionList(Ints methods);
-
     CDDVariable& variable_;
 };
 
@@ -189,13 +212,29 @@ struct DataItem {
     int32_t mask = 0;
 };
 
+// Where a command finds its parameter: a block of the description (asked
+// of the host) and an index relative to it, or a slot and an absolute index
+// within it.
+struct CommandAddress {
+    int32_t block = 0;  // 0 for a slot
+    int32_t slot = 0;
+    int32_t index = 0;
+};
+constexpr CommandAddress onBlock(int32_t block, int32_t relativeIndex) { return {block, 0, relativeIndex}; }
+constexpr CommandAddress inSlot(int32_t slot, int32_t absoluteIndex) { return {0, slot, absoluteIndex}; }
+
 class Command : public Builder {
 public:
     Command(AttributeCalculation& self, int context, CDDObject* object);
 
     // The block from the host (getBlock), copied into the command.
     Command& block(int32_t blockId);
-    Command& index(int32_t relativeIndex);
+    // A new slot (no host request): the command then takes an absolute index.
+    Command& slot(int32_t slotNumber);
+    // The parameter's index: relative to the block, or absolute within the slot.
+    Command& index(int32_t index);
+    // The block and relative index, or the slot and absolute index, of `address`.
+    Command& address(const CommandAddress& address);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
@@ -226,6 +265,19 @@ constexpr MenuItem member(int32_t collection, const char* name, int32_t qualific
     return {collection, qualification, name};
 }
 
+// A row of a menu whose items follow the host's current values: the
+// condition under which the row adds its items (none: always), decided anew
+// when the row is reached, and the items. A row may lie inside the last
+// plain row before it: an `inner` row is reached only while that row's
+// condition held, and an `otherwise` row adds its items when that row held
+// and the inner row right before it did not (its alternative, no read).
+struct ItemRow {
+    enum class Place : uint8_t { Row, Inner, Otherwise };
+    const conditions::Condition* when = nullptr;
+    std::span<const MenuItem> items;
+    Place place = Place::Row;
+};
+
 class Menu : public Builder {
 public:
     Menu(AttributeCalculation& self, int context, CDDObject* object);
@@ -233,6 +285,8 @@ public:
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
+    // The empty help, then `text`.
+    Menu& help(const char* text);
     // A new item list for the menu, then the items, in order.
     Menu& items(std::initializer_list<int32_t> items = {});
     Menu& items(std::span<const int32_t> items);
@@ -243,6 +297,15 @@ public:
     // the member's description and help from a second copy of the
     // collection; a member the host cannot find keeps neither.
     Menu& item(const MenuItem& item);
+    // A new item list for the menu, then the rows, in order: each row's
+    // condition read where the row is reached, its items added while it holds.
+    Menu& rows(std::span<const ItemRow> rows);
+
+    // Action lists of method definitions, in the order given.
+    Menu& preReadActions(Ints methods);
+    Menu& postReadActions(Ints methods);
+    Menu& preWriteActions(Ints methods);
+    Menu& postWriteActions(Ints methods);
 
     CDDObject* done();
 
@@ -250,6 +313,30 @@ private:
     void memberItem(CDDMenuItem& item, const MenuItem& member);
 
     CDDMenu& menu_;
+};
+
+// A member of a collection: its name, the object it names, its description.
+struct Member {
+    const char* name;
+    int32_t id;
+    const char* description;
+};
+
+class Collection : public Builder {
+public:
+    Collection(AttributeCalculation& self, int context, CDDObject* object);
+
+    // The empty label, then `text` if there is one.
+    Collection& label(const char* text = nullptr);
+    // A new member set for the collection, then each member: built from its
+    // name, given the object's definition, its description and an empty help,
+    // copied into the set and deleted.
+    Collection& members(std::span<const Member> members);
+
+    CDDObject* done();
+
+private:
+    CDDCollection& collection_;
 };
 
 class Block : public Builder {
@@ -287,7 +374,7 @@ public:
 
     // A new re-read set for the relation, then the variables, in order.
     Refresh& reread(Ints variables);
-    // A new set of changed variables for the relation, then the variables, in order.
+    // A new changed set for the relation, then the variables, in order.
     Refresh& changed(Ints variables);
 
     CDDObject* done();
@@ -313,33 +400,6 @@ public:
 private:
     CDDObject* object_;
     CDDMethod& method_;
-};
-
-// A member of a collection: its name, the object it names, its description
-// and its help.
-struct Member {
-    const char* name;
-    int32_t item;
-    const char* description;
-    const char* help = "";
-};
-
-class Collection : public Builder {
-public:
-    Collection(AttributeCalculation& self, int context, CDDObject* object);
-
-    // The collection's one label.
-    Collection& label(const char* text);
-    // A new member set for the collection, then the members, in order.
-    Collection& members(std::span<const Member> members);
-    // One more member on the set: built from its name, given the object it
-    // names, its description and its help, the copy added, the member deleted.
-    Collection& member(const Member& member);
-
-    CDDObject* done();
-
-private:
-    CDDCollection& collection_;
 };
 
 // The common method builder: access, class, label, validity.
@@ -416,6 +476,25 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
 template <const auto& Rows>
 CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* object) {
     return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A command that the description fixes whole: its operation, its address and
+// the data items its one transaction carries (the reply of a read, the
+// request of a write).
+struct FixedCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    CommandAddress address;
+    std::span<const DataItem> items;
+};
+
+// The address, the index, the operation, transaction 0 with the items.
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command);
+
+// The builder of every command of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedCommand(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // One parameter of a block as its commands address it: the index relative

@@ -1,7 +1,7 @@
 // The host's interfaces as the module calls them. The host implements them;
 // the order of the virtual operations is part of the contract with the host
 // and never changes. Names and texts are CStrPP by constant reference;
-// integers (also the "long" ones) are 32-bit signed.
+// integers are 32-bit signed, the "long" ones the library's long (DDLong).
 #pragma once
 
 #include "platform/ddlib/ddlib.h"
@@ -68,11 +68,11 @@ public:
     virtual int getEditedIntValue() = 0;
     virtual int getIntValue(const CStrPP& name) = 0;
     virtual CStrPP formatIntValue(int value) = 0;
-    virtual bool putLongValue(const CStrPP& name, int32_t value) = 0;
-    virtual int32_t getEditedLongValue() = 0;
-    virtual int32_t getLongValue(const CStrPP& name) = 0;
+    virtual bool putLongValue(const CStrPP& name, DDLong value) = 0;
+    virtual DDLong getEditedLongValue() = 0;
+    virtual DDLong getLongValue(const CStrPP& name) = 0;
     virtual void saveValues() = 0;
-    virtual int32_t getItemId(const CStrPP& name) = 0;
+    virtual DDLong getItemId(const CStrPP& name) = 0;
     virtual void readCommand(const CStrPP& commandName) = 0;
     virtual void writeCommand(const CStrPP& commandName) = 0;
 };

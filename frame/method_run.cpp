@@ -2,6 +2,12 @@
 
 CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
 
+void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
+    auto collection = std::make_unique<CVBCollection>();
+    for (const NamedValue& value : values) collection->Add(CStrPP(value.name), value.value);
+    runtime_.setNamedValues(collection.release());
+}
+
 void MethodRun::checkCommunication() {
     if (runtime_.hasCommunicationError() && !continueOnFailure_) {
         runtime_.failMethod(0);
@@ -24,8 +30,8 @@ void MethodRun::writeCommand(int32_t commandId) {
     checkCommunication();
 }
 
-int32_t MethodRun::getItemId(int32_t itemId) {
-    int32_t result = runtime_.getItemId(nameOf(itemId));
+DDLong MethodRun::getItemId(int32_t itemId) {
+    DDLong result = runtime_.getItemId(nameOf(itemId));
     checkCommunication();
     return result;
 }
@@ -45,13 +51,6 @@ int MethodRun::editVariable(const CStrPP& prompt, int32_t variableId) {
 void MethodRun::delayWithMessage(const CStrPP& text) {
     runtime_.delayWithMessage(1, text, 0);
     checkCommunication();
-}
-
-void MethodRun::setNamedValues(std::initializer_list<NamedValue> values) {
-    auto collection = std::make_unique<CVBCollection>();
-    for (const NamedValue& value : values)
-        collection->Add(CStrPP(value.name), *owned_.add(new CDDCommonVariant(value.value)));
-    runtime_.setNamedValues(collection.release());
 }
 
 int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,

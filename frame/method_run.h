@@ -11,8 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
-// A local value of a method body as the runtime is shown it: its name and
-// its current value.
+// A local value of a method body, as the runtime receives it before a message.
 struct NamedValue {
     const char* name;
     CDDCommonVariant value;
@@ -36,15 +35,14 @@ public:
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);
-    int32_t getItemId(int32_t itemId);
+    DDLong getItemId(int32_t itemId);
     int displayMessage(const CStrPP& text);
     int editVariable(const CStrPP& prompt, int32_t variableId);
     void delayWithMessage(const CStrPP& text);
 
-    // Hands the runtime the body's local values, before a message: a new
-    // collection with one (name, value) pair per value, in order, each value
-    // a variant the body owns until it ends; the runtime takes the collection.
-    void setNamedValues(std::initializer_list<NamedValue> values);
+    // Hands the runtime the body's local values (setNamedValues): a new
+    // collection, which the runtime takes over, with the pairs in the order given.
+    void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.

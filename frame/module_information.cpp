@@ -69,7 +69,7 @@ CStrPP ModuleInformation::getNamedValueNames() {
     CStrPP result;
     for (const NamedValue* pair = kNamedValues; pair->name[0] != '\0'; ++pair) {
         if (pair->value[0] == '\0') continue;
-        if (result.notEmpty()) result.AddStr(",");
+        if (result.Length() != 0) result.AddStr(",");
         result.AddStr(pair->name);
     }
     return result;

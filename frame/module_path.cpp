@@ -3,6 +3,8 @@
 #include "frame/identity.h"
 #include "platform/port/windows_functions.h"
 
+#include <algorithm>
+
 namespace module_path {
 
 std::string longForm(const std::string& fileName, const FileFinder& find) {
@@ -23,18 +25,20 @@ std::string longForm(const std::string& fileName, const FileFinder& find) {
     }
 }
 
-std::string withoutExtension(const std::string& path) {
-    size_t dot = path.rfind('.');
-    size_t separator = path.find_last_of("\\/");
-    if (dot == std::string::npos) return path;
-    if (separator != std::string::npos && dot < separator) return path;
-    return path.substr(0, dot);
+CStrPP withoutExtension(const CStrPP& path) {
+    // The text before the last dot; a dot before the last separator belongs
+    // to a folder's name, and the path then has no extension to cut.
+    int dot = path.FindLast(".");
+    int separator = std::max(path.FindLast("\\"), path.FindLast("/"));
+    if (dot < 0 || dot < separator) return path;
+    return path.Left(dot);
 }
 
 void computeModulePath() {
     std::optional<std::string> fileName = port::moduleFileName();
     std::string path = fileName ? longForm(*fileName, port::findFileName) : std::string();
-    identity::setModulePath(CStrPP(path.c_str()), CStrPP(withoutExtension(path).c_str()));
+    CStrPP modulePath(path.c_str());
+    identity::setModulePath(modulePath, withoutExtension(modulePath));
 }
 
 }  // namespace module_path

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include "platform/ddlib/strpp.h"
+
 #include <string>
 
 namespace module_path {
@@ -17,7 +19,7 @@ std::string longForm(const std::string& fileName, const FileFinder& find);
 
 // The path up to its extension's "."; a path whose last component has no "."
 // is kept whole.
-std::string withoutExtension(const std::string& path);
+CStrPP withoutExtension(const CStrPP& path);
 
 // Computes both path strings from the module's file name and stores them
 // (run while the module loads).

@@ -27,7 +27,7 @@ const char* kUsage =
     "                                one object after its builder ran\n"
     "  dump [--set N=V ...]          every object after its builder ran\n"
     "  run METHOD [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
-    "             [--fail K ...] [--continue] [--result N] [--argument N]\n"
+    "             [--reply COMMAND:N=V ...] [--fail K ...] [--continue] [--result N] [--argument N]\n"
     "                                a method on the scripted runtime\n"
     "  validity [--set N=V ...]      the validity of every variable, method and menu\n"
     "  handover                      the hand-over tables as the store received them\n"
@@ -195,10 +195,10 @@ int commandObjects(Session& session) {
         std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
                   << ",\"kind\":" << definition->getKind();
         if (auto* variable = dynamic_cast<const CDDVariable*>(object)) {
-            std::cout << ",\"typeCode\":" << (variable->getTypeInfo() ? variable->getTypeInfo()->getType() : -1)
+            std::cout << ",\"typeCode\":" << (variable->type() ? variable->type()->getType() : -1)
                       << ",\"classes\":[";
             bool first = true;
-            for (const auto& [code, on] : variable->getClass()->written()) {
+            for (const auto& [code, on] : variable->classes().written()) {
                 if (!on) continue;
                 std::cout << (first ? "" : ",") << code;
                 first = false;
@@ -352,6 +352,12 @@ int main(int argc, char** argv) {
             } else if (arg == "--long") {
                 auto [name, value] = splitAssignment(next());
                 script.longs[name] = static_cast<int32_t>(std::stol(value, nullptr, 0));
+            } else if (arg == "--reply") {
+                std::string reply = next();
+                size_t colon = reply.find(':');
+                if (colon == std::string::npos) throw std::runtime_error("--reply needs COMMAND:NAME=VALUE");
+                auto [name, value] = splitAssignment(reply.substr(colon + 1));
+                script.replies[reply.substr(0, colon)][name] = std::stoi(value, nullptr, 0);
             } else if (arg == "--fail") {
                 script.failingCalls.insert(std::stoi(next()));
             } else if (arg == "--continue") {

@@ -27,6 +27,15 @@ class ScriptedRuntime : public MethodRuntime {
 public:
     explicit ScriptedRuntime(StandInHost& host) : host_(host), script_(host.script()) {}
     ~ScriptedRuntime() override {
+        // A runtime may keep the named values until it ends, after the
+        // method body has returned: read them only now.
+        if (named_) {
+            std::vector<std::pair<std::string, std::string>> values;
+            for (const CDDNamedVariant& item : named_->items())
+                values.emplace_back(item.getName().bytes(), item.describe());
+            host_.noteNamedValues(std::move(values));
+        }
+        named_.reset();
         host_.noteRuntimeCall("delete");
         host_.noteRuntimeDeleted();
     }
@@ -36,7 +45,7 @@ public:
     }
     void setNamedValues(CVBCollection* values) override {
         note("setNamedValues");
-        delete values;
+        named_.reset(values);
     }
     int endMethod() override {
         note("endMethod -> " + std::to_string(script_.endResult));
@@ -99,26 +108,31 @@ public:
         note("formatIntValue(" + std::to_string(value) + ")");
         return CStrPP(std::to_string(value).c_str());
     }
-    bool putLongValue(const CStrPP& name, int32_t value) override {
+    bool putLongValue(const CStrPP& name, DDLong value) override {
         note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
         script_.longs[name.bytes()] = value;
         return true;
     }
-    int32_t getEditedLongValue() override {
+    DDLong getEditedLongValue() override {
         note("getEditedLongValue -> " + std::to_string(script_.editedLong));
         return script_.editedLong;
     }
-    int32_t getLongValue(const CStrPP& name) override {
+    DDLong getLongValue(const CStrPP& name) override {
         int32_t value = script_.longs.count(name.bytes()) ? script_.longs[name.bytes()] : 0;
         note("getLongValue(" + name.bytes() + ") -> " + std::to_string(value));
         return value;
     }
     void saveValues() override { note("saveValues"); }
-    int32_t getItemId(const CStrPP& name) override {
+    DDLong getItemId(const CStrPP& name) override {
         deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
         return script_.itemId;
     }
-    void readCommand(const CStrPP& name) override { deviceCall("readCommand(" + name.bytes() + ")"); }
+    void readCommand(const CStrPP& name) override {
+        deviceCall("readCommand(" + name.bytes() + ")");
+        auto reply = script_.replies.find(name.bytes());
+        if (reply != script_.replies.end())
+            for (const auto& [variable, value] : reply->second) script_.ints[variable] = value;
+    }
     void writeCommand(const CStrPP& name) override { deviceCall("writeCommand(" + name.bytes() + ")"); }
 
 private:
@@ -133,6 +147,7 @@ private:
     RuntimeScript& script_;
     int deviceCalls_ = 0;
     bool errorReported_ = false;
+    std::unique_ptr<CVBCollection> named_;
 };
 
 }  // namespace
@@ -183,7 +198,7 @@ CDDBlock* StandInStore::getBlock(int context, const CDDDefinition* block) {
         ddlib::CallLog::Suppress quiet;
         result = new CDDBlock(*block, static_cast<enumDDBlockKind>(0));
     }
-    if (host_.module()) host_.module()->calculateBlockAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateBlockAttributes);
     return result;
 }
 
@@ -195,7 +210,7 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
         ddlib::CallLog::Suppress quiet;
         result = new CDDCollection(*collection);
     }
-    if (host_.module()) host_.module()->calculateCollectionAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateCollectionAttributes);
     completeMembers(*result);
     return result;
 }
@@ -225,7 +240,7 @@ void StandInStore::completeMembers(CDDCollection& collection) const {
     }
     auto* set = new CDDMemberSet();
     for (const CDDMember& member : members)
-        if (!host_.isHidden(name, member.getName().bytes())) set->Add(member);
+        if (!host_.isHidden(name, member.name().bytes())) set->Add(member);
     collection.setMemberSet(set);
 }
 
@@ -239,10 +254,10 @@ CDDObject* StandInStore::getCollectionMember(int context, CDDCollection* collect
         ddlib::CallLog::Suppress quiet;
         CDDMemberSet* members = collection->getMemberSet();
         const CDDMember* member = members ? members->getItem(memberName) : nullptr;
-        if (!member || !member->getDefinition()) return nullptr;
-        result = ddNewObjectOfKind(*member->getDefinition());
+        if (!member || !member->definition()) return nullptr;
+        result = ddNewObjectOfKind(*member->definition());
     }
-    if (host_.module()) host_.module()->calculateObjectAttributes(context, result);
+    host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateObjectAttributes);
     return result;
 }
 
@@ -255,6 +270,46 @@ CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* varia
 
 // --- Host --------------------------------------------------------------------
 
+namespace {
+
+// The function blocks whose blank collection names the states and values of
+// the four limit alarms, each member the block's variable of that name.
+constexpr const char* kAlarmBlocks[] = {"func1_AI",   "func5_AI",   "func6_AI",  "func12_AI", "func13_AI",
+                                        "func14_AI",  "func15_AI",  "func2_TOT", "func3_TOT", "func4_TOT"};
+
+struct AlarmMember {
+    const char* name;
+    const char* description;
+};
+constexpr AlarmMember kAlarmMembers[] = {
+    {"hi_hi_alm_state",
+     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
+     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t},
+    {"hi_hi_alm_value",
+     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
+     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
+    {"hi_alm_state",
+     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
+     "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"_t},
+    {"hi_alm_value",
+     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
+     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
+    {"lo_alm_state",
+     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
+     "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"_t},
+    {"lo_alm_value",
+     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
+     "|it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"_t},
+    {"lo_lo_alm_state",
+     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
+     "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t},
+    {"lo_lo_alm_value",
+     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
+     "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
+};
+
+}  // namespace
+
 StandInHost::StandInHost() : store_(*this) {
     // The member of the profile parameters that the transducer's
     // measured-value page shows.
@@ -262,6 +317,13 @@ StandInHost::StandInHost() : store_(*this) {
                          "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  "
                          "|it|Condizioni attuale sistema"_t,
                          ""});
+    // The alarm members of every function block's blank collection, which
+    // the alarm overview pages show.
+    for (std::string block : kAlarmBlocks) {
+        std::string collection = block.substr(0, block.find('_')) + "_blank";
+        for (const AlarmMember& member : kAlarmMembers)
+            addCollectionMember({collection, member.name, block + "_" + member.name, member.description, ""});
+    }
 }
 StandInHost::~StandInHost() = default;
 
@@ -310,7 +372,24 @@ void StandInHost::clearFaults() {
     noAnswer_.clear();
 }
 
+void StandInHost::fillThroughModule(int context, CDDObject* object,
+                                    CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*)) {
+    if (!module_) return;
+    // The host's own work: neither its library calls nor the requests the
+    // module makes while it fills the object count as the caller's.
+    ddlib::CallLog::Suppress quiet;
+    ++internalFills_;
+    try {
+        (module_->*calculate)(context, object);
+    } catch (...) {
+        --internalFills_;
+        throw;
+    }
+    --internalFills_;
+}
+
 void StandInHost::request(const std::string& entry) {
+    if (internalFills_ > 0) return;
     std::string operation = entry.substr(0, entry.find(' '));
     requests_.push_back(entry);
     int n = ++counts_[operation];

@@ -53,6 +53,9 @@ struct RuntimeScript {
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     std::map<std::string, int32_t> longs;
+    // What the device answers to a read command, by command name: the
+    // integer values the read puts into the data set.
+    std::map<std::string, std::map<std::string, int>> replies;
     // The device or user calls (1 = the first) after which
     // hasCommunicationError answers true.
     std::set<int> failingCalls;
@@ -145,6 +148,10 @@ public:
     // Calls made on the runtimes, in order, over all runs.
     const std::vector<std::string>& runtimeCalls() const { return runtimeCalls_; }
     int runtimesCreated() const { return runtimesCreated_; }
+    // The named values each runtime held when it ended: (name, value) pairs.
+    using NamedValues = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<NamedValues>& namedValues() const { return namedValues_; }
+    void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
     int runtimesDeleted() const { return runtimesDeleted_; }
 
     // Every request the host received, in order: "getObjectStore",
@@ -168,6 +175,10 @@ public:
 
     // Used by the store and the runtime.
     void request(const std::string& entry);
+    // Fills an object the store hands out (a block, a collection, a member's
+    // object) through the module, as the host's own work: unlogged.
+    void fillThroughModule(int context, CDDObject* object,
+                           CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*));
     bool answers(const std::string& operation) const { return !noAnswer_.count(operation); }
     void noteRuntimeCall(const std::string& entry) { runtimeCalls_.push_back(entry); }
     void noteRuntimeDeleted() { ++runtimesDeleted_; }
@@ -182,9 +193,11 @@ private:
     CDDCommonVariant fallback_{0};
     RuntimeScript script_;
     std::vector<std::string> runtimeCalls_;
+    std::vector<NamedValues> namedValues_;
     int runtimesCreated_ = 0;
     int runtimesDeleted_ = 0;
     std::vector<std::string> requests_;
+    int internalFills_ = 0;
     std::map<std::string, int> counts_;
     std::map<std::string, int> throwAt_;
     std::set<std::string> noAnswer_;

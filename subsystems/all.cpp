@@ -1,9 +1,12 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
+#include "blocks/analog_input/subsystems.h"
 #include "blocks/totalizer/totalizer.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
+#include "menus/subsystems.h"
+#include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
 namespace description {
@@ -22,7 +25,19 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    transducer::describeCommands(parts);
+    analog_input::describeFunc12(parts);
     totalizer::describeTotalizers(parts);
+    menus::describeMeasuredValuePages(parts);
+    menus::describeRoleMenus(parts);
+    menus::describeSimulationMenus(parts);
+    menus::describeShortcuts(parts);
+    menus::describeAlarmOverviews(parts);
+    procedures::describeDeviceCheck(parts);
+    procedures::describeTransferPasses(parts);
+    procedures::describeModelVariant(parts);
+    procedures::describeWriteLocking(parts);
+    procedures::describeBlockObjects(parts);
 }
 
 }  // namespace description

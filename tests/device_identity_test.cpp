@@ -9,6 +9,8 @@
 
 namespace {
 
+namespace trace = testsupport::trace;
+
 using testsupport::ModuleTest;
 
 class DeviceTest : public ModuleTest {
@@ -41,7 +43,7 @@ TEST_F(DeviceTest, IdentityVariablesAreAsTheDescriptionGivesThem) {
          R"("displayFormats":["%d"],"editFormats":["%d"],"maxRangeNo":-1}})"},
         {oid::__MPX__device_man_id,
          R"("label":"","classes":[12],"type":{"code":2,"size":2,"scalingFactor":1,"displayFormats":["%d"],)"
-         R"("editFormats":["%d"],"maxRangeNo":-1},"defaultValue":"int 17"})"},
+         R"("editFormats":["%d"],"maxRangeNo":-1,"defaultValue":"int 17"}})"},
         {oid::__MPX__phys_device_id, R"("label":"","classes":[14],"handling":[1],"type":{"code":7,"size":16}})"},
         {oid::__MPX__dummy__32bit,
          R"("label":"","classes":[14],"type":{"code":3,"size":4,"scalingFactor":1,"displayFormats":["%u"],)"
@@ -98,11 +100,15 @@ TEST_F(DeviceTest, AReadCommandSetsBothListsBeforeItFillsTheReply) {
         "CDDTransaction.setRequest()",
         "new CDDDataItemList()",
         "CDDTransaction.setReply()",
-        "new CDDDataItem(1)",
+        "CDDTransaction.getReply()",
+        "new CDDDataItem()",
+        "CDDDataItem.putKind(1)",
+        "CDDDataItem.getReference()",
         "CDDReference.putDefinition(__MPX__phys_software_rev)",
         "CDDDataItem.putMask(0)",
         "CDDDataItemList.Add(-1,-1)",
         "delete CDDDataItem",
+        "CDDCommand[read__MPX__software_rev].getTransactionSet()",
         "CDDTransactionSet.Insert(0)",
         "delete CDDTransaction",
         "delete CDDDataItemList",
@@ -126,11 +132,11 @@ TEST_F(DeviceTest, BusParametersCarryTheirKeywordAndMasterDataDefault) {
     const BusParameterCase cases[] = {
         {oid::_MPXGSD_SIFlag, "SIFlag", R"("code":2,"size":1,)", "int 136"},
         {oid::_MPXGSD_C1_Timeout, "C1_Timeout", R"("code":2,"size":2,)", "int 100"},
-        {oid::_MPXGSD_1_6_OctetReserverd, "1_6_OctetReserverd", R"("code":7,"size":8})", R"(chars \"00000000\")"},
+        {oid::_MPXGSD_1_6_OctetReserverd, "1_6_OctetReserverd", R"("code":7,"size":8,)", R"(chars \"00000000\")"},
         {oid::_MPXGSD_identNumber, "identNumber", R"("code":2,"size":2,)", "int 5417"},
-        {oid::_MPXGSD_userPrm, "userPrm", R"("code":7,"size":6})", R"(chars \"000000\")"},
+        {oid::_MPXGSD_userPrm, "userPrm", R"("code":7,"size":6,)", R"(chars \"000000\")"},
         {oid::_MPXGSD_MaxModule, "MaxModule", R"("code":2,"size":1,)", "int 11"},
-        {oid::_MPXGSD_SlaveUserData, "SlaveUserData", R"("code":7,"size":256})", R"(chars \"\")"},
+        {oid::_MPXGSD_SlaveUserData, "SlaveUserData", R"("code":7,"size":256,)", R"(chars \"\")"},
     };
     for (const auto& c : cases) {
         std::string json = describe(c.id);
@@ -141,24 +147,16 @@ TEST_F(DeviceTest, BusParametersCarryTheirKeywordAndMasterDataDefault) {
         EXPECT_EQ(std::string::npos, json.find("handling")) << json;
         EXPECT_EQ(std::string::npos, json.find("help")) << json;
     }
-    std::vector<std::string> expected = {
+    trace::Calls expected = {
         "CDDVariable[_MPXGSD_SIFlag].putLabel(\"\")",
         "CDDVariable[_MPXGSD_SIFlag].putLabel(\"SIFlag\")",
     };
-    for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-        expected.push_back("CDDVariableClass.putClassInfo(" + std::to_string(code) + ",false)");
-    expected.insert(expected.end(), {
-        "CDDVariableClass.putClassInfo(12,true)",
-        "new CDDType(2)",
-        "CDDVariable[_MPXGSD_SIFlag].setTypeInfo(CDDType(2))",
-        "CDDType.putSize(1)",
-        "CDDType.putScalingFactor(1)",
-        "CDDType.putDisplayFormat(\"%d\")",
-        "CDDType.putEditFormat(\"%d\")",
-        "CDDType.putMaxRangeNo(-1)",
-        "CDDVariable[_MPXGSD_SIFlag].putDefaultValue(int 136)",
-        "CDDVariable[_MPXGSD_SIFlag].putAttributesAvailable(true)",
-    });
+    trace::append(expected, trace::variableClasses("_MPXGSD_SIFlag", {12}));
+    trace::append(expected, {"new CDDType(2)", "CDDVariable[_MPXGSD_SIFlag].setTypeInfo(CDDType(2))"});
+    trace::append(expected, trace::onType("_MPXGSD_SIFlag", {"putSize(1)", "putScalingFactor(1)",
+                                                             "putDisplayFormat(\"%d\")", "putEditFormat(\"%d\")",
+                                                             "putMaxRangeNo(-1)", "putDefaultValue(int 136)"}));
+    expected.push_back("CDDVariable[_MPXGSD_SIFlag].putAttributesAvailable(true)");
     EXPECT_EQ(expected, callsOf(oid::_MPXGSD_SIFlag));
 }
 
@@ -195,20 +193,20 @@ TEST_F(DeviceTest, SlotsOfferTheirModulesUnderTheSameNumbers) {
     const std::pair<int32_t, std::string> expected[] = {
         {oid::_MPXGSD_ChannelSetup03,
          R"("maxEnumIndex":2,"enumerators":[{"value":1,"description":"EMPTY_MODULE","help":"00"},)"
-         R"({"value":2,"description":"AI","help":"42840805"}]},"defaultValue":"int 2")"},
+         R"({"value":2,"description":"AI","help":"42840805"}],"defaultValue":"int 2"})"},
         {oid::_MPXGSD_ChannelSetup09,
          R"("maxEnumIndex":5,"enumerators":[{"value":1,"description":"EMPTY_MODULE","help":"00"},)"
          R"({"value":3,"description":"TOTAL","help":"418485"},{"value":4,"description":"SETTOT_TOTAL","help":"C1808485"},)"
-         R"({"value":5,"description":"SETTOT_MODETOT_TOTAL","help":"C1818485"}]},"defaultValue":"int 3")"},
+         R"({"value":5,"description":"SETTOT_MODETOT_TOTAL","help":"C1818485"}],"defaultValue":"int 3"})"},
         {oid::_MPXGSD_ChannelSetup10,
          R"("maxEnumIndex":6,"enumerators":[{"value":1,"description":"EMPTY_MODULE","help":"00"},)"
-         R"({"value":6,"description":"DISPLAY_VALUE","help":"82840805"}]},"defaultValue":"int 6")"},
+         R"({"value":6,"description":"DISPLAY_VALUE","help":"82840805"}],"defaultValue":"int 6"})"},
         {oid::_MPXGSD_ChannelSetup11,
          R"("maxEnumIndex":7,"enumerators":[{"value":1,"description":"EMPTY_MODULE","help":"00"},)"
-         R"({"value":7,"description":"CONTROL_BLOCK","help":"20"}]},"defaultValue":"int 7")"},
+         R"({"value":7,"description":"CONTROL_BLOCK","help":"20"}],"defaultValue":"int 7"})"},
         {oid::_MPXGSD_ChannelProtectionSlot11,
          R"("label":"Protection 11","classes":[12],"type":{"code":2,"size":1,"scalingFactor":1,)"
-         R"("displayFormats":["%d"],"editFormats":["%d"],"maxRangeNo":-1},"defaultValue":"int 0"})"},
+         R"("displayFormats":["%d"],"editFormats":["%d"],"maxRangeNo":-1,"defaultValue":"int 0"}})"},
     };
     for (const auto& [id, attributes] : expected) EXPECT_NE(std::string::npos, describe(id).find(attributes)) << id;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace trace = testsupport::trace;
+
 using testsupport::ModuleTest;
 
 class SettingsTest : public ModuleTest {
@@ -71,10 +73,8 @@ TEST_F(SettingsTest, ToolMethodsCarryTheirLabelsByteForByte) {
     for (const auto& [id, label] : labels) {
         std::vector<std::string> calls = callsOf(id);
         std::string name = module->definition(id).nameBytes();
-        std::vector<std::string> expected = {"CDDMethod[" + name + "].putAccess(1)"};
-        for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-            expected.push_back("CDDMethodClass.putClassInfo(" + std::to_string(code) + ",false)");
-        expected.push_back("CDDMethodClass.putClassInfo(14,true)");
+        trace::Calls expected = {"CDDMethod[" + name + "].putAccess(1)"};
+        trace::append(expected, trace::methodClass(name, 14));
         expected.push_back("CDDMethod[" + name + "].putLabel(" + ddlib::quote(label) + ")");
         expected.push_back("CDDMethod[" + name + "].putValidity(true)");
         expected.push_back("CDDMethod[" + name + "].putAttributesAvailable(true)");
@@ -111,8 +111,8 @@ TEST_F(SettingsTest, CommunicationErrorVariablesAreAsTheDescriptionGivesThem) {
 
     std::string delay = describe(oid::CommError_Delay_Write);
     EXPECT_NE(std::string::npos, delay.find("\"type\":{\"code\":3,\"size\":4,\"scalingFactor\":1,\"displayFormats\":"
-                                            "[\"%u\"],\"editFormats\":[\"%u\"],\"maxRangeNo\":-1},\"defaultValue\":"
-                                            "\"int 0\",\"constantUnit\":\"ms\"}"))
+                                            "[\"%u\"],\"editFormats\":[\"%u\"],\"maxRangeNo\":-1,\"defaultValue\":"
+                                            "\"int 0\"},\"constantUnit\":\"ms\"}"))
         << delay;
     EXPECT_NE(std::string::npos, delay.find("|es|Retardo tras cada comando de escritura\",")) << delay;
     EXPECT_NE(std::string::npos, describe(oid::CommError_ShowIgnoredErrors)
@@ -141,9 +141,12 @@ TEST_F(SettingsTest, CommunicationErrorVariablesAreAsTheDescriptionGivesThem) {
     EXPECT_LT(position(calls, "CDDVariableClass.putClassInfo(12,true)"),
               position(calls, "CDDVariable[CommErrorSetting].setPreEditActions()"));
     calls = callsOf(oid::CommError_ShowIgnoredErrors);
-    EXPECT_LT(position(calls, "CDDVariable[CommError_ShowIgnoredErrors].putDefaultValue(int 1)"),
-              position(calls, "new CDDEnumerator(0,\"don't show  |de|nicht anzeigen  |fr|Ne pas afficher  "
-                              "|it|Non visualizzare  |es|no visualizar\",\"\")"));
+    EXPECT_LT(position(calls, "CDDType.putDefaultValue(int 1)"), position(calls, "new CDDEnumerator()"));
+    EXPECT_EQ(trace::enumerator("CommError_ShowIgnoredErrors", 0,
+                                "don't show  |de|nicht anzeigen  |fr|Ne pas afficher  |it|Non visualizzare  "
+                                "|es|no visualizar"),
+              trace::Calls(calls.begin() + position(calls, "new CDDEnumerator()"),
+                           calls.begin() + position(calls, "new CDDEnumerator()") + 8));
 }
 
 TEST_F(SettingsTest, TheDialogShowsEveryFlagOnceOnItsPage) {

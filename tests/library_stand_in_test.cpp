@@ -35,13 +35,16 @@ TEST(Variant, RemembersWhatItWasBuiltFrom) {
     using Kind = CDDCommonVariant::Kind;
     EXPECT_EQ(Kind::Empty, CDDCommonVariant().kind());
     EXPECT_EQ(Kind::Int, CDDCommonVariant(1).kind());
-    EXPECT_EQ(Kind::Long, CDDCommonVariant::fromLong(1).kind());
+#if defined(_WIN32)
+    // The library's long is a type of its own only where it is not an int.
+    EXPECT_EQ(Kind::Long, CDDCommonVariant(1L).kind());
+#endif
     EXPECT_EQ(Kind::Float, CDDCommonVariant(1.0f).kind());
     EXPECT_EQ(Kind::Double, CDDCommonVariant(1.0).kind());
     EXPECT_EQ(Kind::Bool, CDDCommonVariant(true).kind());
     EXPECT_EQ(Kind::CharString, CDDCommonVariant("1").kind());
     EXPECT_EQ(Kind::String, CDDCommonVariant(CStrPP("1")).kind());
-    int32_t pointed = 7;
+    DDLong pointed = 7;
     EXPECT_EQ(7, CDDCommonVariant(&pointed).getLong());
     // An integer default and a double default are different attributes.
     EXPECT_NE(CDDCommonVariant(0).describe(), CDDCommonVariant(0.0).describe());
@@ -66,7 +69,7 @@ TEST(Variant, ComparesNumbersByValueAndTextsByBytes) {
         {CDDCommonVariant(8), CDDCommonVariant(4), false, true},
         {CDDCommonVariant(4.0f), CDDCommonVariant(4), true, false},
         {CDDCommonVariant(4.5), CDDCommonVariant(4), false, true},
-        {CDDCommonVariant::fromLong(-1), CDDCommonVariant(0), false, false},
+        {CDDCommonVariant(DDLong{-1}), CDDCommonVariant(0), false, false},
         {CDDCommonVariant("abc"), CDDCommonVariant(CStrPP("abc")), true, false},
         {CDDCommonVariant("4"), CDDCommonVariant(4), false, false},
         {CDDCommonVariant(), CDDCommonVariant(0), false, false},
@@ -134,7 +137,7 @@ TEST(Objects, CollectionsAndUnitRelationsOwnTheirSetsAndCopiesCopyThem) {
         EXPECT_EQ(2, ddlib::LiveCount::of("CDDMemberSet"));
         const CDDMember* found = collection.getMemberSet()->getItem(CStrPP("std_phys_actual_error_code"));
         ASSERT_NE(nullptr, found);
-        EXPECT_EQ(2214, found->getDefinition()->getID());
+        EXPECT_EQ(2214, found->definition()->getID());
         EXPECT_STREQ("Act.Sys.Condition", found->getDescription().ptr());
         EXPECT_EQ(nullptr, collection.getMemberSet()->getItem(CStrPP("std_phys_actual_error")));
         // A second set replaces the first, which the collection deletes.
@@ -201,6 +204,7 @@ TEST(CallLog, RecordsCallsInOrderOnlyWhileOnAndNotWhileSuppressed) {
     const std::vector<std::string> expected = {
         "new CDDDefinition(2,\"v\",0)",
         "new CDDVariable[v]",
+        "CDDVariable[v].getClass()",
         "CDDVariableClass.putClassInfo(14,true)",
         "CDDVariable[v].putAttributesAvailable(true)",
         "delete CDDVariable[v]",

@@ -30,7 +30,7 @@ TEST(ModulePath, GivesTheLongFormOfEveryComponent) {
     });
     std::string path = longForm("C:\\PROGRA~1\\MORPHAX\\MPXTVP~1.DLL", find);
     EXPECT_EQ("C:\\Program Files\\Morphax\\MPXTVPB15290101.dll", path);
-    EXPECT_EQ("C:\\Program Files\\Morphax\\MPXTVPB15290101", withoutExtension(path));
+    EXPECT_STREQ("C:\\Program Files\\Morphax\\MPXTVPB15290101", withoutExtension(CStrPP(path.c_str())).ptr());
 }
 
 TEST(ModulePath, KeepsTheReportedNameWhenAComponentCannotBeFound) {
@@ -63,7 +63,7 @@ TEST(ModulePath, CutsOnlyTheExtensionOfTheFileName) {
         {"/opt/module.so", "/opt/module"},
         {"", ""},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(expected, withoutExtension(path)) << path;
+    for (const auto& [path, expected] : cases) EXPECT_STREQ(expected, withoutExtension(CStrPP(path)).ptr()) << path;
 }
 
 #if !defined(_WIN32)

@@ -186,9 +186,11 @@ TEST_F(RegistryTest, AVariableArrivesWithItsTypeCodeAndAll19ClassFlagsInOrder) {
             "new CDDType(" + std::to_string(typeCode) + ")",
             "CDDVariable[" + name + "].setTypeInfo(CDDType(" + std::to_string(typeCode) + "))",
         };
-        for (int code = 0; code < 19; ++code)
+        for (int code = 0; code < 19; ++code) {
+            expected.push_back("CDDVariable[" + name + "].getClass()");
             expected.push_back("CDDVariableClass.putClassInfo(" + std::to_string(code) + "," +
                                (((row.classMask >> code) & 1) ? "true" : "false") + ")");
+        }
         expected.push_back("delete CDDVariable[" + name + "]");
         expected.push_back("delete CDDType");
         EXPECT_EQ(expected, std::vector<std::string>(start, start + expected.size())) << name;
@@ -199,10 +201,10 @@ TEST_F(RegistryTest, AVariableArrivesWithItsTypeCodeAndAll19ClassFlagsInOrder) {
         auto* variable = dynamic_cast<const CDDVariable*>(object.get());
         if (!variable) continue;
         const registry::ObjectRow& row = registry::kObjectTable[variable->getcDefinition()->getID() - 1];
-        ASSERT_EQ(19u, variable->getClass()->written().size());
-        for (const auto& [code, on] : variable->getClass()->written())
+        ASSERT_EQ(19u, variable->classes().written().size());
+        for (const auto& [code, on] : variable->classes().written())
             ASSERT_EQ(((row.classMask >> code) & 1) != 0, on) << row.name << " class " << code;
-        ASSERT_EQ(row.typeCode, variable->getTypeInfo()->getType()) << row.name;
+        ASSERT_EQ(row.typeCode, variable->type()->getType()) << row.name;
     }
 }
 
@@ -217,7 +219,7 @@ TEST_F(RegistryTest, BlocksArriveWithBlockKindZeroAndOthersWithTheirDefinitionOn
         if (definition->getKind() == ddKindMethod) {
             auto* method = dynamic_cast<const CDDMethod*>(object.get());
             ASSERT_NE(nullptr, method);
-            EXPECT_TRUE(method->getClass()->written().empty());
+            EXPECT_TRUE(method->classes().written().empty());
         }
     }
 }

@@ -181,7 +181,7 @@ TEST_F(TotalizerTest, TheValueIsWritableInManualModeOnlyAfterOneRead) {
                   }());
         EXPECT_TRUE(value.has(R"("classes":[9,15],)"));
         EXPECT_TRUE(value.has(R"("type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],)"
-                              R"("maxRangeNo":-1},"defaultValue":"double 0"})"))
+                              R"("maxRangeNo":-1,"defaultValue":"double 0"}})"))
             << value.json;
         EXPECT_TRUE(value.has(R"("label":"Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert")"));
     }
@@ -201,7 +201,7 @@ TEST_F(TotalizerTest, TheQualityFollowsTheTargetModeWithThreeReads) {
         EXPECT_EQ(c.manual ? manual : all, quality.values());
         EXPECT_EQ(c.manual ? "[0,1]" : "[1]", quality.handling());
         EXPECT_EQ(c.manual ? R"(["method_set_status_limit_1"])" : "[]", quality.postEdit());
-        EXPECT_TRUE(quality.has(R"(}]},"defaultValue":"int 19")")) << quality.json;
+        EXPECT_TRUE(quality.has(R"(}],"defaultValue":"int 19"})")) << quality.json;
     }
     // The list is set also when it stays empty, after the enumerators and
     // before the handling.
@@ -242,7 +242,7 @@ TEST_F(TotalizerTest, TheLimitFollowsTheQualityAndReadsAnewForEveryComparison) {
         bool manual = c.targetMode == CDDCommonVariant(16);
         EXPECT_EQ(manual ? "[0,1]" : "[1]", limit.handling());
         EXPECT_EQ(manual ? R"(["method_set_status_limit_1"])" : "[]", limit.postEdit());
-        EXPECT_TRUE(limit.has(R"(}]},"defaultValue":"int 3")")) << limit.json;
+        EXPECT_TRUE(limit.has(R"(}],"defaultValue":"int 3"})")) << limit.json;
     }
 }
 
@@ -291,7 +291,7 @@ TEST_F(TotalizerTest, TheUnitOffersTheGroupsOfTheSelectedChannel) {
     EXPECT_TRUE(unit.has(R"({"value":34048,"description":"ton","help":" enum_tons_US_help"})"));
     EXPECT_TRUE(unit.has(R"({"value":1034,"description":"m³","help":"Cubic meter  |de|Kubikmeter  )"
                          R"(|fr|Mètres cube  |sp|Metros cúbicos  |it|Metro cubo"})"));
-    EXPECT_TRUE(unit.has(R"({"value":1053,"description":"SCF","help":"SCF"}]})"));
+    EXPECT_TRUE(unit.has(R"({"value":1053,"description":"SCF","help":"SCF"}],)"));
     EXPECT_TRUE(unit.has(R"x("label":"Unit (Totalizer)  |de|Einheit (Zählwerk)  |fr|Unité (compteur)  )x"
                          R"x(|it|Unità (contatore)  |es|Unidad (totalizador)","help":"Unit (Totalizer)  )x"));
 }
@@ -338,9 +338,9 @@ TEST_F(TotalizerTest, StandardParametersAreAsTheDescriptionGivesThem) {
         {oid::func2_TOT_blk_profile, R"(|es|PROFIBUS PA, Simple Class B","help":""}]}})"},
         {oid::func2_TOT_blk_profile_rev,
          R"("maxEnumIndex":0,"enumerators":[{"value":602,"description":"2.90","help":""},)"},
-        {oid::func2_TOT_blk_profile_rev, R"({"value":768,"description":"3.0","help":""}]},"defaultValue":"int 768"})"},
+        {oid::func2_TOT_blk_profile_rev, R"({"value":768,"description":"3.0","help":""}],"defaultValue":"int 768"}})"},
         {oid::func2_TOT_st_rev, R"("handling":[1],"type":{"code":3,"size":2,)"},
-        {oid::func2_TOT_st_rev, R"("maxRangeNo":-1},"defaultValue":"int 0"})"},
+        {oid::func2_TOT_st_rev, R"("maxRangeNo":-1,"defaultValue":"int 0"}})"},
         {oid::func2_TOT_tag_desc, R"("classes":[14],"handling":[0,1],"type":{"code":7,"size":32}})"},
         {oid::func2_TOT_tag_desc, R"("label":"TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG")"},
         {oid::func2_TOT_blk_dd_rev, R"("label":"DD Revision  |de|DD-Revision  |fr|Révision DD  )"
@@ -350,19 +350,19 @@ TEST_F(TotalizerTest, StandardParametersAreAsTheDescriptionGivesThem) {
          R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[)"
          R"({"value":8,"description":"AUTO","help":""},{"value":16,"description":"MAN","help":""},)"
          R"({"value":128,"description":"Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  )"
-         R"(|it|Fuori servizio  |es|Fuera de servicio","help":""}]},"defaultValue":"int 8"})"},
+         R"(|it|Fuori servizio  |es|Fuera de servicio","help":""}],"defaultValue":"int 8"}})"},
         {oid::func2_TOT_actual_mode, R"("classes":[9,14],"handling":[1],)"},
         {oid::func2_TOT_permitted_mode,
          R"("classes":[14],"handling":[1],"type":{"code":5,"size":1,"maxBitEnumIndex":0,"bitEnumerators":[)"
          R"({"mask":8,"description":"AUTO","help":"","method":""},)"},
-        {oid::func2_TOT_permitted_mode, R"("method":""}]},"defaultValue":"int 8"})"},
+        {oid::func2_TOT_permitted_mode, R"("method":""}],"defaultValue":"int 8"}})"},
         {oid::func2_TOT_disabled_state_alarm_sum,
          R"("classes":[9,14],"handling":[1],"type":{"code":5,"size":2,"maxBitEnumIndex":32768,"bitEnumerators":[)"
          R"({"mask":512,"description":"Upper Limit Alarm  |de|Oberer Alarmgrenzwert  )"
          R"(|fr|Limite d'alarme supérieure  |it|Valore limite superiore allarme   )"
          R"(|es|Valor límite superior de la alarma","help":"","method":""},)"},
         {oid::func2_TOT_batch_id, R"("handling":[0,1],"type":{"code":3,"size":4,)"},
-        {oid::func2_TOT_batch_phase, R"("maxRangeNo":-1},"defaultValue":"int 0"})"},
+        {oid::func2_TOT_batch_phase, R"("maxRangeNo":-1,"defaultValue":"int 0"}})"},
     };
     for (const auto& [id, fragment] : expected) EXPECT_TRUE(filled(id).has(fragment)) << filled(id).json;
 
@@ -396,16 +396,16 @@ TEST_F(TotalizerTest, ControlParametersAreAlwaysWritable) {
          R"({"value":0,"description":"Totalize  |de|Zählen  |fr|Compter  |it|Contatore","help":""},)"
          R"({"value":1,"description":"Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset","help":""},)"
          R"({"value":2,"description":"Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar",)"
-         R"("help":""}]},"defaultValue":"int 0"})"},
+         R"("help":""}],"defaultValue":"int 0"}})"},
         // No default, and 3 as the largest index.
         {oid::func2_TOT_mode_tot, R"("classes":[9,14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":3,)"},
         {oid::func2_TOT_mode_tot, R"(|es|Suspender conteo","help":""}]}})"},
         {oid::func2_TOT_mode_tot, R"("label":"Mode  |de|Betriebsart  |fr|Mode   |it|Modo  |es|Modo")"},
         {oid::func2_TOT_fail_tot, R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
-        {oid::func2_TOT_fail_tot, R"(|es|Seguridad","help":""}]},"defaultValue":"int 0"})"},
+        {oid::func2_TOT_fail_tot, R"(|es|Seguridad","help":""}],"defaultValue":"int 0"}})"},
         {oid::func2_TOT_preset_tot,
          R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],)"
-         R"("editFormats":["%G"],"maxRangeNo":-1},"defaultValue":"double 0"})"},
+         R"("editFormats":["%G"],"maxRangeNo":-1,"defaultValue":"double 0"}})"},
     };
     for (const auto& [id, fragment] : expected) {
         Filled object = filled(id);
@@ -436,7 +436,7 @@ TEST_F(TotalizerTest, AlarmRecordsAreReadOnlyAndTheirTimeStampsHaveATypeAndNothi
         EXPECT_TRUE(
             state.has(R"("type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[{"value":0,"description":)"));
         EXPECT_TRUE(state.has(alarm ? "\"description\":\"No Alarm " : "\"description\":\"No Warning "));
-        EXPECT_TRUE(state.has(R"(","help":""}]},"defaultValue":"int 0"})"));
+        EXPECT_TRUE(state.has(R"(","help":""}],"defaultValue":"int 0"}})"));
         EXPECT_TRUE(stamp.has(R"("type":{"code":18}})")) << stamp.json;
         EXPECT_TRUE(subcode.has(R"("type":{"code":3,"size":2,)"));
         EXPECT_TRUE(value.has(R"("type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],)"
@@ -464,14 +464,15 @@ TEST_F(TotalizerTest, LimitsAndHysteresisAreWritableAndShowTwoDecimals) {
     for (const auto& [id, value] : defaults) {
         Filled limit = filled(id);
         EXPECT_TRUE(limit.has(std::string(R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,)"
-                                          R"("displayFormats":["%G",".2f"],"editFormats":["%G"],"maxRangeNo":-1},)"
+                                          R"("displayFormats":["%G",".2f"],"editFormats":["%G"],"maxRangeNo":-1,)"
                                           R"("defaultValue":")") +
-                              value + "\"}"))
+                              value + "\"}}"))
             << limit.json;
-        // The default and not the largest float.
-        std::vector<std::string> calls = callsOf(id);
-        EXPECT_EQ(position(calls, std::string("CDDVariable[") + nameOf(id) + "].putDefaultValue(" + value + ")") + 1,
+        // The default and not the largest float, then the second display format.
+        std::vector<std::string> calls = callsMatching(id, "CDDType.put");
+        EXPECT_EQ(position(calls, std::string("CDDType.putDefaultValue(") + value + ")") + 1,
                   position(calls, "CDDType.putDisplayFormat(\".2f\")"));
+        EXPECT_EQ(calls.size(), position(calls, "CDDType.putDisplayFormat(\".2f\")") + 1);
     }
     EXPECT_NE(3.4e38, static_cast<double>(3.4e38f));
 }
@@ -516,8 +517,8 @@ TEST_F(TotalizerTest, CommandsCarryWhatTheHandOverNamesOnTheTotalizerBlock) {
         EXPECT_TRUE((read ? transaction.getRequest() : transaction.getReply())->items().empty());
         std::vector<int32_t> variables;
         for (const CDDDataItem& item : (read ? transaction.getReply() : transaction.getRequest())->items()) {
-            std::string name = nameOf(item.getReference()->getDefinition()->getID());
-            variables.push_back(item.getReference()->getDefinition()->getID());
+            std::string name = nameOf(item.reference().definition()->getID());
+            variables.push_back(item.reference().definition()->getID());
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
             item.describe(json);
@@ -539,7 +540,7 @@ TEST_F(TotalizerTest, TheAlarmRecordCommandsCarryTheFiveFieldsInOrder) {
         dynamic_cast<CDDCommand&>(*fill(oid::read_func2_TOT_lo_alm)).getTransactionSet()->items()[0]);
     std::vector<int32_t> variables;
     for (const CDDDataItem& item : transaction.getReply()->items())
-        variables.push_back(item.getReference()->getDefinition()->getID());
+        variables.push_back(item.reference().definition()->getID());
     EXPECT_EQ((std::vector<int32_t>{oid::func2_TOT_lo_alm_unacknowledged, oid::func2_TOT_lo_alm_state,
                                     oid::func2_TOT_lo_alm_time_stamp, oid::func2_TOT_lo_alm_subcode,
                                     oid::func2_TOT_lo_alm_value}),
@@ -573,7 +574,7 @@ TEST_F(TotalizerTest, CollectionsNameTheirMembersWithEmptyHelps) {
     Filled blank = filled(oid::func2_blank);
     std::vector<std::pair<std::string, std::string>> members;
     for (const CDDMember& member : dynamic_cast<CDDCollection&>(*blank.object).getMemberSet()->items()) {
-        members.emplace_back(member.getName().bytes(), nameOf(member.getDefinition()->getID()));
+        members.emplace_back(member.name().bytes(), nameOf(member.definition()->getID()));
         EXPECT_EQ("", member.getHelp().bytes());
     }
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
@@ -615,8 +616,10 @@ TEST_F(TotalizerTest, TheRelationsRereadTheValuesInTheUnitAndTheUnitOnAChannelCh
         EXPECT_TRUE(refresh.requests.empty());
     }
     EXPECT_EQ((std::vector<std::string>{"new CDDVariableDefinitionSet()", "CDDRefresh[CR_1940_Tot2].setReread()",
+                                        "CDDRefresh[CR_1940_Tot2].getReread()",
                                         "CDDVariableDefinitionSet.Insert(func2_TOT_unit_tot)",
                                         "new CDDVariableDefinitionSet()", "CDDRefresh[CR_1940_Tot2].setChanged()",
+                                        "CDDRefresh[CR_1940_Tot2].getChanged()",
                                         "CDDVariableDefinitionSet.Insert(func2_TOT_channel_new)",
                                         "CDDRefresh[CR_1940_Tot2].putAttributesAvailable(true)"}),
               callsOf(oid::CR_1940_Tot2));
@@ -770,21 +773,24 @@ TEST_F(TotalizerTest, ThreeRangesPlaceTheObjectsOfEveryTotalizer) {
     }
 }
 
-// Totalizer 1's block object lies among the device-wide objects; the
-// template's block builder gives it the number of its ident-number rule.
-TEST_F(TotalizerTest, TheBlockNumberFollowsTheIdentNumberRule) {
+// Totalizer 1's block object lies among the device-wide objects, which
+// build it; the descriptor's rule builds the same block.
+TEST_F(TotalizerTest, TheDescriptorsBlockRuleBuildsTheBlockTheDeviceWideObjectsBuild) {
     for (const auto& [identNumber, number] : {std::pair{0, 4}, std::pair{1, 7}, std::pair{2, 7}}) {
+        SCOPED_TRACE(identNumber);
         host->setValue("phys_ident_number", identNumber);
+        Filled registered = filled(oid::function_block_2);
         CDDBlock block(module->definition(oid::function_block_2), static_cast<enumDDBlockKind>(0));
         size_t before = host->requests().size();
         EXPECT_EQ(&block, totalizer::blockObject(*module, 1, &block));
+        EXPECT_EQ(registered.requests, std::vector<std::string>(host->requests().begin() + before,
+                                                                host->requests().end()));
         EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getVariableValue phys_ident_number"}),
-                  std::vector<std::string>(host->requests().begin() + before, host->requests().end()));
-        std::string json;
+                  registered.requests);
+        std::string json = "{";
         block.describe(json);
-        EXPECT_EQ(R"("attributesAvailable":true,"blockType":2,"number":)" + std::to_string(number) +
-                      R"(,"blockKind":0)",
-                  json.substr(json.find("\"attributesAvailable\"")));
+        EXPECT_EQ(registered.json, json + "}");
+        EXPECT_TRUE(registered.has(R"("blockType":2,"number":)" + std::to_string(number) + R"(,"blockKind":0})"));
     }
 }
 

@@ -121,11 +121,13 @@ TEST_F(TotalizerMethodTest, BothMessagesShowTheSameNamedValues) {
         for (const std::string& call : ddlib::CallLog::entries())
             if (call.find("CVBCollection") != std::string::npos) named.push_back(call);
         ddlib::CallLog::clear();
+        // The runtime keeps both collections until it ends.
         const std::vector<std::string> once = {"new CVBCollection()",
                                                "CVBCollection.Add(\"sz\",chars \"" + m.message + "\")",
-                                               "CVBCollection.Add(\"iLen\",int 250)", "delete CVBCollection"};
+                                               "CVBCollection.Add(\"iLen\",int 250)"};
         std::vector<std::string> twice = once;
         twice.insert(twice.end(), once.begin(), once.end());
+        twice.insert(twice.end(), 2, "delete CVBCollection");
         EXPECT_EQ(twice, named);
     }
 }
@@ -138,10 +140,11 @@ TEST_F(TotalizerMethodTest, BuildersSetClassLabelAccessAndValidityInThisOrder) {
         const std::string label = m.setting == 1 ? "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"_t
                                                  : "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  "
                                                    "|es|Predeterminar";
-        std::vector<std::string> expected;
+        std::vector<std::string> expected = {method + "getClass()"};
         for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
             expected.push_back("CDDMethodClass.putClassInfo(" + std::to_string(code) + ",false)");
-        expected.insert(expected.end(), {"CDDMethodClass.putClassInfo(14,true)", method + "putLabel(\"" + label + "\")",
+        expected.insert(expected.end(), {method + "getClass()", "CDDMethodClass.putClassInfo(14,true)",
+                                         method + "putLabel(\"" + label + "\")",
                                          method + "putAccess(0)", method + "putValidity(true)",
                                          method + "putAttributesAvailable(true)"});
         EXPECT_EQ(expected, calls);

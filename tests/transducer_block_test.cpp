@@ -156,7 +156,7 @@ TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {
     const std::pair<int32_t, std::string> expected[] = {
         {oid::trans1_st_rev,
          R"("classes":[14],"handling":[1],"type":{"code":3,"size":2,"scalingFactor":1,"displayFormats":["%u"],)"
-         R"("editFormats":["%u"],"maxRangeNo":-1},"defaultValue":"int 0"})"},
+         R"("editFormats":["%u"],"maxRangeNo":-1,"defaultValue":"int 0"}})"},
         {oid::trans1_blk_dd_reference,
          R"("classes":[14],"handling":[1],"type":{"code":3,"size":4,"scalingFactor":1,"displayFormats":["%u"],)"
          R"("editFormats":["%u"],"maxRangeNo":-1}})"},
@@ -166,12 +166,12 @@ TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {
          R"("enumerators":[{"value":8,"description":"AUTO","help":""}]}})"},
         {oid::trans1_target_mode,
          R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"
-         R"("enumerators":[{"value":8,"description":"AUTO","help":""},{"value":16,"description":"MAN","help":""}]},)"
-         R"("defaultValue":"int 8"})"},
+         R"("enumerators":[{"value":8,"description":"AUTO","help":""},{"value":16,"description":"MAN","help":""}],)"
+         R"("defaultValue":"int 8"}})"},
         {oid::trans1_blk_profile_rev,
          R"("type":{"code":4,"size":2,"maxEnumIndex":0,"enumerators":[{"value":512,"description":"2.0","help":""},)"
          R"({"value":605,"description":"2.93","help":""},{"value":607,"description":"2.95","help":""},)"
-         R"({"value":768,"description":"3.0","help":""}]},"defaultValue":"int 768"})"},
+         R"({"value":768,"description":"3.0","help":""}],"defaultValue":"int 768"}})"},
         {oid::trans1_permitted_mode,
          R"("classes":[14],"handling":[1],"type":{"code":5,"size":1,"maxBitEnumIndex":0,"bitEnumerators":[)"
          R"({"mask":2,"description":"Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  )"
@@ -208,12 +208,15 @@ TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {
 
 TEST_F(TransducerTest, ABitEnumeratorNamesAnEmptyMethodThatTheBuilderDeletes) {
     std::vector<std::string> calls = callsOf(oid::trans1_current_state_alarm_sum);
-    size_t first = position(calls, "new CDDBitEnumerator(0,\"No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  "
-                                   "|it|Nessun allarme  |es|No alarma\",\"\")");
-    ASSERT_LT(first + 4, calls.size());
-    EXPECT_EQ((std::vector<std::string>{"CDDBitEnumerator.putMethod()", "CDDBitEnumeratorSet.Add()",
+    size_t first = position(calls, "new CDDBitEnumerator(0)");
+    ASSERT_LT(first + 7, calls.size());
+    EXPECT_EQ((std::vector<std::string>{"CDDBitEnumerator.putDescription(\"No Alarm  |de|Kein Alarm  "
+                                        "|fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma\")",
+                                        "CDDBitEnumerator.putHelp(\"\")", "CDDBitEnumerator.putMethod()",
+                                        "CDDVariable[trans1_current_state_alarm_sum].getTypeInfo()",
+                                        "CDDType.getBitEnumeratorSet()", "CDDBitEnumeratorSet.Add()",
                                         "delete CDDBitEnumerator"}),
-              std::vector<std::string>(calls.begin() + first + 1, calls.begin() + first + 4));
+              std::vector<std::string>(calls.begin() + first + 1, calls.begin() + first + 8));
     // Class 9 before 14, the size and index before the bits, the handling after them.
     EXPECT_LT(position(calls, "CDDVariableClass.putClassInfo(9,true)"),
               position(calls, "CDDVariableClass.putClassInfo(14,true)"));
@@ -248,7 +251,7 @@ TEST_F(TransducerTest, TheBlockClassOffersTheGroupOfTheParentClassTheHostHolds) 
         EXPECT_EQ(c.values, object.values());
         EXPECT_EQ(1, object.reads);
         EXPECT_TRUE(object.has(std::string("{\"value\":1,\"description\":\"") + c.first)) << object.json;
-        EXPECT_TRUE(object.has(R"(}]},"defaultValue":"int 252"})")) << object.json;
+        EXPECT_TRUE(object.has(R"(}],"defaultValue":"int 252"}})")) << object.json;
         EXPECT_EQ("[1]", object.handling());
     }
     // The parent class itself: no class 5, default 6.
@@ -286,7 +289,7 @@ TEST_F(TransducerTest, CommandsCarryWhatTheHandOverNamesOnTheTransducerBlock) {
         EXPECT_TRUE((read ? transaction.getRequest() : transaction.getReply())->items().empty());
         std::vector<int32_t> variables;
         for (const CDDDataItem& item : carrying.items()) {
-            int32_t variable = item.getReference()->getDefinition()->getID();
+            int32_t variable = item.reference().definition()->getID();
             variables.push_back(variable);
             std::string name = nameOf(variable);
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
@@ -342,12 +345,14 @@ TEST_F(TransducerTest, CommandsAddressTheirParameterByItsRelativeIndex) {
 TEST_F(TransducerTest, AWriteCommandFillsItsRequestBeforeItSetsItsReply) {
     std::vector<std::string> calls = callsOf(oid::write_trans1_alert_key);
     size_t request = position(calls, "CDDTransaction.setRequest()");
-    ASSERT_LT(request + 8, calls.size());
-    EXPECT_EQ((std::vector<std::string>{"new CDDDataItem(1)", "CDDReference.putDefinition(trans1_alert_key)",
+    ASSERT_LT(request + 13, calls.size());
+    EXPECT_EQ((std::vector<std::string>{"CDDTransaction.getRequest()", "new CDDDataItem()", "CDDDataItem.putKind(1)",
+                                        "CDDDataItem.getReference()", "CDDReference.putDefinition(trans1_alert_key)",
                                         "CDDDataItem.putMask(0)", "CDDDataItemList.Add(-1,-1)", "delete CDDDataItem",
                                         "new CDDDataItemList()", "CDDTransaction.setReply()",
+                                        "CDDCommand[write_trans1_alert_key].getTransactionSet()",
                                         "CDDTransactionSet.Insert(0)"}),
-              std::vector<std::string>(calls.begin() + request + 1, calls.begin() + request + 9));
+              std::vector<std::string>(calls.begin() + request + 1, calls.begin() + request + 13));
     EXPECT_EQ("delete CDDBlock[transducer_block_1]", calls.back());
 }
 
@@ -362,7 +367,7 @@ TEST_F(TransducerTest, TheCalibrationFactorIsWritableAtServiceAccessOnly) {
         EXPECT_EQ(1, object.reads);
         EXPECT_TRUE(object.has(R"("type":{"code":0,"scalingFactor":1,"displayFormats":["%G",".6f"],)"
                                R"("editFormats":["%G","8.6f"],"maxRangeNo":0,"minValues":{"0":"double 0.1"},)"
-                               R"("maxValues":{"0":"double 9.9"}},"defaultValue":"double 1",)"))
+                               R"("maxValues":{"0":"double 9.9"},"defaultValue":"double 1"},)"))
             << object.json;
     }
     host->setValue("trans1_status_access", 2);
@@ -378,32 +383,32 @@ TEST_F(TransducerTest, MeasuringParametersAreAsTheDescriptionGivesThem) {
     const std::pair<int32_t, std::string> expected[] = {
         {oid::trans1_low_flow_cutoff,
          R"("classes":[14],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],)"
-         R"("maxRangeNo":0,"minValues":{"0":"double 0"}},"defaultValue":"double 0","actions":{"PostEdit":)"
+         R"("maxRangeNo":0,"minValues":{"0":"double 0"},"defaultValue":"double 0"},"actions":{"PostEdit":)"
          R"(["method_float_sync__trans1_on_value_low_flow_cutoff_WITH_trans1_low_flow_cutoff"]}})"},
         {oid::trans1_zero_point,
          R"("classes":[14],"handling":[1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G","4.3f"],)"
          R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"int -1000"},"maxValues":{"0":"int 1000"}},)"
          R"("actions":{"PostEdit":["method_float_sync__trans1_zero_point_WITH_trans1_zero_point_tv"]}})"},
         {oid::trans1_volume_flow_lower_limit, R"("classes":[11,14],"handling":[1],)"},
-        {oid::trans1_volume_flow_lower_limit, R"("maxRangeNo":-1},"defaultValue":"double -26397.9"})"},
-        {oid::trans1_volume_flow_upper_limit, R"("maxRangeNo":-1},"defaultValue":"double 26397.9"})"},
+        {oid::trans1_volume_flow_lower_limit, R"("maxRangeNo":-1,"defaultValue":"double -26397.9"}})"},
+        {oid::trans1_volume_flow_upper_limit, R"("maxRangeNo":-1,"defaultValue":"double 26397.9"}})"},
         {oid::trans1_mass_flow_hi_limit, R"("classes":[14],"handling":[0,1],)"},
         {oid::trans1_mass_flow_hi_limit, R"("maxRangeNo":-1}})"},
-        {oid::trans1_temperature_hi_limit, R"("maxRangeNo":-1},"defaultValue":"int 100"})"},
-        {oid::trans1_temperature_lo_limit, R"("maxRangeNo":-1},"defaultValue":"int 0"})"},
-        {oid::trans1_density_hi_limit, R"("maxRangeNo":-1},"defaultValue":"int 1"})"},
+        {oid::trans1_temperature_hi_limit, R"("maxRangeNo":-1,"defaultValue":"int 100"}})"},
+        {oid::trans1_temperature_lo_limit, R"("maxRangeNo":-1,"defaultValue":"int 0"}})"},
+        {oid::trans1_density_hi_limit, R"("maxRangeNo":-1,"defaultValue":"int 1"}})"},
         {oid::trans1_nominal_size, R"("handling":[0,1],)"},
-        {oid::trans1_nominal_size, R"("maxRangeNo":-1},"defaultValue":"double 50"})"},
+        {oid::trans1_nominal_size, R"("maxRangeNo":-1,"defaultValue":"double 50"}})"},
         {oid::trans1_sampling_freq_value, R"("classes":[9,14],"handling":[1],)"},
         {oid::trans1_flow_direction,
          R"("classes":[14],"type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[{"value":0,"description":)"
-         R"("Positive  |de|Positiv","help":""},{"value":1,"description":"Negative  |de|Negativ","help":""}]},)"
-         R"("defaultValue":"int 0","actions":{"PostEdit":)"
+         R"("Positive  |de|Positiv","help":""},{"value":1,"description":"Negative  |de|Negativ","help":""}],)"
+         R"("defaultValue":"int 0"},"actions":{"PostEdit":)"
          R"(["method_integer_sync__trans1_flow_direction_WITH_trans1_install_direction_sensor"]}})"},
         {oid::trans1_zero_point_adjust,
          R"("handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,"enumerators":[{"value":1,"description":)"
-         R"("Start  |de|Start","help":""},{"value":0,"description":"abort  |de|abbrechen","help":""}]},)"
-         R"("defaultValue":"int 1","actions":{"PreWrite":)"
+         R"("Start  |de|Start","help":""},{"value":0,"description":"abort  |de|abbrechen","help":""}],)"
+         R"("defaultValue":"int 1"},"actions":{"PreWrite":)"
          R"(["method_integer_sync__trans1_zero_point_adjust_WITH_local_trans1_zero_point_adjust"]}})"},
         {oid::trans1_measurement_mode, R"("handling":[0,1],)"},
     };
@@ -545,7 +550,9 @@ TEST_F(TransducerTest, UnitRelationsReadTheirVariablesAgainInOrder) {
         EXPECT_EQ(std::string(R"("attributesAvailable":true,)") + fragment, attributes(id));
     EXPECT_EQ((std::vector<std::string>{"CDDUnit[TB_PRESSURE_UNIT].putUnit(trans1_pressure_unit)",
                                         "new CDDVariableDefinitionSet()", "CDDUnit[TB_PRESSURE_UNIT].setReread()",
+                                        "CDDUnit[TB_PRESSURE_UNIT].getReread()",
                                         "CDDVariableDefinitionSet.Insert(trans1_pressure)",
+                                        "CDDUnit[TB_PRESSURE_UNIT].getReread()",
                                         "CDDVariableDefinitionSet.Insert(trans1_service_pressure)",
                                         "CDDUnit[TB_PRESSURE_UNIT].putAttributesAvailable(true)"}),
               callsOf(oid::TB_PRESSURE_UNIT));
@@ -566,7 +573,7 @@ TEST_F(TransducerTest, BothStatusBytesShowTheSameQualitiesAndLimits) {
     for (int32_t none : {0xC0 / 4, 0x9C / 4, 8, 15, 24, 31, 42, 63})
         EXPECT_EQ(values.end(), std::find(values.begin(), values.end(), none)) << none;
     EXPECT_TRUE(quality.has(R"("classes":[9,14],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"));
-    EXPECT_TRUE(quality.has(R"(}]},"defaultValue":"int 0"})"));
+    EXPECT_TRUE(quality.has(R"(}],"defaultValue":"int 0"}})"));
     EXPECT_TRUE(quality.has(R"({"value":32,"description":"Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno ","help":""})"));
 
     Filled limit = filled(oid::trans1_volume_flow_status_limit);
@@ -647,9 +654,15 @@ TEST_F(TransducerTest, TheMemberItemTakesItsObjectAndTextsFromTheCollection) {
               host->requests());
     size_t item = position(calls, "new CDDMenuItem()");
     ASSERT_LT(item, calls.size());
-    EXPECT_EQ("CDDMenuItem.putDefinition(phys_actual_error_code)", calls[item + 1]);
-    EXPECT_EQ("CDDMemberSet.getItem(\"std_phys_actual_error_code\")", calls[item + 2]);
-    EXPECT_EQ("CDDMenuItem.putHelp(\"\")", calls[item + 4]);
+    ASSERT_LT(item + 9, calls.size());
+    EXPECT_EQ((std::vector<std::string>{"CDDVariable[phys_actual_error_code].getDefinition()",
+                                        "CDDMenuItem.putDefinition(phys_actual_error_code)",
+                                        "CDDCollection[profil_par].getMemberSet()",
+                                        "CDDMemberSet.getItem(\"std_phys_actual_error_code\")",
+                                        "CDDMember.getDescription()"}),
+              std::vector<std::string>(calls.begin() + item + 1, calls.begin() + item + 6));
+    EXPECT_EQ("CDDMember.getHelp()", calls[item + 7]);
+    EXPECT_EQ("CDDMenuItem.putHelp(\"\")", calls[item + 8]);
     // The second collection goes before the item is added; the first and the
     // member object when the builder returns.
     EXPECT_LT(position(calls, "delete CDDCollection[profil_par]"),
@@ -688,7 +701,7 @@ TEST_F(TransducerTest, TheTotalizerSelectionOffersTotalizersTwoAndThreeOnKorvant
         EXPECT_EQ(values, selection.values()) << measid;
         EXPECT_EQ(1, selection.reads);
         EXPECT_EQ("[0,1]", selection.handling());
-        EXPECT_TRUE(selection.has(R"(}]},"defaultValue":"int 1"})"));
+        EXPECT_TRUE(selection.has(R"(}],"defaultValue":"int 1"}})"));
     }
 }
 
@@ -698,14 +711,14 @@ TEST_F(TransducerTest, SelectorsAreAsTheDescriptionGivesThem) {
         Filled placeholder = filled(id);
         std::string label = placeholder.json.substr(placeholder.json.find("\"label\":") + 8);
         label = label.substr(0, label.find("\",") + 1);
-        EXPECT_TRUE(placeholder.has("\"enumerators\":[{\"value\":0,\"description\":" + label + ",\"help\":\"\"}]},"
-                                    "\"defaultValue\":\"int 0\"}"))
+        EXPECT_TRUE(placeholder.has("\"enumerators\":[{\"value\":0,\"description\":" + label + ",\"help\":\"\"}],"
+                                    "\"defaultValue\":\"int 0\"}}"))
             << placeholder.json;
         EXPECT_FALSE(placeholder.has("\"help\":\"s")) << placeholder.json;
     }
     EXPECT_EQ(R"("attributesAvailable":true,"label":"","classes":[12],"handling":[1],"type":{"code":4,"size":1,)"
               R"("maxEnumIndex":0,"enumerators":[{"value":0,"description":"see Menu Device: Adjust  )"
-              R"(|de|s. Menü Gerät: Abgleich","help":""}]},"defaultValue":"int 0"})",
+              R"(|de|s. Menü Gerät: Abgleich","help":""}],"defaultValue":"int 0"}})",
               attributes(oid::std_menu_device_adjust));
     EXPECT_EQ(R"("attributesAvailable":true,"label":"Add. Line  |de| Zusatzzeile","help":" trans1_hmi_assign_line_2_help",)"
               R"("classes":[12],"handling":[1],"type":{"code":2,"size":1,"scalingFactor":1,"displayFormats":["%d"],)"
@@ -713,7 +726,7 @@ TEST_F(TransducerTest, SelectorsAreAsTheDescriptionGivesThem) {
               attributes(oid::std_Zuordnung_Zeile2));
     Filled tree = filled(oid::menutree_selection);
     EXPECT_EQ((std::vector<int32_t>{0, 1, 2}), tree.values());
-    EXPECT_TRUE(tree.has(R"(}]},"defaultValue":"int 2"})"));
+    EXPECT_TRUE(tree.has(R"(}],"defaultValue":"int 2"}})"));
     EXPECT_EQ("[0,1]", tree.handling());
 }
 
@@ -722,7 +735,7 @@ TEST_F(TransducerTest, TheFactoryPrivateCodeFollowsTheModelVariant) {
     for (const auto& [measid, code] : cases) {
         host->setValue("phys_measid", measid);
         Filled privateCode = filled(oid::trans1_define_private_code);
-        EXPECT_TRUE(privateCode.has("\"maxRangeNo\":-1},\"defaultValue\":\"int " + std::to_string(code) + "\"}"))
+        EXPECT_TRUE(privateCode.has("\"maxRangeNo\":-1,\"defaultValue\":\"int " + std::to_string(code) + "\"}}"))
             << privateCode.json;
         EXPECT_EQ(1, privateCode.reads);
         EXPECT_EQ("[0,1]", privateCode.handling());
@@ -742,7 +755,7 @@ TEST_F(TransducerTest, ThePrivateCodeIsWritableAtCustomerOrServiceAccess) {
         Filled code = filled(oid::local_define_private_code);
         EXPECT_EQ(c.handling, code.handling()) << c.status;
         EXPECT_EQ(c.reads, code.reads) << c.status;
-        EXPECT_TRUE(code.has(R"("defaultValue":"int 0","actions":{"PostEdit":["enter_private_code"]}})")) << code.json;
+        EXPECT_TRUE(code.has(R"("defaultValue":"int 0"},"actions":{"PostEdit":["enter_private_code"]}})")) << code.json;
     }
     // The action list comes after the handling.
     std::vector<std::string> calls = callsOf(oid::local_define_private_code);
@@ -763,7 +776,7 @@ TEST_F(TransducerTest, TheAccessStatusAndItsBackupStartLocked) {
     std::string status = attributes(oid::trans1_status_access);
     EXPECT_EQ(status, attributes(oid::trans1_status_access_BACKUP));
     EXPECT_TRUE(status.find(R"("classes":[12],"handling":[1],)") != std::string::npos);
-    EXPECT_TRUE(status.ends_with(R"(]},"initialValue":"int 0"})")) << status;
+    EXPECT_TRUE(status.ends_with(R"(}],"initialValue":"int 0"}})")) << status;
     EXPECT_EQ(std::string::npos, status.find("defaultValue"));
 }
 
@@ -821,8 +834,8 @@ TEST_F(TransducerTest, TheNominalDiameterIsOfferedInTheCurrentLengthUnit) {
 TEST_F(TransducerTest, InstallationVariablesAreAsTheDescriptionGivesThem) {
     EXPECT_TRUE(filled(oid::trans1_actual_diameter)
                     .has(R"("help":" trans_actual_diameter_help","classes":[14],"handling":[0,1],"type":{"code":0,)"
-                         R"("scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1},)"
-                         R"("defaultValue":"int 0"})"));
+                         R"("scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1,)"
+                         R"("defaultValue":"int 0"}})"));
     // The installation direction hands over its action before its handling,
     // the nominal diameter too.
     for (int32_t id : {oid::trans1_install_direction_sensor, oid::trans1_nominal_diameter}) {

@@ -135,10 +135,7 @@ TEST_F(TransducerMethodTest, SynchronisationMethodBuildersPutTheirAccessInTheirO
     for (int32_t id : ids) {
         SCOPED_TRACE(nameOf(id));
         std::string method = "CDDMethod[" + nameOf(id) + "]";
-        std::vector<std::string> classes;
-        for (int code : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12})
-            classes.push_back("CDDMethodClass.putClassInfo(" + std::to_string(code) + ",false)");
-        classes.push_back("CDDMethodClass.putClassInfo(14,true)");
+        std::vector<std::string> classes = testsupport::trace::methodClass(nameOf(id), 14);
         std::vector<std::string> expected = {method + ".putLabel(\"\")"};
         if (accessFirst.count(id)) expected.push_back(method + ".putAccess(1)");
         expected.insert(expected.end(), classes.begin(), classes.end());
@@ -236,7 +233,7 @@ TEST_F(TransducerMethodTest, TheResetAndDiameterMethodsPutTheirAccessInTheirOwnP
     };
     // The reset method: access 0, after the class; the diameter method:
     // access 1, right after the label.
-    EXPECT_EQ(1 + 11, accessAt(oid::trans1_system_reset_post_edit, "putAccess(0)"));
+    EXPECT_EQ(1 + 13, accessAt(oid::trans1_system_reset_post_edit, "putAccess(0)"));
     EXPECT_EQ(1, accessAt(oid::method_sync__nominal_diameter__with__nominal_size, "putAccess(1)"));
     for (int32_t id : {oid::trans1_system_reset_post_edit, oid::method_sync__nominal_diameter__with__nominal_size}) {
         std::vector<std::string> calls = callsOf(id);

@@ -5,12 +5,11 @@
 #include "transducer/subsystems.h"
 
 namespace transducer {
-namespace {
 
 using build::Enumerator;
 
 // Value: the status byte divided by 4 (its limit bits 0).
-constexpr Enumerator kQualities[] = {
+const Enumerator kStatusQualities[] = {
     {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
     {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
          "|es|Bueno: Update event"_t},
@@ -64,7 +63,7 @@ constexpr Enumerator kQualities[] = {
         "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"_t},
 };
 
-constexpr Enumerator kLimits[] = {
+const Enumerator kStatusLimits[] = {
     {0, "OK  |fr|OK  |it|OK  |es|OK"},
     {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
         "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"_t},
@@ -72,6 +71,11 @@ constexpr Enumerator kLimits[] = {
         "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"_t},
     {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
 };
+
+const char* const kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"_t;
+const char* const kLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+
+namespace {
 
 // The limit variables carry the quality's help too.
 constexpr const char* kStatusHelp =
@@ -83,20 +87,17 @@ constexpr const char* kStatusHelp =
 
 }  // namespace
 
-std::span<const build::Enumerator> qualities() { return kQualities; }
-std::span<const build::Enumerator> limits() { return kLimits; }
-
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"_t).help(kStatusHelp).classes({9, 14});
-    v.enumerated(1, 0).defaultValue(0).enumerators(kQualities).readOnly();
+    v.label(kQualityLabel).help(kStatusHelp).classes({9, 14});
+    v.enumerated(1, 0).defaultValue(0).enumerators(kStatusQualities).readOnly();
     return v.done();
 }
 
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kStatusHelp).classes({9, 14});
-    v.enumerated(1, 3).enumerators(kLimits).readOnly();
+    v.label(kLimitLabel).help(kStatusHelp).classes({9, 14});
+    v.enumerated(1, 3).enumerators(kStatusLimits).readOnly();
     return v.done();
 }
 

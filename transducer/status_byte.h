@@ -16,9 +16,13 @@ constexpr int32_t kLimitMask = 0x03;
 template <int32_t Value, int32_t Quality, int32_t Limit>
 inline constexpr build::DataItem withStatus[] = {{Value}, {Quality, kQualityMask}, {Limit, kLimitMask}};
 
-// The 25 qualities, Good first, then Uncertain, then Bad; and the four limits.
-std::span<const build::Enumerator> qualities();
-std::span<const build::Enumerator> limits();
+// The 25 qualities, Good first, then Uncertain, then Bad, and the limits 0
+// to 3, each with an empty help; the labels of the two variables. Every block
+// whose values carry a status byte offers these.
+extern const build::Enumerator kStatusQualities[25];
+extern const build::Enumerator kStatusLimits[4];
+extern const char* const kQualityLabel;
+extern const char* const kLimitLabel;
 
 // The quality variable: read only, classes 9 and 14, default 0 (Bad), the 25
 // qualities Good first, then Uncertain, then Bad.

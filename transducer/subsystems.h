@@ -1,8 +1,9 @@
 // The transducer block's parts of the description: the synchronisation
 // methods, the block object with its header, the measuring and
 // configuration parameters with their units, status bytes and commands, the
-// pages, the matrix-page selectors, the access codes, the system reset and
-// the installation data.
+// pages, the matrix-page selectors, the access codes, the system reset,
+// the installation data, and the read and write commands of the block's
+// parameters.
 #pragma once
 
 #include "frame/description.h"
@@ -18,5 +19,6 @@ void describePages(description::Parts& parts);
 void describeSelectors(description::Parts& parts);
 void describeAccess(description::Parts& parts);
 void describeInstallation(description::Parts& parts);
+void describeCommands(description::Parts& parts);
 
 }  // namespace transducer

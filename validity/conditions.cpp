@@ -24,6 +24,8 @@ bool compare(const CDDCommonVariant& value, Op op, const CDDCommonVariant& const
             return value != constant;
         case Op::Greater:
             return value > constant;
+        case Op::Less:
+            return value < constant;
     }
     rejectDecision("unknown operator");
 }

@@ -30,7 +30,7 @@
 namespace conditions {
 
 // The library's comparison operators; the host value stands on the left.
-enum class Op : uint8_t { Equal, NotEqual, Greater };
+enum class Op : uint8_t { Equal, NotEqual, Greater, Less };
 
 // The right operand of a test, or a CASE label. Only integers occur so far;
 // another kind needs an enumerator here and a case where the constant
@@ -124,6 +124,7 @@ constexpr Condition test(int32_t variable, Op op, Constant constant) {
 constexpr Condition eq(int32_t variable, int32_t value) { return test(variable, Op::Equal, {.integer = value}); }
 constexpr Condition ne(int32_t variable, int32_t value) { return test(variable, Op::NotEqual, {.integer = value}); }
 constexpr Condition gt(int32_t variable, int32_t value) { return test(variable, Op::Greater, {.integer = value}); }
+constexpr Condition lt(int32_t variable, int32_t value) { return test(variable, Op::Less, {.integer = value}); }
 
 template <class... Terms>
 constexpr Condition all(const Terms&... terms) {

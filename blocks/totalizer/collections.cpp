@@ -82,7 +82,7 @@ CDDObject* collection(AttributeCalculation& self, int context, CDDObject* object
                          member.description ? member.description : f.totalizer.blockLabel};
     }
     build::Collection c(self, context, object);
-    c.label("").members({members.data(), row.members.size()});
+    c.label().members({members.data(), row.members.size()});
     return c.done();
 }
 

@@ -43,11 +43,11 @@ void setTotalizer(MethodRun& run) {
 
     const int32_t iLen = 250;
     const char* sz = row.message;
-    run.setNamedValues({{"sz", sz}, {"iLen", iLen}});
+    run.namedValues({{"sz", sz}, {"iLen", iLen}});
     run.displayMessage(sz);
     runtime.putIntValue(run.nameOf(setSwitch), row.setting);
     run.writeCommand(writeSwitch);
-    run.setNamedValues({{"sz", sz}, {"iLen", iLen}});
+    run.namedValues({{"sz", sz}, {"iLen", iLen}});
     run.delayWithMessage(sz);
     runtime.putIntValue(run.nameOf(setSwitch), kTotalize);
     run.writeCommand(writeSwitch);

@@ -53,10 +53,10 @@ CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label("Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"_t).help(kStatusHelp);
+    v.label(transducer::kQualityLabel).help(kStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(19));
     const bool inManual = v.holds(manual(f));
-    for (const Enumerator& quality : transducer::qualities())
+    for (const Enumerator& quality : transducer::kStatusQualities)
         if (!inManual || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();
@@ -66,11 +66,11 @@ CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* obj
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kStatusHelp);
+    v.label(transducer::kLimitLabel).help(kStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(3));
     const int32_t quality = f.twin(oid::func2_TOT_total_status_quality);
     const bool okOrConstant = v.holds(any(eq(quality, 32), eq(quality, 48)));
-    for (const Enumerator& limit : transducer::limits())
+    for (const Enumerator& limit : transducer::kStatusLimits)
         if (!okOrConstant || limit.value == 0 || limit.value == 3) v.enumerator(limit);
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();

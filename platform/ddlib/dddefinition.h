@@ -40,9 +40,13 @@ public:
     // The first parameter, or null for an empty list.
     CDDNamedVariant* getBegin();
     // The parameter after `current`, or null.
+#if !defined(DDLIB_MODULE_VIEW)
     CDDNamedVariant* getNext(const CDDNamedVariant* current);
+#endif
     int getCount() const { return static_cast<int>(items_.size()); }
+#if !defined(DDLIB_MODULE_VIEW)
     void Add(const CDDNamedVariant& item, int32_t before = -1, int32_t after = -1);
+#endif
 
 private:
     DDCounted<CDDNamedVariantList> counted_;
@@ -53,19 +57,23 @@ class DDLIB_API CDDDefinition {
 public:
     static constexpr const char ddClassName[] = "CDDDefinition";
     CDDDefinition();
-    CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind);
+    CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind);
     CDDDefinition(const CDDDefinition& other);
     CDDDefinition& operator=(const CDDDefinition& other);
     virtual ~CDDDefinition();
 
-    int32_t getID() const { return id_; }
+    DDLong getID() const { return id_; }
     CStrPP getName() const;
+#if !defined(DDLIB_MODULE_VIEW)
     enumDDObjectKind getKind() const { return kind_; }
+#endif
     CDDNamedVariantList* getNamedParameters() { return &parameters_; }
     const CDDNamedVariantList* getNamedParameters() const { return &parameters_; }
 
+#if !defined(DDLIB_MODULE_VIEW)
     // Stand-in access.
     const std::string& nameBytes() const { return name_.bytes(); }
+#endif
 
 private:
     DDCounted<CDDDefinition> counted_;
@@ -86,8 +94,10 @@ public:
     CDDDefinitionList();
     CDDDefinitionList(const CDDDefinitionList& other);
     virtual ~CDDDefinitionList();
-    void Add(const CDDDefinition& definition, int32_t before, int32_t after);
+    void Add(const CDDDefinition& definition, DDLong before, DDLong after);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDDefinition>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDDefinitionList> counted_;
@@ -104,7 +114,9 @@ public:
     CDDDefinitionSet(const CDDDefinitionSet& other);
     virtual ~CDDDefinitionSet();
     void Insert(const CDDDefinition& definition);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDDefinition>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDDefinitionSet> counted_;
@@ -119,7 +131,9 @@ public:
     CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other);
     virtual ~CDDVariableDefinitionSet();
     void Insert(const CDDDefinition& definition);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDDefinition>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDVariableDefinitionSet> counted_;
@@ -134,8 +148,10 @@ public:
     CDDTransactionRef(int transaction, const CDDDefinition& command);
     CDDTransactionRef(const CDDTransactionRef& other);
     virtual ~CDDTransactionRef();
+#if !defined(DDLIB_MODULE_VIEW)
     int getTransaction() const { return transaction_; }
     const CDDDefinition& getCommand() const { return command_; }
+#endif
 
 private:
     DDCounted<CDDTransactionRef> counted_;

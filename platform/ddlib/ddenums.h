@@ -46,7 +46,10 @@ enum enumDDVariableHandlingType : int32_t {
     ddHandlingRead = 1,
 };
 
-enum enumDDAccessType : int32_t {};
+enum enumDDAccessType : int32_t {
+    ddAccessOnline = 0,
+    ddAccessOffline = 1,
+};
 enum enumDDMethodClass : int32_t {};
 enum enumDDMenuItemQualificationType : int32_t {};
 

@@ -15,6 +15,14 @@ void record(const std::string& entry) {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+// A relation's set of variables, by name, as the member `key` of a dump.
+void describeVariables(std::string& json, const char* key, const CDDVariableDefinitionSet* set) {
+    if (!set) return;
+    std::vector<std::string> names;
+    for (const CDDDefinition& definition : set->items()) names.push_back(definition.nameBytes());
+    json += ",\"" + std::string(key) + "\":" + ddlib::jsonTexts(names);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -49,7 +57,7 @@ void CDDNamedVariantList::Add(const CDDNamedVariant& item, int32_t, int32_t) {
 
 CDDDefinition::CDDDefinition() = default;
 
-CDDDefinition::CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind)
+CDDDefinition::CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind)
     : id_(id), name_(name), kind_(kind) {
     record("new CDDDefinition(" + std::to_string(id) + "," + quote(name.bytes()) + "," +
            std::to_string(kind) + ")");
@@ -76,7 +84,7 @@ CDDDefinitionList::CDDDefinitionList(const CDDDefinitionList& other) = default;
 CDDDefinitionList::~CDDDefinitionList() {
     if (original_) record("delete CDDDefinitionList");
 }
-void CDDDefinitionList::Add(const CDDDefinition& definition, int32_t before, int32_t after) {
+void CDDDefinitionList::Add(const CDDDefinition& definition, DDLong before, DDLong after) {
     record("CDDDefinitionList.Add(" + definition.nameBytes() + "," + std::to_string(before) + "," +
            std::to_string(after) + ")");
     items_.push_back(definition);
@@ -119,7 +127,10 @@ CDDObject::CDDObject(const CDDObject& other)
 CDDObject::~CDDObject() = default;
 
 const CDDDefinition* CDDObject::getcDefinition() const { return &definition_; }
-CDDDefinition* CDDObject::getDefinition() { return &definition_; }
+CDDDefinition* CDDObject::getDefinition() {
+    logCall("getDefinition", "");
+    return &definition_;
+}
 
 void CDDObject::putAttributesAvailable(bool available) {
     logCall("putAttributesAvailable", boolText(available));
@@ -193,8 +204,6 @@ CDDVariable::CDDVariable(const CDDVariable& other)
       handling_(other.handling_),
       label_(other.label_),
       help_(other.help_),
-      defaultValue_(other.defaultValue_),
-      initialValue_(other.initialValue_),
       constantUnit_(other.constantUnit_),
       actions_(other.actions_) {}
 
@@ -214,7 +223,17 @@ void CDDVariable::putHandling(enumDDVariableHandlingType code, bool on) {
     handling_[code] = on;
 }
 
-bool CDDVariable::getHandling(enumDDVariableHandlingType code) const {
+CDDType* CDDVariable::getTypeInfo() {
+    logCall("getTypeInfo", "");
+    return type_;
+}
+
+CDDVariableClass* CDDVariable::getClass() {
+    logCall("getClass", "");
+    return &classes_;
+}
+
+bool CDDVariable::handling(enumDDVariableHandlingType code) const {
     auto it = handling_.find(code);
     return it != handling_.end() && it->second;
 }
@@ -227,16 +246,6 @@ void CDDVariable::putLabel(const CStrPP& label) {
 void CDDVariable::putHelp(const CStrPP& help) {
     logCall("putHelp", quote(help.bytes()));
     help_ = help.bytes();
-}
-
-void CDDVariable::putDefaultValue(const CDDCommonVariant& value) {
-    logCall("putDefaultValue", value.describe());
-    defaultValue_ = value;
-}
-
-void CDDVariable::putInitialValue(const CDDCommonVariant& value) {
-    logCall("putInitialValue", value.describe());
-    initialValue_ = value;
 }
 
 void CDDVariable::putConstantUnit(const CStrPP& unit) {
@@ -256,8 +265,6 @@ void CDDVariable::describe(std::string& json) const {
         json += ",\"type\":";
         type_->describe(json);
     }
-    if (defaultValue_) json += ",\"defaultValue\":" + ddlib::jsonText(defaultValue_->describe());
-    if (initialValue_) json += ",\"initialValue\":" + ddlib::jsonText(initialValue_->describe());
     if (constantUnit_) json += ",\"constantUnit\":" + ddlib::jsonText(*constantUnit_);
     actions_.describe(json);
 }
@@ -348,6 +355,11 @@ void CDDCollection::setMemberSet(CDDMemberSet* members) {
     members_ = members;
 }
 
+CDDMemberSet* CDDCollection::getMemberSet() {
+    logCall("getMemberSet", "");
+    return members_;
+}
+
 CDDObject* CDDCollection::clone() const { return new CDDCollection(*this); }
 
 void CDDCollection::describe(std::string& json) const {
@@ -386,21 +398,70 @@ void CDDUnit::setReread(CDDVariableDefinitionSet* variables) {
     reread_ = variables;
 }
 
+CDDVariableDefinitionSet* CDDUnit::getReread() {
+    logCall("getReread", "");
+    return reread_;
+}
+
 CDDObject* CDDUnit::clone() const { return new CDDUnit(*this); }
 
 void CDDUnit::describe(std::string& json) const {
     CDDObject::describe(json);
     if (unit_) json += ",\"unit\":" + ddlib::jsonText(unit_->nameBytes());
-    if (reread_) {
-        std::vector<std::string> names;
-        for (const CDDDefinition& definition : reread_->items()) names.push_back(definition.nameBytes());
-        json += ",\"reread\":" + ddlib::jsonTexts(names);
-    }
+    describeVariables(json, "reread", reread_);
+}
+
+CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
+
+CDDRefresh::CDDRefresh(const CDDRefresh& other)
+    : CDDObject(other),
+      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr),
+      changed_(other.changed_ ? new CDDVariableDefinitionSet(*other.changed_) : nullptr) {}
+
+CDDRefresh::~CDDRefresh() {
+    logDelete();
+    delete reread_;
+    delete changed_;
+}
+
+void CDDRefresh::setReread(CDDVariableDefinitionSet* variables) {
+    logCall("setReread", "");
+    if (reread_ != variables) delete reread_;
+    reread_ = variables;
+}
+
+void CDDRefresh::setChanged(CDDVariableDefinitionSet* variables) {
+    logCall("setChanged", "");
+    if (changed_ != variables) delete changed_;
+    changed_ = variables;
+}
+
+CDDVariableDefinitionSet* CDDRefresh::getReread() {
+    logCall("getReread", "");
+    return reread_;
+}
+
+CDDVariableDefinitionSet* CDDRefresh::getChanged() {
+    logCall("getChanged", "");
+    return changed_;
+}
+
+CDDObject* CDDRefresh::clone() const { return new CDDRefresh(*this); }
+
+void CDDRefresh::describe(std::string& json) const {
+    CDDObject::describe(json);
+    describeVariables(json, "reread", reread_);
+    describeVariables(json, "changed", changed_);
 }
 
 CDDMethod::CDDMethod(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 CDDMethod::CDDMethod(const CDDMethod& other) = default;
 CDDMethod::~CDDMethod() { logDelete(); }
+
+CDDMethodClass* CDDMethod::getClass() {
+    logCall("getClass", "");
+    return &classes_;
+}
 
 void CDDMethod::putValidity(bool valid) {
     logCall("putValidity", boolText(valid));
@@ -471,6 +532,11 @@ void CDDMenu::setMenuItems(CDDMenuItemList* items) {
     items_ = items;
 }
 
+CDDMenuItemList* CDDMenu::getMenuItems() {
+    logCall("getMenuItems", "");
+    return items_;
+}
+
 CDDObject* CDDMenu::clone() const { return new CDDMenu(*this); }
 
 void CDDMenu::describe(std::string& json) const {
@@ -508,9 +574,9 @@ CDDCommand::~CDDCommand() {
     delete transactions_;
 }
 
-void CDDCommand::putBlock(const CDDBlock* block) {
-    logCall("putBlock", block ? block->getcDefinition()->nameBytes() : "null");
-    if (block) block_ = *block->getcDefinition();
+void CDDCommand::putBlock(const CDDBlock& block) {
+    logCall("putBlock", block.getcDefinition()->nameBytes());
+    block_ = *block.getcDefinition();
 }
 
 void CDDCommand::setIndex(CDDIndex* index) {
@@ -529,6 +595,11 @@ void CDDCommand::setTransactionSet(CDDTransactionSet* transactions) {
     logCall("setTransactionSet", "");
     if (transactions_ != transactions) delete transactions_;
     transactions_ = transactions;
+}
+
+CDDTransactionSet* CDDCommand::getTransactionSet() {
+    logCall("getTransactionSet", "");
+    return transactions_;
 }
 
 void CDDCommand::putOperation(enumDDCommandOperationType operation) {
@@ -551,43 +622,6 @@ void CDDCommand::describe(std::string& json) const {
             transactions_->items()[i].describe(json);
         }
         json += "]";
-    }
-}
-
-CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
-
-CDDRefresh::CDDRefresh(const CDDRefresh& other)
-    : CDDObject(other),
-      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr),
-      changed_(other.changed_ ? new CDDVariableDefinitionSet(*other.changed_) : nullptr) {}
-
-CDDRefresh::~CDDRefresh() {
-    logDelete();
-    delete reread_;
-    delete changed_;
-}
-
-void CDDRefresh::setReread(CDDVariableDefinitionSet* variables) {
-    logCall("setReread", "");
-    if (reread_ != variables) delete reread_;
-    reread_ = variables;
-}
-
-void CDDRefresh::setChanged(CDDVariableDefinitionSet* variables) {
-    logCall("setChanged", "");
-    if (changed_ != variables) delete changed_;
-    changed_ = variables;
-}
-
-CDDObject* CDDRefresh::clone() const { return new CDDRefresh(*this); }
-
-void CDDRefresh::describe(std::string& json) const {
-    CDDObject::describe(json);
-    for (const auto& [key, set] : {std::pair{"reread", reread_}, std::pair{"changed", changed_}}) {
-        if (!set) continue;
-        std::vector<std::string> names;
-        for (const CDDDefinition& definition : set->items()) names.push_back(definition.nameBytes());
-        json += std::string(",\"") + key + "\":" + ddlib::jsonTexts(names);
     }
 }
 

@@ -58,7 +58,9 @@ public:
     virtual CDDObject* clone() const = 0;
     virtual const char* className() const = 0;
     virtual void describe(std::string& json) const;
+#if !defined(DDLIB_MODULE_VIEW)
     std::optional<bool> attributesAvailable() const { return available_; }
+#endif
     // "CDDVariable[name]", as the call log names the object.
     std::string logName() const;
 
@@ -82,8 +84,10 @@ public:
     CDDVariableClass(const CDDVariableClass& other);
     virtual ~CDDVariableClass();
     void putClassInfo(enumDDVariableClassType code, bool on);
+#if !defined(DDLIB_MODULE_VIEW)
     bool getClassInfo(enumDDVariableClassType code) const;
     const std::map<int32_t, bool>& written() const { return flags_; }
+#endif
 
 private:
     DDCounted<CDDVariableClass> counted_;
@@ -97,8 +101,10 @@ public:
     CDDMethodClass(const CDDMethodClass& other);
     virtual ~CDDMethodClass();
     void putClassInfo(enumDDMethodClass code, bool on);
+#if !defined(DDLIB_MODULE_VIEW)
     bool getClassInfo(enumDDMethodClass code) const;
     const std::map<int32_t, bool>& written() const { return flags_; }
+#endif
 
 private:
     DDCounted<CDDMethodClass> counted_;
@@ -114,16 +120,11 @@ public:
 
     // Takes over the type; a type set before is deleted.
     void setTypeInfo(CDDType* type);
-    CDDType* getTypeInfo() { return type_; }
-    const CDDType* getTypeInfo() const { return type_; }
-    CDDVariableClass* getClass() { return &classes_; }
-    const CDDVariableClass* getClass() const { return &classes_; }
+    CDDType* getTypeInfo();
+    CDDVariableClass* getClass();
     void putHandling(enumDDVariableHandlingType code, bool on);
-    bool getHandling(enumDDVariableHandlingType code) const;
     void putLabel(const CStrPP& label);
     void putHelp(const CStrPP& help);
-    void putDefaultValue(const CDDCommonVariant& value);
-    void putInitialValue(const CDDCommonVariant& value);
     void putConstantUnit(const CStrPP& unit);
     // The action lists take over their list; a list set before is deleted.
     void setPreEditActions(CDDDefinitionList* actions) { actions_.set(*this, "PreEdit", actions); }
@@ -135,6 +136,12 @@ public:
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
     void describe(std::string& json) const override;
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged).
+    const CDDType* type() const { return type_; }
+    const CDDVariableClass& classes() const { return classes_; }
+    bool handling(enumDDVariableHandlingType code) const;
+#endif
 
 private:
     DDCounted<CDDVariable> counted_;
@@ -143,8 +150,6 @@ private:
     std::map<int32_t, bool> handling_;
     std::optional<std::string> label_;
     std::optional<std::string> help_;
-    std::optional<CDDCommonVariant> defaultValue_;
-    std::optional<CDDCommonVariant> initialValue_;
     std::optional<std::string> constantUnit_;
     DDActionLists actions_;
 };
@@ -158,7 +163,9 @@ public:
     void putType(enumDDBlockType type);
     void putNumber(int32_t number);
     void putBlockKind(enumDDBlockKind kind);
+#if !defined(DDLIB_MODULE_VIEW)
     enumDDBlockKind getBlockKind() const { return kind_; }
+#endif
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -177,8 +184,11 @@ public:
     explicit CDDMethod(const CDDDefinition& definition);
     CDDMethod(const CDDMethod& other);
     ~CDDMethod() override;
-    CDDMethodClass* getClass() { return &classes_; }
-    const CDDMethodClass* getClass() const { return &classes_; }
+    CDDMethodClass* getClass();
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged).
+    const CDDMethodClass& classes() const { return classes_; }
+#endif
     void putValidity(bool valid);
     void putLabel(const CStrPP& label);
     void putHelp(const CStrPP& help);
@@ -208,7 +218,7 @@ public:
     void putAccess(enumDDAccessType access);
     // Takes over the list; a list set before is deleted.
     void setMenuItems(CDDMenuItemList* items);
-    CDDMenuItemList* getMenuItems() { return items_; }
+    CDDMenuItemList* getMenuItems();
     void setPreReadActions(CDDDefinitionList* actions) { actions_.set(*this, "PreRead", actions); }
     void setPostReadActions(CDDDefinitionList* actions) { actions_.set(*this, "PostRead", actions); }
     void setPreWriteActions(CDDDefinitionList* actions) { actions_.set(*this, "PreWrite", actions); }
@@ -233,13 +243,13 @@ public:
     explicit CDDCommand(const CDDDefinition& definition);
     CDDCommand(const CDDCommand& other);
     ~CDDCommand() override;
-    // Copies the block.
-    void putBlock(const CDDBlock* block);
+    // Copies what it keeps of the block.
+    void putBlock(const CDDBlock& block);
     // Take over their part; one set before is deleted.
     void setIndex(CDDIndex* index);
     void setSlot(CDDSlot* slot);
     void setTransactionSet(CDDTransactionSet* transactions);
-    CDDTransactionSet* getTransactionSet() { return transactions_; }
+    CDDTransactionSet* getTransactionSet();
     void putOperation(enumDDCommandOperationType operation);
 
     CDDObject* clone() const override;
@@ -266,7 +276,7 @@ public:
     // Takes over the set; a set before is deleted.
     void setMemberSet(CDDMemberSet* members);
     // The members; null before setMemberSet.
-    CDDMemberSet* getMemberSet() { return members_; }
+    CDDMemberSet* getMemberSet();
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -291,7 +301,7 @@ public:
     // Takes over the set; a set before is deleted.
     void setReread(CDDVariableDefinitionSet* variables);
     // The re-read set; null before setReread.
-    CDDVariableDefinitionSet* getReread() { return reread_; }
+    CDDVariableDefinitionSet* getReread();
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -303,20 +313,20 @@ private:
     CDDVariableDefinitionSet* reread_ = nullptr;
 };
 
-// A refresh relation: the variables the host reads again when one of the
-// changed variables changes.
+// A refresh relation: the variables the host reads again, and the variables
+// whose change makes it do so.
 class DDLIB_API CDDRefresh : public CDDObject {
 public:
     static constexpr const char ddClassName[] = "CDDRefresh";
     explicit CDDRefresh(const CDDDefinition& definition);
     CDDRefresh(const CDDRefresh& other);
     ~CDDRefresh() override;
-    // Take over the set; a set before is deleted.
+    // Take over their set; a set before is deleted.
     void setReread(CDDVariableDefinitionSet* variables);
     void setChanged(CDDVariableDefinitionSet* variables);
     // The sets; null before they are set.
-    CDDVariableDefinitionSet* getReread() { return reread_; }
-    CDDVariableDefinitionSet* getChanged() { return changed_; }
+    CDDVariableDefinitionSet* getReread();
+    CDDVariableDefinitionSet* getChanged();
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
@@ -328,8 +338,8 @@ private:
     CDDVariableDefinitionSet* changed_ = nullptr;
 };
 
-// Kinds whose attributes come with the builders that fill them; for now they
-// carry their definition and the availability flag.
+// Kinds this description does not use: they carry their definition and the
+// availability flag.
 #define DD_DECLARE_KIND(Name)                                                  \
     class DDLIB_API Name : public CDDObject {                                  \
     public:                                                                    \

@@ -50,14 +50,25 @@ std::string jsonTexts(const std::vector<std::string>& texts) {
 
 // --- Enumerations ------------------------------------------------------------
 
-CDDEnumerator::CDDEnumerator(int32_t value, const CStrPP& description, const CStrPP& help)
-    : value_(value), description_(description), help_(help) {
-    record("new CDDEnumerator(" + std::to_string(value) + "," + quote(description.bytes()) + "," +
-           quote(help.bytes()) + ")");
-}
+CDDEnumerator::CDDEnumerator() { record("new CDDEnumerator()"); }
 CDDEnumerator::CDDEnumerator(const CDDEnumerator& other) = default;
 CDDEnumerator::~CDDEnumerator() {
     if (original_) record("delete CDDEnumerator");
+}
+
+void CDDEnumerator::putValue(DDLong value) {
+    record("CDDEnumerator.putValue(" + std::to_string(value) + ")");
+    value_ = static_cast<int32_t>(value);
+}
+
+void CDDEnumerator::putDescription(const CStrPP& description) {
+    record("CDDEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    description_ = description;
+}
+
+void CDDEnumerator::putHelp(const CStrPP& help) {
+    record("CDDEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    help_ = help;
 }
 
 void CDDEnumerator::describe(std::string& json) const {
@@ -65,14 +76,22 @@ void CDDEnumerator::describe(std::string& json) const {
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
 
-CDDBitEnumerator::CDDBitEnumerator(uint32_t mask, const CStrPP& description, const CStrPP& help)
-    : mask_(mask), description_(description), help_(help) {
-    record("new CDDBitEnumerator(" + std::to_string(mask) + "," + quote(description.bytes()) + "," +
-           quote(help.bytes()) + ")");
+CDDBitEnumerator::CDDBitEnumerator(DDLong mask) : mask_(static_cast<int32_t>(mask)) {
+    record("new CDDBitEnumerator(" + std::to_string(mask_) + ")");
 }
 CDDBitEnumerator::CDDBitEnumerator(const CDDBitEnumerator& other) = default;
 CDDBitEnumerator::~CDDBitEnumerator() {
     if (original_) record("delete CDDBitEnumerator");
+}
+
+void CDDBitEnumerator::putDescription(const CStrPP& description) {
+    record("CDDBitEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    description_ = description;
+}
+
+void CDDBitEnumerator::putHelp(const CStrPP& help) {
+    record("CDDBitEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    help_ = help;
 }
 
 void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
@@ -87,14 +106,22 @@ void CDDBitEnumerator::describe(std::string& json) const {
     json += "}";
 }
 
-CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value, const CStrPP& description, const CStrPP& help)
-    : value_(value), description_(description), help_(help) {
-    record("new CDDDedicatedValue(" + value.describe() + "," + quote(description.bytes()) + "," +
-           quote(help.bytes()) + ")");
+CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : value_(value) {
+    record("new CDDDedicatedValue(" + value.describe() + ")");
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
 CDDDedicatedValue::~CDDDedicatedValue() {
     if (original_) record("delete CDDDedicatedValue");
+}
+
+void CDDDedicatedValue::putDescription(const CStrPP& description) {
+    record("CDDDedicatedValue.putDescription(" + quote(description.bytes()) + ")");
+    description_ = description;
+}
+
+void CDDDedicatedValue::putHelp(const CStrPP& help) {
+    record("CDDDedicatedValue.putHelp(" + quote(help.bytes()) + ")");
+    help_ = help;
 }
 
 void CDDDedicatedValue::describe(std::string& json) const {
@@ -155,14 +182,39 @@ void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
     maxValues_.insert_or_assign(range, value);
 }
 
-void CDDType::putMaxEnumIndex(int32_t index) {
+void CDDType::putMaxEnumIndex(DDLong index) {
     record("CDDType.putMaxEnumIndex(" + std::to_string(index) + ")");
-    maxEnumIndex_ = index;
+    maxEnumIndex_ = static_cast<int32_t>(index);
 }
 
-void CDDType::putMaxBitEnumIndex(int32_t index) {
+void CDDType::putMaxBitEnumIndex(DDLong index) {
     record("CDDType.putMaxBitEnumIndex(" + std::to_string(index) + ")");
-    maxBitEnumIndex_ = index;
+    maxBitEnumIndex_ = static_cast<int32_t>(index);
+}
+
+void CDDType::putDefaultValue(const CDDCommonVariant& value) {
+    record("CDDType.putDefaultValue(" + value.describe() + ")");
+    defaultValue_ = value;
+}
+
+void CDDType::putInitialValue(const CDDCommonVariant& value) {
+    record("CDDType.putInitialValue(" + value.describe() + ")");
+    initialValue_ = value;
+}
+
+CDDEnumeratorSet* CDDType::getEnumeratorSet() {
+    record("CDDType.getEnumeratorSet()");
+    return &enumerators_;
+}
+
+CDDBitEnumeratorSet* CDDType::getBitEnumeratorSet() {
+    record("CDDType.getBitEnumeratorSet()");
+    return &bitEnumerators_;
+}
+
+CDDDedicatedValueSet* CDDType::getDedicatedValues() {
+    record("CDDType.getDedicatedValues()");
+    return &dedicatedValues_;
 }
 
 void CDDType::describe(std::string& json) const {
@@ -198,18 +250,20 @@ void CDDType::describe(std::string& json) const {
     list("enumerators", enumerators_.items());
     list("bitEnumerators", bitEnumerators_.items());
     list("dedicatedValues", dedicatedValues_.items());
+    if (defaultValue_) json += ",\"defaultValue\":" + variantJson(*defaultValue_);
+    if (initialValue_) json += ",\"initialValue\":" + variantJson(*initialValue_);
     json += "}";
 }
 
 // --- Command layout ----------------------------------------------------------
 
-CDDIndex::CDDIndex(int32_t index) : index_(index) { record("new CDDIndex(" + std::to_string(index) + ")"); }
+CDDIndex::CDDIndex(DDLong index) : index_(static_cast<int32_t>(index)) { record("new CDDIndex(" + std::to_string(index) + ")"); }
 CDDIndex::CDDIndex(const CDDIndex& other) = default;
 CDDIndex::~CDDIndex() {
     if (original_) record("delete CDDIndex");
 }
 
-CDDSlot::CDDSlot(int32_t slot) : slot_(slot) { record("new CDDSlot(" + std::to_string(slot) + ")"); }
+CDDSlot::CDDSlot(DDLong slot) : slot_(static_cast<int32_t>(slot)) { record("new CDDSlot(" + std::to_string(slot) + ")"); }
 CDDSlot::CDDSlot(const CDDSlot& other) = default;
 CDDSlot::~CDDSlot() {
     if (original_) record("delete CDDSlot");
@@ -224,27 +278,35 @@ void CDDReference::putDefinition(const CDDDefinition& definition) {
     definition_ = definition;
 }
 
-CDDDataItem::CDDDataItem(enumDDDataItemType kind) : kind_(kind) {
-    record("new CDDDataItem(" + std::to_string(kind) + ")");
-}
+CDDDataItem::CDDDataItem() { record("new CDDDataItem()"); }
 CDDDataItem::CDDDataItem(const CDDDataItem& other) = default;
 CDDDataItem::~CDDDataItem() {
     if (original_) record("delete CDDDataItem");
 }
 
-void CDDDataItem::putMask(int32_t mask) {
-    record("CDDDataItem.putMask(" + std::to_string(mask) + ")");
-    mask_ = mask;
+void CDDDataItem::putKind(enumDDDataItemType kind) {
+    record("CDDDataItem.putKind(" + std::to_string(kind) + ")");
+    kind_ = kind;
 }
 
-void CDDDataItem::putConstant(const CDDCommonVariant& value) {
-    record("CDDDataItem.putConstant(" + value.describe() + ")");
+CDDReference* CDDDataItem::getReference() {
+    record("CDDDataItem.getReference()");
+    return &reference_;
+}
+
+void CDDDataItem::putMask(DDLong mask) {
+    record("CDDDataItem.putMask(" + std::to_string(mask) + ")");
+    mask_ = static_cast<int32_t>(mask);
+}
+
+void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
+    record("CDDDataItem.putConstantValue(" + value.describe() + ")");
     constant_ = value;
 }
 
 void CDDDataItem::describe(std::string& json) const {
-    json += "{\"kind\":" + std::to_string(kind_);
-    if (const CDDDefinition* definition = reference_.getDefinition())
+    json += "{\"kind\":" + (kind_ ? std::to_string(*kind_) : std::string("null"));
+    if (const CDDDefinition* definition = reference_.definition())
         json += ",\"variable\":" + ddlib::jsonText(definition->nameBytes());
     if (mask_) json += ",\"mask\":" + std::to_string(*mask_);
     if (constant_) json += ",\"constant\":" + variantJson(*constant_);
@@ -257,12 +319,12 @@ CDDDataItemList::~CDDDataItemList() {
     if (original_) record("delete CDDDataItemList");
 }
 
-void CDDDataItemList::Add(const CDDDataItem& item, int32_t before, int32_t after) {
+void CDDDataItemList::Add(const CDDDataItem& item, DDLong before, DDLong after) {
     record("CDDDataItemList.Add(" + std::to_string(before) + "," + std::to_string(after) + ")");
     items_.push_back(item);
 }
 
-CDDTransaction::CDDTransaction(int32_t number) : number_(number) {
+CDDTransaction::CDDTransaction(int number) : number_(number) {
     record("new CDDTransaction(" + std::to_string(number) + ")");
 }
 
@@ -288,6 +350,16 @@ void CDDTransaction::setReply(CDDDataItemList* list) {
     record("CDDTransaction.setReply()");
     if (reply_ != list) delete reply_;
     reply_ = list;
+}
+
+CDDDataItemList* CDDTransaction::getRequest() {
+    record("CDDTransaction.getRequest()");
+    return request_;
+}
+
+CDDDataItemList* CDDTransaction::getReply() {
+    record("CDDTransaction.getReply()");
+    return reply_;
 }
 
 void CDDTransaction::describe(std::string& json) const {
@@ -362,7 +434,7 @@ CDDMenuItemList::~CDDMenuItemList() {
     if (original_) record("delete CDDMenuItemList");
 }
 
-void CDDMenuItemList::Add(const CDDMenuItem& item, int32_t before, int32_t after) {
+void CDDMenuItemList::Add(const CDDMenuItem& item, DDLong before, DDLong after) {
     record("CDDMenuItemList.Add(" + item.getItem().nameBytes() + "," + std::to_string(before) + "," +
            std::to_string(after) + ")");
     items_.push_back(item);
@@ -391,6 +463,16 @@ void CDDMember::putHelp(const CStrPP& help) {
     help_ = help;
 }
 
+CStrPP CDDMember::getDescription() const {
+    record("CDDMember.getDescription()");
+    return description_;
+}
+
+CStrPP CDDMember::getHelp() const {
+    record("CDDMember.getHelp()");
+    return help_;
+}
+
 void CDDMember::describe(std::string& json) const {
     json += "{\"name\":" + ddlib::jsonText(name_.bytes());
     if (definition_) json += ",\"item\":" + ddlib::jsonText(definition_->nameBytes());
@@ -407,7 +489,7 @@ CDDMemberSet::~CDDMemberSet() {
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
     record("CDDMemberSet.getItem(" + quote(name.bytes()) + ")");
     for (CDDMember& member : ownItems())
-        if (member.getName().bytes() == name.bytes()) return &member;
+        if (member.name().bytes() == name.bytes()) return &member;
     return nullptr;
 }
 

@@ -23,18 +23,24 @@
 class DDLIB_API CDDEnumerator {
 public:
     static constexpr const char ddClassName[] = "CDDEnumerator";
-    CDDEnumerator(int32_t value, const CStrPP& description, const CStrPP& help);
+    // Built empty; its value, description and help are put one by one.
+    CDDEnumerator();
     CDDEnumerator(const CDDEnumerator& other);
     virtual ~CDDEnumerator();
+    void putValue(DDLong value);
+    void putDescription(const CStrPP& description);
+    void putHelp(const CStrPP& help);
+#if !defined(DDLIB_MODULE_VIEW)
     int32_t getValue() const { return value_; }
     CStrPP getDescription() const { return description_; }
     CStrPP getHelp() const { return help_; }
+#endif
     void describe(std::string& json) const;
 
 private:
     DDCounted<CDDEnumerator> counted_;
     DDOriginal original_;
-    int32_t value_;
+    int32_t value_ = 0;
     CStrPP description_;
     CStrPP help_;
 };
@@ -42,18 +48,23 @@ private:
 class DDLIB_API CDDBitEnumerator {
 public:
     static constexpr const char ddClassName[] = "CDDBitEnumerator";
-    CDDBitEnumerator(uint32_t mask, const CStrPP& description, const CStrPP& help);
+    // Built from its mask (a 32-bit long: the top bit makes it negative).
+    explicit CDDBitEnumerator(DDLong mask);
     CDDBitEnumerator(const CDDBitEnumerator& other);
     virtual ~CDDBitEnumerator();
+    void putDescription(const CStrPP& description);
+    void putHelp(const CStrPP& help);
     // The method run for the bit; copies the definition.
     void putMethod(const CDDDefinition& method);
-    uint32_t getMask() const { return mask_; }
+#if !defined(DDLIB_MODULE_VIEW)
+    int32_t getMask() const { return mask_; }
+#endif
     void describe(std::string& json) const;
 
 private:
     DDCounted<CDDBitEnumerator> counted_;
     DDOriginal original_;
-    uint32_t mask_;
+    int32_t mask_;
     CStrPP description_;
     CStrPP help_;
     std::optional<CDDDefinition> method_;
@@ -62,9 +73,12 @@ private:
 class DDLIB_API CDDDedicatedValue {
 public:
     static constexpr const char ddClassName[] = "CDDDedicatedValue";
-    CDDDedicatedValue(const CDDCommonVariant& value, const CStrPP& description, const CStrPP& help);
+    // Built from its value; description and help are put after.
+    explicit CDDDedicatedValue(const CDDCommonVariant& value);
     CDDDedicatedValue(const CDDDedicatedValue& other);
     virtual ~CDDDedicatedValue();
+    void putDescription(const CStrPP& description);
+    void putHelp(const CStrPP& help);
     void describe(std::string& json) const;
 
 private:
@@ -84,7 +98,9 @@ public:
         if (ddlib::CallLog::enabled()) ddlib::CallLog::record(std::string(Self::ddClassName) + ".Add()");
         items_.push_back(item);
     }
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<Item>& items() const { return items_; }
+#endif
 
 protected:
     std::vector<Item>& ownItems() { return items_; }
@@ -136,7 +152,9 @@ public:
     CDDType(const CDDType& other);
     virtual ~CDDType();
 
+#if !defined(DDLIB_MODULE_VIEW)
     enumDDVariableType getType() const { return type_; }
+#endif
     void putSize(int32_t size);
     void putScalingFactor(double factor);
     void putDisplayFormat(const CStrPP& format);
@@ -145,12 +163,22 @@ public:
     void putMaxRangeNo(int32_t range);
     void putMinValues(int32_t range, const CDDCommonVariant& value);
     void putMaxValues(int32_t range, const CDDCommonVariant& value);
-    void putMaxEnumIndex(int32_t index);
-    void putMaxBitEnumIndex(int32_t index);
-    CDDEnumeratorSet* getEnumeratorSet() { return &enumerators_; }
-    CDDBitEnumeratorSet* getBitEnumeratorSet() { return &bitEnumerators_; }
-    CDDDedicatedValueSet* getDedicatedValueSet() { return &dedicatedValues_; }
-    const CDDEnumeratorSet* getEnumeratorSet() const { return &enumerators_; }
+    void putMaxEnumIndex(DDLong index);
+    void putMaxBitEnumIndex(DDLong index);
+    void putDefaultValue(const CDDCommonVariant& value);
+    void putInitialValue(const CDDCommonVariant& value);
+    // The sets, owned by the type.
+    CDDEnumeratorSet* getEnumeratorSet();
+    CDDBitEnumeratorSet* getBitEnumeratorSet();
+    CDDDedicatedValueSet* getDedicatedValues();
+
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access, for tests and the inspector (not logged).
+    const CDDEnumeratorSet& enumerators() const { return enumerators_; }
+    const CDDBitEnumeratorSet& bitEnumerators() const { return bitEnumerators_; }
+    const CDDDedicatedValueSet& dedicatedValues() const { return dedicatedValues_; }
+    const std::optional<CDDCommonVariant>& defaultValue() const { return defaultValue_; }
+#endif
 
     void describe(std::string& json) const;
 
@@ -167,6 +195,8 @@ private:
     std::map<int32_t, CDDCommonVariant> maxValues_;
     std::optional<int32_t> maxEnumIndex_;
     std::optional<int32_t> maxBitEnumIndex_;
+    std::optional<CDDCommonVariant> defaultValue_;
+    std::optional<CDDCommonVariant> initialValue_;
     CDDEnumeratorSet enumerators_;
     CDDBitEnumeratorSet bitEnumerators_;
     CDDDedicatedValueSet dedicatedValues_;
@@ -178,10 +208,12 @@ private:
 class DDLIB_API CDDIndex {
 public:
     static constexpr const char ddClassName[] = "CDDIndex";
-    explicit CDDIndex(int32_t index);
+    explicit CDDIndex(DDLong index);
     CDDIndex(const CDDIndex& other);
     virtual ~CDDIndex();
+#if !defined(DDLIB_MODULE_VIEW)
     int32_t getIndex() const { return index_; }
+#endif
 
 private:
     DDCounted<CDDIndex> counted_;
@@ -192,10 +224,12 @@ private:
 class DDLIB_API CDDSlot {
 public:
     static constexpr const char ddClassName[] = "CDDSlot";
-    explicit CDDSlot(int32_t slot);
+    explicit CDDSlot(DDLong slot);
     CDDSlot(const CDDSlot& other);
     virtual ~CDDSlot();
+#if !defined(DDLIB_MODULE_VIEW)
     int32_t getSlot() const { return slot_; }
+#endif
 
 private:
     DDCounted<CDDSlot> counted_;
@@ -210,7 +244,10 @@ public:
     CDDReference(const CDDReference& other);
     virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition);
-    const CDDDefinition* getDefinition() const { return definition_ ? &*definition_ : nullptr; }
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged).
+    const CDDDefinition* definition() const { return definition_ ? &*definition_ : nullptr; }
+#endif
 
 private:
     DDCounted<CDDReference> counted_;
@@ -220,20 +257,27 @@ private:
 class DDLIB_API CDDDataItem {
 public:
     static constexpr const char ddClassName[] = "CDDDataItem";
-    explicit CDDDataItem(enumDDDataItemType kind);
+    // Built empty; the kind, the reference or constant value and the mask
+    // are put after.
+    CDDDataItem();
     CDDDataItem(const CDDDataItem& other);
     virtual ~CDDDataItem();
-    enumDDDataItemType getKind() const { return kind_; }
-    CDDReference* getReference() { return &reference_; }
-    const CDDReference* getReference() const { return &reference_; }
-    void putMask(int32_t mask);
-    void putConstant(const CDDCommonVariant& value);
+    void putKind(enumDDDataItemType kind);
+    // The item's reference, owned by the item.
+    CDDReference* getReference();
+    void putMask(DDLong mask);
+    void putConstantValue(const CDDCommonVariant& value);
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged).
+    std::optional<enumDDDataItemType> kind() const { return kind_; }
+    const CDDReference& reference() const { return reference_; }
+#endif
     void describe(std::string& json) const;
 
 private:
     DDCounted<CDDDataItem> counted_;
     DDOriginal original_;
-    enumDDDataItemType kind_;
+    std::optional<enumDDDataItemType> kind_;
     CDDReference reference_;
     std::optional<int32_t> mask_;
     std::optional<CDDCommonVariant> constant_;
@@ -245,8 +289,10 @@ public:
     CDDDataItemList();
     CDDDataItemList(const CDDDataItemList& other);
     virtual ~CDDDataItemList();
-    void Add(const CDDDataItem& item, int32_t before, int32_t after);
+    void Add(const CDDDataItem& item, DDLong before, DDLong after);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDDataItem>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDDataItemList> counted_;
@@ -257,16 +303,23 @@ private:
 class DDLIB_API CDDTransaction {
 public:
     static constexpr const char ddClassName[] = "CDDTransaction";
-    explicit CDDTransaction(int32_t number);
+    explicit CDDTransaction(int number);
     CDDTransaction(const CDDTransaction& other);
     CDDTransaction& operator=(const CDDTransaction&) = delete;
     virtual ~CDDTransaction();
+#if !defined(DDLIB_MODULE_VIEW)
     int32_t getNumber() const { return number_; }
+#endif
     // Take over the list; a list set before is deleted.
     void setRequest(CDDDataItemList* list);
     void setReply(CDDDataItemList* list);
-    CDDDataItemList* getRequest() { return request_; }
-    CDDDataItemList* getReply() { return reply_; }
+    CDDDataItemList* getRequest();
+    CDDDataItemList* getReply();
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged).
+    const CDDDataItemList* request() const { return request_; }
+    const CDDDataItemList* reply() const { return reply_; }
+#endif
     void describe(std::string& json) const;
 
 private:
@@ -284,7 +337,9 @@ public:
     CDDTransactionSet(const CDDTransactionSet& other);
     virtual ~CDDTransactionSet();
     void Insert(const CDDTransaction& transaction);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDTransaction>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDTransactionSet> counted_;
@@ -308,7 +363,9 @@ public:
     void putQualification(enumDDMenuItemQualificationType qualification, bool on);
     void putDescription(const CStrPP& description);
     void putHelp(const CStrPP& help);
+#if !defined(DDLIB_MODULE_VIEW)
     const CDDDefinition& getItem() const { return item_; }
+#endif
     void describe(std::string& json) const;
 
 private:
@@ -326,8 +383,10 @@ public:
     CDDMenuItemList();
     CDDMenuItemList(const CDDMenuItemList& other);
     virtual ~CDDMenuItemList();
-    void Add(const CDDMenuItem& item, int32_t before, int32_t after);
+    void Add(const CDDMenuItem& item, DDLong before, DDLong after);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDMenuItem>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CDDMenuItemList> counted_;
@@ -350,11 +409,14 @@ public:
     void putDefinition(const CDDDefinition& definition);
     void putDescription(const CStrPP& description);
     void putHelp(const CStrPP& help);
-    CStrPP getName() const { return name_; }
-    // The object the member names; null before putDefinition.
-    const CDDDefinition* getDefinition() const { return definition_ ? &*definition_ : nullptr; }
-    CStrPP getDescription() const { return description_; }
-    CStrPP getHelp() const { return help_; }
+    CStrPP getDescription() const;
+    CStrPP getHelp() const;
+#if !defined(DDLIB_MODULE_VIEW)
+    // Stand-in access (not logged): the name, and the object the member
+    // names (null before putDefinition).
+    const CStrPP& name() const { return name_; }
+    const CDDDefinition* definition() const { return definition_ ? &*definition_ : nullptr; }
+#endif
     void describe(std::string& json) const;
 
 private:
@@ -393,7 +455,9 @@ public:
     virtual ~CVBCollection();
     // Copies the name and the value.
     void Add(const CStrPP& name, const CDDCommonVariant& value);
+#if !defined(DDLIB_MODULE_VIEW)
     const std::vector<CDDNamedVariant>& items() const { return items_; }
+#endif
 
 private:
     DDCounted<CVBCollection> counted_;

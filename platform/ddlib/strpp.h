@@ -36,8 +36,10 @@ public:
     // 0 when equal, negative or positive like strcmp.
     static int strCompare(const CStrPP& a, const CStrPP& b);
 
+#if !defined(DDLIB_MODULE_VIEW)
     // Stand-in access to the bytes.
     const std::string& bytes() const { return bytes_; }
+#endif
 
 private:
     DDCounted<CStrPP> counted_;

@@ -8,7 +8,10 @@ using Kind = CDDCommonVariant::Kind;
 
 CDDCommonVariant::CDDCommonVariant() = default;
 CDDCommonVariant::CDDCommonVariant(int value) : kind_(Kind::Int), integer_(value) {}
-CDDCommonVariant::CDDCommonVariant(int32_t* longPointer)
+#if defined(_WIN32)
+CDDCommonVariant::CDDCommonVariant(long value) : kind_(Kind::Long), integer_(value) {}
+#endif
+CDDCommonVariant::CDDCommonVariant(DDLong* longPointer)
     : kind_(Kind::LongPointer), integer_(longPointer ? *longPointer : 0) {}
 CDDCommonVariant::CDDCommonVariant(bool value) : kind_(Kind::Bool), integer_(value ? 1 : 0) {}
 CDDCommonVariant::CDDCommonVariant(float value) : kind_(Kind::Float), real_(value) {}
@@ -18,13 +21,6 @@ CDDCommonVariant::CDDCommonVariant(const char* text)
 CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : kind_(Kind::String), text_(text.bytes()) {}
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
 CDDCommonVariant::~CDDCommonVariant() = default;
-
-CDDCommonVariant CDDCommonVariant::fromLong(int32_t value) {
-    CDDCommonVariant v;
-    v.kind_ = Kind::Long;
-    v.integer_ = value;
-    return v;
-}
 
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) {
     kind_ = other.kind_;
@@ -58,7 +54,7 @@ int CDDCommonVariant::getInt() const {
     return 0;
 }
 
-int32_t CDDCommonVariant::getLong() const { return static_cast<int32_t>(getInt()); }
+DDLong CDDCommonVariant::getLong() const { return static_cast<int32_t>(getInt()); }
 bool CDDCommonVariant::getBool() const { return getDouble() != 0.0; }
 float CDDCommonVariant::getFloat() const { return static_cast<float>(getDouble()); }
 

@@ -14,12 +14,16 @@ class DDLIB_API CDDCommonVariant {
 public:
     static constexpr const char ddClassName[] = "CDDCommonVariant";
 
-    // What the value was built from. `Long` is the interfaces' 32-bit long.
+    // What the value was built from. `Long` is the library's 32-bit long, a
+    // kind of its own where the library's long is not an int (Windows).
     enum class Kind { Empty, Int, Long, LongPointer, Bool, Float, Double, CharString, String };
 
     CDDCommonVariant();
     CDDCommonVariant(int value);                 // NOLINT
-    CDDCommonVariant(int32_t* longPointer);      // NOLINT: the value pointed to, 32-bit
+#if defined(_WIN32)
+    CDDCommonVariant(long value);                // NOLINT: elsewhere the library's long is an int
+#endif
+    CDDCommonVariant(DDLong* longPointer);       // NOLINT: the value pointed to, copied
     CDDCommonVariant(bool value);                // NOLINT
     CDDCommonVariant(float value);               // NOLINT
     CDDCommonVariant(double value);              // NOLINT
@@ -28,25 +32,23 @@ public:
     CDDCommonVariant(const CDDCommonVariant& other);
     virtual ~CDDCommonVariant();
 
-    // The interfaces' long is 32 bits; on this machine `long` is not, so a
-    // long variant is made here.
-    static CDDCommonVariant fromLong(int32_t value);
-
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
 
     int getInt() const;
-    int32_t getLong() const;
+    DDLong getLong() const;
     bool getBool() const;
     float getFloat() const;
     double getDouble() const;
     const char* getCharString() const;
     CStrPP getString() const;
 
+#if !defined(DDLIB_MODULE_VIEW)
     Kind kind() const { return kind_; }
     static const char* kindName(Kind kind);
     bool isNumeric() const;
     // "int 4", "double 1.5", "text \"abc\"": kind and value, for logs and dumps.
     std::string describe() const;
+#endif
 
 private:
     DDCounted<CDDCommonVariant> counted_;

@@ -2,6 +2,76 @@
 
 namespace testsupport {
 
+namespace trace {
+
+namespace {
+constexpr int kClearedClasses[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
+
+Calls classes(const std::string& owner, const char* classClass, std::initializer_list<int> codes) {
+    Calls out = {owner + ".getClass()"};
+    for (int code : kClearedClasses)
+        out.push_back(std::string(classClass) + ".putClassInfo(" + std::to_string(code) + ",false)");
+    for (int code : codes) {
+        out.push_back(owner + ".getClass()");
+        out.push_back(std::string(classClass) + ".putClassInfo(" + std::to_string(code) + ",true)");
+    }
+    return out;
+}
+}  // namespace
+
+Calls variableClasses(const std::string& variable, std::initializer_list<int> codes) {
+    return classes("CDDVariable[" + variable + "]", "CDDVariableClass", codes);
+}
+
+Calls methodClass(const std::string& method, int code) {
+    return classes("CDDMethod[" + method + "]", "CDDMethodClass", {code});
+}
+
+Calls onType(const std::string& variable, std::initializer_list<std::string> typeCalls) {
+    Calls out;
+    for (const std::string& call : typeCalls) {
+        out.push_back("CDDVariable[" + variable + "].getTypeInfo()");
+        out.push_back("CDDType." + call);
+    }
+    return out;
+}
+
+Calls enumerator(const std::string& variable, int value, const std::string& description, const std::string& help) {
+    return {"new CDDEnumerator()",
+            "CDDEnumerator.putValue(" + std::to_string(value) + ")",
+            "CDDEnumerator.putDescription(" + ddlib::quote(description) + ")",
+            "CDDEnumerator.putHelp(" + ddlib::quote(help) + ")",
+            "CDDVariable[" + variable + "].getTypeInfo()",
+            "CDDType.getEnumeratorSet()",
+            "CDDEnumeratorSet.Add()",
+            "delete CDDEnumerator"};
+}
+
+Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description) {
+    return {"new CDDBitEnumerator(" + std::to_string(mask) + ")",
+            "CDDBitEnumerator.putDescription(" + ddlib::quote(description) + ")",
+            "CDDBitEnumerator.putHelp(\"\")",
+            "CDDBitEnumerator.putMethod()",
+            "CDDVariable[" + variable + "].getTypeInfo()",
+            "CDDType.getBitEnumeratorSet()",
+            "CDDBitEnumeratorSet.Add()",
+            "delete CDDBitEnumerator"};
+}
+
+Calls dataItem(const std::string& variable, int32_t mask) {
+    return {"new CDDDataItem()",
+            "CDDDataItem.putKind(1)",
+            "CDDDataItem.getReference()",
+            "CDDReference.putDefinition(" + variable + ")",
+            "CDDDataItem.putMask(" + std::to_string(mask) + ")",
+            "CDDDataItemList.Add(-1,-1)",
+            "delete CDDDataItem"};
+}
+
+void append(Calls& calls, const Calls& more) { calls.insert(calls.end(), more.begin(), more.end()); }
+
+}  // namespace trace
+
 std::map<std::string, int64_t> liveCounts() {
     std::map<std::string, int64_t> counts;
     for (const auto& [name, count] : ddlib::LiveCount::nonZero()) counts[name] = count;

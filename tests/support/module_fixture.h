@@ -30,6 +30,34 @@ private:
     std::map<std::string, int64_t> baseline_;
 };
 
+// Expected library calls of the sequences every builder shares, as the
+// library stand-in logs them ("CDDVariable[name].getClass()", ...).
+namespace trace {
+
+using Calls = std::vector<std::string>;
+
+// clearVariableClasses (getClass, then the ten codes false), then each
+// code true, each through getClass.
+Calls variableClasses(const std::string& variable, std::initializer_list<int> codes);
+// clearMethodClasses likewise, then the one code true.
+Calls methodClass(const std::string& method, int code);
+// Calls on a variable's type, each reached through getTypeInfo:
+// onType("x", {"putSize(1)"}) gives getTypeInfo(), then CDDType.putSize(1).
+Calls onType(const std::string& variable, std::initializer_list<std::string> typeCalls);
+// One enumerator: built empty, its value, description and help, added to the
+// type's set (through getTypeInfo and getEnumeratorSet), and deleted.
+Calls enumerator(const std::string& variable, int value, const std::string& description,
+                 const std::string& help = "");
+// One bit enumerator: built from its mask, its description and help, the
+// empty method definition, added to the type's set, and deleted.
+Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
+// One data item that carries `variable` with `mask`, added to a list and deleted.
+Calls dataItem(const std::string& variable, int32_t mask);
+// `more` appended to `calls`.
+void append(Calls& calls, const Calls& more);
+
+}  // namespace trace
+
 class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,0 +1,162 @@
+// The alarm limits and their shared hysteresis, and the check that runs
+// after an edit of any of the five: a hysteresis that is negative or not
+// smaller than the span of the outer limits becomes 5 % of that span.
+#include "blocks/analog_input/template.h"
+
+#include <cmath>
+#include <memory>
+
+namespace analog_input {
+namespace {
+
+struct LimitRow {
+    const char* help;
+    double defaultValue;
+};
+
+// By limit: hi_hi, hi, lo, lo_lo.
+constexpr LimitRow kLimitRows[kLimits] = {
+    {"The setting for the upper alarm limit in engineering units  "
+     "|de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  "
+     "|fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  "
+     "|it|Valore di uscita a partire dal quale viene generato un allarme superiore  "
+     "|es|Valor de salida a partir del cual se genera una alarma superior"_t,
+     3.4e+38},
+    {"The setting for the upper warning limit in engineering units  "
+     "|de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  "
+     "|fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
+     "|it|Valore di uscita a partire dal quale viene generato un avviso superiore  "
+     "|es|valor de salida a partir del cual se genera una advertencia superior"_t,
+     3.4e+38},
+    {"The setting for the lower warning limit in engineering units  "
+     "|de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  "
+     "|fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
+     "|it|Valore di uscita a partire dal quale viene generato un avviso inferiore  "
+     "|es|Valor de salida a partir del cual se genera una advertencia inferior"_t,
+     -3.4e+38},
+    {"The setting for the lower alarm limit in engineering units  "
+     "|de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  "
+     "|fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  "
+     "|it|Valore di uscita a partire dal quale viene generato un allarme inferiore  "
+     "|es|Valor de salida a partir del cual se genera una alarma inferior"_t,
+     -3.4e+38},
+};
+
+constexpr const char* kInvalidHysteresis =
+    "The error signal hysteresis is invalid and will be set to 5 percent of the alarm limit value.  "
+    "|de|Alarm-Hysterese ist ungültig und wird auf 5 Prozent der Alarmgrenzwerte eingestellt!  "
+    "|fr|L'hystérésis du signal d'alarme n'est pas valide et sera réglée à 5 % de la valeur limite "
+    "d'alarme.  "
+    "|it|L'isteresi per l'elaborazione dell'allarme non è valida e viene, pertanto impostata al 5 % "
+    "dei valori limite.  "
+    "|es|La histéresis de la alarma no es válida, por lo que se ajustará al 5% de los límites de la "
+    "alarma."_t;
+
+// The named values the check hands its runtime. The runtime takes the
+// collection over and may keep it after the body has returned, so the list
+// of the two item identifiers that "var_id" points at lives in the
+// collection itself, not among the body's locals.
+class NamedValues : public CVBCollection {
+public:
+    int32_t varId[2] = {};
+};
+
+}  // namespace
+
+const char* const kLimitLabels[kLimits] = {
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
+    "|it|Limite allarme superiore  |es|Límite superior de alarma"_t,
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
+    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t,
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
+    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t,
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
+    "|it|Limite allarme inferiore  |es|Límite inferior de alarma"_t,
+};
+
+CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label("Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "
+            "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t);
+    v.help("Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs "
+           "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
+           "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
+           "detection.   The hysteresis is also used for the warnings.  "
+           "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
+           "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
+           "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
+           "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
+           "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
+           "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
+           "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
+           "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
+           "avertissements.  "
+           "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
+           "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
+           "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
+           "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
+           "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
+           "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
+           "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
+           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
+    v.classes({14}).floating(0).defaultValue(build::real(0.5));
+    v.minValue(build::real(0.0)).maxValue(build::real(50.0));
+    decimalPointFormat(v, block);
+    v.postEditActions({block.checkMethod}).readWrite();
+    return v.done();
+}
+
+CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    const std::size_t position = positionOf(block.variables.limits, build::idOf(object));
+    const LimitRow& row = kLimitRows[position];
+    build::Variable v(self, context, object);
+    v.label(kLimitLabels[position]).help(row.help).classes({14});
+    v.floating(-1).defaultValue(build::real(row.defaultValue));
+    decimalPointFormat(v, block);
+    v.postEditActions({block.checkMethod}).readWrite();
+    return v.done();
+}
+
+CDDObject* checkMethod(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Method m(self, context, object);
+    m.label("").access(1).methodClass(2).validity();
+    return m.done();
+}
+
+void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
+    const Variables& b = block.variables;
+    MethodRuntime& runtime = run.runtime();
+    const float hiHiLim = runtime.getFloatValue(run.nameOf(b.limits[HiHi]));
+    const float loLoLim = runtime.getFloatValue(run.nameOf(b.limits[LoLo]));
+    float fDiff = hiHiLim - loLoLim;
+    const float hyst = runtime.getFloatValue(run.nameOf(b.alarmHysteresis));
+    if (fDiff < 0.0f) fDiff = -fDiff;
+    // Kept: a hysteresis from 0 up to below the span. A span that is not a
+    // number keeps every hysteresis that is not negative; one that is not a
+    // number itself is replaced.
+    const bool replace = !(hyst >= 0.0f) || (hyst >= fDiff);
+    const float hystNew = static_cast<float>(fDiff * 0.05);
+    // An infinite or undefined replacement is never written: the check then
+    // goes on as for a valid hysteresis. A finite one is put even where it
+    // lies above the hysteresis's own maximum.
+    if (replace && std::isfinite(hystNew)) {
+        runtime.putFloatValue(run.nameOf(b.alarmHysteresis), hystNew);
+        const int32_t hysteresisId = run.getItemId(b.alarmHysteresis);
+        const int32_t unitId = run.getItemId(b.outUnit);
+        auto values = std::make_unique<NamedValues>();
+        values->varId[0] = hysteresisId;
+        values->varId[1] = unitId;
+        AutoDeleteList& owned = run.owned();
+        values->Add(CStrPP("hi_hi_lim"), *owned.add(new CDDCommonVariant(hiHiLim)));
+        values->Add(CStrPP("lo_lo_lim"), *owned.add(new CDDCommonVariant(loLoLim)));
+        values->Add(CStrPP("hyst"), *owned.add(new CDDCommonVariant(hyst)));
+        values->Add(CStrPP("hyst_new"), *owned.add(new CDDCommonVariant(hystNew)));
+        values->Add(CStrPP("fDiff"), *owned.add(new CDDCommonVariant(fDiff)));
+        values->Add(CStrPP("var_id"), *owned.add(new CDDCommonVariant(values->varId)));
+        runtime.setNamedValues(values.release());
+        run.displayMessage(CStrPP(kInvalidHysteresis));
+    }
+    runtime.saveValues();
+}
+
+}  // namespace analog_input

@@ -1,0 +1,124 @@
+// The block's output: the output value, the two halves of its status byte
+// and the decimal point, with the two rules that other roles share: the
+// decimal-point display rule and the manual-mode rule.
+#include "blocks/analog_input/template.h"
+#include "transducer/status_byte.h"
+
+namespace analog_input {
+
+using conditions::any;
+using conditions::eq;
+using conditions::gt;
+using conditions::lt;
+using conditions::on;
+using conditions::otherwise;
+using conditions::set;
+
+namespace {
+
+constexpr int32_t kManual = 16;
+
+// The display formats by decimal point 0 to 7 and any other value (last),
+// for a value beyond the thresholds and for one within them.
+constexpr const char* kBeyondFormats[] = {".1g", ".2g", ".3g", ".4g", ".5g", ".6g", ".7g", ".8g", "8.4g"};
+constexpr const char* kWithinFormats[] = {".0f", ".1f", ".2f", ".3f", ".4f", ".5f", ".6f", ".7f", "7.4f"};
+constexpr int32_t kThreshold = 999999999;
+
+}  // namespace
+
+const char* const kOutputValueHelp =
+    "Output Value: Process variable (including transfer function and damping   settings). In MAN "
+    "mode the output value may be specified by an operator.  "
+    "|de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im "
+    "MAN-Modus wird der Ausgangswert vom Anwender definiert.  "
+    "|fr|Valeur de sortie : grandeur de processus (y compris caractéristique   et réglages "
+    "d'amorti). en mode MAN, la valeur de sortie est définie   par l'utilisateur.  "
+    "|it|Valore di uscita: grandezza di processo (incluse le curve caratteri    stiche e le "
+    "impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
+    "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). "
+    "En el modo MAN, el valor de salida lo especifica el   operador. "_t;
+
+namespace {
+
+// The help of both output status variables.
+constexpr const char* kOutStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
+
+constexpr build::DedicatedValue kDecimalPoints[] = {
+    {build::integer(0), "0"}, {build::integer(1), "1"}, {build::integer(2), "2"}, {build::integer(3), "3"},
+    {build::integer(4), "4"}, {build::integer(5), "5"}, {build::integer(6), "6"}, {build::integer(7), "7"},
+};
+
+}  // namespace
+
+void decimalPointFormat(build::Variable& v, const AnalogInput& block) {
+    const int32_t own = build::idOf(&v.object());
+    const bool beyond = v.holds(any(gt(own, kThreshold), lt(own, -kThreshold)));
+    const int32_t row = v.choose(conditions::caseOf(block.variables.decimalPoint, on(0, set(0)), on(1, set(1)),
+                                                    on(2, set(2)), on(3, set(3)), on(4, set(4)), on(5, set(5)),
+                                                    on(6, set(6)), on(7, set(7)), otherwise(set(8))));
+    v.displayFormat((beyond ? kBeyondFormats : kWithinFormats)[row]);
+}
+
+conditions::Condition manualMode(const AnalogInput& block) { return eq(block.variables.targetMode, kManual); }
+
+CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(block.outValueLabel).help(kOutputValueHelp).classes({9, 15});
+    v.floating(-1).defaultValue(build::real(0.0));
+    decimalPointFormat(v, block);
+    v.writableWhen(manualMode(block));
+    return v.done();
+}
+
+void addQualities(build::Variable& v, bool reduced) {
+    for (const build::Enumerator& quality : transducer::kStatusQualities)
+        if (!reduced || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
+}
+
+void addLimits(build::Variable& v, int32_t quality) {
+    const bool constantOnly = v.holds(any(eq(quality, 32), eq(quality, 48)));
+    for (const build::Enumerator& limit : transducer::kStatusLimits)
+        if (!constantOnly || limit.value == 0 || limit.value == 3) v.enumerator(limit);
+}
+
+build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
+    if (v.holds(manualMode(block))) return kSetStatusLimit;
+    return std::span<const int32_t>();
+}
+
+CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(transducer::kQualityLabel).help(kOutStatusHelp).classes({9, 15});
+    v.enumerated(1, 0).defaultValue(build::integer(0));
+    addQualities(v, v.holds(manualMode(block)));
+    v.postEditActions(statusActions(v, block));
+    v.writableWhen(manualMode(block));
+    return v.done();
+}
+
+CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(transducer::kLimitLabel).help(kOutStatusHelp).classes({9, 15});
+    v.enumerated(1, 3);
+    addLimits(v, block.variables.outQuality);
+    v.postEditActions(statusActions(v, block));
+    v.writableWhen(manualMode(block));
+    return v.done();
+}
+
+CDDObject* decimalPoint(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label("Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  |es|Punto decimal"_t);
+    v.help("The number of digits to the right of the decimal point.  "
+           "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
+           "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
+    v.classes({14}).signedInt(1).defaultValue(build::integer(2)).dedicatedValues(kDecimalPoints).readWrite();
+    return v.done();
+}
+
+}  // namespace analog_input

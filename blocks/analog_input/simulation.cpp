@@ -1,0 +1,86 @@
+// The block's simulation: the simulated value and status, and the
+// simulation dialog with its two pages and two groups.
+#include "blocks/analog_input/template.h"
+#include "transducer/status_byte.h"
+
+namespace analog_input {
+namespace {
+
+// The help of both simulated status variables.
+constexpr const char* kSimulatedStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
+
+constexpr const char* kSimulationValueLabel =
+    "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  "
+    "|es|Valor de simulación"_t;
+
+
+}  // namespace
+
+CDDObject* simulateValue(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(kSimulationValueLabel);
+    v.help("Simulation Value: Instead of the transmitter output value, the simulation   value is used as "
+           "the input to the function block.  "
+           "|de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang "
+           "für den Funktionsblock verwendet.  "
+           "|fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc "
+           "fonctionnel à la place de la sortie du transmetteur.  "
+           "|it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il "
+           "valore di simulazione come ingresso per il blocco   funzionale.  "
+           "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
+           "simulación es usa como la entrada al bloque funcional. "_t);
+    v.classes({11, 14}).floating(-1).defaultValue(build::real(0.0)).readWrite();
+    return v.done();
+}
+
+// Unlike the output status, the simulated status offers the reduced
+// qualities and its post-edit action whatever the block's mode.
+CDDObject* simulateQuality(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(transducer::kQualityLabel).help(kSimulatedStatusHelp).classes({11, 14});
+    v.enumerated(1, 0).defaultValue(build::integer(0));
+    addQualities(v, true);
+    v.postEditActions(kSetStatusLimit).readWrite();
+    return v.done();
+}
+
+CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label(transducer::kLimitLabel).help(kSimulatedStatusHelp).classes({11, 14});
+    v.enumerated(1, 3);
+    addLimits(v, block.variables.simulateQuality);
+    v.postEditActions(kSetStatusLimit).readWrite();
+    return v.done();
+}
+
+// The dialog and its pages set the online access after their items; the
+// groups set the offline access before their labels.
+CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    const Variables& b = block.variables;
+    const Menus& menus = block.menus;
+    const int32_t id = build::idOf(object);
+    build::Menu m(self, context, object);
+    if (id == menus.simulationDialog) {
+        m.label(block.blockLabel).items({menus.simulationInputPage, menus.simulationOutputPage}).access(0);
+    } else if (id == menus.simulationInputPage) {
+        m.label("Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  "
+                "|it|Simulazione (valore di misura)  |es|Simulación (valor medido)"_t);
+        m.items({b.simulationEnabled, b.simulateValue, b.simulateQuality, b.simulateLimit}).access(0);
+    } else if (id == menus.simulationInputGroup) {
+        m.access(1).label(kSimulationValueLabel).items({b.simulateValue, b.simulateQuality, b.simulateLimit});
+    } else if (id == menus.simulationOutputPage) {
+        m.label("Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
+                "|es|Simulación (salida)"_t);
+        m.items({b.targetMode, b.actualMode, b.outValue, b.outQuality, b.outLimit}).access(0);
+    } else {
+        m.access(1).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
+    }
+    return m.done();
+}
+
+}  // namespace analog_input

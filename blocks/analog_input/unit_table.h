@@ -1,0 +1,29 @@
+// The output-unit enumeration that every analog-input block offers: the
+// unit codes of the PROFIBUS PA code list with the unit's symbol as the
+// description and its name, in up to five languages, as the help, then the
+// special codes. One table for all blocks; each block's descriptor says its
+// default, its largest index and the rows it inserts or appends.
+#pragma once
+
+#include "frame/builders.h"
+
+#include <cstddef>
+
+namespace analog_input {
+
+// The 537 unit rows: the codes 1000 to 1520 and 1551 to 1566, ascending.
+inline constexpr std::size_t kUnitRowCount = 537;
+extern const build::Enumerator kUnitRows[kUnitRowCount];
+
+// The code after which a block inserts rows of its own.
+inline constexpr int32_t kInsertAfterCode = 1520;
+
+// The special rows that follow the unit rows: not used, unknown, special,
+// and a blank; each with an empty help.
+extern const build::Enumerator kSpecialUnitRows[4];
+
+// The last row: the unit the user gives as text, described by the current
+// value of the block's output unit text.
+inline constexpr int32_t kUnitTextCode = 1995;
+
+}  // namespace analog_input

@@ -1,0 +1,123 @@
+// The pages below the observe and diagnosis roles: the measured values of
+// the transducer block, the display page of every function block, and the
+// general diagnosis page with the physical block's identification. No page
+// chooses its items by a current value.
+#include "frame/builders.h"
+#include "menus/subsystems.h"
+
+namespace menus {
+namespace {
+
+using build::MenuItem;
+using build::qualified;
+
+// A page whose items the description fixes whole: label, then access 0.
+struct Page {
+    int32_t id;
+    const char* label;
+    std::span<const MenuItem> items;
+};
+
+constexpr MenuItem kGeneralDiagnosisItems[] = {
+    qualified(oid::phys_tag_desc, 1),
+    oid::phys_device_man_id,
+    oid::phys_device_id,
+    oid::phys_device_ser_num,
+    oid::phys_software_rev,
+    oid::phys_hardware_rev,
+    qualified(oid::phys_install_date, 1),
+    qualified(oid::phys_write_locking, 1),
+    oid::phys_diagnosis,
+    oid::phys_actual_error_code,
+};
+constexpr MenuItem kMeasuredValueItems[] = {
+    qualified(oid::trans1_mass_flow_value, 1),    qualified(oid::trans1_volume_flow_value, 1),
+    qualified(oid::trans1_corr_vol_flow_value, 1), qualified(oid::trans1_density, 1),
+    qualified(oid::trans1_ref_density_value, 1),  qualified(oid::trans1_temperature_value, 1),
+    qualified(oid::phys_actual_error_code, 1),
+};
+
+constexpr Page kPages[] = {
+    {oid::Page_diagnosis_general, "General  |de|Allgemein  |fr|Général  |it|Generale  |es|General"_t,
+     kGeneralDiagnosisItems},
+    {oid::DTM_Observe_MeasuredValue, "Measured value|de|Messwert", kMeasuredValueItems},
+};
+
+CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
+    const Page& row = build::rowOf(kPages, build::idOf(object));
+    build::Menu m(self, context, object);
+    m.label(row.label).access(0).items(row.items);
+    return m.done();
+}
+
+// The display page of a function block: its output value (qualified on an
+// analog-input block, not on a totalizer), actual mode, the quality and
+// limit parts of the output status, channel, and an analog-input block's
+// simulation switch.
+struct DisplayPage {
+    int32_t id;
+    const char* label;
+    int32_t out;
+    int32_t actualMode;
+    int32_t quality;
+    int32_t limit;
+    int32_t channel;
+    int32_t simulation = 0;  // none on a totalizer
+
+    bool analogInput() const { return simulation != 0; }
+};
+
+constexpr DisplayPage kDisplayPages[] = {
+    {oid::Page_display_func1_online,
+     "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
+     "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
+     oid::func1_AI_out_value, oid::func1_AI_actual_mode, oid::func1_AI_out_status_quality,
+     oid::func1_AI_out_status_limit, oid::func1_AI_channel, oid::func1_AI_simulation_enabled},
+    {oid::Page_display_func5_online, "Mass flow output value|de|Massefluss Ausgangswert", oid::func5_AI_out_value,
+     oid::func5_AI_actual_mode, oid::func5_AI_out_status_quality, oid::func5_AI_out_status_limit,
+     oid::func5_AI_channel, oid::func5_AI_simulation_enabled},
+    {oid::Page_display_func12_online, "Volume flow output value|de|Volumenfluss Ausgangswert",
+     oid::func12_AI_out_value, oid::func12_AI_actual_mode, oid::func12_AI_out_status_quality,
+     oid::func12_AI_out_status_limit, oid::func12_AI_channel, oid::func12_AI_simulation_enabled},
+    {oid::Page_display_func13_online, "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert",
+     oid::func13_AI_out_value, oid::func13_AI_actual_mode, oid::func13_AI_out_status_quality,
+     oid::func13_AI_out_status_limit, oid::func13_AI_channel, oid::func13_AI_simulation_enabled},
+    {oid::Page_display_func14_online, "Density output value|de|Dichte Ausgangswert", oid::func14_AI_out_value,
+     oid::func14_AI_actual_mode, oid::func14_AI_out_status_quality, oid::func14_AI_out_status_limit,
+     oid::func14_AI_channel, oid::func14_AI_simulation_enabled},
+    {oid::Page_display_func15_online, "Ref. density output value|de|Ref. Dichte Ausgangswert",
+     oid::func15_AI_out_value, oid::func15_AI_actual_mode, oid::func15_AI_out_status_quality,
+     oid::func15_AI_out_status_limit, oid::func15_AI_channel, oid::func15_AI_simulation_enabled},
+    {oid::Page_display_func6_online, "Temperature output value|de|Temperatur Ausgangswert", oid::func6_AI_out_value,
+     oid::func6_AI_actual_mode, oid::func6_AI_out_status_quality, oid::func6_AI_out_status_limit,
+     oid::func6_AI_channel, oid::func6_AI_simulation_enabled},
+    {oid::Page_display_func2_online, "Totalizer 1  |de|Summenzähler 1"_t, oid::func2_TOT_total_value,
+     oid::func2_TOT_actual_mode, oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit,
+     oid::func2_TOT_channel},
+    {oid::Page_display_func3_online, "Totalizer 2  |de|Summenzähler 2"_t, oid::func3_TOT_total_value,
+     oid::func3_TOT_actual_mode, oid::func3_TOT_total_status_quality, oid::func3_TOT_total_status_limit,
+     oid::func3_TOT_channel},
+    {oid::Page_display_func4_online, "Totalizer 3  |de|Summenzähler 3"_t, oid::func4_TOT_total_value,
+     oid::func4_TOT_actual_mode, oid::func4_TOT_total_status_quality, oid::func4_TOT_total_status_limit,
+     oid::func4_TOT_channel},
+};
+
+CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* object) {
+    const DisplayPage& row = build::rowOf(kDisplayPages, build::idOf(object));
+    const MenuItem items[] = {
+        qualified(row.out, row.analogInput() ? 1 : 0), row.actualMode, qualified(row.quality, 1),
+        qualified(row.limit, 1), qualified(row.channel, 1), qualified(row.simulation, 1),
+    };
+    build::Menu m(self, context, object);
+    m.label(row.label).access(0).items(std::span(items, row.analogInput() ? 6 : 5));
+    return m.done();
+}
+
+}  // namespace
+
+void describeMeasuredValuePages(description::Parts& parts) {
+    parts.family(kPages, page);
+    parts.family(kDisplayPages, displayPage);
+}
+
+}  // namespace menus

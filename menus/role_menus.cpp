@@ -1,0 +1,108 @@
+// The menus that the module names for the host's menu roles: the online and
+// offline roots, the diagnosis, observe, simulation and trend menus. The
+// observe, simulation and trend menus offer the function blocks that the
+// device exposes under the current model variant and ident-number
+// selection, reading the selectors anew for every test.
+#include "frame/builders.h"
+#include "menus/subsystems.h"
+
+namespace menus {
+namespace {
+
+using conditions::all;
+using conditions::Condition;
+using conditions::eq;
+using conditions::ne;
+
+// A block list that a role menu adds where `when` holds, and `otherwise`
+// where it does not.
+struct Choice {
+    Condition when;
+    std::span<const int32_t> items;
+    std::span<const int32_t> otherwise = {};
+};
+
+// A role menu: label, access, the items it always holds, then its choices,
+// each tested in turn.
+struct RoleMenu {
+    int32_t id;
+    const char* label;
+    int32_t access;
+    std::span<const int32_t> items;
+    std::span<const Choice> choices = {};
+};
+
+constexpr int32_t kOnlineItems[] = {oid::Tab_s_TV_Std_Matrix_ONLINE, oid::Tab_s_TV_Std_Matrix_ONLINE_Profile_Mode,
+                                    oid::Tab_s_PA_Profil_ONLINE, oid::Tab_s_PA_Profil_ONLINE_Profile_Mode};
+constexpr int32_t kOfflineItems[] = {oid::Tab_s_TV_Std_Matrix, oid::Tab_s_PA_Profil};
+constexpr int32_t kDiagnosisItems[] = {oid::OnlineWindow_diagnosis, oid::Menu_S_Alarm};
+constexpr int32_t kObserveItems[] = {oid::DTM_Observe_MeasuredValue};
+constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
+
+// The display pages: every block of a Korvant 30 under the manufacturer's
+// ident number, the five blocks of a Korvant 10, and the four blocks of the
+// profile's ident number.
+constexpr int32_t kAllDisplayPages[] = {
+    oid::Page_display_func5_online,  oid::Page_display_func12_online, oid::Page_display_func13_online,
+    oid::Page_display_func14_online, oid::Page_display_func15_online, oid::Page_display_func6_online,
+    oid::Page_display_func2_online,  oid::Page_display_func3_online,  oid::Page_display_func4_online,
+};
+constexpr int32_t kFiveDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func12_online,
+                                         oid::Page_display_func14_online, oid::Page_display_func6_online,
+                                         oid::Page_display_func2_online};
+constexpr int32_t kProfileDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func14_online,
+                                            oid::Page_display_func6_online, oid::Page_display_func2_online};
+
+constexpr int32_t kAllSimulationMenus[] = {
+    oid::DTM_simulation_func5_AI,  oid::DTM_simulation_func12_AI, oid::DTM_simulation_func13_AI,
+    oid::DTM_simulation_func14_AI, oid::DTM_simulation_func15_AI, oid::DTM_simulation_func6_AI,
+    oid::DTM_simulation_func2_TOT, oid::DTM_simulation_func3_TOT, oid::DTM_simulation_func4_TOT,
+};
+constexpr int32_t kProfileSimulationMenus[] = {oid::DTM_simulation_func5_AI, oid::DTM_simulation_func14_AI,
+                                               oid::DTM_simulation_func6_AI, oid::DTM_simulation_func2_TOT};
+
+constexpr int32_t kAllOutputValues[] = {
+    oid::func5_AI_out_value,  oid::func6_AI_out_value,  oid::func12_AI_out_value,
+    oid::func13_AI_out_value, oid::func14_AI_out_value, oid::func15_AI_out_value,
+    oid::func2_TOT_total_value, oid::func3_TOT_total_value, oid::func4_TOT_total_value,
+};
+constexpr int32_t kProfileOutputValues[] = {oid::func5_AI_out_value, oid::func6_AI_out_value,
+                                            oid::func14_AI_out_value, oid::func2_TOT_total_value};
+
+constexpr Condition kManufacturerIdent = ne(oid::phys_ident_number, 0);
+
+// Three tests, each made whatever the others gave.
+constexpr Choice kObserveChoices[] = {
+    {all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0)), kAllDisplayPages},
+    {all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0)), kFiveDisplayPages},
+    {eq(oid::phys_ident_number, 0), kProfileDisplayPages},
+};
+constexpr Choice kSimulationChoices[] = {{kManufacturerIdent, kAllSimulationMenus, kProfileSimulationMenus}};
+constexpr Choice kTrendChoices[] = {{kManufacturerIdent, kAllOutputValues, kProfileOutputValues}};
+
+constexpr RoleMenu kRoleMenus[] = {
+    {oid::DTM_diagnosis_menu, nullptr, 0, kDiagnosisItems},
+    {oid::DTM_observe_menu,
+     "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  |it|Visualizza valori di misura/processo  "
+     "|es|Visualizar valores medidos"_t,
+     1, kObserveItems, kObserveChoices},
+    {oid::DTM_trend_menu, "Trend", 0, {}, kTrendChoices},
+    {oid::DTM_simulation_menu, "Simulation", 0, kSimulationItems, kSimulationChoices},
+    {oid::DTM_offline_root_menu, "Offline", 1, kOfflineItems},
+    {oid::DTM_online_root_menu, "Online", 0, kOnlineItems},
+};
+
+CDDObject* roleMenu(AttributeCalculation& self, int context, CDDObject* object) {
+    const RoleMenu& row = build::rowOf(kRoleMenus, build::idOf(object));
+    build::Menu m(self, context, object);
+    m.label(row.label).access(row.access).items(row.items);
+    for (const Choice& choice : row.choices)
+        for (int32_t item : m.holds(choice.when) ? choice.items : choice.otherwise) m.item(item);
+    return m.done();
+}
+
+}  // namespace
+
+void describeRoleMenus(description::Parts& parts) { parts.family(kRoleMenus, roleMenu); }
+
+}  // namespace menus

@@ -1,0 +1,124 @@
+// The shortcut variables and the user role. A shortcut variable names one
+// function or parameter of the device and, through the description of its
+// one value, tells the user where to find it or that the bus does not reach
+// it. No menu, command or method names these variables.
+#include "frame/builders.h"
+#include "menus/subsystems.h"
+
+namespace menus {
+namespace {
+
+constexpr const char* kSeeOnlineMenu = "see Online Menu";
+constexpr const char* kNotAvailable = "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"_t;
+constexpr const char* kDensityRefValueHelp = " trans_density_ref_value_help";
+constexpr const char* kTestpointAssignHelp = " trans_service_testpoint_assign_help";
+
+constexpr const char* kIdentNumberHelp =
+    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile "
+    "specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   "
+    "user is able to chose one of both using this parameters."
+    "  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   Ident_Nummer haben. Es gibt "
+    "profil-spezifische Ident Nummern. Ein   Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische   "
+    "haben.Der Benutzer kann eine davon auswählen."
+    "  |fr|Un des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. "
+    "Il existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
+    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux."
+    "  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione "
+    "assegnatogli dal PTO (Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   "
+    "il profilo. Un dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del "
+    "costruttore. L'utente puó   scegliere tra i due"
+    "  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la PNO. "
+    "Existen códigos específicos del   perfil. Un aparato puede poseer un código de identificación específico   "
+    "del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
+
+constexpr const char* kZeroPointAdjustHelp =
+    "Initiates an adjustment cycle that determines the true zero point   offset value during no-flow process "
+    "conditions."
+    "  |de|Startet einen Abgleichzyklus, der den Nullpunktoffset bei Stillstand   berechnet."
+    "  |fr|Initialise un circuit de compensation qui calcule la valeur d'offset   du point zéro à l'arrêt."
+    "  |it|Inizia un ciclo di compensazione che calcola il valore offset del   punto zero a impianto fermo."
+    "  |es|Inicia un ciclo de calibración que calcula el valor offset del punto   cero durante un paro del caudal."_t;
+
+// A shortcut variable: its label (on a Korvant 10 `korvant10Label` where
+// one is given), its help (none where null), its class and the description
+// of its one value.
+struct Shortcut {
+    int32_t id;
+    const char* label;
+    const char* help;
+    int32_t variableClass;
+    const char* where;
+    const char* korvant10Label = nullptr;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {oid::shortcut_System_reset, "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t,
+     "System reset", 12, kSeeOnlineMenu},
+    {oid::shortcut_adjustment_zeropoint, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", "Zero point", 12,
+     kSeeOnlineMenu},
+    {oid::shortcut_phys_ident_number, "Selection GSD  |de|Selection GSD", kIdentNumberHelp, 12, kSeeOnlineMenu},
+    {oid::shortcut_phys_pa_set_unit_to_bus,
+     "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr, 12, kSeeOnlineMenu},
+    {oid::shortcut_trans1_zero_point_adjust,
+     "Zero Point Adjust  |de|Nullpunkteinstellung  |fr|Réglage du point zéro  |it|Impostazione del punto zero  "
+     "|es|Ajuste punto cero"_t,
+     kZeroPointAdjustHelp, 14, kSeeOnlineMenu},
+    {oid::shortcut_trans1_density_ref_value, "Ref.value density 1  |de|Sollwert Dichte 1", kDensityRefValueHelp, 14,
+     kSeeOnlineMenu, "Ref.value density  |de|Sollwert Dichte"},
+    {oid::shortcut_trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, 14, kNotAvailable},
+    {oid::shortcut_trans1_service_testpoint_assign, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
+     kTestpointAssignHelp, 14, kSeeOnlineMenu, "Analyzing.Meas.point  |de|Messst.ausmessen"},
+    {oid::shortcut_trans1_density_adjust_assign, "Density adjust  |de|Dichteabgleich",
+     " trans_density_adjust_assign_help", 14, kSeeOnlineMenu},
+    {oid::shortcut_trans1_restore_origin, "Restore original  |de|Orig.Wiederherst",
+     "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"_t, 14,
+     kSeeOnlineMenu},
+    {oid::shortcut_trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2", kDensityRefValueHelp, 14,
+     kNotAvailable},
+    {oid::shortcut_trans1_service_testpoint_2_assign, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2",
+     kTestpointAssignHelp, 14, kNotAvailable},
+    {oid::shortcut_trans1_block_selection,
+     "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection", "Block selection", 14,
+     kSeeOnlineMenu},
+    {oid::shortcut_phys_pa_input_value, "Out value", nullptr, 14, kSeeOnlineMenu},
+    {oid::shortcut_trans1_out_value, "Display value  |de|Display value  |fr|Display value  |it|Display value",
+     nullptr, 14, kSeeOnlineMenu},
+    {oid::shortcut_trans1_access_code, "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t,
+     "Access Code", 12, kSeeOnlineMenu},
+    {oid::shortcut_define_private_code,
+     "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", "Define private code", 12,
+     kSeeOnlineMenu},
+    {oid::shortcut_trans1_status_access,
+     "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t, "Status access", 12,
+     kSeeOnlineMenu},
+    {oid::shortcut_std_Test_Anzeige, "Test display  |de|Test Anzeige", nullptr, 12, kNotAvailable},
+};
+
+CDDObject* shortcut(AttributeCalculation& self, int context, CDDObject* object) {
+    const Shortcut& row = build::rowOf(kShortcuts, build::idOf(object));
+    build::Variable v(self, context, object);
+    if (row.korvant10Label)
+        v.label(conditions::eq(oid::phys_measid, 4), row.korvant10Label, row.label);
+    else
+        v.label(row.label);
+    if (row.help) v.help(row.help);
+    v.classes({row.variableClass}).enumerated(1, 1).enumerator({1, row.where}).readOnly();
+    return v.done();
+}
+
+constexpr build::Enumerator kUserRoles[] = {{0, "Maintenance"}, {1, "Specialist"}};
+
+CDDObject* userRole(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label().classes({12}).enumerated(1, 1).enumerators(kUserRoles).defaultValue(build::integer(0)).readWrite();
+    return v.done();
+}
+
+}  // namespace
+
+void describeShortcuts(description::Parts& parts) {
+    parts.family(kShortcuts, shortcut);
+    parts.builder(oid::_FDT_UserRole, userRole);
+}
+
+}  // namespace menus

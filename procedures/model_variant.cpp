@@ -1,0 +1,127 @@
+// The two selectors that shape the whole description: the model variant
+// `phys_measid` (4 Korvant 10, 8 Korvant 30), read from the device only, and
+// the PROFIBUS ident-number selection `phys_ident_number` (0 profile
+// specific, 1 manufacturer specific). The device drops its connection when
+// it receives a new selection, so a changed selection is written last: the
+// selection is remembered after every read pass and edit, and the write pass
+// stops before its first item when the remembered selection differs from the
+// device's; its abort method then writes the new selection alone.
+#include "frame/builders.h"
+#include "procedures/methods.h"
+#include "procedures/subsystems.h"
+
+namespace procedures {
+namespace {
+
+using build::Enumerator;
+
+constexpr Enumerator kModelVariants[] = {{4, "Korvant 10"}, {8, "Korvant 30"}};
+
+CDDObject* modelVariant(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label("Device name  |de|Gerätename  |fr|Nom appareil  |it|Nome apparecchi"_t).help("");
+    v.classes({14}).enumerated(1, 8).enumerators(kModelVariants).defaultValue(8).readOnly();
+    return v.done();
+}
+
+// The selection, the remembered selection (a host-side variable) and the
+// diagnostic copy (what the device holds): one variable, three classes.
+struct Selection {
+    int32_t id;
+    int32_t variableClass;
+};
+
+constexpr Selection kSelections[] = {
+    {oid::phys_ident_number, 14},
+    {oid::phys_ident_number_LOCAL, 12},
+    {oid::phys_ident_number_DIAGNOSTIC, 10},
+};
+
+constexpr Enumerator kIdentNumbers[] = {
+    {0, "Profile specific  |de|Profil-spezifisch  |fr|Spécifique au profil  |it|Specifico del profilo  "
+        "|es|Específico del perfil"_t},
+    {1, "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
+        "|it|Specifico del costruttore  |es|Específico del fabricante"_t},
+};
+
+constexpr const char* kIdentNumberHelp =
+    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile "
+    "specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   "
+    "user is able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, "
+    "von der PNO zugewiesene,   Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   Gerät kann eine "
+    "Profil-spezifische oder eine Hersteller-spezifische   haben.Der Benutzer kann eine davon auswählen.  |fr|Un "
+    "des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. Il "
+    "existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
+    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi PROFIBUS-DP "
+    "/EN50170/ devono essere dotati di   un numero di identificazione assegnatogli dal PTO (Organizzazione   "
+    "utenti PROFIBUS). Esistono numeri di identificazione specifici per   il profilo. Un dispositivo può essere "
+    "dotato di un numero specifico   di profilo o di un numero specifico del costruttore. L'utente puó   "
+    "scegliere tra i due  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación "
+    "asignado por la PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un código de "
+    "identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
+
+// Every edit of any of the three remembers the selection before and after.
+CDDObject* selection(AttributeCalculation& self, int context, CDDObject* object) {
+    const Selection& row = build::rowOf(kSelections, build::idOf(object));
+    build::Variable v(self, context, object);
+    v.label("PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione "
+            "PROFIBUS  |es|Nº de identificación PROFIBUS"_t)
+        .help(kIdentNumberHelp);
+    v.classes({row.variableClass}).readWrite().enumerated(1, 0).defaultValue(1).enumerators(kIdentNumbers);
+    v.preEditActions({oid::method_phys_ident_number_remember});
+    v.postEditActions({oid::method_phys_ident_number_remember});
+    return v.done();
+}
+
+// The diagnostic copy's own read of the selection parameter; no method sends it.
+constexpr build::BlockParameter kDiagnosticRead[] = {
+    {24, build::whole<oid::phys_ident_number_DIAGNOSTIC>, oid::read_phys_ident_number_DIAGNOSTIC},
+};
+
+// --- Methods ---------------------------------------------------------------------------
+
+// The data set's selection becomes the remembered one.
+void remember(MethodRun& run) {
+    copyInt(run, oid::phys_ident_number, oid::phys_ident_number_LOCAL);
+    run.runtime().saveValues();
+}
+
+constexpr const char* kSelectionChanged =
+    "A parameter value controlling the 'Ident Number' was changed by the user.  Downloading this parameter value "
+    "causes the device to abort the communication connection.   Please re-connect to the device and start the "
+    "Download again.  |de|Ein Parameterwert der 'Ident Number' des Gerätes beeinflusst wurde vom Benutzer "
+    "geändert.   Das Schreiben (Download) dieses Parameterwertes führt zu einem Abbruch der "
+    "Kommunikationsverbindung durch das Gerät.   Bitte stellen Sie erneut eine Verbindung zum Gerät her und "
+    "starten Sie nochmals den Download-Vorgang."_t;
+
+// Before a write pass: a remembered selection that the device does not hold
+// stops the pass, and the abort method writes it. Nothing here reaches the
+// device, so nothing asks for a communication error.
+void stopOnChangedSelection(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    int remembered = runtime.getIntValue(run.nameOf(oid::phys_ident_number_LOCAL));
+    int device = runtime.getIntValue(run.nameOf(oid::phys_ident_number_DIAGNOSTIC));
+    if (remembered == device) return;
+    runtime.addAbortMethod(run.nameOf(oid::method_write_phys_ident_number));
+    run.abortWithMessage(kSelectionChanged);
+}
+
+// The abort method: the remembered selection goes to the device; no save.
+void writeSelection(MethodRun& run) {
+    copyInt(run, oid::phys_ident_number_LOCAL, oid::phys_ident_number);
+    run.writeCommand(oid::write_phys_ident_number);
+}
+
+}  // namespace
+
+void describeModelVariant(description::Parts& parts) {
+    parts.builder(oid::phys_measid, modelVariant);
+    parts.family(kSelections, selection);
+    parts.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
+    using description::entry;
+    parts.method(oid::method_phys_ident_number_remember, method<kOffline, 14>, entry<remember>);
+    parts.method(oid::method_write_phys_ident_number, method<kOnline, 14>, entry<writeSelection>);
+    parts.method(oid::method_WriteToDevice_PRE_WRITE, method<kOnline, 14>, entry<stopOnChangedSelection>);
+}
+
+}  // namespace procedures

@@ -1,0 +1,334 @@
+// The two transfer pass lists: `download_variables`, the variables the host
+// reads from the device in one read pass (menu role 0), and
+// `upload_variables`, those it writes in one write pass (menu role 1), each
+// with the methods that run before and after the pass. Both are built anew
+// from the host's current values at every request: a table of rows, each
+// with the condition under which its variables take part. A variable that
+// stands in two rows is added twice. The read pass's first action,
+// `pre_read_download_variables`, lives here too.
+#include "frame/builders.h"
+#include "procedures/methods.h"
+#include "procedures/subsystems.h"
+
+namespace procedures {
+namespace {
+
+using build::ItemRow;
+using build::MenuItem;
+using conditions::Condition;
+using conditions::all;
+using conditions::eq;
+using conditions::ne;
+
+// The variables of a function block as the passes name them, by instance.
+// An analog-input block as the read pass reads it.
+#define KORVANT_AI_READ_RUN(f)                                                                                     \
+    oid::f##_AI_st_rev, oid::f##_AI_channel, oid::f##_AI_pv_lower_range_value, oid::f##_AI_pv_upper_range_value,   \
+        oid::f##_AI_out_unit, oid::f##_AI_out_unit_text, oid::f##_AI_out_decimal_point,                            \
+        oid::f##_AI_out_lower_range_value, oid::f##_AI_out_upper_range_value, oid::f##_AI_pv_ftime,                \
+        oid::f##_AI_alarm_hys, oid::f##_AI_hi_lim, oid::f##_AI_lo_lim, oid::f##_AI_hi_hi_lim, oid::f##_AI_lo_lo_lim, \
+        oid::f##_AI_FSafeType, oid::f##_AI_FSafeValue, oid::f##_AI_batch_id, oid::f##_AI_batch_unit,               \
+        oid::f##_AI_batch_operation, oid::f##_AI_batch_phase
+// An analog-input block as the write pass writes it: the units first.
+#define KORVANT_AI_WRITE_GROUP(f)                                                                                  \
+    oid::f##_AI_out_unit, oid::f##_AI_out_unit_text, oid::f##_AI_batch_unit, oid::f##_AI_pv_upper_range_value,     \
+        oid::f##_AI_pv_lower_range_value, oid::f##_AI_out_upper_range_value, oid::f##_AI_out_lower_range_value,    \
+        oid::f##_AI_pv_ftime, oid::f##_AI_alarm_hys, oid::f##_AI_hi_lim, oid::f##_AI_lo_lim, oid::f##_AI_hi_hi_lim, \
+        oid::f##_AI_lo_lo_lim, oid::f##_AI_FSafeType, oid::f##_AI_FSafeValue, oid::f##_AI_out_decimal_point,      \
+        oid::f##_AI_batch_id, oid::f##_AI_batch_operation, oid::f##_AI_batch_phase
+// A totalizer as the write pass writes it, after its channel and its two
+// units (whose order differs between the instances).
+#define KORVANT_TOT_WRITE_TAIL(f)                                                                                  \
+    oid::f##_TOT_batch_id, oid::f##_TOT_batch_operation, oid::f##_TOT_batch_phase, oid::f##_TOT_preset_tot,        \
+        oid::f##_TOT_set_tot, oid::f##_TOT_mode_tot, oid::f##_TOT_fail_tot, oid::f##_TOT_alarm_hys,                \
+        oid::f##_TOT_hi_hi_lim, oid::f##_TOT_hi_lim, oid::f##_TOT_lo_lo_lim, oid::f##_TOT_lo_lim
+
+// --- The read pass -----------------------------------------------------------------------
+
+constexpr MenuItem kPhysicalIdentification[] = {
+    oid::phys_tag_desc, oid::phys_device_id, oid::phys_descriptor, oid::phys_message, oid::phys_device_man_id,
+    oid::phys_device_ser_num, oid::phys_software_rev, oid::phys_hardware_rev, oid::phys_blk_profile_rev,
+    oid::phys_st_rev, oid::phys_ident_number, oid::phys_install_date, oid::phys_device_certification,
+    oid::phys_hw_write_protection, oid::phys_actual_error_code, oid::phys_prev_sys_cond, oid::phys_bus_address,
+    oid::phys_measid, oid::phys_pa_input_value,
+};
+
+constexpr MenuItem kTransducerSettings[] = {
+    oid::trans1_st_rev, oid::trans1_volume_flow_units, oid::trans1_volume_flow_value, oid::trans1_zero_point_units,
+    oid::trans1_nominal_size_units, oid::trans1_calibration_factor, oid::trans1_low_flow_cutoff,
+    oid::trans1_measurement_mode, oid::trans1_flow_direction, oid::trans1_zero_point, oid::trans1_zero_point_adjust,
+    oid::trans1_nominal_size, oid::trans1_density_units, oid::trans1_density_hi_limit, oid::trans1_density_lo_limit,
+    oid::trans1_density, oid::trans1_assign_low_flow_cutoff, oid::trans1_on_value_low_flow_cutoff,
+    oid::trans1_off_value_low_flow_cutoff, oid::trans1_empty_pipe_detection, oid::trans1_empty_pipe_adjust_value,
+    oid::trans1_full_pipe_adjust_value, oid::trans1_epd_response_time, oid::trans1_actual_baudrate,
+    oid::trans1_device_id, oid::trans1_check_configuration, oid::trans1_install_direction_sensor,
+    oid::trans1_system_damping, oid::trans1_positive_zero_return, oid::trans1_k_factor_positive,
+    oid::trans1_k_factor_negative, oid::trans1_zero_point_tv, oid::trans1_nominal_diameter, oid::trans1_shot_time,
+};
+
+constexpr MenuItem kLocalDisplay[] = {
+    oid::phys_language, oid::phys_display_damping, oid::phys_display_contrast, oid::phys_hmi_assign_line,
+    oid::phys_hmi_100pc_value, oid::phys_hmi_format, oid::phys_hmi_mult_assign_line, oid::phys_hmi_mult_100pc_value,
+    oid::phys_hmi_mult_format, oid::phys_hmi_assign_line_add, oid::phys_hmi_100pc_value_add,
+    oid::phys_hmi_format_add, oid::phys_hmi_display_mode_add, oid::phys_hmi_mult_assign_line_add,
+    oid::phys_hmi_mult_100pc_value_add, oid::phys_hmi_mult_format_add, oid::phys_hmi_mult_display_mode_add,
+    oid::phys_hmi_assign_line_info, oid::phys_hmi_100pc_value_info, oid::phys_hmi_format_info,
+    oid::phys_hmi_display_mode_info, oid::phys_hmi_mult_assign_line_info, oid::phys_hmi_mult_100pc_value_info,
+    oid::phys_hmi_mult_format_info, oid::phys_hmi_mult_display_mode_info,
+};
+
+// The revisions of the input/output module stand twice, in two orders.
+constexpr MenuItem kSimulationAndRevisions[] = {
+    oid::trans1_alarm_delay, oid::trans1_simulation_measurand, oid::trans1_value_simulation_measurand,
+    oid::trans1_simu_fail_safemode, oid::phys_serial_num, oid::phys_sensor_type, oid::phys_hw_rev_sensor,
+    oid::phys_hw_ident_sensor, oid::phys_prod_num_sensor, oid::phys_sw_rev_s_kep, oid::phys_hw_rev_amp,
+    oid::phys_hw_ident_amp, oid::phys_sw_ident_amp, oid::phys_prod_num_amp, oid::phys_sw_rev_amp,
+    oid::phys_sw_rev_t_kep, oid::phys_sw_rev_io, oid::phys_sw_ident_io, oid::phys_io_type, oid::phys_sw_rev_io,
+    oid::phys_io_type, oid::phys_sw_ident_io, oid::phys_hw_rev_io, oid::phys_hw_ident_io, oid::phys_prod_num_io,
+};
+
+constexpr MenuItem kMeasuringAndSensorData[] = {
+    oid::trans1_corr_vol_flow_value, oid::trans1_unit_ref_density, oid::trans1_ref_density_value,
+    oid::trans1_unit_corr_vol_flow, oid::trans1_corr_vol_calc_mode, oid::trans1_exp_coeff_lin,
+    oid::trans1_exp_coeff_quad, oid::trans1_ref_temperature, oid::trans1_fix_ref_density,
+    oid::trans1_mass_flow_units, oid::trans1_mass_flow_hi_limit, oid::trans1_mass_flow_lo_limit,
+    oid::trans1_mass_flow_value, oid::trans1_temperature_units, oid::trans1_temperature_hi_limit,
+    oid::trans1_temperature_lo_limit, oid::trans1_temperature_value, oid::trans1_pressure_shock_surpres,
+    oid::trans1_density_ref_value, oid::trans1_service_testpoint_assign, oid::trans1_density_adjust_assign,
+    oid::trans1_restore_origin, oid::trans1_density_damping, oid::trans1_carr_tube_temp,
+    oid::trans1_supervision_mode, oid::trans1_osc_amplitude, oid::trans1_amp_gain, oid::trans1_flow_coef_temp_KM,
+    oid::trans1_flow_coef_temp_KM2, oid::trans1_flow_coef_temp_KT, oid::trans1_flow_coef_cal_temp_KD1,
+    oid::trans1_flow_coef_cal_temp_KD2, oid::trans1_dens_coef_C0, oid::trans1_dens_coef_C1,
+    oid::trans1_dens_coef_C2, oid::trans1_dens_coef_C3, oid::trans1_dens_coef_C4, oid::trans1_dens_coef_C5,
+    oid::trans1_meas_tube_temp_min, oid::trans1_meas_tube_temp_max, oid::trans1_carrier_temp_min,
+    oid::trans1_carrier_temp_max, oid::trans1_dens_coef_C0_ori, oid::trans1_dens_coef_C1_ori,
+    oid::trans1_dens_coef_C2_ori, oid::trans1_dens_coef_C3_ori, oid::trans1_dens_coef_C4_ori,
+    oid::trans1_dens_coef_C5_ori,
+};
+
+// The sensor and amplifier revisions once more, then the gas settings' start.
+constexpr MenuItem kUnitToBusAndGas[] = {
+    oid::phys_pa_set_unit_to_bus, oid::func1_AI_out_unit, oid::phys_hw_rev_sensor, oid::phys_hw_ident_sensor,
+    oid::phys_prod_num_sensor, oid::phys_hw_rev_amp, oid::phys_hw_ident_amp, oid::phys_sw_ident_amp,
+    oid::phys_prod_num_amp, oid::trans1_pressure_unit, oid::trans1_gas_mode, oid::phys_operating_hours,
+};
+
+constexpr MenuItem kGasProperties[] = {oid::trans1_gas_type, oid::trans1_sonic_velocity,
+                                       oid::trans1_temp_coeff_sonic_velocity};
+constexpr MenuItem kServicePressureMode[] = {oid::trans1_service_pressure_mode};
+constexpr MenuItem kServicePressure[] = {oid::trans1_service_pressure};
+constexpr MenuItem kPressureMode[] = {oid::trans1_pressure_mode};
+constexpr MenuItem kPressure[] = {oid::trans1_pressure};
+
+// The blocks in use with every selection: the generic analog input and totalizer 1.
+constexpr MenuItem kGenericBlocksRead[] = {
+    KORVANT_AI_READ_RUN(func1),
+    oid::func1_AI_out_value,
+    oid::func2_TOT_st_rev, oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation,
+    oid::func2_TOT_batch_phase, oid::func2_TOT_channel, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
+    oid::func2_TOT_set_tot, oid::func2_TOT_mode_tot, oid::func2_TOT_fail_tot, oid::func2_TOT_preset_tot,
+    oid::func2_TOT_alarm_hys, oid::func2_TOT_hi_hi_lim, oid::func2_TOT_hi_lim, oid::func2_TOT_lo_lo_lim,
+    oid::func2_TOT_lo_lim, oid::func2_TOT_total_value,
+    oid::TOT1_overflow,
+};
+
+// The manufacturer's blocks; totalizer 2 without its lower warning limit.
+constexpr MenuItem kManufacturerBlocksRead[] = {
+    KORVANT_AI_READ_RUN(func12),
+    KORVANT_AI_READ_RUN(func13),
+    KORVANT_AI_READ_RUN(func14),
+    KORVANT_AI_READ_RUN(func15),
+    KORVANT_AI_READ_RUN(func6),
+    oid::func3_TOT_st_rev, oid::func3_TOT_batch_id, oid::func3_TOT_batch_unit, oid::func3_TOT_batch_operation,
+    oid::func3_TOT_batch_phase, oid::func3_TOT_channel, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
+    oid::func3_TOT_set_tot, oid::func3_TOT_mode_tot, oid::func3_TOT_preset_tot, oid::func3_TOT_fail_tot,
+    oid::func3_TOT_alarm_hys, oid::func3_TOT_hi_hi_lim, oid::func3_TOT_hi_lim, oid::func3_TOT_lo_lo_lim,
+    oid::func3_TOT_total_value,
+    oid::TOT2_overflow,
+    oid::func4_TOT_st_rev, oid::func4_TOT_batch_id, oid::func4_TOT_batch_unit, oid::func4_TOT_batch_operation,
+    oid::func4_TOT_batch_phase, oid::func4_TOT_channel, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot,
+    oid::func4_TOT_set_tot, oid::func4_TOT_preset_tot, oid::func4_TOT_mode_tot, oid::func4_TOT_fail_tot,
+    oid::func4_TOT_alarm_hys, oid::func4_TOT_hi_hi_lim, oid::func4_TOT_hi_lim, oid::func4_TOT_lo_lo_lim,
+    oid::func4_TOT_lo_lim, oid::func4_TOT_total_value,
+    oid::TOT3_overflow,
+    KORVANT_AI_READ_RUN(func5),
+};
+
+// The profile's blocks: density, temperature, mass flow.
+constexpr MenuItem kProfileBlocksRead[] = {
+    KORVANT_AI_READ_RUN(func14),
+    KORVANT_AI_READ_RUN(func6),
+    KORVANT_AI_READ_RUN(func5),
+};
+
+constexpr MenuItem kSensorMonitoring[] = {oid::oscill_frequency, oid::exciter_curr, oid::carr_tube_temp,
+                                          oid::monit_mode,       oid::osc_amplitude, oid::gain_amplifier};
+
+constexpr Condition kGasMode2 = eq(oid::trans1_gas_mode, 2);
+constexpr Condition kEthylene = eq(oid::trans1_gas_mode, 3);
+constexpr Condition kEthyleneFixedPressure = all(eq(oid::trans1_gas_mode, 3), eq(oid::trans1_service_pressure_mode, 1));
+constexpr Condition kFixedPressure = eq(oid::trans1_pressure_mode, 1);
+constexpr Condition kManufacturerSpecific = ne(oid::phys_ident_number, 0);
+constexpr Condition kProfileSpecific = eq(oid::phys_ident_number, 0);
+
+constexpr ItemRow kReadPass[] = {
+    {nullptr, kPhysicalIdentification},
+    {nullptr, kTransducerSettings},
+    {nullptr, kLocalDisplay},
+    {nullptr, kSimulationAndRevisions},
+    {nullptr, kMeasuringAndSensorData},
+    {nullptr, kUnitToBusAndGas},
+    {&kGasMode2, kGasProperties},
+    {&kEthylene, kServicePressureMode},
+    {&kEthyleneFixedPressure, kServicePressure},
+    {nullptr, kPressureMode},
+    {&kFixedPressure, kPressure},
+    {nullptr, kGenericBlocksRead},
+    {&kManufacturerSpecific, kManufacturerBlocksRead},
+    {&kProfileSpecific, kProfileBlocksRead},
+    {nullptr, kSensorMonitoring},
+};
+
+CDDObject* readPass(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object);
+    m.label("&Upload Menu  |de|&Uploadmenü  |fr|Menu &Upload  |it|Menu Cari&ca  |es|&Menú Cargar"_t).access(0);
+    m.preReadActions({oid::pre_read_download_variables, oid::pre_read_lockUnlock});
+    m.postReadActions({oid::post_read_lockUnlock, oid::method_phys_ident_number_remember});
+    m.rows(kReadPass);
+    return m.done();
+}
+
+// The read pass's first action: the abort flag cleared, then the device's
+// identification read.
+void beforeReadPass(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    runtime.putIntValue(run.nameOf(oid::local_abort), 0);
+    run.readCommand(oid::read_phys_measid);
+    run.readCommand(oid::read_phys_device_id);
+    run.readCommand(oid::read_phys_ident_number);
+    run.readCommand(oid::read_phys_sw_rev_amp);
+    runtime.saveValues();
+}
+
+// --- The write pass ----------------------------------------------------------------------
+
+// The remembered ident-number selection first, then the units.
+constexpr MenuItem kUnits[] = {oid::phys_ident_number_LOCAL,  oid::trans1_volume_flow_units,
+                               oid::trans1_density_units,     oid::trans1_mass_flow_units,
+                               oid::trans1_temperature_units, oid::trans1_pressure_unit};
+constexpr MenuItem kReferenceDensityUnit[] = {oid::trans1_unit_ref_density};
+constexpr MenuItem kIdentificationAndLimits[] = {
+    oid::phys_tag_desc,          oid::phys_descriptor,           oid::phys_message,
+    oid::phys_ident_number,      oid::phys_install_date,         oid::trans1_measurement_mode,
+    oid::trans1_nominal_size_units, oid::trans1_density_hi_limit, oid::trans1_density_lo_limit,
+    oid::trans1_assign_low_flow_cutoff,
+};
+constexpr MenuItem kLowFlowCutoff[] = {oid::trans1_on_value_low_flow_cutoff, oid::trans1_off_value_low_flow_cutoff};
+constexpr MenuItem kEmptyPipeDetection[] = {oid::trans1_empty_pipe_detection};
+constexpr MenuItem kEmptyPipeAdjustment[] = {oid::trans1_empty_pipe_adjust_value, oid::trans1_full_pipe_adjust_value,
+                                             oid::trans1_epd_response_time};
+constexpr MenuItem kInstallationAndDisplay[] = {
+    oid::trans1_install_direction_sensor, oid::trans1_system_damping, oid::phys_language,
+    oid::phys_display_damping,            oid::phys_display_contrast, oid::phys_hmi_assign_line,
+    oid::phys_hmi_100pc_value,            oid::phys_hmi_format,
+};
+constexpr MenuItem kMultiplexDisplay[] = {oid::phys_hmi_mult_assign_line, oid::phys_hmi_mult_100pc_value,
+                                          oid::phys_hmi_mult_format};
+constexpr MenuItem kSecondDisplayLine[] = {oid::phys_hmi_assign_line_2};
+constexpr MenuItem kAdditionalAndInfoLines[] = {
+    oid::phys_hmi_assign_line_add,       oid::phys_hmi_100pc_value_add,      oid::phys_hmi_format_add,
+    oid::phys_hmi_display_mode_add,      oid::phys_hmi_mult_assign_line_add, oid::phys_hmi_mult_100pc_value_add,
+    oid::phys_hmi_mult_format_add,       oid::phys_hmi_mult_display_mode_add, oid::phys_hmi_assign_line_info,
+    oid::phys_hmi_100pc_value_info,      oid::phys_hmi_format_info,          oid::phys_hmi_display_mode_info,
+    oid::phys_hmi_mult_assign_line_info, oid::phys_hmi_mult_100pc_value_info, oid::phys_hmi_mult_format_info,
+    oid::phys_hmi_mult_display_mode_info,
+};
+constexpr MenuItem kAlarmDelay[] = {oid::trans1_alarm_delay};
+constexpr MenuItem kCorrectedVolume[] = {oid::trans1_unit_corr_vol_flow, oid::trans1_corr_vol_calc_mode};
+constexpr MenuItem kExpansionCoefficients[] = {oid::trans1_exp_coeff_lin, oid::trans1_exp_coeff_quad,
+                                               oid::trans1_ref_temperature};
+constexpr MenuItem kFixedReferenceDensity[] = {oid::trans1_fix_ref_density};
+constexpr MenuItem kPressureShock[] = {oid::trans1_pressure_shock_surpres};
+constexpr MenuItem kDampingAndPressureMode[] = {oid::trans1_density_damping, oid::trans1_pressure_mode};
+
+constexpr MenuItem kGenericBlocksWritten[] = {
+    KORVANT_AI_WRITE_GROUP(func1),
+    oid::func2_TOT_channel_new, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot, KORVANT_TOT_WRITE_TAIL(func2),
+};
+constexpr MenuItem kKorvant10BlocksWritten[] = {
+    KORVANT_AI_WRITE_GROUP(func12),
+    KORVANT_AI_WRITE_GROUP(func14),
+    KORVANT_AI_WRITE_GROUP(func6),
+    KORVANT_AI_WRITE_GROUP(func5),
+};
+constexpr MenuItem kKorvant30BlocksWritten[] = {
+    KORVANT_AI_WRITE_GROUP(func12),
+    KORVANT_AI_WRITE_GROUP(func13),
+    KORVANT_AI_WRITE_GROUP(func14),
+    KORVANT_AI_WRITE_GROUP(func15),
+    KORVANT_AI_WRITE_GROUP(func6),
+    KORVANT_AI_WRITE_GROUP(func5),
+    oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot, oid::func3_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func3),
+    oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot, oid::func4_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func4),
+};
+constexpr MenuItem kProfileBlocksWritten[] = {
+    KORVANT_AI_WRITE_GROUP(func14),
+    KORVANT_AI_WRITE_GROUP(func6),
+    KORVANT_AI_WRITE_GROUP(func5),
+};
+
+constexpr Condition kKorvant10 = eq(oid::phys_measid, 4);
+constexpr Condition kKorvant30 = eq(oid::phys_measid, 8);
+constexpr Condition kLowFlowCutoffAssigned = ne(oid::trans1_assign_low_flow_cutoff, 0);
+constexpr Condition kEmptyPipeDetectionOn = eq(oid::trans1_empty_pipe_detection, 1);
+constexpr Condition kCalculatedReferenceDensity = eq(oid::trans1_corr_vol_calc_mode, 0);
+constexpr Condition kKorvant10Manufacturer = all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0));
+constexpr Condition kKorvant30Manufacturer = all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0));
+
+constexpr ItemRow kWritePass[] = {
+    {nullptr, kUnits},
+    {&kKorvant30, kReferenceDensityUnit},
+    {nullptr, kIdentificationAndLimits},
+    {&kLowFlowCutoffAssigned, kLowFlowCutoff},
+    {nullptr, kEmptyPipeDetection},
+    {&kEmptyPipeDetectionOn, kEmptyPipeAdjustment},
+    {nullptr, kInstallationAndDisplay},
+    {&kKorvant30, kMultiplexDisplay},
+    {&kKorvant10, kSecondDisplayLine},
+    {&kKorvant30, kAdditionalAndInfoLines},
+    {nullptr, kAlarmDelay},
+    {&kKorvant30, kCorrectedVolume},
+    {&kCalculatedReferenceDensity, kExpansionCoefficients, ItemRow::Place::Inner},
+    {nullptr, kFixedReferenceDensity, ItemRow::Place::Otherwise},
+    {&kKorvant30, kPressureShock},
+    {nullptr, kDampingAndPressureMode},
+    {&kFixedPressure, kPressure},
+    {nullptr, kGenericBlocksWritten},
+    {&kKorvant10Manufacturer, kKorvant10BlocksWritten},
+    {&kKorvant30Manufacturer, kKorvant30BlocksWritten},
+    {&kProfileSpecific, kProfileBlocksWritten},
+};
+
+#undef KORVANT_AI_READ_RUN
+#undef KORVANT_AI_WRITE_GROUP
+#undef KORVANT_TOT_WRITE_TAIL
+
+CDDObject* writePass(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object);
+    m.label("&Download Menu  |de|&Downloadmenü  |fr|Menu &Download  |it|Menu Scar&ica  |es|&Menú Descargar"_t);
+    m.access(0);
+    m.preWriteActions({oid::meth_pre_write_lock, oid::method_WriteToDevice_PRE_WRITE});
+    m.postWriteActions({oid::meth_post_write_lock});
+    m.rows(kWritePass);
+    return m.done();
+}
+
+}  // namespace
+
+void describeTransferPasses(description::Parts& parts) {
+    parts.method(oid::pre_read_download_variables, method<kOnline, 2>, description::entry<beforeReadPass>);
+    parts.builder(oid::download_variables, readPass);
+    parts.builder(oid::upload_variables, writePass);
+}
+
+}  // namespace procedures

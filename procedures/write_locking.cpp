@@ -1,0 +1,99 @@
+// The brackets around the two transfer passes. A read pass runs at service
+// access: the user's access status is kept and restored afterwards; nothing
+// reaches the device. A write pass runs with the device's write locking
+// lifted: the locking the device holds (its diagnostic copy) is kept, the
+// unlock value is written, and after the pass the kept value is written back.
+#include "frame/builders.h"
+#include "procedures/methods.h"
+#include "procedures/subsystems.h"
+
+namespace procedures {
+namespace {
+
+using build::Enumerator;
+
+// The PROFIBUS PA profile's value that leaves writing unlocked; 0 locks.
+constexpr int32_t kUnlocked = 2457;
+// The access status of a read pass: service.
+constexpr int kServiceAccess = 2;
+
+// --- The kept locking and the diagnostic copy --------------------------------------------
+
+struct LockingCopy {
+    int32_t id;
+    int32_t variableClass;
+};
+
+constexpr LockingCopy kLockingCopies[] = {
+    {oid::phys_write_locking_BACKUP, 12},
+    {oid::phys_write_locking_DIAGNOSTIC, 10},
+};
+
+constexpr Enumerator kLocking[] = {
+    {kUnlocked, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"_t},
+    {0, "On  |de|Ein  |fr|Activé  |it|Attivato"_t},
+};
+
+// The write locking's own attributes, with the copy's class.
+CDDObject* lockingCopy(AttributeCalculation& self, int context, CDDObject* object) {
+    const LockingCopy& row = build::rowOf(kLockingCopies, build::idOf(object));
+    build::Variable v(self, context, object);
+    v.label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
+            "|es|Cierre de seguridad"_t)
+        .help("Storage location for a password used by the host software to check   if the device parameters are "
+              "accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung "
+              "der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte "
+              "pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un "
+              "host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una "
+              "contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t);
+    v.classes({row.variableClass}).enumerated(2, 0).defaultValue(kUnlocked).enumerators(kLocking).readWrite();
+    return v.done();
+}
+
+// The diagnostic copy's own read of the write-locking parameter; no method sends it.
+constexpr build::BlockParameter kDiagnosticRead[] = {
+    {18, build::whole<oid::phys_write_locking_DIAGNOSTIC>, oid::read_phys_write_locking_DIAGNOSTIC},
+};
+
+// --- The four bracketing methods ----------------------------------------------------------
+
+// Before a read pass: keep the access status, then raise it to service.
+void raiseAccess(MethodRun& run) {
+    copyInt(run, oid::trans1_status_access, oid::trans1_status_access_BACKUP);
+    run.runtime().putIntValue(run.nameOf(oid::trans1_status_access), kServiceAccess);
+    run.runtime().saveValues();
+}
+
+// After a read pass: the kept access status again.
+void restoreAccess(MethodRun& run) {
+    copyInt(run, oid::trans1_status_access_BACKUP, oid::trans1_status_access);
+    run.runtime().saveValues();
+}
+
+// Before a write pass: keep the device's locking, then unlock the device.
+void unlock(MethodRun& run) {
+    copyInt(run, oid::phys_write_locking_DIAGNOSTIC, oid::phys_write_locking_BACKUP);
+    run.runtime().putIntValue(run.nameOf(oid::phys_write_locking), kUnlocked);
+    run.writeCommand(oid::write_phys_write_locking);
+    run.runtime().saveValues();
+}
+
+// After a write pass: the kept locking back to the device; no save.
+void relock(MethodRun& run) {
+    copyInt(run, oid::phys_write_locking_BACKUP, oid::phys_write_locking);
+    run.writeCommand(oid::write_phys_write_locking);
+}
+
+}  // namespace
+
+void describeWriteLocking(description::Parts& parts) {
+    using description::entry;
+    parts.method(oid::pre_read_lockUnlock, method<kOnline, 2>, entry<raiseAccess>);
+    parts.method(oid::post_read_lockUnlock, method<kOnline, 2>, entry<restoreAccess>);
+    parts.method(oid::meth_pre_write_lock, method<kOnline, 14>, entry<unlock>);
+    parts.method(oid::meth_post_write_lock, method<kOnline, 14>, entry<relock>);
+    parts.family(kLockingCopies, lockingCopy);
+    parts.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
+}
+
+}  // namespace procedures
