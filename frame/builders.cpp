@@ -99,6 +99,13 @@ Variable& Variable::writableWhen(const conditions::Condition& condition) {
     return *this;
 }
 
+Variable& Variable::writableWhen(const conditions::Statement& decision) {
+    clearVariableHandling(&variable_);
+    if (choose(decision) == 1) variable_.putHandling(ddHandlingWrite, true);
+    variable_.putHandling(ddHandlingRead, true);
+    return *this;
+}
+
 Variable& Variable::type(enumDDVariableType code) {
     variable_.setTypeInfo(new CDDType(code));
     return *this;
@@ -226,13 +233,17 @@ Variable& Variable::initialValue(const CDDCommonVariant& value) {
     return *this;
 }
 
-Variable& Variable::minValue(const Value& value, int32_t range) {
-    type().putMinValues(range, value.variant());
+Variable& Variable::minValue(const Value& value, int32_t range) { return minValue(value.variant(), range); }
+
+Variable& Variable::maxValue(const Value& value, int32_t range) { return maxValue(value.variant(), range); }
+
+Variable& Variable::minValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMinValues(range, value);
     return *this;
 }
 
-Variable& Variable::maxValue(const Value& value, int32_t range) {
-    type().putMaxValues(range, value.variant());
+Variable& Variable::maxValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMaxValues(range, value);
     return *this;
 }
 

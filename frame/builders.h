@@ -142,6 +142,10 @@ public:
     // clearVariableHandling, then the condition read from the host, then
     // write (while it holds) and read.
     Variable& writableWhen(const conditions::Condition& condition);
+    // The same, where a decision that one test cannot hold decides: the
+    // statement runs on the host's values from the outcome 0, and the
+    // outcome 1 makes the variable writable.
+    Variable& writableWhen(const conditions::Statement& decision);
 
     // A new type of `code`, without a size (floating point) or with one.
     Variable& type(enumDDVariableType code);
@@ -184,9 +188,12 @@ public:
     Variable& defaultValue(const Value& value);
     // An initial value, put on the type as the default is.
     Variable& initialValue(const CDDCommonVariant& value);
-    // The limits of a range (range 0 unless given).
+    // The limits of a range (range 0 unless given): a constant of the
+    // description, or a value computed from the host's current values.
     Variable& minValue(const Value& value, int32_t range = 0);
     Variable& maxValue(const Value& value, int32_t range = 0);
+    Variable& minValue(const CDDCommonVariant& value, int32_t range = 0);
+    Variable& maxValue(const CDDCommonVariant& value, int32_t range = 0);
     // The empty unit, then `unit`.
     Variable& constantUnit(const char* unit);
 
