@@ -41,7 +41,11 @@ void clearMethodClasses(CDDMethodClass* classes) {
 namespace build {
 
 CDDCommonVariant Value::variant() const {
-    return kind == Kind::Double ? CDDCommonVariant(real) : CDDCommonVariant(integer);
+    switch (kind) {
+        case Kind::Double: return CDDCommonVariant(real);
+        case Kind::Text: return CDDCommonVariant(chars);
+        default: return CDDCommonVariant(integer);
+    }
 }
 
 // --- Variable ------------------------------------------------------------------
@@ -617,13 +621,6 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
 }
 
-CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
-    Command c(self, context, object);
-    c.address(command.address);
-    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
-    return c.done();
-}
-
 CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
     Variable v(self, context, object);
     v.label(row.label);
@@ -640,9 +637,16 @@ CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* obj
     v.defaultValue(row.defaultValue);
     if (row.displayFormat) v.displayFormat(row.displayFormat);
     v.enumerators(row.enumerators).bitEnumerators(row.bits);
-    if (row.writable) v.readWrite();
-    else v.readOnly();
+    if (row.handling == Handling::ReadOnly) v.readOnly();
+    if (row.handling == Handling::ReadWrite) v.readWrite();
     return v.done();
+}
+
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
+    Command c(self, context, object);
+    c.address(command.address);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    return c.done();
 }
 
 CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {

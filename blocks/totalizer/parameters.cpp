@@ -9,6 +9,7 @@ namespace {
 
 using build::BitEnumerator;
 using build::Enumerator;
+using build::Handling;
 using build::integer;
 
 constexpr Enumerator kBlockObjects[] = {
@@ -53,19 +54,21 @@ constexpr int32_t kBlockParameter[] = {14};
 constexpr int32_t kDynamic[] = {9, 14};
 
 constexpr build::FixedVariable kParameters[] = {
-    {oid::func2_TOT_blk_reserve, ddTypeUnsigned, 1, 0, {}, kBlockParameter, false,
+    {oid::func2_TOT_blk_reserve,
      "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Paramètre de profil réservé  "
      "|it|Parametro di profilo riservato  |es|Parámetro de perfil reservado"_t,
      "Parameter is reserved and contains no relevant data.  "
      "|de|Parameter ist reserviert und enthält keine relevanten Daten.  "
      "|fr|Le paramètre est réservé et ne contient pas de données importantes.  "
      "|it|Questo parametro è riservato e non contiene dati di rilievo  "
-     "|es|El parámetro está reservado y no contiene datos relevantes."_t},
-    {oid::func2_TOT_blk_object, ddTypeEnumerated, 1, 2, {}, kBlockParameter, false,
+     "|es|El parámetro está reservado y no contiene datos relevantes."_t,
+     kBlockParameter, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_object,
      "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque",
      "Type of related block.  |de|Typ des entsprechenden Blocks.  |fr|Type du bloc correspondant.  "
-     "|it|Tipo del relativo blocco.  |es|Tipo del respectivo bloque", kBlockObjects},
-    {oid::func2_TOT_blk_parent_class, ddTypeEnumerated, 1, 5, {}, kBlockParameter, false,
+     "|it|Tipo del relativo blocco.  |es|Tipo del respectivo bloque",
+     kBlockParameter, ddTypeEnumerated, 1, 2, {}, Handling::ReadOnly, kBlockObjects},
+    {oid::func2_TOT_blk_parent_class,
      "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal"_t,
      "Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
      "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
@@ -74,16 +77,17 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Classe principale: determina la classe principale del blocco funzionale   (ingresso, uscita, elemento "
      "di posizionamento etc)  "
      "|es|Clase principal: define la clase principal del bloque de función   (entrada, salida, control, etc.)"_t,
-     kParentClasses},
-    {oid::func2_TOT_blk_class, ddTypeEnumerated, 1, 8, {}, kBlockParameter, false,
+     kBlockParameter, ddTypeEnumerated, 1, 5, {}, Handling::ReadOnly, kParentClasses},
+    {oid::func2_TOT_blk_class,
      "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase"_t,
      "Class: Defines the function block class (Analog Input, Discrete Input etc.).  "
      "|de|Klasse: Bestimmt die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  "
      "|fr|Catégorie : définit la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, "
      "etc.)  "
      "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
-     "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."_t, kClasses},
-    {oid::func2_TOT_blk_dd_reference, ddTypeUnsigned, 4, 0, {}, kBlockParameter, false,
+     "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."_t,
+     kBlockParameter, ddTypeEnumerated, 1, 8, {}, Handling::ReadOnly, kClasses},
+    {oid::func2_TOT_blk_dd_reference,
      "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD"_t,
      "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision "
      "of the Device Description.  "
@@ -94,8 +98,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del "
      "dispositivo e dal numero di revisione della   Device-Description.  "
      "|es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del "
-     "aparato y el número de revisión de la descripció    n del aparato"_t},
-    {oid::func2_TOT_blk_dd_rev, ddTypeUnsigned, 2, 0, {}, kBlockParameter, false,
+     "aparato y el número de revisión de la descripció    n del aparato"_t,
+     kBlockParameter, ddTypeUnsigned, 4, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_dd_rev,
      "DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD "_t,
      "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There "
      "is only one DD Revision per   Device Type and per Device Revision in a Host.  "
@@ -110,28 +115,32 @@ constexpr build::FixedVariable kParameters[] = {
      "  e per ogni sua versione (Device Revision).   "
      "|es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es "
      "la revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato  "
-     " en un host."_t},
-    {oid::func2_TOT_blk_profile, ddTypeEnumerated, 2, 16514, {}, kBlockParameter, false,
+     " en un host."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_profile,
      "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
      "Class and term of the profile associated with the block.  "
      "|de|Klasse und Bezeichnung des zum Block gehörenden Profils.  "
      "|fr|Catégorie et désignation du profil associé au bloc.  "
      "|it|Classe e denominazione del profilo appartenente al blocco.  "
-     "|es|Clase y denominación del perfil asociado al bloque."_t, kProfiles},
-    {oid::func2_TOT_blk_profile_rev, ddTypeEnumerated, 2, 0, integer(768), kBlockParameter, false,
+     "|es|Clase y denominación del perfil asociado al bloque."_t,
+     kBlockParameter, ddTypeEnumerated, 2, 16514, {}, Handling::ReadOnly, kProfiles},
+    {oid::func2_TOT_blk_profile_rev,
      "Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  |es|Versión del perfil"_t,
      "Revision number of the profile relating to the block.  |de|Revisionsnummer des Blockprofils.  "
      "|fr|Numéro de révision du profil de bloc.  |it|Versione del profilo blocco  "
-     "|es|Versión del perfil referido al bloque."_t, kProfileRevisions},
-    {oid::func2_TOT_blk_execution_time, ddTypeUnsigned, 1, 0, {}, kBlockParameter, false,
+     "|es|Versión del perfil referido al bloque."_t,
+     kBlockParameter, ddTypeEnumerated, 2, 0, integer(768), Handling::ReadOnly, kProfileRevisions},
+    {oid::func2_TOT_blk_execution_time,
      "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  "
      "|es|Periodo de ejecución"_t,
      "Parameter is reserved for future use and contains no relevant data.  "
      "|de|Parameter ist reserviert für künftige Anwendungen und enthält keine   relevanten Daten.  "
      "|fr|Ce paramètre est réservé aux applications futures et ne contient   pas de données importantes.   "
      "|it|Questo parametro è riservato per future applicazioni e non contiene   dati di rilievo.  "
-     "|es|Parámetro reservado para usos futuros; no contiene datos relevantes."_t},
-    {oid::func2_TOT_blk_num_parameters, ddTypeUnsigned, 2, 0, {}, kBlockParameter, false,
+     "|es|Parámetro reservado para usos futuros; no contiene datos relevantes."_t,
+     kBlockParameter, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_num_parameters,
      "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  "
      "|es|Cantidad de parámetros"_t,
      "Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "
@@ -141,21 +150,24 @@ constexpr build::FixedVariable kParameters[] = {
      "implémentés en option.  "
      "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri "
      "opzionali non implementati di un blocco.  "
-     "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados."_t},
-    {oid::func2_TOT_blk_index_view_1, ddTypeUnsigned, 2, 0, {}, kBlockParameter, false,
+     "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_index_view_1,
      "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1  "
      "|es|Índice de View_1"_t,
      "The index of the View 1.  |de|Index View_1: Index der Anzeigeliste 1.  "
      "|fr|Index de la liste d'affichage 1.  |it|Indice della lista di visualizzazione 1  "
-     "|es|Indice de View_1: El índice del listado 1."_t},
-    {oid::func2_TOT_blk_num_view_lists, ddTypeUnsigned, 1, 0, {}, kBlockParameter, false,
+     "|es|Indice de View_1: El índice del listado 1."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_blk_num_view_lists,
      "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  "
      "|it|Numero liste di visualizzazione  |es|Número de listados de visualización"_t,
      "Number of view lists defined in a block.  |de|Anzahl der Anzeigelisten die in einem Block definiert sind.  "
      "|fr|Nombre de listes d'affichage définies dans un bloc.  "
      "|it|Numero delle liste di visualizzazione che sono definite in un blocco.  "
-     "|es|Número de listados de visualización definidos en un bloque."_t},
-    {oid::func2_TOT_st_rev, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, false,
+     "|es|Número de listados de visualización definidos en un bloque."_t,
+     kBlockParameter, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+    {oid::func2_TOT_st_rev,
      "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N° de révision statique  |it|N° di revisione statica  "
      "|es|Revisión estática n°"_t,
      "The revision level of the static data associated with the block.   The Static Revision No. is changed by "
@@ -167,8 +179,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Lo stato di revisione di dati statici legati al blocco. Viene incrementato   dopo ogni modifica dei "
      "parametri.  "
      "|es|El nivel de revisión de datos estáticos relacionados con el bloque.   Se incrementa cada vez que se "
-     "cambian parámetros. "_t},
-    {oid::func2_TOT_tag_desc, ddTypeString, 32, 0, {}, kBlockParameter, true,
+     "cambian parámetros. "_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, integer(0), Handling::ReadOnly},
+    {oid::func2_TOT_tag_desc,
      "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG"_t,
      "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant.  "
      "|de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige "
@@ -177,8 +190,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una "
      "denominazione univoca per l'apparecchio   di campo nell'impianto.  "
      "|es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un "
-     "identificador unívoco al aparato de campo   dentro de la instalación. "_t},
-    {oid::func2_TOT_strategy, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
+     "identificador unívoco al aparato de campo   dentro de la instalación. "_t,
+     kBlockParameter, ddTypeString, 32, 0, {}, Handling::ReadWrite},
+    {oid::func2_TOT_strategy,
      "Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia"_t,
      "The strategy field can be used to help group blocks. These data are   not checked or processed by the "
      "block.  "
@@ -189,8 +203,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene "
      "elaborato o verificato dal blocco.  "
      "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son "
-     "verificados o procesados por el bloque."_t},
-    {oid::func2_TOT_alert_key, ddTypeUnsigned, 1, 0, integer(0), kBlockParameter, true,
+     "verificados o procesados por el bloque."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, integer(0), Handling::ReadWrite},
+    {oid::func2_TOT_alert_key,
      "Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma"_t,
      "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events "
      "generated by a block.  "
@@ -201,13 +216,15 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la "
      "disposizione di allarmi o eventi generati   da un blocco.  "
      "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para "
-     "clasificar alarmas o eventos generados   por un bloque. "_t},
-    {oid::func2_TOT_target_mode, ddTypeEnumerated, 1, 0, integer(8), kBlockParameter, true,
+     "clasificar alarmas o eventos generados   por un bloque. "_t,
+     kBlockParameter, ddTypeUnsigned, 1, 0, integer(0), Handling::ReadWrite},
+    {oid::func2_TOT_target_mode,
      "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino",
      "Defines the target mode of the block.  |de|Einstellbarer Modus für den Block.  "
      "|fr|Mode pouvant être défini pour un bloc.  |it|Modo operativo per il blocco.  "
-     "|es|Modos de destino: Modo ajustable para el bloque."_t, kModes},
-    {oid::func2_TOT_actual_mode, ddTypeEnumerated, 1, 0, integer(8), kDynamic, false,
+     "|es|Modos de destino: Modo ajustable para el bloque."_t,
+     kBlockParameter, ddTypeEnumerated, 1, 0, integer(8), Handling::ReadWrite, kModes},
+    {oid::func2_TOT_actual_mode,
      "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual",
      "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual "
      "with the target indicates whether   the target was achieved. The actual mode is set by the block.  "
@@ -221,8 +238,8 @@ constexpr build::FixedVariable kParameters[] = {
      "gruppo.  "
      "|es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con "
      "el modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. "_t,
-     kModes},
-    {oid::func2_TOT_permitted_mode, ddTypeBitEnumerated, 1, 0, integer(8), kBlockParameter, false,
+     kDynamic, ddTypeEnumerated, 1, 0, integer(8), Handling::ReadOnly, kModes},
+    {oid::func2_TOT_permitted_mode,
      "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido"_t,
      "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is "
      "allowed for the block.  "
@@ -230,8 +247,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|fr|Cette partie du paramètre de mode indique le mode possible pour le bloc.  "
      "|it|Questa parte del parametro indica il modo consentito per il gruppo.  "
      "|es|El atributo de modo permitido es la parte del parámetro que indica   cuál de los modos de servicio es "
-     "compatible con el bloque. "_t, {}, kPermittedModes},
-    {oid::func2_TOT_normal_mode, ddTypeEnumerated, 1, 0, integer(8), kBlockParameter, false,
+     "compatible con el bloque. "_t,
+     kBlockParameter, ddTypeBitEnumerated, 1, 0, integer(8), Handling::ReadOnly, {}, kPermittedModes},
+    {oid::func2_TOT_normal_mode,
      "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
      "To help an operator select the normal mode of operation from those   available, a normal mode attribute is "
      "provided in the mode parameter.   This attribute may be used by a human interface application to help   "
@@ -246,35 +264,39 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo "
      "a disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
      "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se "
-     "suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "_t, kModes},
-    {oid::func2_TOT_current_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
+     "suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "_t,
+     kBlockParameter, ddTypeEnumerated, 1, 0, integer(8), Handling::ReadOnly, kModes},
+    {oid::func2_TOT_current_state_alarm_sum,
      "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  "
      "|it|Allarme cumulativo attuale  |es|Alarma agrupada actual"_t,
      "The alarm sum of the current alarm state.  |de|Summenalarm für Alarmstatus AKTUELL.  "
      "|fr|Alarme groupée pour l'état d'alarme ACTUEL  |it|Allarme cumulativo per lo stato di allarme ATTUALE  "
-     "|es|La alarma agrupada para el status de alarma ACTUAL."_t, {}, kAlarmSums},
-    {oid::func2_TOT_unacknowledged_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
+     "|es|La alarma agrupada para el status de alarma ACTUAL."_t,
+     kDynamic, ddTypeBitEnumerated, 2, 32768, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::func2_TOT_unacknowledged_state_alarm_sum,
      "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme groupée non acquittée  "
      "|it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar"_t,
      "The alarm sum of the unacknowledged alarm state.  |de|Summenalarm für Alarmstatus UNQUITTIERT.  "
      "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  "
      "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  |es|Alarma agrupada para el status IGNORADO."_t,
-     {}, kAlarmSums},
-    {oid::func2_TOT_unreported_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
+     kDynamic, ddTypeBitEnumerated, 2, 32768, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::func2_TOT_unreported_state_alarm_sum,
      "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme groupée non signalée  "
      "|it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada"_t,
      "The alarm sum of the unreported alarm state.  |de|Summenalarm für Alarmstatus UNGEMELDET.  "
      "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  "
      "|it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
-     "|es|Alarma agrupada para el status de alarma NO DECLARADA."_t, {}, kAlarmSums},
-    {oid::func2_TOT_disabled_state_alarm_sum, ddTypeBitEnumerated, 2, 32768, {}, kDynamic, false,
+     "|es|Alarma agrupada para el status de alarma NO DECLARADA."_t,
+     kDynamic, ddTypeBitEnumerated, 2, 32768, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::func2_TOT_disabled_state_alarm_sum,
      "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme groupée désactivée  "
      "|it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada"_t,
      "The alarm sum of the disabled alarm state.  |de|Summenalarm für Alarmstatus DEAKTIVIERT.  "
      "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  "
      "|it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
-     "|es|Alarma agrupada para el status de alarma DESACTIVADA."_t, {}, kAlarmSums},
-    {oid::func2_TOT_batch_id, ddTypeUnsigned, 4, 0, integer(0), kBlockParameter, true,
+     "|es|Alarma agrupada para el status de alarma DESACTIVADA."_t,
+     kDynamic, ddTypeBitEnumerated, 2, 32768, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::func2_TOT_batch_id,
      "Batch ID  |fr|Batch ID  |it|Batch ID  |es|Batch ID",
      "Identifies a certain batch to allow assignment of equipment-related   information (e.g. faults, alarms ...) "
      "to the batch.  "
@@ -285,8 +307,9 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Batch ID: identifica un determinato batch, che permette la trasmissione   di informazioni specifiche "
      "del dispositivo (ad es. guasti, allarmi....).  "
      "|es|Batch ID: identifica una receta determinada que permite la asignación   de la información específica "
-     "del aparato (p.ej. fallos, alarmas, ...)"_t},
-    {oid::func2_TOT_batch_unit, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
+     "del aparato (p.ej. fallos, alarmas, ...)"_t,
+     kBlockParameter, ddTypeUnsigned, 4, 0, integer(0), Handling::ReadWrite},
+    {oid::func2_TOT_batch_unit,
      "Batch Unit  |fr|Batch Unit  |it|Batch Unit  |es|Batch Unit",
      "Identifies the active Control Recipe Unit Procedure or the related   Unit (e.g. reactor, centrifuge, "
      "drier).  "
@@ -297,20 +320,23 @@ constexpr build::FixedVariable kParameters[] = {
      "|it|Batch Unit: identifica la procedura attiva del programma di controllo   sull'unità assegnata (ad es. "
      "reattore, centrifuga, essiccatore).  "
      "|es|Batch Unit: identifica el proceso activo en la unidad de control   de la receta o la unidad "
-     "correspondiente (p.ej. reactor, centrífuga,   secadora)."_t},
-    {oid::func2_TOT_batch_operation, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
+     "correspondiente (p.ej. reactor, centrífuga,   secadora)."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, integer(0), Handling::ReadWrite},
+    {oid::func2_TOT_batch_operation,
      "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |es|Batch Operation",
      "Identifies the active Control Recipe Operation.  "
      "|de|Batch Operation: identifiziert die aktive Steuerrezeptbedienung.  "
      "|fr|Identifie l'opération de recette de commande active.  "
      "|it|Batch Operation: identifica l'uso attivo del programma di controllo.  "
-     "|es|Batch Operation: identifica la operación activa en el control de   la receta."_t},
-    {oid::func2_TOT_batch_phase, ddTypeUnsigned, 2, 0, integer(0), kBlockParameter, true,
+     "|es|Batch Operation: identifica la operación activa en el control de   la receta."_t,
+     kBlockParameter, ddTypeUnsigned, 2, 0, integer(0), Handling::ReadWrite},
+    {oid::func2_TOT_batch_phase,
      "Batch Phase  |fr|Batch Phase  |it|Batch Phase  |es|Batch Phase",
      "Identifies the active Control Recipe Phase.  |de|Batch Phase: identifiziert die aktive Steuerrezeptphase.  "
      "|fr|Identifie la phase de recette de commande active  "
      "|it|Batch Phase: identifica la fase attiva del programma di controllo  "
-     "|es|Batch Phase: identifica la fase activa en el control de la receta"},
+     "|es|Batch Phase: identifica la fase activa en el control de la receta",
+     kBlockParameter, ddTypeUnsigned, 2, 0, integer(0), Handling::ReadWrite},
 };
 
 }  // namespace
