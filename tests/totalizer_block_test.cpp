@@ -6,7 +6,7 @@
 #include "blocks/totalizer/totalizer.h"
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 std::vector<int32_t> subsystem() {
     std::vector<int32_t> ids;
@@ -27,29 +26,15 @@ std::vector<int32_t> subsystem() {
 }
 
 // One fill: the object, its dump, and the host's requests it made.
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
+struct Filled : testsupport::Filled {
     std::vector<std::string> requests;
 
-    CDDVariable& variable() const { return dynamic_cast<CDDVariable&>(*object); }
-    std::vector<int32_t> values() const {
-        std::vector<int32_t> values;
-        for (const CDDEnumerator& e : variable().getTypeInfo()->getEnumeratorSet()->items())
-            values.push_back(e.getValue());
-        return values;
-    }
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
     // The variables read, in order.
-    std::vector<std::string> reads() const {
+    std::vector<std::string> readNames() const {
         std::vector<std::string> reads;
         for (const std::string& request : requests)
             if (request.rfind("getVariableValue ", 0) == 0) reads.push_back(request.substr(17));
         return reads;
-    }
-    std::string handling() const {
-        auto start = json.find("\"handling\":");
-        return start == std::string::npos ? "none" : json.substr(start + 11, json.find(']', start) - start - 10);
     }
     std::string postEdit() const {
         auto start = json.find("\"PostEdit\":");
@@ -57,23 +42,15 @@ struct Filled {
     }
 };
 
-class TotalizerTest : public ModuleTest {
+class TotalizerTest : public testsupport::FillTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
     Filled filled(int32_t id) {
         size_t before = host->requests().size();
-        Filled result{fill(id), "{", {}};
-        result.object->describe(result.json);
-        result.json += "}";
+        Filled result;
+        static_cast<testsupport::Filled&>(result) = testsupport::FillTest::filled(id);
         result.requests.assign(host->requests().begin() + before, host->requests().end());
         return result;
     }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
 
     std::vector<std::string> callsMatching(int32_t id, const std::string& fragment) {
         std::vector<std::string> calls;
@@ -83,9 +60,7 @@ protected:
     }
 };
 
-size_t position(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) - calls.begin();
-}
+using testsupport::position;
 
 // --- The whole block --------------------------------------------------------------------------
 
@@ -105,7 +80,7 @@ TEST_F(TotalizerTest, FillsEveryObjectAndRunsBothMethodsWithoutALeak) {
         ++kinds[kind];
         Filled object = filled(id);
         EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, static_cast<int>(object.reads().size()));
+        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, static_cast<int>(object.readNames().size()));
         // Every text reached the library as Windows-1252: a UTF-8 "é" would
         // show here as "Ã©".
         EXPECT_EQ(std::string::npos, object.json.find("Ã")) << object.json;
@@ -169,7 +144,7 @@ TEST_F(TotalizerTest, TheValueIsWritableInManualModeOnlyAfterOneRead) {
         SCOPED_TRACE(c.targetMode.describe());
         host->setValue("func2_TOT_target_mode", c.targetMode);
         Filled value = filled(oid::func2_TOT_total_value);
-        EXPECT_EQ(std::vector<std::string>{"func2_TOT_target_mode"}, value.reads());
+        EXPECT_EQ(std::vector<std::string>{"func2_TOT_target_mode"}, value.readNames());
         EXPECT_EQ(c.manual ? "[0,1]" : "[1]", value.handling());
         EXPECT_EQ(c.manual ? (std::vector<std::string>{"0,false", "1,false", "0,true", "1,true"})
                            : (std::vector<std::string>{"0,false", "1,false", "1,true"}),
@@ -197,7 +172,7 @@ TEST_F(TotalizerTest, TheQualityFollowsTheTargetModeWithThreeReads) {
         SCOPED_TRACE(c.targetMode.describe());
         host->setValue("func2_TOT_target_mode", c.targetMode);
         Filled quality = filled(oid::func2_TOT_total_status_quality);
-        EXPECT_EQ(std::vector<std::string>(3, "func2_TOT_target_mode"), quality.reads());
+        EXPECT_EQ(std::vector<std::string>(3, "func2_TOT_target_mode"), quality.readNames());
         EXPECT_EQ(c.manual ? manual : all, quality.values());
         EXPECT_EQ(c.manual ? "[0,1]" : "[1]", quality.handling());
         EXPECT_EQ(c.manual ? R"(["method_set_status_limit_1"])" : "[]", quality.postEdit());
@@ -237,7 +212,7 @@ TEST_F(TotalizerTest, TheLimitFollowsTheQualityAndReadsAnewForEveryComparison) {
         host->setValue(q, c.quality);
         host->setValue(m, c.targetMode);
         Filled limit = filled(oid::func2_TOT_total_status_limit);
-        EXPECT_EQ(c.reads, limit.reads());
+        EXPECT_EQ(c.reads, limit.readNames());
         EXPECT_EQ(c.values, limit.values());
         bool manual = c.targetMode == CDDCommonVariant(16);
         EXPECT_EQ(manual ? "[0,1]" : "[1]", limit.handling());
@@ -269,7 +244,7 @@ TEST_F(TotalizerTest, TheUnitOffersTheGroupsOfTheSelectedChannel) {
         SCOPED_TRACE(c.channel.describe());
         host->setValue("func2_TOT_channel_new", c.channel);
         Filled unit = filled(oid::func2_TOT_unit_tot);
-        EXPECT_EQ(std::vector<std::string>(c.reads, "func2_TOT_channel_new"), unit.reads());
+        EXPECT_EQ(std::vector<std::string>(c.reads, "func2_TOT_channel_new"), unit.readNames());
         EXPECT_EQ(c.values, unit.values());
         EXPECT_EQ("[0,1]", unit.handling());
         EXPECT_TRUE(unit.has(R"("defaultValue":"int 1034")"));
@@ -282,7 +257,7 @@ TEST_F(TotalizerTest, TheUnitOffersTheGroupsOfTheSelectedChannel) {
         host->setValue("func2_TOT_channel_new", 398);
         Filled unit = filled(oid::func2_TOT_unit_tot);
         EXPECT_EQ(corrected, unit.values()) << measid;
-        EXPECT_EQ(std::vector<std::string>(5, "func2_TOT_channel_new"), unit.reads());
+        EXPECT_EQ(std::vector<std::string>(5, "func2_TOT_channel_new"), unit.readNames());
     }
     // The helps go to the library as stored: dictionary references keep
     // their leading blank, the volume names their "|sp|" section.
@@ -306,7 +281,7 @@ TEST_F(TotalizerTest, TheChannelOffersMassFlowUnlessTheModelVariantReadsOne) {
         SCOPED_TRACE(measid.describe());
         host->setValue("phys_measid", measid);
         Filled channel = filled(oid::func2_TOT_channel);
-        EXPECT_EQ(std::vector<std::string>{"phys_measid"}, channel.reads());
+        EXPECT_EQ(std::vector<std::string>{"phys_measid"}, channel.readNames());
         EXPECT_EQ(values, channel.values());
         EXPECT_EQ("[0,1]", channel.handling());
         EXPECT_EQ(R"(["method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new",)"
@@ -373,7 +348,7 @@ TEST_F(TotalizerTest, StandardParametersAreAsTheDescriptionGivesThem) {
     for (int32_t id = oid::func2_TOT_blk_reserve; id <= oid::func2_TOT_batch_phase; ++id) {
         Filled object = filled(id);
         EXPECT_EQ(writable.count(id) ? "[0,1]" : "[1]", object.handling()) << nameOf(id);
-        EXPECT_TRUE(object.reads().empty());
+        EXPECT_TRUE(object.readNames().empty());
         EXPECT_TRUE(object.has(R"(","help":")")) << nameOf(id);
     }
     // The alarm sums carry the five masks, class 9 before class 14.
@@ -410,7 +385,7 @@ TEST_F(TotalizerTest, ControlParametersAreAlwaysWritable) {
     for (const auto& [id, fragment] : expected) {
         Filled object = filled(id);
         EXPECT_TRUE(object.has(fragment)) << object.json;
-        EXPECT_TRUE(object.reads().empty());
+        EXPECT_TRUE(object.readNames().empty());
     }
 }
 

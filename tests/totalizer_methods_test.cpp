@@ -4,14 +4,13 @@
 // builder's call order.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 const std::string kResetMessage = "Reset|de|Rücksetzen|fr|Remise à zéro|it|Reset|sp|Reset"_t;
 const std::string kPresetMessage = "Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar";
@@ -26,24 +25,12 @@ struct Method {
 const Method kMethods[] = {{oid::func2_reset_totalizer, "func2_reset_totalizer", kResetMessage, 1},
                            {oid::func2_preset_totalizer, "func2_preset_totalizer", kPresetMessage, 2}};
 
-class TotalizerMethodTest : public ModuleTest {
+class TotalizerMethodTest : public testsupport::MethodScriptTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-        host->script().endResult = 42;
-    }
-
-    std::vector<std::string> run(int32_t id, bool continueOnFailure) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 3));
-        return {host->runtimeCalls().begin() + before, host->runtimeCalls().end()};
-    }
-
-    // The whole run without a failure, each check answering `errors`.
+    // The whole run, with the answers of its four checks.
     static std::vector<std::string> whole(const Method& m, std::vector<std::string> checks) {
         const std::string message = "\"" + m.message + "\"";
-        return {"beginMethod(1," + std::string(m.name) + ",3)",
+        return {"beginMethod(1," + std::string(m.name) + ",5)",
                 "setNamedValues",
                 "displayMessage(" + message + ",0)",
                 checks[0],

@@ -3,6 +3,7 @@
 // tag, strategy, alert key, the modes, the alarm summary and the batch
 // record. Every attribute is fixed; no builder reads a value.
 #include "blocks/totalizer/texts.h"
+#include "transducer/profile_texts.h"
 
 namespace totalizer {
 namespace {
@@ -18,17 +19,6 @@ constexpr Enumerator kBlockObjects[] = {
 constexpr Enumerator kParentClasses[] = {{5, "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo"_t}};
 constexpr Enumerator kClasses[] = {{8, "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador"_t}};
 
-constexpr Enumerator kProfiles[] = {
-    {0x4001, "PROFIBUS PA, Compact Class A  |fr|PROFIBUS PA, Compact Classe A  |it|PROFIBUS PA, Compact Class A  "
-             "|es|PROFIBUS PA, Compact Class A"},
-    {0x4002, "PROFIBUS PA, Compact Class B  |fr|PROFIBUS PA, Compact Classe B  |it|PROFIBUS PA, Compact Class B  "
-             "|es|PROFIBUS PA, Compact Class B"},
-    {0x4081, "PROFIBUS PA, Simple Class A  |fr|PROFIBUS PA, Simple Classe A  |it|PROFIBUS PA, Simple ClassA  "
-             "|es|PROFIBUS PA, Simple Class A"},
-    {0x4082, "PROFIBUS PA, Simple Class B  |fr|PROFIBUS PA, Simple Classe B  |it|PROFIBUS PA, Simple Class B  "
-             "|es|PROFIBUS PA, Simple Class B"},
-};
-
 // The major revision times 256 plus the minor one.
 constexpr Enumerator kProfileRevisions[] = {
     {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {607, "2.95"},
@@ -36,8 +26,7 @@ constexpr Enumerator kProfileRevisions[] = {
 };
 
 // The modes are single bits of the mode byte: the permitted mode is a set of them.
-constexpr const char* kOutOfService =
-    "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  |es|Fuera de servicio"_t;
+using transducer::kOutOfService;
 constexpr Enumerator kModes[] = {{0x08, "AUTO"}, {0x10, "MAN"}, {0x80, kOutOfService}};
 constexpr BitEnumerator kPermittedModes[] = {{0x08, "AUTO"}, {0x10, "MAN"}, {0x80, kOutOfService}};
 
@@ -46,8 +35,7 @@ constexpr BitEnumerator kAlarmSums[] = {
     {0x0400, kUpperLimitWarning},
     {0x0800, kLowerLimitAlarm},
     {0x1000, kLowerLimitWarning},
-    {0x8000, "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
-             "|it|Modifica set di parametri  |es|Modificación de los parámetros"_t},
+    transducer::kAlarmSums[1],  // the parameter modification, 0x8000, as every block reports it
 };
 
 constexpr int32_t kBlockParameter[] = {14};
@@ -124,7 +112,7 @@ constexpr build::FixedVariable kParameters[] = {
      "|fr|Catégorie et désignation du profil associé au bloc.  "
      "|it|Classe e denominazione del profilo appartenente al blocco.  "
      "|es|Clase y denominación del perfil asociado al bloque."_t,
-     kBlockParameter, ddTypeEnumerated, 2, 16514, {}, Handling::ReadOnly, kProfiles},
+     kBlockParameter, ddTypeEnumerated, 2, 16514, {}, Handling::ReadOnly, transducer::kProfiles},
     {oid::func2_TOT_blk_profile_rev,
      "Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  |es|Versión del perfil"_t,
      "Revision number of the profile relating to the block.  |de|Revisionsnummer des Blockprofils.  "
