@@ -13,9 +13,6 @@ using build::Handling;
 using build::integer;
 using build::real;
 
-constexpr int32_t kDynamic[] = {9, 14};
-constexpr int32_t kBlockParameter[] = {14};
-
 // --- The alarm records ------------------------------------------------------------------
 
 constexpr const char* kUnacknowledgedAlarms =

@@ -38,9 +38,6 @@ constexpr BitEnumerator kAlarmSums[] = {
     transducer::kAlarmSums[1],  // the parameter modification, 0x8000, as every block reports it
 };
 
-constexpr int32_t kBlockParameter[] = {14};
-constexpr int32_t kDynamic[] = {9, 14};
-
 constexpr build::FixedVariable kParameters[] = {
     {oid::func2_TOT_blk_reserve,
      "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Paramètre de profil réservé  "

@@ -23,6 +23,10 @@ inline constexpr RoleRange kRoleRanges[] = {
     {oid::func2_TOT_channel, oid::func2_TOT_alarm_hys, &Totalizer::firstOfLateParameters},
 };
 
+// The classes of a block parameter, and of one that the device changes by itself.
+inline constexpr int32_t kBlockParameter[] = {14};
+inline constexpr int32_t kDynamic[] = {9, 14};
+
 // Every totalizer of the device.
 std::span<const Totalizer* const> totalizers();
 

@@ -159,9 +159,6 @@ constexpr Enumerator kFailModes[] = {
     {2, "Memory  |de|Sicherer Betrieb  |fr|Sécurité  |it|Funzionamento di sicurezza  |es|Seguridad"_t},
 };
 
-constexpr int32_t kBlockParameter[] = {14};
-constexpr int32_t kDynamic[] = {9, 14};
-
 constexpr build::FixedVariable kControls[] = {
     {oid::func2_TOT_set_tot,
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Valor totalizador"_t,
