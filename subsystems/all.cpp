@@ -24,7 +24,9 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    analog_input::describeFunc1(parts);
     analog_input::describeFunc12(parts);
+    analog_input::describeFunc5(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

@@ -11,9 +11,9 @@ namespace {
 
 CDDObject* filterTime(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Filter Time Const  |de|Filterzeitkonstante  |fr|Constante de temps de filtre  "
-            "|it|Costante tempo filtro  |es|Constante de periodo de filtro");
-    v.help("This parameter contains the time constant for the rise time of the   output up to a value of "
+    texts(v, block, "Filter Time Const  |de|Filterzeitkonstante  |fr|Constante de temps de filtre  "
+            "|it|Costante tempo filtro  |es|Constante de periodo de filtro",
+          "This parameter contains the time constant for the rise time of the   output up to a value of "
            "63.21% resulting from a jump at the filter   input. The engineering unit of this parameter is "
            "always seconds.  "
            "|de|Zeitdauer für einen 63.21% Anstieg des Ausgangs als Folge einer Sprungänderung   am "
@@ -30,11 +30,12 @@ CDDObject* filterTime(const AnalogInput& block, AttributeCalculation& self, int 
     return v.done();
 }
 
-// One value, the block's own, which is also the largest index; no default.
+// One value, the block's own, which is also the largest index unless the
+// block gives another; a default where the block gives one.
 CDDObject* channel(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
-    v.help("The number of the channel that is connected to this function   block. It defines the "
+    texts(v, block, "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal",
+          "The number of the channel that is connected to this function   block. It defines the "
            "associated transducer block.  "
            "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den "
            "zugehörigen Transducer Block.  "
@@ -44,16 +45,17 @@ CDDObject* channel(const AnalogInput& block, AttributeCalculation& self, int con
            "determina il blocco trasduttore.  "
            "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
            "transductor correspondiente. "_t);
-    v.classes({14}).enumerated(2, block.channel.value).enumerator(block.channel).readWrite();
+    v.classes({14}).enumerated(2, block.channelMaxIndex.value_or(block.channel.value));
+    v.defaultValue(block.channelDefault).enumerator(block.channel).readWrite();
     return v.done();
 }
 
 // Keeps "%G" whatever the decimal point: it does not follow the output value's format.
-CDDObject* fsafeValue(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* fsafeValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Fail Safe Default Value  |de|Sicherheits-Vorgabewert  |fr|Valeur de sécurité par défaut  "
-            "|it|Valore di sicurezza prefissato  |es|Valor predeterminado de autoprotección"_t);
-    v.help("Default value for the OUT parameter, if sensor or sensor electronic   fault is detected. The "
+    texts(v, block, "Fail Safe Default Value  |de|Sicherheits-Vorgabewert  |fr|Valeur de sécurité par défaut  "
+            "|it|Valore di sicurezza prefissato  |es|Valor predeterminado de autoprotección"_t,
+          "Default value for the OUT parameter, if sensor or sensor electronic   fault is detected. The "
            "unit of this parameter is the same as the OUT one.  "
            "|de|Der Vorgabe-Wert für den Parameter, wenn ein Sensor- oder Sensor-   Elektronik-Fehler "
            "entdeckt wurde. Die Einheit dieses Parameters ist   dieselbe wie die von OUT.   "

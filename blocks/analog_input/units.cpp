@@ -9,8 +9,8 @@ namespace analog_input {
 CDDObject* outUnit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const OutputUnits& units = block.outputUnits;
     build::Variable v(self, context, object);
-    v.label("Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad"_t);
-    v.help("Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper "
+    texts(v, block, "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad"_t,
+          "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper "
            "Range Value, Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
            "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, "
            "Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.  "
