@@ -5,15 +5,19 @@
 // parameter tab and input group, and takes its hysteresis default from the
 // output range.
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
-namespace {
 
 using namespace oid;
 
+namespace {
+
 // The fail-safe type has no help at all.
 constexpr Help kOwnHelps[] = {{&Variables::fsafeType, nullptr}};
+
+}  // namespace
 
 constexpr AnalogInput kFunc1 = {
     .variables =
@@ -182,8 +186,6 @@ constexpr AnalogInput kFunc1 = {
     .checkItemIds = CheckItemIds::HysteresisOnly,
     .blockNumber = 1,
 };
-
-}  // namespace
 
 void describeFunc1(description::Parts& parts) { describe<kFunc1>(parts); }
 

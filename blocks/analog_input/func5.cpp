@@ -3,10 +3,10 @@
 // whose number is 1 whatever the ident-number selection, and its alarm
 // window and pages set the online access after their items.
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
-namespace {
 
 using namespace oid;
 
@@ -167,8 +167,6 @@ constexpr AnalogInput kFunc5 = {
     .alarmPagesAccess = MenuAccess::OnlineAfterItems,
     .blockNumber = 1,
 };
-
-}  // namespace
 
 void describeFunc5(description::Parts& parts) { describe<kFunc5>(parts); }
 
