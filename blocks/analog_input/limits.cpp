@@ -88,28 +88,28 @@ const char* const kLimitLabels[kLimits] = {
 CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     texts(v, block, "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "
-            "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t,
+                    "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t,
           "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs "
-           "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
-           "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
-           "detection.   The hysteresis is also used for the warnings.  "
-           "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
-           "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
-           "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
-           "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
-           "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
-           "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
-           "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
-           "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
-           "avertissements.  "
-           "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
-           "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
-           "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
-           "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
-           "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
-           "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
-           "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
-           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
+          "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
+          "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
+          "detection.   The hysteresis is also used for the warnings.  "
+          "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
+          "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
+          "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
+          "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
+          "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
+          "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
+          "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
+          "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
+          "avertissements.  "
+          "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
+          "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
+          "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
+          "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
+          "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
+          "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
+          "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
+          "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
     v.classes({14});
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
     if (zeroToFifty)
@@ -164,16 +164,15 @@ void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
         values->varId[0] = hysteresisId;
         values->varId[1] = unitId;
         AutoDeleteList& owned = run.owned();
-        // The item identifiers as a list, or the hysteresis's alone.
-        CDDCommonVariant* varId = block.checkItemIds == CheckItemIds::HysteresisAndUnit
-                                      ? new CDDCommonVariant(values->varId)
-                                      : new CDDCommonVariant(static_cast<int>(hysteresisId));
         values->Add(CStrPP("hi_hi_lim"), *owned.add(new CDDCommonVariant(hiHiLim)));
         values->Add(CStrPP("lo_lo_lim"), *owned.add(new CDDCommonVariant(loLoLim)));
         values->Add(CStrPP("hyst"), *owned.add(new CDDCommonVariant(hyst)));
         values->Add(CStrPP("hyst_new"), *owned.add(new CDDCommonVariant(hystNew)));
         values->Add(CStrPP("fDiff"), *owned.add(new CDDCommonVariant(fDiff)));
-        values->Add(CStrPP("var_id"), *owned.add(varId));
+        // The item identifiers as a list, or the hysteresis's alone.
+        const bool both = block.checkItemIds == CheckItemIds::HysteresisAndUnit;
+        values->Add(CStrPP("var_id"), *owned.add(both ? new CDDCommonVariant(values->varId)
+                                                      : new CDDCommonVariant(static_cast<int>(hysteresisId))));
         runtime.setNamedValues(values.release());
         run.displayMessage(CStrPP(kInvalidHysteresis));
     }

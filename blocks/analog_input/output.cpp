@@ -127,8 +127,8 @@ CDDObject* decimalPoint(const AnalogInput& block, AttributeCalculation& self, in
     build::Variable v(self, context, object);
     texts(v, block, "Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  |es|Punto decimal"_t,
           "The number of digits to the right of the decimal point.  "
-           "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
-           "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
+          "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
+          "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
     v.classes({14}).signedInt(1).defaultValue(build::integer(2)).dedicatedValues(kDecimalPoints).readWrite();
     return v.done();
 }

@@ -25,15 +25,15 @@ CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, i
     build::Variable v(self, context, object);
     texts(v, block, kSimulationValueLabel,
           "Simulation Value: Instead of the transmitter output value, the simulation   value is used as "
-           "the input to the function block.  "
-           "|de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang "
-           "für den Funktionsblock verwendet.  "
-           "|fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc "
-           "fonctionnel à la place de la sortie du transmetteur.  "
-           "|it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il "
-           "valore di simulazione come ingresso per il blocco   funzionale.  "
-           "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
-           "simulación es usa como la entrada al bloque funcional. "_t);
+          "the input to the function block.  "
+          "|de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang "
+          "für den Funktionsblock verwendet.  "
+          "|fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc "
+          "fonctionnel à la place de la sortie du transmetteur.  "
+          "|it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il "
+          "valore di simulazione come ingresso per il blocco   funzionale.  "
+          "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
+          "simulación es usa como la entrada al bloque funcional. "_t);
     v.classes({11, 14}).floating(-1).defaultValue(build::real(0.0)).readWrite();
     return v.done();
 }
