@@ -99,6 +99,13 @@ Variable& Variable::writableWhen(const conditions::Condition& condition) {
     return *this;
 }
 
+Variable& Variable::writableWhen(const conditions::Statement& decision) {
+    clearVariableHandling(&variable_);
+    if (choose(decision) == 1) variable_.putHandling(ddHandlingWrite, true);
+    variable_.putHandling(ddHandlingRead, true);
+    return *this;
+}
+
 Variable& Variable::type(enumDDVariableType code) {
     variable_.setTypeInfo(new CDDType(code));
     return *this;
@@ -226,13 +233,17 @@ Variable& Variable::initialValue(const CDDCommonVariant& value) {
     return *this;
 }
 
-Variable& Variable::minValue(const Value& value, int32_t range) {
-    type().putMinValues(range, value.variant());
+Variable& Variable::minValue(const Value& value, int32_t range) { return minValue(value.variant(), range); }
+
+Variable& Variable::maxValue(const Value& value, int32_t range) { return maxValue(value.variant(), range); }
+
+Variable& Variable::minValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMinValues(range, value);
     return *this;
 }
 
-Variable& Variable::maxValue(const Value& value, int32_t range) {
-    type().putMaxValues(range, value.variant());
+Variable& Variable::maxValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMaxValues(range, value);
     return *this;
 }
 
@@ -289,9 +300,14 @@ Command& Command::slot(int32_t slotNumber) {
     return *this;
 }
 
-Command& Command::index(int32_t relativeIndex) {
-    command_.setIndex(new CDDIndex(relativeIndex));
+Command& Command::index(int32_t index) {
+    command_.setIndex(new CDDIndex(index));
     return *this;
+}
+
+Command& Command::address(const CommandAddress& address) {
+    address.block ? block(address.block) : slot(address.slot);
+    return index(address.index);
 }
 
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
@@ -586,12 +602,18 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     int32_t id = idOf(object);
     for (const BlockParameter& parameter : parameters) {
         if (id != parameter.read && id != parameter.write) continue;
-        Command c(self, context, object);
-        c.block(block).index(parameter.index);
-        id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
-        return c.done();
+        return fixedCommand(self, context, object,
+                            {id, id == parameter.read ? ddOperationRead : ddOperationWrite,
+                             onBlock(block, parameter.index), parameter.items});
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
+    Command c(self, context, object);
+    c.address(command.address);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    return c.done();
 }
 
 CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {

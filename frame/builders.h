@@ -142,6 +142,10 @@ public:
     // clearVariableHandling, then the condition read from the host, then
     // write (while it holds) and read.
     Variable& writableWhen(const conditions::Condition& condition);
+    // The same, where a decision that one test cannot hold decides: the
+    // statement runs on the host's values from the outcome 0, and the
+    // outcome 1 makes the variable writable.
+    Variable& writableWhen(const conditions::Statement& decision);
 
     // A new type of `code`, without a size (floating point) or with one.
     Variable& type(enumDDVariableType code);
@@ -184,9 +188,12 @@ public:
     Variable& defaultValue(const Value& value);
     // An initial value, put on the type as the default is.
     Variable& initialValue(const CDDCommonVariant& value);
-    // The limits of a range (range 0 unless given).
+    // The limits of a range (range 0 unless given): a constant of the
+    // description, or a value computed from the host's current values.
     Variable& minValue(const Value& value, int32_t range = 0);
     Variable& maxValue(const Value& value, int32_t range = 0);
+    Variable& minValue(const CDDCommonVariant& value, int32_t range = 0);
+    Variable& maxValue(const CDDCommonVariant& value, int32_t range = 0);
     // The empty unit, then `unit`.
     Variable& constantUnit(const char* unit);
 
@@ -209,6 +216,17 @@ struct DataItem {
     int32_t mask = 0;
 };
 
+// Where a command finds its parameter: a block of the description (asked
+// of the host) and an index relative to it, or a slot and an absolute index
+// within it.
+struct CommandAddress {
+    int32_t block = 0;  // 0 for a slot
+    int32_t slot = 0;
+    int32_t index = 0;
+};
+constexpr CommandAddress onBlock(int32_t block, int32_t relativeIndex) { return {block, 0, relativeIndex}; }
+constexpr CommandAddress inSlot(int32_t slot, int32_t absoluteIndex) { return {0, slot, absoluteIndex}; }
+
 class Command : public Builder {
 public:
     Command(AttributeCalculation& self, int context, CDDObject* object);
@@ -217,7 +235,10 @@ public:
     Command& block(int32_t blockId);
     // A new slot (no host request): the command then takes an absolute index.
     Command& slot(int32_t slotNumber);
-    Command& index(int32_t relativeIndex);
+    // The parameter's index: relative to the block, or absolute within the slot.
+    Command& index(int32_t index);
+    // The block and relative index, or the slot and absolute index, of `address`.
+    Command& address(const CommandAddress& address);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
@@ -431,6 +452,25 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
 template <const auto& Rows>
 CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* object) {
     return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A command that the description fixes whole: its operation, its address and
+// the data items its one transaction carries (the reply of a read, the
+// request of a write).
+struct FixedCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    CommandAddress address;
+    std::span<const DataItem> items;
+};
+
+// The address, the index, the operation, transaction 0 with the items.
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command);
+
+// The builder of every command of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedCommand(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // One parameter of a block as its commands address it: the index relative

@@ -24,6 +24,17 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    transducer::describeFlowParameters(parts);
+    transducer::describeOutputParameters(parts);
+    transducer::describeDensityBand(parts);
+    transducer::describeAdjustments(parts);
+    transducer::describeSensorData(parts);
+    transducer::describeDisplayGroups(parts);
+    transducer::describeMatrixPlaceholders(parts);
+    transducer::describePressure(parts);
+    transducer::describeAccessMethods(parts);
+    transducer::describeGenericSyncMethods(parts);
+    transducer::describeCommands(parts);
     analog_input::describeFunc1(parts);
     analog_input::describeFunc12(parts);
     analog_input::describeFunc5(parts);
