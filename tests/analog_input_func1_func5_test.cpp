@@ -300,32 +300,14 @@ struct CheckCase {
 };
 
 struct Check {
-    int32_t method, hiHi, loLo, hysteresis, unit;
+    const analog_input::AnalogInput* block;
     // What the check hands the runtime as var_id with every item identifier 77.
     const char* varId;
 };
 
-class Func1Func5CheckTest : public Func1Func5Test {
-protected:
-    std::vector<std::string> run(const Check& check, const CheckCase& c, bool continueOnFailure = false) {
-        standin::RuntimeScript& script = host->script();
-        script.floats[nameOf(check.hiHi)] = c.hiHi;
-        script.floats[nameOf(check.loLo)] = c.loLo;
-        script.floats[nameOf(check.hysteresis)] = c.hysteresis;
-        script.itemId = 77;
-        script.endResult = 42;
-        const size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(check.method, continueOnFailure));
-        return {host->runtimeCalls().begin() + static_cast<long>(before), host->runtimeCalls().end()};
-    }
-};
+const Check kChecks[] = {{&kFunc1, "int 77"}, {&kFunc5, "longptr 77"}};
 
-const Check kChecks[] = {
-    {oid::method_check_func1_AI_alarm_hys, oid::func1_AI_hi_hi_lim, oid::func1_AI_lo_lo_lim, oid::func1_AI_alarm_hys,
-     oid::func1_AI_out_unit, "int 77"},
-    {oid::method_check_func5_AI_alarm_hys, oid::func5_AI_hi_hi_lim, oid::func5_AI_lo_lo_lim, oid::func5_AI_alarm_hys,
-     oid::func5_AI_out_unit, "longptr 77"},
-};
+using Func1Func5CheckTest = Func1Func5Test;
 
 TEST_F(Func1Func5CheckTest, EachCheckReplacesAnInvalidHysteresisByFivePercentOfTheSpan) {
     const CheckCase cases[] = {
@@ -341,12 +323,13 @@ TEST_F(Func1Func5CheckTest, EachCheckReplacesAnInvalidHysteresisByFivePercentOfT
     };
     LeakGuard guard;
     for (const Check& check : kChecks) {
-        const std::string hysteresis = nameOf(check.hysteresis);
+        const analog_input::AnalogInput& block = *check.block;
+        const std::string hysteresis = nameOf(block.variables.alarmHysteresis);
         for (const CheckCase& c : cases) {
-            SCOPED_TRACE(nameOf(check.method) + ": " + c.what);
+            SCOPED_TRACE(nameOf(block.checkMethod) + ": " + c.what);
             const size_t named = host->namedValues().size();
-            const std::vector<std::string> calls = run(check, c);
-            EXPECT_EQ("beginMethod(1," + nameOf(check.method) + ",0)", calls.at(0));
+            const std::vector<std::string> calls = runCheck(block, c.hiHi, c.loLo, c.hysteresis);
+            EXPECT_EQ("beginMethod(1," + nameOf(block.checkMethod) + ",0)", calls.at(0));
             auto put = std::find_if(calls.begin(), calls.end(),
                                     [](const std::string& s) { return s.rfind("putFloatValue", 0) == 0; });
             if (!c.put) {
@@ -360,7 +343,7 @@ TEST_F(Func1Func5CheckTest, EachCheckReplacesAnInvalidHysteresisByFivePercentOfT
             value << *c.put;
             EXPECT_EQ("putFloatValue(" + hysteresis + "," + value.str() + ")", *put);
             EXPECT_EQ((std::vector<std::string>{"getItemId(" + hysteresis + ") -> 77", "hasCommunicationError -> false",
-                                                "getItemId(" + nameOf(check.unit) + ") -> 77",
+                                                "getItemId(" + nameOf(block.variables.outUnit) + ") -> 77",
                                                 "hasCommunicationError -> false", "setNamedValues"}),
                       std::vector<std::string>(put + 1, put + 6));
             EXPECT_EQ(0u, (put + 6)->rfind("displayMessage(\"The error signal hysteresis is invalid", 0));
@@ -378,17 +361,17 @@ TEST_F(Func1Func5CheckTest, EachCheckReplacesAnInvalidHysteresisByFivePercentOfT
 // A failed item lookup of the hysteresis ends the run before the unit's
 // lookup: no named values, no message, no save.
 TEST_F(Func1Func5CheckTest, AFailedFirstLookupEndsTheRun) {
-    const CheckCase tooLarge = {"too large", 100, 0, 150, 5.0f};
     for (const Check& check : kChecks) {
-        SCOPED_TRACE(nameOf(check.method));
+        const analog_input::AnalogInput& block = *check.block;
+        SCOPED_TRACE(nameOf(block.checkMethod));
         host->script().failingCalls = {1};
-        const std::vector<std::string> calls = run(check, tooLarge);
-        EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "getItemId(" + nameOf(check.unit) + ") -> 77"));
+        const std::vector<std::string> calls = runCheck(block, 100, 0, 150);
+        EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "getItemId(" + nameOf(block.variables.outUnit) + ") -> 77"));
         EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "setNamedValues"));
         EXPECT_EQ((std::vector<std::string>{"hasCommunicationError -> true", "failMethod(0)", "abortMethod(-2)",
                                             "endMethod -> 42", "delete"}),
                   std::vector<std::string>(calls.end() - 5, calls.end()));
-        const std::vector<std::string> continued = run(check, tooLarge, true);
+        const std::vector<std::string> continued = runCheck(block, 100, 0, 150, true);
         EXPECT_EQ("saveValues", continued[continued.size() - 3]);
     }
 }

@@ -145,6 +145,22 @@ protected:
             EXPECT_TRUE(found.count(object)) << object << " was expected to differ (" << fragment << ")";
     }
 
+    // One run of the block's check with the runtime answering these limits
+    // and this hysteresis, every item identifier 77 and endMethod 42: the
+    // runtime calls the run made.
+    std::vector<std::string> runCheck(const analog_input::AnalogInput& block, float hiHi, float loLo, float hysteresis,
+                                      bool continueOnFailure = false) {
+        standin::RuntimeScript& script = host->script();
+        script.floats[nameOf(block.variables.limits[analog_input::HiHi])] = hiHi;
+        script.floats[nameOf(block.variables.limits[analog_input::LoLo])] = loLo;
+        script.floats[nameOf(block.variables.alarmHysteresis)] = hysteresis;
+        script.itemId = 77;
+        script.endResult = 42;
+        const std::size_t before = host->runtimeCalls().size();
+        EXPECT_EQ(42, execute(block.checkMethod, continueOnFailure));
+        return {host->runtimeCalls().begin() + static_cast<long>(before), host->runtimeCalls().end()};
+    }
+
 private:
     struct CheckRun {
         float hiHi, loLo, hysteresis;
@@ -162,15 +178,8 @@ private:
 
     // The runtime calls of one run of the block's check, then the named values.
     std::vector<std::string> checkOf(const analog_input::AnalogInput& block, const CheckRun& run) {
-        standin::RuntimeScript& script = host->script();
-        script.floats[nameOf(block.variables.limits[analog_input::HiHi])] = run.hiHi;
-        script.floats[nameOf(block.variables.limits[analog_input::LoLo])] = run.loLo;
-        script.floats[nameOf(block.variables.alarmHysteresis)] = run.hysteresis;
-        script.itemId = 77;
-        const std::size_t calls = host->runtimeCalls().size(), named = host->namedValues().size();
-        execute(block.checkMethod);
-        std::vector<std::string> lines(host->runtimeCalls().begin() + static_cast<long>(calls),
-                                       host->runtimeCalls().end());
+        const std::size_t named = host->namedValues().size();
+        std::vector<std::string> lines = runCheck(block, run.hiHi, run.loLo, run.hysteresis);
         for (std::size_t i = named; i < host->namedValues().size(); ++i)
             for (const auto& [name, value] : host->namedValues()[i]) lines.push_back("named " + name + " = " + value);
         return lines;
