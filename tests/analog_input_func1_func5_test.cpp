@@ -293,11 +293,7 @@ TEST_F(Func1Func5Test, TheGenericHysteresisDefaultIsAHundredthOfTheOutputSpan) {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct CheckCase {
-    const char* what;
-    float hiHi, loLo, hysteresis;
-    std::optional<float> put;
-};
+using testsupport::CheckCase;
 
 struct Check {
     const analog_input::AnalogInput* block;
@@ -322,39 +318,8 @@ TEST_F(Func1Func5CheckTest, EachCheckReplacesAnInvalidHysteresisByFivePercentOfT
         {"infinite under an infinite span", kInf, 0, kInf, std::nullopt},
     };
     LeakGuard guard;
-    for (const Check& check : kChecks) {
-        const analog_input::AnalogInput& block = *check.block;
-        const std::string hysteresis = nameOf(block.variables.alarmHysteresis);
-        for (const CheckCase& c : cases) {
-            SCOPED_TRACE(nameOf(block.checkMethod) + ": " + c.what);
-            const size_t named = host->namedValues().size();
-            const std::vector<std::string> calls = runCheck(block, c.hiHi, c.loLo, c.hysteresis);
-            EXPECT_EQ("beginMethod(1," + nameOf(block.checkMethod) + ",0)", calls.at(0));
-            auto put = std::find_if(calls.begin(), calls.end(),
-                                    [](const std::string& s) { return s.rfind("putFloatValue", 0) == 0; });
-            if (!c.put) {
-                EXPECT_EQ(calls.end(), put);
-                EXPECT_EQ("saveValues", calls.at(4));
-                EXPECT_EQ(named, host->namedValues().size());
-                continue;
-            }
-            ASSERT_NE(calls.end(), put);
-            std::ostringstream value;
-            value << *c.put;
-            EXPECT_EQ("putFloatValue(" + hysteresis + "," + value.str() + ")", *put);
-            EXPECT_EQ((std::vector<std::string>{"getItemId(" + hysteresis + ") -> 77", "hasCommunicationError -> false",
-                                                "getItemId(" + nameOf(block.variables.outUnit) + ") -> 77",
-                                                "hasCommunicationError -> false", "setNamedValues"}),
-                      std::vector<std::string>(put + 1, put + 6));
-            EXPECT_EQ(0u, (put + 6)->rfind("displayMessage(\"The error signal hysteresis is invalid", 0));
-            EXPECT_EQ("saveValues", *(put + 8));
-            ASSERT_EQ(named + 1, host->namedValues().size());
-            const standin::StandInHost::NamedValues& values = host->namedValues().back();
-            ASSERT_EQ(6u, values.size());
-            EXPECT_EQ(std::make_pair(std::string("hyst_new"), "float " + value.str()), values[3]);
-            EXPECT_EQ(std::make_pair(std::string("var_id"), std::string(check.varId)), values[5]);
-        }
-    }
+    for (const Check& check : kChecks)
+        for (const CheckCase& c : cases) expectCheck(*check.block, c, check.varId);
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
 }
 

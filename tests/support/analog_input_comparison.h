@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -71,6 +72,14 @@ struct ExpectedDifference {
 
 // A text of the instance and the template's text it stands for.
 using TextPair = std::pair<const char*, const char*>;
+
+// One case of a block's hysteresis check: the limits and the hysteresis the
+// runtime answers, and the hysteresis put (none where it is kept).
+struct CheckCase {
+    const char* what;
+    float hiHi, loLo, hysteresis;
+    std::optional<float> put;
+};
 
 class AnalogInputComparison : public ModuleTest {
 protected:
@@ -159,6 +168,47 @@ protected:
         const std::size_t before = host->runtimeCalls().size();
         EXPECT_EQ(42, execute(block.checkMethod, continueOnFailure));
         return {host->runtimeCalls().begin() + static_cast<long>(before), host->runtimeCalls().end()};
+    }
+
+    // Runs one case of the block's check and expects its calls: where the
+    // hysteresis is kept, the save right after the three reads; where it is
+    // replaced, the put, the two item lookups, the six named values (var_id
+    // as `varId`, with every item identifier 77), the message and the save.
+    void expectCheck(const analog_input::AnalogInput& block, const CheckCase& c, const std::string& varId) {
+        SCOPED_TRACE(nameOf(block.checkMethod) + ": " + c.what);
+        const std::string hysteresis = nameOf(block.variables.alarmHysteresis);
+        const std::size_t named = host->namedValues().size();
+        const std::vector<std::string> calls = runCheck(block, c.hiHi, c.loLo, c.hysteresis);
+        ASSERT_GE(calls.size(), 7u);
+        EXPECT_EQ("beginMethod(1," + nameOf(block.checkMethod) + ",0)", calls[0]);
+        EXPECT_EQ(0u, calls[3].rfind("getFloatValue(" + hysteresis + ")", 0));
+        EXPECT_EQ(c.put.has_value(), std::count(calls.begin(), calls.end(), "setNamedValues") == 1);
+        auto put = std::find_if(calls.begin(), calls.end(),
+                                [](const std::string& s) { return s.rfind("putFloatValue", 0) == 0; });
+        if (!c.put) {
+            EXPECT_EQ(calls.end(), put);
+            EXPECT_EQ("saveValues", calls[4]);
+            EXPECT_EQ(named, host->namedValues().size());
+            return;
+        }
+        ASSERT_NE(calls.end(), put);
+        ASSERT_GE(calls.end() - put, 9);
+        std::ostringstream value;
+        value << *c.put;
+        EXPECT_EQ("putFloatValue(" + hysteresis + "," + value.str() + ")", *put);
+        EXPECT_EQ((std::vector<std::string>{"getItemId(" + hysteresis + ") -> 77", "hasCommunicationError -> false",
+                                            "getItemId(" + nameOf(block.variables.outUnit) + ") -> 77",
+                                            "hasCommunicationError -> false", "setNamedValues"}),
+                  std::vector<std::string>(put + 1, put + 6));
+        EXPECT_EQ(0u, (put + 6)->rfind("displayMessage(\"The error signal hysteresis is invalid", 0));
+        EXPECT_EQ("saveValues", *(put + 8));
+        // The runtime reads the named values only when it ends, after the body returned.
+        ASSERT_EQ(named + 1, host->namedValues().size());
+        const standin::StandInHost::NamedValues& values = host->namedValues().back();
+        ASSERT_EQ(6u, values.size());
+        EXPECT_EQ("hi_hi_lim", values[0].first);
+        EXPECT_EQ(std::make_pair(std::string("hyst_new"), "float " + value.str()), values[3]);
+        EXPECT_EQ(std::make_pair(std::string("var_id"), varId), values[5]);
     }
 
 private:
