@@ -83,18 +83,20 @@ struct BitEnumerator {
 };
 
 // A constant of the description in the kind it was written: an integer, a
-// double, or none where the description gives none.
+// double, a text, or none where the description gives none.
 struct Value {
-    enum class Kind : uint8_t { None, Integer, Double };
+    enum class Kind : uint8_t { None, Integer, Double, Text };
     Kind kind = Kind::None;
     int32_t integer = 0;
     double real = 0.0;
+    const char* chars = nullptr;
 
     explicit operator bool() const { return kind != Kind::None; }
     CDDCommonVariant variant() const;
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+constexpr Value text(const char* chars) { return {Value::Kind::Text, 0, 0.0, chars}; }
 
 // One dedicated value of a number type: the value, description, help.
 struct DedicatedValue {
@@ -437,6 +439,39 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
 template <const auto& Rows>
 CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* object) {
     return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// The handling of a variable that the description fixes whole: read only,
+// always writable, or none set at all.
+enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
+
+// A variable that the description fixes whole: its label; its help (none
+// set where null); its classes; its type of `size` (an integer type with
+// scaling 1.0, its formats and no range; a floating-point type with no size
+// and no range; a (bit) enumeration with its largest index); its default;
+// its (bit) enumerators; its handling.
+struct FixedVariable {
+    int32_t id;
+    const char* label;
+    const char* help;
+    std::span<const int32_t> classes;
+    enumDDVariableType type;
+    int32_t size = 0;
+    int32_t maxIndex = 0;
+    Value defaultValue = {};
+    Handling handling = Handling::ReadOnly;
+    std::span<const Enumerator> enumerators = {};
+    std::span<const BitEnumerator> bits = {};
+};
+
+// Label, help, classes, the type, the default, the (bit) enumerators, the
+// handling.
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
+
+// The builder of every variable of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedVariable(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // A unit relation that the description fixes whole: the unit variable and

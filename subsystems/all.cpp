@@ -5,6 +5,7 @@
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
+#include "physical/subsystems.h"
 #include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
@@ -35,6 +36,18 @@ void describeAll(Parts& parts) {
     transducer::describeAccessMethods(parts);
     transducer::describeGenericSyncMethods(parts);
     transducer::describeCommands(parts);
+    physical::describeResetPages(parts);
+    physical::describeIdentificationTabs(parts);
+    physical::describeBlockHeader(parts);
+    physical::describeIdentification(parts);
+    physical::describeDiagnosis(parts);
+    physical::describeStandardCommands(parts);
+    physical::describeServiceValues(parts);
+    physical::describeSystemCondition(parts);
+    physical::describeCommands(parts);
+    physical::describeModuleIdentification(parts);
+    physical::describeDisplaySettings(parts);
+    physical::describePlaceholders(parts);
     analog_input::describeFunc1(parts);
     analog_input::describeFunc12(parts);
     analog_input::describeFunc5(parts);
