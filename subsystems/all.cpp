@@ -49,8 +49,10 @@ void describeAll(Parts& parts) {
     physical::describeModuleIdentification(parts);
     physical::describeDisplaySettings(parts);
     physical::describePlaceholders(parts);
-    analog_input::describeFunc12(parts);
+    analog_input::describeFunc1(parts);
     totalizer::describeTotalizers(parts);
+    analog_input::describeFunc12(parts);
+    analog_input::describeFunc5(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);
