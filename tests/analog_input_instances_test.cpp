@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ protected:
 // The block's label is exchanged for the template's: it must stand exactly
 // where the template's stands. Every block here puts the online access on
 // its alarm window and pages after their items, where the template puts
-// none; whatever else differs is listed, with a line the instance has in its
+// none, and orders the calls of its hysteresis, limits and check otherwise;
+// whatever else differs is listed, with a line the instance has in its
 // place.
 
 class AgainstTemplateTest : public AnalogInstancesTest {
@@ -77,6 +79,29 @@ protected:
             // Once on each of the two fills.
             EXPECT_EQ(std::vector<std::string>(2, access), found[name].instanceOnly);
             found.erase(name);
+        }
+        // The hysteresis, the limits and the check order their calls
+        // otherwise: the first call out of the template's order.
+        const std::pair<int32_t, const char*> reordered[] = {
+            {oid::func12_AI_alarm_hys, "CDDType.putMinValues(0,double 0)"},
+            {oid::func12_AI_hi_hi_lim, "CDDVariable[func12_AI_hi_hi_lim].putHandling(0,false)"},
+            {oid::func12_AI_hi_lim, "CDDVariable[func12_AI_hi_lim].putHandling(0,false)"},
+            {oid::func12_AI_lo_lim, "CDDVariable[func12_AI_lo_lim].putHandling(0,false)"},
+            {oid::func12_AI_lo_lo_lim, "CDDVariable[func12_AI_lo_lo_lim].putHandling(0,false)"},
+            {oid::method_check_func12_AI_alarm_hys, "CDDMethod[method_check_func12_AI_alarm_hys].putAccess(1)"},
+        };
+        for (const auto& [object, first] : reordered) {
+            const std::string name = nameOf(object);
+            EXPECT_TRUE(found.count(name)) << name;
+            testsupport::Difference& d = found[name];
+            auto outOfOrder = [](const std::string& line) { return line.rfind("order at ", 0) == 0; };
+            // Once on each of the two fills.
+            EXPECT_EQ(2, std::count_if(d.instanceOnly.begin(), d.instanceOnly.end(), [&](const std::string& line) {
+                          return outOfOrder(line) && line.find(std::string(": ") + first) != std::string::npos;
+                      })) << name;
+            std::erase_if(d.instanceOnly, outOfOrder);
+            std::erase_if(d.templateOnly, outOfOrder);
+            if (d.instanceOnly.empty() && d.templateOnly.empty()) found.erase(name);
         }
         return found;
     }
@@ -134,12 +159,19 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
+    // Each object of the block, to the template's object of the same role.
+    std::map<int32_t, int32_t> counterparts() const {
+        const std::vector<int32_t> own = testsupport::idsByRole(block()), templates = testsupport::idsByRole(kFunc12);
+        std::map<int32_t, int32_t> counterpart;
+        for (std::size_t i = 0; i < own.size(); ++i) counterpart[own[i]] = templates[i];
+        return counterpart;
+    }
 };
 
 // The objects lie in one run of identifiers from the first collection to the
-// last command, each filled by the block's builder (with every host value 0:
-// the output value and the limits within the thresholds); the check runs on
-// both of its roads.
+// last command, each of the kind of the template's object of its role and
+// filled by the block's builder (with every host value 0: the output value
+// and the limits within the thresholds); the check runs on both of its roads.
 TEST_P(AnalogInstanceBlockTest, FillsEveryObjectOfItsRangeAndRunsItsCheckWithoutALeak) {
     const AnalogInput& b = block();
     const analog_input::Variables& v = b.variables;
@@ -155,13 +187,13 @@ TEST_P(AnalogInstanceBlockTest, FillsEveryObjectOfItsRangeAndRunsItsCheckWithout
         {v.outUnit, 1},       {v.alarmHysteresis, 3},  {v.limits[0], 3},         {v.limits[1], 3},
         {v.limits[2], 3},     {v.limits[3], 3},
     };
+    const std::map<int32_t, int32_t> counterpart = counterparts();
     host->script().endResult = 42;
-    std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
     for (int32_t id : ids) {
         SCOPED_TRACE(nameOf(id));
         const enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
+        EXPECT_EQ(module->definition(counterpart.at(id)).getKind(), kind);
         const int before = host->count("getVariableValue"), blocks = host->count("getBlock");
         std::unique_ptr<CDDObject> object = fill(id);
         EXPECT_EQ(std::optional<bool>(true), object->attributesAvailable());
@@ -174,13 +206,6 @@ TEST_P(AnalogInstanceBlockTest, FillsEveryObjectOfItsRangeAndRunsItsCheckWithout
         for (bool continueOnFailure : {false, true}) EXPECT_EQ(42, execute(b.checkMethod, continueOnFailure));
     }
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 75},
-                                               {ddKindCommand, 49},
-                                               {ddKindMenu, 25},
-                                               {ddKindMethod, 1},
-                                               {ddKindCollection, 3},
-                                               {ddKindUnit, 1}}),
-              kinds);
     EXPECT_TRUE(host->log().messages().empty());
 }
 
@@ -192,9 +217,7 @@ TEST_P(AnalogInstanceBlockTest, CommandsNameTheBlocksObjectAndAreHandedOverAsThe
     std::map<int32_t, std::vector<int32_t>> handedOver;
     for (const standin::TransactionRecord& record : host->store().transactions())
         if (!record.variables.empty()) handedOver[record.command] = record.variables;
-    const std::vector<int32_t> own = testsupport::idsByRole(block()), templates = testsupport::idsByRole(kFunc12);
-    std::map<int32_t, int32_t> counterpart;
-    for (std::size_t i = 0; i < own.size(); ++i) counterpart[own[i]] = templates[i];
+    const std::map<int32_t, int32_t> counterpart = counterparts();
     const std::string blockName = "\"block\":\"" + nameOf(block().outside.blockObject) + "\"";
     int commands = 0;
     for (int32_t id : ownObjects()) {
@@ -232,35 +255,19 @@ TEST_P(AnalogInstanceBlockTest, TheAlarmWindowAndItsPagesPutOnlineAccessAfterThe
 
 // The check names the block's own limits, hysteresis and unit (the
 // corrected-volume-flow block hands over the hysteresis's item identifier
-// alone), and never writes a replacement that is not finite: with an infinite span a
-// negative hysteresis is left as it is, without a message.
+// alone), and never writes a replacement that is not finite: under an
+// infinite span a negative hysteresis is left as it is, without a message.
 TEST_P(AnalogInstanceBlockTest, TheCheckNamesTheBlocksOwnVariablesAndWritesNoReplacementThatIsNotFinite) {
-    const analog_input::Variables& v = block().variables;
-    const std::string hysteresis = nameOf(v.alarmHysteresis);
-    standin::RuntimeScript& script = host->script();
-    script.floats[nameOf(v.limits[analog_input::HiHi])] = 100.0f;
-    script.floats[nameOf(v.limits[analog_input::LoLo])] = 0.0f;
-    script.floats[hysteresis] = 150.0f;
-    script.itemId = 7;
-    execute(block().checkMethod);
-    std::vector<std::string> calls = host->runtimeCalls();
-    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "putFloatValue(" + hysteresis + ",5)"));
-    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "getItemId(" + nameOf(v.outUnit) + ") -> 7"));
-    ASSERT_FALSE(host->namedValues().empty());
-    EXPECT_EQ((std::pair<std::string, std::string>("var_id", block().checkItemIds == analog_input::CheckItemIds::HysteresisOnly
-                                                                 ? "int 7"
-                                                                 : "longptr 7")),
-              host->namedValues().back().at(5));
-
-    script.floats[nameOf(v.limits[analog_input::HiHi])] = std::numeric_limits<float>::infinity();
-    script.floats[hysteresis] = -1.0f;
-    const std::size_t before = host->runtimeCalls().size();
-    execute(block().checkMethod);
-    calls.assign(host->runtimeCalls().begin() + static_cast<long>(before), host->runtimeCalls().end());
-    EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-                  return c.rfind("putFloatValue", 0) == 0 || c.rfind("displayMessage", 0) == 0;
-              }));
-    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "saveValues"));
+    const float infinity = std::numeric_limits<float>::infinity();
+    const testsupport::CheckCase cases[] = {
+        {"a valid hysteresis", 100, 0, 5, std::nullopt},
+        {"too large", 100, 0, 150, 5.0f},
+        {"negative under an infinite span", infinity, 0, -1, std::nullopt},
+    };
+    const bool alone = block().checkItemIds == analog_input::CheckItemIds::HysteresisOnly;
+    LeakGuard guard;
+    for (const testsupport::CheckCase& c : cases) expectCheck(block(), c, alone ? "int 77" : "longptr 77");
+    EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnalogInstanceBlockTest,
@@ -341,11 +348,11 @@ TEST_F(AnalogInstancesTest, TheTemperatureBlocksAlarmSumsPutAnEmptyLabelAndClass
     EXPECT_EQ(1, std::count(once.begin(), once.end(), "CDDVariableClass.putClassInfo(14,true)"));
 }
 
-// The hysteresis and the limits, in every block: the range's minimum before
+// The hysteresis and the limits of these blocks: the range's minimum before
 // the default, the display format after it, then the maximum, the handling
 // and the check.
 TEST_F(AnalogInstancesTest, HysteresisAndLimitsPutRangeFormatHandlingAndCheckInTheirOrder) {
-    for (const AnalogInput* b : {&kFunc12, &kFunc13, &kFunc14, &kFunc15, &kFunc6}) {
+    for (const AnalogInput* b : {&kFunc13, &kFunc14, &kFunc15, &kFunc6}) {
         const analog_input::Variables& v = b->variables;
         SCOPED_TRACE(nameOf(v.alarmHysteresis));
         const std::string h = "CDDVariable[" + nameOf(v.alarmHysteresis) + "].";

@@ -6,6 +6,12 @@
 
 namespace analog_input {
 
+// The generic block.
+extern const AnalogInput kFunc1;
+// The mass-flow block.
+extern const AnalogInput kFunc5;
+// The temperature block.
+extern const AnalogInput kFunc6;
 // The volume-flow block, the template's first.
 extern const AnalogInput kFunc12;
 // The corrected-volume-flow block.
@@ -14,7 +20,5 @@ extern const AnalogInput kFunc13;
 extern const AnalogInput kFunc14;
 // The reference-density block.
 extern const AnalogInput kFunc15;
-// The temperature block.
-extern const AnalogInput kFunc6;
 
 }  // namespace analog_input
