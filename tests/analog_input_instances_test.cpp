@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,7 @@ struct Instance {
     const char* name;
     const AnalogInput* block;
 };
+void PrintTo(const Instance& instance, std::ostream* out) { *out << instance.name; }
 
 class AnalogInstanceBlockTest : public AnalogInstancesTest, public ::testing::WithParamInterface<Instance> {
 protected:
