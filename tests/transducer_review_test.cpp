@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+
 #include <map>
 #include <string>
 
 namespace {
 
 using testsupport::Filled;
+using testsupport::LeakGuard;
 
 class TransducerWholeTest : public testsupport::FillTest {};
 
@@ -39,6 +41,53 @@ TEST_F(TransducerWholeTest, EveryEnumerationAnnouncesItsMaxEnumIndex) {
     // the 9 triggers and local copies, 77 placeholders, the 6 arbitrary-unit
     // variables and 3 pressure settings.
     EXPECT_EQ(16 + 1 + 9 + 77 + 6 + 3, enumerations);
+}
+
+}  // namespace
+
+namespace {
+
+// A host that throws at any of a conditional builder's reads, or answers one
+// with no value: the host's exception passes through, a missing value leaves
+// the object unfinished, and neither leaves a value behind.
+TEST_F(TransducerWholeTest, AHostThatFailsAtAnyReadLeavesNothingBehind) {
+    const std::pair<int32_t, int> builders[] = {
+        {oid::trans1_empty_pipe_adjust_value, 1}, {oid::trans1_zero_point_tv, 3},
+        {oid::trans1_simulation_measurand, 3},    {oid::trans1_value_simulation_measurand, 1},
+        {oid::trans1_k_factor, 1},                {oid::trans1_density_ref_value, 3},
+        {oid::trans1_density_ref_2_value, 3},     {oid::trans1_dens_coef_C3, 1},
+        {oid::trans1_fix_ref_density, 1},         {oid::Val_ref_density_value, 1},
+    };
+    for (const auto& [id, reads] : builders) {
+        SCOPED_TRACE(nameOf(id));
+        for (int k = 1; k <= reads; ++k) {
+            SCOPED_TRACE(k);
+            LeakGuard guard;
+            host->throwOn("getVariableValue", k);
+            EXPECT_THROW(fill(id), standin::HostError);
+            host->clearFaults();
+        }
+        LeakGuard guard;
+        host->noAnswerFrom("getVariableValue");
+        std::unique_ptr<CDDObject> object = fill(id);
+        host->clearFaults();
+        EXPECT_FALSE(object->attributesAvailable().has_value());
+    }
+    EXPECT_EQ(std::optional<bool>(true), fill(oid::trans1_zero_point_tv)->attributesAvailable());
+    // The private-code method takes its validity from the rule, which reads
+    // the access status: unanswered, the method is built as not valid.
+    host->setValue("trans1_status_access", 2);
+    for (int k = 1; k <= 2; ++k) {
+        LeakGuard guard;
+        host->throwOn("getVariableValue", k);
+        EXPECT_THROW(fill(oid::enter_private_code), standin::HostError);
+        host->clearFaults();
+    }
+    LeakGuard guard;
+    host->noAnswerFrom("getVariableValue");
+    Filled method = filled(oid::enter_private_code);
+    host->clearFaults();
+    EXPECT_TRUE(method.has(R"("validity":false)")) << method.json;
 }
 
 }  // namespace
