@@ -41,7 +41,11 @@ void clearMethodClasses(CDDMethodClass* classes) {
 namespace build {
 
 CDDCommonVariant Value::variant() const {
-    return kind == Kind::Double ? CDDCommonVariant(real) : CDDCommonVariant(integer);
+    switch (kind) {
+        case Kind::Double: return CDDCommonVariant(real);
+        case Kind::Text: return CDDCommonVariant(chars);
+        default: return CDDCommonVariant(integer);
+    }
 }
 
 // --- Variable ------------------------------------------------------------------
@@ -275,6 +279,14 @@ Variable& Variable::postReadActions(Ints methods) {
 
 Variable& Variable::postWriteActions(Ints methods) {
     variable_.setPostWriteActions(actionList(*this, methods));
+    return *this;
+}
+
+Variable& Variable::postEditActionsWhen(const conditions::Condition& condition, Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    if (holds(condition))
+        for (int32_t method : methods) list->Add(definition(method), -1, -1);
+    variable_.setPostEditActions(list.release());
     return *this;
 }
 
@@ -607,6 +619,27 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
                              onBlock(block, parameter.index), parameter.items});
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
+    Variable v(self, context, object);
+    v.label(row.label);
+    if (row.help) v.help(row.help);
+    v.classes(row.classes);
+    switch (row.type) {
+        case ddTypeInteger: v.signedInt(row.size); break;
+        case ddTypeUnsigned: v.unsignedInt(row.size); break;
+        case ddTypeFloat: v.floating(); break;
+        case ddTypeEnumerated: v.enumerated(row.size, row.maxIndex); break;
+        case ddTypeBitEnumerated: v.bitEnumerated(row.size, row.maxIndex); break;
+        default: row.size ? v.type(row.type, row.size) : v.type(row.type); break;
+    }
+    v.defaultValue(row.defaultValue);
+    if (row.displayFormat) v.displayFormat(row.displayFormat);
+    v.enumerators(row.enumerators).bitEnumerators(row.bits);
+    if (row.handling == Handling::ReadOnly) v.readOnly();
+    if (row.handling == Handling::ReadWrite) v.readWrite();
+    return v.done();
 }
 
 CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {

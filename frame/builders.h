@@ -83,18 +83,20 @@ struct BitEnumerator {
 };
 
 // A constant of the description in the kind it was written: an integer, a
-// double, or none where the description gives none.
+// double, a text, or none where the description gives none.
 struct Value {
-    enum class Kind : uint8_t { None, Integer, Double };
+    enum class Kind : uint8_t { None, Integer, Double, Text };
     Kind kind = Kind::None;
     int32_t integer = 0;
     double real = 0.0;
+    const char* chars = nullptr;
 
     explicit operator bool() const { return kind != Kind::None; }
     CDDCommonVariant variant() const;
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+constexpr Value text(const char* chars) { return {Value::Kind::Text, 0, 0.0, chars}; }
 
 // One dedicated value of a number type: the value, description, help.
 struct DedicatedValue {
@@ -203,6 +205,9 @@ public:
     Variable& preWriteActions(Ints methods);
     Variable& postReadActions(Ints methods);
     Variable& postWriteActions(Ints methods);
+    // A new post-edit list, then the condition read from the host, the
+    // methods added while it holds; the list, empty or not, set last.
+    Variable& postEditActionsWhen(const conditions::Condition& condition, Ints methods);
 
     CDDObject* done();
 
@@ -437,6 +442,42 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
 template <const auto& Rows>
 CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* object) {
     return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// The handling of a variable that the description fixes whole: read only,
+// always writable, or none set at all.
+enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
+
+// A variable that the description fixes whole: its label; its help (none
+// set where null); its classes; its type of `size` (an integer type with
+// scaling 1.0, its formats and no range; a floating-point type with no size
+// and no range; a (bit) enumeration with its largest index; another type
+// with its size, or with nothing where the size is 0, as a time stamp); its
+// default; a second display format of the description, after the default;
+// its (bit) enumerators; its handling.
+struct FixedVariable {
+    int32_t id;
+    const char* label;
+    const char* help;
+    std::span<const int32_t> classes;
+    enumDDVariableType type;
+    int32_t size = 0;
+    int32_t maxIndex = 0;
+    Value defaultValue = {};
+    Handling handling = Handling::ReadOnly;
+    std::span<const Enumerator> enumerators = {};
+    std::span<const BitEnumerator> bits = {};
+    const char* displayFormat = nullptr;
+};
+
+// Label, help, classes, the type, the default, the second display format,
+// the (bit) enumerators, the handling.
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
+
+// The builder of every variable of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedVariable(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // A unit relation that the description fixes whole: the unit variable and

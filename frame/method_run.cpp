@@ -9,7 +9,8 @@ void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
 }
 
 void MethodRun::checkCommunication() {
-    if (runtime_.hasCommunicationError() && !continueOnFailure_) {
+    communicationFailed_ = runtime_.hasCommunicationError();
+    if (communicationFailed_ && !continueOnFailure_) {
         runtime_.failMethod(0);
         throw 0;
     }
@@ -59,7 +60,7 @@ int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int ar
     std::unique_ptr<MethodRuntime> runtime(host->createMethodRuntime(context));
     if (!runtime) return -1;
     {
-        MethodRun run(self, context, *runtime, continueOnFailure);
+        MethodRun run(self, context, *runtime, continueOnFailure, method->getcDefinition()->getID());
         runtime->beginMethod(context, host, method->getcDefinition(), argument);
         try {
             body(run);

@@ -19,11 +19,14 @@ struct NamedValue {
 
 class MethodRun {
 public:
-    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure)
-        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure) {}
+    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure,
+              int32_t method = 0)
+        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure), method_(method) {}
 
     AttributeCalculation& self() const { return self_; }
     int context() const { return context_; }
+    // The identifier of the method that runs (0 where the run names none).
+    int32_t method() const { return method_; }
     MethodRuntime& runtime() const { return runtime_; }
     AutoDeleteList& owned() { return owned_; }
     // The item name of object `id`, from its definition.
@@ -38,12 +41,16 @@ public:
     void delayWithMessage(const CStrPP& text);
 
     // Hands the runtime the body's local values (setNamedValues): a new
-    // collection, which the runtime takes over, with the pairs in the order given.
+    // collection, which the runtime takes over, with the pairs in the order
+    // given. An empty list is an empty collection, which is not none.
     void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.
     void checkCommunication();
+    // Whether the last check found a communication error (the body sees one
+    // only when it continues on failure).
+    bool communicationFailed() const { return communicationFailed_; }
     // Ends the body with a message of its own.
     [[noreturn]] void abortWithMessage(const CStrPP& text);
 
@@ -52,6 +59,8 @@ private:
     int context_;
     MethodRuntime& runtime_;
     bool continueOnFailure_;
+    int32_t method_;
+    bool communicationFailed_ = false;
     AutoDeleteList owned_;
 };
 

@@ -2,9 +2,11 @@
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
 #include "blocks/analog_input/subsystems.h"
+#include "blocks/totalizer/totalizer.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
+#include "physical/subsystems.h"
 #include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
@@ -35,7 +37,22 @@ void describeAll(Parts& parts) {
     transducer::describeAccessMethods(parts);
     transducer::describeGenericSyncMethods(parts);
     transducer::describeCommands(parts);
+    physical::describeResetPages(parts);
+    physical::describeIdentificationTabs(parts);
+    physical::describeBlockHeader(parts);
+    physical::describeIdentification(parts);
+    physical::describeDiagnosis(parts);
+    physical::describeStandardCommands(parts);
+    physical::describeServiceValues(parts);
+    physical::describeSystemCondition(parts);
+    physical::describeCommands(parts);
+    physical::describeModuleIdentification(parts);
+    physical::describeDisplaySettings(parts);
+    physical::describePlaceholders(parts);
+    analog_input::describeFunc1(parts);
+    totalizer::describeTotalizers(parts);
     analog_input::describeFunc12(parts);
+    analog_input::describeFunc5(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

@@ -613,10 +613,11 @@ TEST_F(TransducerTest, TheMemberItemTakesItsObjectAndTextsFromTheCollection) {
     // member object when the builder returns.
     EXPECT_LT(position(calls, "delete CDDCollection[profil_par]"),
               position(calls, "CDDMenuItemList.Add(phys_actual_error_code,-1,-1)"));
+    // The member object goes with the type its own builder gave it.
     EXPECT_EQ((std::vector<std::string>{"CDDMenu[Page_display_trans1].putAttributesAvailable(true)",
-                                        "delete CDDVariable[phys_actual_error_code]", "delete CDDCollection[profil_par]",
-                                        "delete CDDMemberSet"}),
-              std::vector<std::string>(calls.end() - 4, calls.end()));
+                                        "delete CDDVariable[phys_actual_error_code]", "delete CDDType",
+                                        "delete CDDCollection[profil_par]", "delete CDDMemberSet"}),
+              std::vector<std::string>(calls.end() - 5, calls.end()));
 }
 
 // A member that the host cannot find is not looked into: the item names no
