@@ -318,10 +318,18 @@ int commandRun(Session& session, const std::string& target, int argument, bool c
         result = session.module().executeMethod(kContext, &method, argument, continueOnFailure);
         timeline = recording.stop();
     }
-    for (const std::string& call : session.host().runtimeCalls()) std::cout << call << "\n";
-    for (const standin::StandInHost::NamedValues& values : session.host().namedValues())
-        for (const auto& [name, value] : values) std::cout << "named " << name << " " << value << "\n";
-    for (const std::string& message : session.host().log().messages()) std::cout << "message " << message << "\n";
+    // Each setNamedValues is followed by the values it handed over.
+    const auto& named = session.host().namedValues();
+    size_t handedOver = 0;
+    for (const std::string& call : session.host().runtimeCalls()) {
+        std::cout << ddlib::cp1252ToUtf8(call) << "\n";
+        if (call != "setNamedValues" || handedOver >= named.size()) continue;
+        for (const auto& [name, value] : named[handedOver])
+            std::cout << "named " << ddlib::cp1252ToUtf8(name + " " + value) << "\n";
+        ++handedOver;
+    }
+    for (const std::string& message : session.host().log().messages())
+        std::cout << "message " << ddlib::cp1252ToUtf8(message) << "\n";
     std::cout << "result " << result << "\n";
     if (trace) printTimeline(timeline);
     return 0;

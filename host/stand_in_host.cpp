@@ -30,13 +30,7 @@ public:
     ~ScriptedRuntime() override {
         // A runtime may keep the named values until it ends, after the
         // method body has returned: read them only now.
-        if (named_) {
-            std::vector<std::pair<std::string, std::string>> values;
-            for (const CDDNamedVariant& item : named_->items())
-                values.emplace_back(item.getName().bytes(), item.describe());
-            host_.noteNamedValues(std::move(values));
-        }
-        named_.reset();
+        letGoOfNamedValues();
         host_.noteRuntimeCall("delete");
         host_.noteRuntimeDeleted();
     }
@@ -46,7 +40,9 @@ public:
     }
     void setNamedValues(CVBCollection* values) override {
         note("setNamedValues");
+        letGoOfNamedValues();
         named_.reset(values);
+        holdsNamedValues_ = true;
     }
     int endMethod() override {
         note("endMethod -> " + std::to_string(script_.endResult));
@@ -80,8 +76,9 @@ public:
     }
     bool putFloatValue(const CStrPP& name, float value) override {
         note("putFloatValue(" + name.bytes() + "," + floatText(value) + ")");
+        if (!answer("putFloatValue")) return false;
         script_.floats[name.bytes()] = value;
-        return answer("putFloatValue");
+        return true;
     }
     float getFloatValue(const CStrPP& name) override {
         float value = script_.floats.count(name.bytes()) ? script_.floats[name.bytes()] : 0.0f;
@@ -97,8 +94,9 @@ public:
     }
     bool putIntValue(const CStrPP& name, int value) override {
         note("putIntValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        if (!answer("putIntValue")) return false;
         script_.ints[name.bytes()] = value;
-        return answer("putIntValue");
+        return true;
     }
     int getEditedIntValue() override {
         note("getEditedIntValue -> " + std::to_string(script_.editedInt));
@@ -115,8 +113,9 @@ public:
     }
     bool putLongValue(const CStrPP& name, DDLong value) override {
         note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        if (!answer("putLongValue")) return false;
         script_.longs[name.bytes()] = static_cast<int32_t>(value);
-        return answer("putLongValue");
+        return true;
     }
     DDLong getEditedLongValue() override {
         note("getEditedLongValue -> " + std::to_string(script_.editedLong));
@@ -154,6 +153,17 @@ private:
         note(entry);
     }
     bool answer(const char* operation) const { return script_.refused.count(operation) == 0; }
+    // Notes the values of the collection that the last setNamedValues handed
+    // over (none for a null one), as it holds them now, and deletes it.
+    void letGoOfNamedValues() {
+        if (!holdsNamedValues_) return;
+        StandInHost::NamedValues values;
+        if (named_)
+            for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
+        host_.noteNamedValues(std::move(values));
+        named_.reset();
+        holdsNamedValues_ = false;
+    }
     // A value from the device or the user into the data set, whichever kind
     // the body reads it as.
     void bring(const std::string& variable, double value) {
@@ -168,6 +178,7 @@ private:
     int checks_ = 0;
     bool errorReported_ = false;
     std::unique_ptr<CVBCollection> named_;
+    bool holdsNamedValues_ = false;
 };
 
 }  // namespace

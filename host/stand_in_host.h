@@ -85,7 +85,8 @@ struct RuntimeScript {
     int displayResult = 0;
     int editResult = 0;
     // Operations whose bool answer is false instead of true: "addAbortMethod",
-    // "putIntValue", "putFloatValue", "putLongValue".
+    // "putIntValue", "putFloatValue", "putLongValue" (a refused put leaves the
+    // data set as it was).
     std::set<std::string> refused;
 };
 
@@ -175,7 +176,9 @@ public:
     // in the library's call log as "runtime: <call>", where the log is on.
     const std::vector<std::string>& runtimeCalls() const { return runtimeCalls_; }
     int runtimesCreated() const { return runtimesCreated_; }
-    // The named values each runtime held when it ended: (name, value) pairs.
+    // The named values of each setNamedValues, in order: (name, value) pairs
+    // as the collection held them when the runtime let go of it (at the next
+    // setNamedValues or when the runtime ended); none for a null collection.
     using NamedValues = std::vector<std::pair<std::string, std::string>>;
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
