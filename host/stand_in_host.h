@@ -81,7 +81,8 @@ struct RuntimeScript {
     // gave the variable whose edit action runs the method.
     int editedInt = 0;
     int32_t editedLong = 0;
-    // What displayMessage and editVariable answer.
+    // What displayMessage answers, and what editVariable answers: 0 when the
+    // user confirmed the edit.
     int displayResult = 0;
     int editResult = 0;
     // Operations whose bool answer is false instead of true: "addAbortMethod",
