@@ -41,7 +41,11 @@ void clearMethodClasses(CDDMethodClass* classes) {
 namespace build {
 
 CDDCommonVariant Value::variant() const {
-    return kind == Kind::Double ? CDDCommonVariant(real) : CDDCommonVariant(integer);
+    switch (kind) {
+        case Kind::Double: return CDDCommonVariant(real);
+        case Kind::Text: return CDDCommonVariant(chars);
+        default: return CDDCommonVariant(integer);
+    }
 }
 
 // --- Variable ------------------------------------------------------------------
@@ -95,6 +99,13 @@ Variable& Variable::readWrite() {
 Variable& Variable::writableWhen(const conditions::Condition& condition) {
     clearVariableHandling(&variable_);
     if (holds(condition)) variable_.putHandling(ddHandlingWrite, true);
+    variable_.putHandling(ddHandlingRead, true);
+    return *this;
+}
+
+Variable& Variable::writableWhen(const conditions::Statement& decision) {
+    clearVariableHandling(&variable_);
+    if (choose(decision) == 1) variable_.putHandling(ddHandlingWrite, true);
     variable_.putHandling(ddHandlingRead, true);
     return *this;
 }
@@ -226,13 +237,17 @@ Variable& Variable::initialValue(const CDDCommonVariant& value) {
     return *this;
 }
 
-Variable& Variable::minValue(const Value& value, int32_t range) {
-    type().putMinValues(range, value.variant());
+Variable& Variable::minValue(const Value& value, int32_t range) { return minValue(value.variant(), range); }
+
+Variable& Variable::maxValue(const Value& value, int32_t range) { return maxValue(value.variant(), range); }
+
+Variable& Variable::minValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMinValues(range, value);
     return *this;
 }
 
-Variable& Variable::maxValue(const Value& value, int32_t range) {
-    type().putMaxValues(range, value.variant());
+Variable& Variable::maxValue(const CDDCommonVariant& value, int32_t range) {
+    type().putMaxValues(range, value);
     return *this;
 }
 
@@ -289,9 +304,14 @@ Command& Command::slot(int32_t slotNumber) {
     return *this;
 }
 
-Command& Command::index(int32_t relativeIndex) {
-    command_.setIndex(new CDDIndex(relativeIndex));
+Command& Command::index(int32_t index) {
+    command_.setIndex(new CDDIndex(index));
     return *this;
+}
+
+Command& Command::address(const CommandAddress& address) {
+    address.block ? block(address.block) : slot(address.slot);
+    return index(address.index);
 }
 
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
@@ -592,12 +612,37 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     int32_t id = idOf(object);
     for (const BlockParameter& parameter : parameters) {
         if (id != parameter.read && id != parameter.write) continue;
-        Command c(self, context, object);
-        c.block(block).index(parameter.index);
-        id == parameter.read ? c.read(parameter.items) : c.write(parameter.items);
-        return c.done();
+        return fixedCommand(self, context, object,
+                            {id, id == parameter.read ? ddOperationRead : ddOperationWrite,
+                             onBlock(block, parameter.index), parameter.items});
     }
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+}
+
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
+    Variable v(self, context, object);
+    v.label(row.label);
+    if (row.help) v.help(row.help);
+    v.classes(row.classes);
+    switch (row.type) {
+        case ddTypeInteger: v.signedInt(row.size); break;
+        case ddTypeUnsigned: v.unsignedInt(row.size); break;
+        case ddTypeFloat: v.floating(); break;
+        case ddTypeEnumerated: v.enumerated(row.size, row.maxIndex); break;
+        case ddTypeBitEnumerated: v.bitEnumerated(row.size, row.maxIndex); break;
+        default: v.type(row.type, row.size); break;
+    }
+    v.defaultValue(row.defaultValue).enumerators(row.enumerators).bitEnumerators(row.bits);
+    if (row.handling == Handling::ReadOnly) v.readOnly();
+    if (row.handling == Handling::ReadWrite) v.readWrite();
+    return v.done();
+}
+
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
+    Command c(self, context, object);
+    c.address(command.address);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    return c.done();
 }
 
 CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu,

@@ -89,18 +89,20 @@ struct BitEnumerator {
 };
 
 // A constant of the description in the kind it was written: an integer, a
-// double, or none where the description gives none.
+// double, a text, or none where the description gives none.
 struct Value {
-    enum class Kind : uint8_t { None, Integer, Double };
+    enum class Kind : uint8_t { None, Integer, Double, Text };
     Kind kind = Kind::None;
     int32_t integer = 0;
     double real = 0.0;
+    const char* chars = nullptr;
 
     explicit operator bool() const { return kind != Kind::None; }
     CDDCommonVariant variant() const;
 };
 constexpr Value integer(int32_t value) { return {Value::Kind::Integer, value}; }
 constexpr Value real(double value) { return {Value::Kind::Double, 0, value}; }
+constexpr Value text(const char* chars) { return {Value::Kind::Text, 0, 0.0, chars}; }
 
 // One dedicated value of a number type: the value, description, help.
 struct DedicatedValue {
@@ -148,6 +150,10 @@ public:
     // clearVariableHandling, then the condition read from the host, then
     // write (while it holds) and read.
     Variable& writableWhen(const conditions::Condition& condition);
+    // The same, where a decision that one test cannot hold decides: the
+    // statement runs on the host's values from the outcome 0, and the
+    // outcome 1 makes the variable writable.
+    Variable& writableWhen(const conditions::Statement& decision);
 
     // A new type of `code`, without a size (floating point) or with one.
     Variable& type(enumDDVariableType code);
@@ -190,9 +196,12 @@ public:
     Variable& defaultValue(const Value& value);
     // An initial value, put on the type as the default is.
     Variable& initialValue(const CDDCommonVariant& value);
-    // The limits of a range (range 0 unless given).
+    // The limits of a range (range 0 unless given): a constant of the
+    // description, or a value computed from the host's current values.
     Variable& minValue(const Value& value, int32_t range = 0);
     Variable& maxValue(const Value& value, int32_t range = 0);
+    Variable& minValue(const CDDCommonVariant& value, int32_t range = 0);
+    Variable& maxValue(const CDDCommonVariant& value, int32_t range = 0);
     // The empty unit, then `unit`.
     Variable& constantUnit(const char* unit);
 
@@ -215,6 +224,17 @@ struct DataItem {
     int32_t mask = 0;
 };
 
+// Where a command finds its parameter: a block of the description (asked
+// of the host) and an index relative to it, or a slot and an absolute index
+// within it.
+struct CommandAddress {
+    int32_t block = 0;  // 0 for a slot
+    int32_t slot = 0;
+    int32_t index = 0;
+};
+constexpr CommandAddress onBlock(int32_t block, int32_t relativeIndex) { return {block, 0, relativeIndex}; }
+constexpr CommandAddress inSlot(int32_t slot, int32_t absoluteIndex) { return {0, slot, absoluteIndex}; }
+
 class Command : public Builder {
 public:
     Command(AttributeCalculation& self, int context, CDDObject* object);
@@ -223,7 +243,10 @@ public:
     Command& block(int32_t blockId);
     // A new slot (no host request): the command then takes an absolute index.
     Command& slot(int32_t slotNumber);
-    Command& index(int32_t relativeIndex);
+    // The parameter's index: relative to the block, or absolute within the slot.
+    Command& index(int32_t index);
+    // The block and relative index, or the slot and absolute index, of `address`.
+    Command& address(const CommandAddress& address);
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
@@ -447,6 +470,39 @@ CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* objec
     return fixedMenu(self, context, object, rowOf(Rows, idOf(object)), IfNoAnswer);
 }
 
+// The handling of a variable that the description fixes whole: read only,
+// always writable, or none set at all.
+enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
+
+// A variable that the description fixes whole: its label; its help (none
+// set where null); its classes; its type of `size` (an integer type with
+// scaling 1.0, its formats and no range; a floating-point type with no size
+// and no range; a (bit) enumeration with its largest index); its default;
+// its (bit) enumerators; its handling.
+struct FixedVariable {
+    int32_t id;
+    const char* label;
+    const char* help;
+    std::span<const int32_t> classes;
+    enumDDVariableType type;
+    int32_t size = 0;
+    int32_t maxIndex = 0;
+    Value defaultValue = {};
+    Handling handling = Handling::ReadOnly;
+    std::span<const Enumerator> enumerators = {};
+    std::span<const BitEnumerator> bits = {};
+};
+
+// Label, help, classes, the type, the default, the (bit) enumerators, the
+// handling.
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
+
+// The builder of every variable of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedVariable(self, context, object, rowOf(Rows, idOf(object)));
+}
+
 // A unit relation that the description fixes whole: the unit variable and
 // the variables read again when it changes.
 struct UnitRelation {
@@ -460,6 +516,25 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
 template <const auto& Rows>
 CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* object) {
     return unitRelation(self, context, object, rowOf(Rows, idOf(object)));
+}
+
+// A command that the description fixes whole: its operation, its address and
+// the data items its one transaction carries (the reply of a read, the
+// request of a write).
+struct FixedCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    CommandAddress address;
+    std::span<const DataItem> items;
+};
+
+// The address, the index, the operation, transaction 0 with the items.
+CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command);
+
+// The builder of every command of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedCommandOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return fixedCommand(self, context, object, rowOf(Rows, idOf(object)));
 }
 
 // One parameter of a block as its commands address it: the index relative

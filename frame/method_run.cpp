@@ -9,7 +9,8 @@ void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
 }
 
 void MethodRun::checkCommunication() {
-    if (runtime_.hasCommunicationError() && !continueOnFailure_) {
+    communicationFailed_ = runtime_.hasCommunicationError();
+    if (communicationFailed_ && !continueOnFailure_) {
         runtime_.failMethod(0);
         throw 0;
     }

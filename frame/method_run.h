@@ -38,12 +38,16 @@ public:
     void delayWithMessage(const CStrPP& text);
 
     // Hands the runtime the body's local values (setNamedValues): a new
-    // collection, which the runtime takes over, with the pairs in the order given.
+    // collection, which the runtime takes over, with the pairs in the order
+    // given. An empty list is an empty collection, which is not none.
     void namedValues(std::initializer_list<NamedValue> values);
 
     // Asks for a communication error; on one, unless the run continues on
     // failure, calls failMethod(0) and ends the body.
     void checkCommunication();
+    // Whether the last check found a communication error (the body sees one
+    // only when it continues on failure).
+    bool communicationFailed() const { return communicationFailed_; }
     // Ends the body with a message of its own.
     [[noreturn]] void abortWithMessage(const CStrPP& text);
 
@@ -52,6 +56,7 @@ private:
     int context_;
     MethodRuntime& runtime_;
     bool continueOnFailure_;
+    bool communicationFailed_ = false;
     AutoDeleteList owned_;
 };
 

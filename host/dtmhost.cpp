@@ -27,7 +27,8 @@ const char* kUsage =
     "                                one object after its builder ran\n"
     "  dump [--set N=V ...]          every object after its builder ran\n"
     "  run METHOD [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
-    "             [--reply COMMAND:N=V ...] [--fail K ...] [--continue] [--result N] [--argument N]\n"
+    "             [--reply COMMAND:N=V ...] [--fail K ...] [--continue] [--result N] [--edit-result N]\n"
+    "             [--argument N]\n"
     "                                a method on the scripted runtime\n"
     "  validity [--set N=V ...]      the validity of every variable, method and menu\n"
     "  handover                      the hand-over tables as the store received them\n"
@@ -364,6 +365,8 @@ int main(int argc, char** argv) {
                 continueOnFailure = true;
             } else if (arg == "--result") {
                 script.endResult = std::stoi(next());
+            } else if (arg == "--edit-result") {
+                script.editResult = std::stoi(next());
             } else if (arg == "--argument") {
                 argument = std::stoi(next());
             } else if (arg == "--trace") {

@@ -88,7 +88,7 @@ public:
     int editVariable(const CStrPP& prompt, int flags, const CStrPP& name) override {
         deviceCall("editVariable(" + ddlib::quote(prompt.bytes()) + "," + std::to_string(flags) + "," + name.bytes() +
                    ")");
-        return 0;
+        return script_.editResult;
     }
     bool putIntValue(const CStrPP& name, int value) override {
         note("putIntValue(" + name.bytes() + "," + std::to_string(value) + ")");

@@ -64,6 +64,8 @@ struct RuntimeScript {
     int32_t editedLong = 0;
     int32_t itemId = 0;
     int displayResult = 0;
+    // What editVariable answers: 0 when the user confirmed the edit.
+    int editResult = 0;
 };
 
 class StandInHost;

@@ -5,6 +5,7 @@
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
+#include "physical/subsystems.h"
 #include "procedures/subsystems.h"
 #include "transducer/subsystems.h"
 
@@ -24,6 +25,29 @@ void describeAll(Parts& parts) {
     transducer::describeSelectors(parts);
     transducer::describeAccess(parts);
     transducer::describeInstallation(parts);
+    transducer::describeFlowParameters(parts);
+    transducer::describeOutputParameters(parts);
+    transducer::describeDensityBand(parts);
+    transducer::describeAdjustments(parts);
+    transducer::describeSensorData(parts);
+    transducer::describeDisplayGroups(parts);
+    transducer::describeMatrixPlaceholders(parts);
+    transducer::describePressure(parts);
+    transducer::describeAccessMethods(parts);
+    transducer::describeGenericSyncMethods(parts);
+    transducer::describeCommands(parts);
+    physical::describeResetPages(parts);
+    physical::describeIdentificationTabs(parts);
+    physical::describeBlockHeader(parts);
+    physical::describeIdentification(parts);
+    physical::describeDiagnosis(parts);
+    physical::describeStandardCommands(parts);
+    physical::describeServiceValues(parts);
+    physical::describeSystemCondition(parts);
+    physical::describeCommands(parts);
+    physical::describeModuleIdentification(parts);
+    physical::describeDisplaySettings(parts);
+    physical::describePlaceholders(parts);
     analog_input::describeFunc12(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);

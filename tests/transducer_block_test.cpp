@@ -5,7 +5,7 @@
 // their collection member.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,10 @@
 
 namespace {
 
+using testsupport::Filled;
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
+using testsupport::position;
+using testsupport::textOf;
 
 // The subsystem's identifiers.
 std::vector<int32_t> subsystem() {
@@ -26,51 +28,8 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-// One fill: the object, its dump, and the values it read from the host.
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    int reads = 0;
-
-    CDDVariable& variable() const { return dynamic_cast<CDDVariable&>(*object); }
-    std::vector<int32_t> values() const {
-        std::vector<int32_t> values;
-        for (const CDDEnumerator& e : variable().getTypeInfo()->getEnumeratorSet()->items())
-            values.push_back(e.getValue());
-        return values;
-    }
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-    // The handling codes set true: "[1]", "[0,1]", or "none".
-    std::string handling() const {
-        auto start = json.find("\"handling\":");
-        return start == std::string::npos ? "none" : json.substr(start + 11, json.find(']', start) - start - 10);
-    }
-};
-
-class TransducerTest : public ModuleTest {
+class TransducerTest : public testsupport::FillTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    Filled filled(int32_t id) {
-        int before = host->count("getVariableValue");
-        Filled result{fill(id), "{", 0};
-        result.object->describe(result.json);
-        result.json += "}";
-        result.reads = host->count("getVariableValue") - before;
-        return result;
-    }
-
-    // The filled object's dump from its label on, without its identity.
-    std::string attributes(int32_t id) {
-        std::string json = filled(id).json;
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
     // The putHandling calls of one fill, in order: "0,false", ...
     std::vector<std::string> handlingCalls(int32_t id) {
         std::vector<std::string> calls;
@@ -81,19 +40,6 @@ protected:
     }
 };
 
-// The text of a dump's first "key":"..." member.
-std::string textOf(const std::string& json, const std::string& key) {
-    size_t start = json.find("\"" + key + "\":\"");
-    if (start == std::string::npos) return "(none)";
-    start += key.size() + 4;
-    size_t end = start;
-    while (json[end] != '"') end += json[end] == '\\' ? 2 : 1;
-    return json.substr(start, end - start);
-}
-
-size_t position(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) - calls.begin();
-}
 
 // The language tags of a multi-language text, in order: "de fr it es".
 std::string tagsOf(const std::string& text) {
@@ -667,10 +613,11 @@ TEST_F(TransducerTest, TheMemberItemTakesItsObjectAndTextsFromTheCollection) {
     // member object when the builder returns.
     EXPECT_LT(position(calls, "delete CDDCollection[profil_par]"),
               position(calls, "CDDMenuItemList.Add(phys_actual_error_code,-1,-1)"));
+    // The member object goes with the type its own builder gave it.
     EXPECT_EQ((std::vector<std::string>{"CDDMenu[Page_display_trans1].putAttributesAvailable(true)",
-                                        "delete CDDVariable[phys_actual_error_code]", "delete CDDCollection[profil_par]",
-                                        "delete CDDMemberSet"}),
-              std::vector<std::string>(calls.end() - 4, calls.end()));
+                                        "delete CDDVariable[phys_actual_error_code]", "delete CDDType",
+                                        "delete CDDCollection[profil_par]", "delete CDDMemberSet"}),
+              std::vector<std::string>(calls.end() - 5, calls.end()));
 }
 
 // A member that the host cannot find is not looked into: the item names no

@@ -2,7 +2,7 @@
 // reset and the nominal diameter, run through executeMethod on the scripted
 // runtime, with their builders' call order.
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/filled.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +14,8 @@
 
 namespace {
 
-using testsupport::ModuleTest;
 
-class TransducerMethodTest : public ModuleTest {
-protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-        host->script().endResult = 42;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // The runtime calls of one run, from beginMethod to the deletion.
-    std::vector<std::string> run(int32_t id, bool continueOnFailure = false) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 5));
-        return {host->runtimeCalls().begin() + before, host->runtimeCalls().end()};
-    }
-
-    // beginMethod, `body`, endMethod and the deletion.
-    std::vector<std::string> framed(int32_t id, std::vector<std::string> body) {
-        body.insert(body.begin(), "beginMethod(1," + nameOf(id) + ",5)");
-        body.insert(body.end(), {"endMethod -> 42", "delete"});
-        return body;
-    }
-};
+using TransducerMethodTest = testsupport::MethodScriptTest;
 
 struct CopyCase {
     int32_t id;

@@ -3,6 +3,7 @@
 // static revision, tag, strategy, alert key, target mode, the mode record
 // and the alarm summary record), with the commands that read and write them.
 #include "frame/builders.h"
+#include "transducer/profile_texts.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {
@@ -36,41 +37,11 @@ constexpr Enumerator kParentClasses[] = {
     {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
 };
 
-constexpr Enumerator kProfiles[] = {
-    {0x4001, "PROFIBUS PA, Compact Class A  |fr|PROFIBUS PA, Compact Classe A  |it|PROFIBUS PA, Compact Class A  "
-             "|es|PROFIBUS PA, Compact Class A"},
-    {0x4002, "PROFIBUS PA, Compact Class B  |fr|PROFIBUS PA, Compact Classe B  |it|PROFIBUS PA, Compact Class B  "
-             "|es|PROFIBUS PA, Compact Class B"},
-    {0x4081, "PROFIBUS PA, Simple Class A  |fr|PROFIBUS PA, Simple Classe A  |it|PROFIBUS PA, Simple ClassA  "
-             "|es|PROFIBUS PA, Simple Class A"},
-    {0x4082, "PROFIBUS PA, Simple Class B  |fr|PROFIBUS PA, Simple Classe B  |it|PROFIBUS PA, Simple Class B  "
-             "|es|PROFIBUS PA, Simple Class B"},
-};
-
 // The high byte of a profile revision is its major, the low byte its minor number.
 constexpr Enumerator kProfileRevisions[] = {{0x0200, "2.0"}, {0x025D, "2.93"}, {0x025F, "2.95"}, {0x0300, "3.0"}};
 
-// The modes are single bits of the mode byte.
-constexpr const char* kRemoteCascade =
-    "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  |es|Cascada remota "_t;
-constexpr const char* kLocalOverride =
-    "Local Override (LO)  |de|Lokale Überlagerung  |fr|Commande de hevauchement locale prioritaire  "
-    "|it|Comando locale (il comando locale ha priorità sul comando automatico)  |es|Superposición local"_t;
-constexpr const char* kOutOfService =
-    "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  |es|Fuera de servicio"_t;
-
 constexpr Enumerator kTargetModes[] = {{8, "AUTO"}, {16, "MAN"}};
-constexpr Enumerator kActualModes[] = {
-    {0x02, kRemoteCascade}, {0x08, "AUTO"}, {0x10, "MAN"}, {0x20, kLocalOverride}, {0x80, kOutOfService}};
 constexpr Enumerator kNormalModes[] = {{8, "AUTO"}};
-constexpr BitEnumerator kPermittedModes[] = {
-    {0x02, kRemoteCascade}, {0x08, "AUTO"}, {0x10, "MAN"}, {0x20, kLocalOverride}, {0x80, kOutOfService}};
-
-constexpr BitEnumerator kAlarmSums[] = {
-    {0, "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma"},
-    {0x8000, "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
-             "|it|Modifica set di parametri  |es|Modificación de los parámetros"_t},
-};
 
 // --- The header variables ---------------------------------------------------------
 
@@ -254,7 +225,7 @@ constexpr HeaderVariable kHeaderVariables[] = {
      "modo di destinazione indica se questo è stato raggiunto. Il modo attuale viene impostato dal blocco.  "
      "|es|El modo actual indica el modo de funcionamiento que el bloque puede alcanzar. La comparación con el "
      "modo de destino indica si éste se ha alcanzado. El modo actual lo establece el bloque."_t,
-     kActualModes},
+     kModes},
     {oid::trans1_permitted_mode, ddTypeBitEnumerated, 1, 0, integer(8), kBlockParameter, false,
      "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido"_t,
      "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is "
@@ -267,7 +238,7 @@ constexpr HeaderVariable kHeaderVariables[] = {
      "blocco.  "
      "|es|El modo permitido es la parte del parámetro de modo que indica qué modos de funcionamiento están "
      "admitidos para el bloque."_t,
-     {}, kPermittedModes},
+     {}, kModeBits},
     {oid::trans1_normal_mode, ddTypeEnumerated, 1, 8, {}, kBlockParameter, false,
      "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
      "To help an operator select the normal mode of operation from those   available, a normal mode attribute is "

@@ -2,22 +2,13 @@
 // placeholders whose one value refers the user to a function in the device's
 // own menu, the additional display line, the visible part of the menu tree
 // and the totalizer selection. No command carries them.
-#include "frame/builders.h"
+#include "transducer/parameter.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {
 
 using build::Enumerator;
-
-// A read-only enumeration with the one value 0; the label and the help are
-// set where given.
-struct Placeholder {
-    int32_t id;
-    const char* label;
-    const char* help;
-    const char* text;
-};
 
 constexpr const char* kAdjustment = "see Menu Device: Adjustment  |de|s. Menü Gerät: Abgleich"_t;
 constexpr const char* kZeropointAdjustment =
@@ -38,20 +29,11 @@ constexpr Placeholder kPlaceholders[] = {
     {oid::std_Not_implemented, " std_not_implemented",
      "This Message is a replacement for the value which is visble with 'Setmaster'  "
      "|de|Diese Meldung ist Ersatz für den in der 'Setmastr'-Darstellung sichtbaren Wert"_t,
-     "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"_t},
+     kNotAvailable},
     {oid::std_Rst_Datafailure_Verweis, "Troubleshooting  |de|Fehlerbehebung", " std_Rst_Datafailure_help",
      "see Menu Device: Troubleshooting  |de|s. Menü Gerät: Fehlerbehebung"_t},
     {oid::std_menu_device_adjust, nullptr, nullptr, "see Menu Device: Adjust  |de|s. Menü Gerät: Abgleich"_t},
 };
-
-CDDObject* placeholder(AttributeCalculation& self, int context, CDDObject* object) {
-    const Placeholder& row = build::rowOf(kPlaceholders, build::idOf(object));
-    build::Variable v(self, context, object);
-    v.label(row.label);
-    if (row.help) v.help(row.help);
-    v.classes({12}).enumerated(1, 0).defaultValue(0).enumerator({0, row.text}).readOnly();
-    return v.done();
-}
 
 CDDObject* additionalLine(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
@@ -94,7 +76,7 @@ CDDObject* totalizerSelection(AttributeCalculation& self, int context, CDDObject
 }  // namespace
 
 void describeSelectors(description::Parts& parts) {
-    parts.family(kPlaceholders, placeholder);
+    parts.family(kPlaceholders, placeholderOf<kPlaceholders>);
     parts.builder(oid::std_Zuordnung_Zeile2, additionalLine);
     parts.builder(oid::menutree_selection, menuTreeSelection);
     parts.builder(oid::select_Totalizer, totalizerSelection);

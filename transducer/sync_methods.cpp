@@ -4,20 +4,12 @@
 // transducer variables that name one device parameter twice. A copy reads A
 // by item name (or takes the value just edited) and writes B; some bodies
 // are empty, one only reads.
-#include "frame/builders.h"
+#include "transducer/sync_methods.h"
+
 #include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {
-
-// B := the value just edited.
-template <int32_t B>
-void editedCopy(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int value = runtime.getEditedIntValue();
-    runtime.putIntValue(run.nameOf(B), value);
-    runtime.saveValues();
-}
 
 // B := A, through the runtime's get and put of one kind of value; the value
 // passes unchanged, the put's answer is not used.
@@ -46,17 +38,12 @@ void readOnValue(MethodRun& run) {
     runtime.saveValues();
 }
 
-struct SyncMethod {
-    int32_t id;
-    MethodEntry run;
-    // Access put right after the label, before the classes.
-    bool accessFirst = false;
-};
-
 using description::entry;
 constexpr MethodEntry kEmpty = entry<description::emptyBody>;
 
-constexpr SyncMethod kSyncMethods[] = {
+// No label text, class 14, access 1 (offline); some put the access right
+// after the label.
+constexpr BlockMethod kSyncMethods[] = {
     {oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
      entry<editedCopy<oid::func2_TOT_channel_new>>},
     {oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
@@ -98,21 +85,17 @@ constexpr SyncMethod kSyncMethods[] = {
     {oid::mass_flow_units_sync, kEmpty, true},
 };
 
-// No label text, class 14, access 1 (offline).
-CDDObject* syncMethod(AttributeCalculation& self, int context, CDDObject* object) {
-    const SyncMethod& row = build::rowOf(kSyncMethods, build::idOf(object));
+}  // namespace
+
+CDDObject* blockMethod(AttributeCalculation& self, int context, CDDObject* object, const BlockMethod& method) {
     build::Method m(self, context, object);
-    m.label("");
-    if (row.accessFirst) m.access(1).methodClass(14);
-    else m.methodClass(14).access(1);
+    m.label(method.label);
+    if (method.accessFirst) m.access(method.access).methodClass(14);
+    else m.methodClass(14).access(method.access);
     m.validity();
     return m.done();
 }
 
-}  // namespace
-
-void describeSyncMethods(description::Parts& parts) {
-    for (const SyncMethod& row : kSyncMethods) parts.method(row.id, syncMethod, row.run);
-}
+void describeSyncMethods(description::Parts& parts) { describeBlockMethods<kSyncMethods>(parts); }
 
 }  // namespace transducer
