@@ -7,6 +7,7 @@
 // batch and limits pages); no page reads a current value.
 #include "menus/online_pages.h"
 #include "menus/subsystems.h"
+#include "physical/texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -244,22 +245,11 @@ constexpr MenuItem kDeviceItems[] = {
 };
 constexpr MenuItem kCertificatesItems[] = {qualified(oid::phys_device_certification, 1)};
 
-// The dialog's help is the write-locking parameter's own.
-constexpr const char* kWriteLockingHelp =
-    "Storage location for a password used by the host software to check   if the device parameters are "
-    "accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung "
-    "der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte "
-    "pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un "
-    "host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una "
-    "contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t;
-
 constexpr build::FixedMenu kBlockPages[] = {
     {oid::Tab_s_trans1_ONLINE, "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"_t, kTransducerItems, kOnline},
     // The one page with a help, and its access before its items.
-    {oid::OnlineDialog_write_locking,
-     "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
-     "|es|Cierre de seguridad"_t,
-     kWriteLockingItems, build::accessAfterLabel(0), kWriteLockingHelp},
+    {oid::OnlineDialog_write_locking, physical::kWriteLockingLabel,
+     kWriteLockingItems, build::accessAfterLabel(0), physical::kWriteLockingHelp},
     {oid::Tab_s_ident_opunit_ONLINE,
      "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"_t,
      kOperationUnitItems, kOnline},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -56,13 +57,14 @@ const std::set<int32_t> kChoosingPages = {
 // an object, member items with their member's texts; pages that choose read
 // at most five values, the others none; nothing leaks.
 TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
-    std::vector<State> states;
-    for (int measid : {4, 8, 5})
-        for (int identNumber : {0, 1})
-            for (int status : {0, 1, 2}) states.push_back({measid, identNumber, status, status ? 273 : 0, status});
+    // Every value of every controlling variable, each model variant with
+    // both ident numbers.
+    const std::vector<State> states = {{4, 0, 0, 0, 0}, {4, 1, 1, 273, 1}, {8, 1, 2, 0, 2},
+                                       {8, 0, 1, 273, 0}, {5, 1, 0, 0, 1},  {5, 0, 2, 273, 2}};
     for (int32_t id : onlinetest::pages()) EXPECT_EQ(ddKindMenu, module->definition(id).getKind()) << nameOf(id);
     EXPECT_EQ(130u, onlinetest::pages().size());
     set(states.front());  // the host's values exist before the guard counts
+    std::map<int32_t, std::vector<std::string>> fixedItems;  // of the pages that read nothing
     LeakGuard guard;
     for (const State& state : states) {
         SCOPED_TRACE(state.text());
@@ -83,6 +85,10 @@ TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
             EXPECT_LE(page.items.size(), 25u);
             size_t reads = page.reads.empty() ? 0 : std::count(page.reads.begin(), page.reads.end(), ' ') + 1;
             EXPECT_EQ(kChoosingPages.count(id) != 0, reads > 0) << page.reads;
+            if (!kChoosingPages.count(id)) {
+                auto [fixed, first] = fixedItems.try_emplace(id, page.items);
+                EXPECT_EQ(fixed->second, page.items);
+            }
             EXPECT_LE(reads, 5u);
             EXPECT_EQ(0, requested("getBlock"));
         }
