@@ -253,9 +253,9 @@ constexpr MenuItem kGasMeasurementItems[] = {
     oid::trans1_service_pressure,
 };
 constexpr MenuItem kCommunicationItems[] = {
-    profile("std_DevMat_VAH0"), profile("std_DevMat_V7H0"), profile("std_DevMat_V6H0"),
-    oid::phys_ident_number,     oid::phys_pa_set_unit_to_bus_online,
-    profile("std_DevMat_V7H1"), profile("std_DevMat_V7H2"), profile("std_DevMat_V7H3"),
+    profile("std_DevMat_VAH0"), profile("std_DevMat_V7H0"),          profile("std_DevMat_V6H0"),
+    oid::phys_ident_number,     oid::phys_pa_set_unit_to_bus_online, profile("std_DevMat_V7H1"),
+    profile("std_DevMat_V7H2"), profile("std_DevMat_V7H3"),
 };
 constexpr MenuItem kPressureCorrectionItems[] = {profile("dummy_pressure_mode"), profile("dummy_pressure")};
 constexpr MenuItem kProcessConfigurationItems[] = {profile("std_DevMat_V3H0"), profile("std_DevMat_V3H2"),
@@ -332,8 +332,8 @@ constexpr MenuItem kSupervisionConfigurationItems[] = {profile("std_Service_V0H3
 
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Gas_Measurement_ONLINE, "Gas measurement  |de|Gas Messung", kGasMeasurementItems, kOnline},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation_ONLINE, "Communication  |de|Kommunikation",
-     kCommunicationItems, kOnline},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation_ONLINE, "Communication  |de|Kommunikation", kCommunicationItems,
+     kOnline},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Druckkorrektur_ONLINE, "Pressure Cor.  |de|Druckkorrektur",
      kPressureCorrectionItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Einstellungen_ONLINE, kConfigurationLabel,
@@ -344,13 +344,12 @@ constexpr build::FixedMenu kPages[] = {
      kReferenceParameterItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE, kOperationLabel, kDpOperationItems,
      kOnline},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE, kConfigurationLabel,
-     kDpConfigurationItems, kOnline},
-    // No menu lists this page; it is filled when asked for all the same.
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Funktionsbloecke_ONLINE,
-     "Function blocks  |de|Funktionsblöcke"_t, kFunctionBlockItems, kOnline},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information_ONLINE, "Information", kDpInformationItems,
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE, kConfigurationLabel, kDpConfigurationItems,
      kOnline},
+    // No menu lists this page; it is filled when asked for all the same.
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Funktionsbloecke_ONLINE, "Function blocks  |de|Funktionsblöcke"_t,
+     kFunctionBlockItems, kOnline},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information_ONLINE, "Information", kDpInformationItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE, "Dens.Coef  |de|Dichte Koef.",
      kDensityCoefficientItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE, "Flow Coef  |de|Durchfluss Koef.",
@@ -363,8 +362,7 @@ constexpr build::FixedMenu kPages[] = {
      kSystemConfigurationItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration_ONLINE, kConfigurationLabel, kAddLineItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex_ONLINE, kMultiplexLabel, kAddLineMultiplexItems, kOnline},
-    {oid::Tab_s_TV_SM_Conf_Display_Control_Anzeige_ONLINE, "User interface  |de|Anzeige", kUserInterfaceItems,
-     kOnline},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Anzeige_ONLINE, "User interface  |de|Anzeige", kUserInterfaceItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb_ONLINE, kOperationLabel, kDisplayOperationItems, kOnline},
     // No menu lists this page either.
     {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2_ONLINE, kOperationLabel, kDisplayTestItems, kOnline},
@@ -381,8 +379,8 @@ constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE, "Additional Conf.  |de|Zusatz Einstell",
      kAdditionalUnitItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Simulat_System_ONLINE, "Simulat. system  |de|Simulat. System", kSimulationItems, kOnline},
-    {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE, kConfigurationLabel,
-     kSupervisionConfigurationItems, kOnline},
+    {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE, kConfigurationLabel, kSupervisionConfigurationItems,
+     kOnline},
 };
 
 }  // namespace

@@ -184,8 +184,11 @@ CDDObject* systemUnits(AttributeCalculation& self, int context, CDDObject* objec
 }
 
 constexpr MenuItem kSupervisionParameters[] = {
-    profile("std_phys_actual_error_code"), profile("std_phys_prev_sys_cond"), profile("std_Service_V0H3"),
-    oid::trans1_system_reset, oid::phys_factory_reset,
+    profile("std_phys_actual_error_code"),
+    profile("std_phys_prev_sys_cond"),
+    profile("std_Service_V0H3"),
+    oid::trans1_system_reset,
+    oid::phys_factory_reset,
 };
 constexpr MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, profile("std_Operating_hours")};
 constexpr MenuItem kSupervisionPages[] = {oid::Tab_s_TV_SM_Conf_Supervision_System_ONLINE,
@@ -264,10 +267,9 @@ constexpr MenuItem kProfibusDpProfileModeItems[] = {
     oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE,
     oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information_ONLINE,
 };
-constexpr MenuItem kDisplayItems[] = {oid::Tab_s_TV_SM_Conf_Display_Control_ONLINE,
-                                      oid::Tab_s_TV_SM_Conf_Display_Main_line_ONLINE,
-                                      oid::Tab_s_TV_SM_Conf_Display_Add_line_ONLINE,
-                                      oid::Tab_s_TV_SM_Conf_Display_Info_line_ONLINE};
+constexpr MenuItem kDisplayItems[] = {
+    oid::Tab_s_TV_SM_Conf_Display_Control_ONLINE, oid::Tab_s_TV_SM_Conf_Display_Main_line_ONLINE,
+    oid::Tab_s_TV_SM_Conf_Display_Add_line_ONLINE, oid::Tab_s_TV_SM_Conf_Display_Info_line_ONLINE};
 constexpr MenuItem kDisplayControlItems[] = {oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen_ONLINE,
                                              oid::Tab_s_TV_SM_Conf_Display_Control_EntVerriegelung_ONLINE};
 constexpr MenuItem kInfoLineItems[] = {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration_ONLINE,

@@ -18,8 +18,8 @@ namespace onlinetest {
 // The pages of the subsystem.
 inline std::vector<int32_t> pages() {
     std::vector<int32_t> ids;
-    for (int32_t id = oid::Tab_s_TV_Std_Matrix_ONLINE; id <= oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE;
-         ++id)
+    for (int32_t id = oid::Tab_s_TV_Std_Matrix_ONLINE;
+         id <= oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE; ++id)
         ids.push_back(id);
     return ids;
 }
@@ -112,7 +112,8 @@ protected:
         CDDMenuItem expected;
         if (name.starts_with("@")) {
             name = name.substr(1);
-            std::unique_ptr<CDDCollection> profile(host->store().getCollection(1, &module->definition(oid::profil_par)));
+            std::unique_ptr<CDDCollection> profile(
+                host->store().getCollection(1, &module->definition(oid::profil_par)));
             const CDDMember* member =
                 profile && profile->getMemberSet() ? profile->getMemberSet()->getItem(CStrPP(name.c_str())) : nullptr;
             EXPECT_TRUE(member && member->definition()) << "profil_par has no member " << name;
@@ -124,8 +125,7 @@ protected:
         } else {
             expected.putDefinition(module->definition(idOf(name)));
         }
-        if (qualification)
-            expected.putQualification(static_cast<enumDDMenuItemQualificationType>(qualification), true);
+        if (qualification) expected.putQualification(static_cast<enumDDMenuItemQualificationType>(qualification), true);
         std::string json;
         expected.describe(json);
         return json;

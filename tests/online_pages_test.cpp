@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -59,11 +60,11 @@ const std::set<int32_t> kChoosingPages = {
 TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
     // Every value of every controlling variable, each model variant with
     // both ident numbers.
-    const std::vector<State> states = {{4, 0, 0, 0, 0}, {4, 1, 1, 273, 1}, {8, 1, 2, 0, 2},
-                                       {8, 0, 1, 273, 0}, {5, 1, 0, 0, 1},  {5, 0, 2, 273, 2}};
+    const std::vector<State> states = {{4, 0, 0, 0, 0},   {4, 1, 1, 273, 1}, {8, 1, 2, 0, 2},
+                                       {8, 0, 1, 273, 0}, {5, 1, 0, 0, 1},   {5, 0, 2, 273, 2}};
     for (int32_t id : onlinetest::pages()) EXPECT_EQ(ddKindMenu, module->definition(id).getKind()) << nameOf(id);
     EXPECT_EQ(130u, onlinetest::pages().size());
-    set(states.front());  // the host's values exist before the guard counts
+    set(states.front());                                     // the host's values exist before the guard counts
     std::map<int32_t, std::vector<std::string>> fixedItems;  // of the pages that read nothing
     LeakGuard guard;
     for (const State& state : states) {
@@ -117,20 +118,38 @@ const Specs kSideBySide = {
 };
 const Specs kService = {"Tab_s_TV_SM_Conf_Service_Analyse_ONLINE"};
 const Specs kSensorParameters = {
-    "trans1_k_factor",         "trans1_zero_point_adjust",  "trans1_zero_point_tv",        "@std_DevMat_V9H3",
-    "trans1_flow_coef_temp_KM/1", "trans1_flow_coef_temp_KM2/1", "trans1_flow_coef_temp_KT/1",
-    "trans1_flow_coef_cal_temp_KD1/1", "trans1_flow_coef_cal_temp_KD2/1", "trans1_dens_coef_C0",
-    "trans1_dens_coef_C1",     "trans1_dens_coef_C2",       "trans1_dens_coef_C3",         "trans1_dens_coef_C4",
-    "trans1_dens_coef_C5",     "trans1_meas_tube_temp_min", "trans1_meas_tube_temp_max",   "trans1_carrier_temp_min",
-    "trans1_carrier_temp_max", "trans1_dens_coef_C0_ori",   "trans1_dens_coef_C1_ori",     "trans1_dens_coef_C2_ori",
-    "trans1_dens_coef_C3_ori", "trans1_dens_coef_C4_ori",   "trans1_dens_coef_C5_ori",
+    "trans1_k_factor",
+    "trans1_zero_point_adjust",
+    "trans1_zero_point_tv",
+    "@std_DevMat_V9H3",
+    "trans1_flow_coef_temp_KM/1",
+    "trans1_flow_coef_temp_KM2/1",
+    "trans1_flow_coef_temp_KT/1",
+    "trans1_flow_coef_cal_temp_KD1/1",
+    "trans1_flow_coef_cal_temp_KD2/1",
+    "trans1_dens_coef_C0",
+    "trans1_dens_coef_C1",
+    "trans1_dens_coef_C2",
+    "trans1_dens_coef_C3",
+    "trans1_dens_coef_C4",
+    "trans1_dens_coef_C5",
+    "trans1_meas_tube_temp_min",
+    "trans1_meas_tube_temp_max",
+    "trans1_carrier_temp_min",
+    "trans1_carrier_temp_max",
+    "trans1_dens_coef_C0_ori",
+    "trans1_dens_coef_C1_ori",
+    "trans1_dens_coef_C2_ori",
+    "trans1_dens_coef_C3_ori",
+    "trans1_dens_coef_C4_ori",
+    "trans1_dens_coef_C5_ori",
 };
 const Specs kSensorPages = {"Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE"};
-const Specs kSystemParameters = {"@std_DevMat_V8H0", "trans1_measurement_mode", "@std_DevMat_V8H3",
-                                 "@std_DevMat_V8H1", "trans1_density_damping"};
+const Specs kSystemParameters = {"@std_DevMat_V8H0", "trans1_measurement_mode", "@std_DevMat_V8H3", "@std_DevMat_V8H1",
+                                 "trans1_density_damping"};
 const Specs kSystemUnits = {"trans1_mass_flow_units",   "@std_DevMat_V1H1", "trans1_density_units",
                             "trans1_temperature_units", "@std_DevMat_V1H4", "@dummy_pressure_unit"};
 const Specs kSupervision = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond", "@std_Service_V0H3",
@@ -145,9 +164,9 @@ const Specs kDpTotalizers = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totali
 const Specs kDpLast = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE",
                        "Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information_ONLINE"};
 const Specs kAmpVersionService = {
-    "@std_Service_V7H0/1", "@std_phys_hw_ident_amp/1", "@std_Service_V7H2/1", "@std_phys_sw_ident_amp/1",
-    "@std_phys_prod_num_amp/1", "@std_phys_io_type/1", "@std_Service_V8H1/1", "@std_phys_hw_ident_io/1",
-    "@std_Service_V8H3/1", "@std_phys_sw_ident_io/1", "@std_phys_prod_num_io/1",
+    "@std_Service_V7H0/1",      "@std_phys_hw_ident_amp/1", "@std_Service_V7H2/1",     "@std_phys_sw_ident_amp/1",
+    "@std_phys_prod_num_amp/1", "@std_phys_io_type/1",      "@std_Service_V8H1/1",     "@std_phys_hw_ident_io/1",
+    "@std_Service_V8H3/1",      "@std_phys_sw_ident_io/1",  "@std_phys_prod_num_io/1",
 };
 const Specs kAdjustmentDensity = {"trans1_density/1", "trans1_density_ref_upper_range_value/1",
                                   "trans1_density_ref_lower_range_value/1", "@trans1_mode_dens_adjust"};
@@ -156,14 +175,22 @@ const Specs kFirstFluid = {"trans1_density_ref_value", "trans1_service_testpoint
 const Specs kSecondFluid = {"trans1_density_ref_2_value", "trans1_service_testpoint_2_assign"};
 const Specs kLowFlowCutoff = {"@std_DevMat_V3H0", "@std_DevMat_V3H2", "@std_DevMat_V3H3"};
 const Specs kKorvant10Process = {
-    "@std_trans1_empty_pipe_detection", "@std_DevMat_V3H5_VH_K10_30", "@std_DevMat_V3H6_VH_K10_30",
-    "@std_trans1_epd_response_time", "local_trans1_zero_point_adjust", "trans1_density_ref_value",
-    "trans1_service_testpoint_assign", "trans1_density_adjust_assign", "trans1_restore_origin",
-    "@dummy_pressure_mode", "@dummy_pressure",
+    "@std_trans1_empty_pipe_detection",
+    "@std_DevMat_V3H5_VH_K10_30",
+    "@std_DevMat_V3H6_VH_K10_30",
+    "@std_trans1_epd_response_time",
+    "local_trans1_zero_point_adjust",
+    "trans1_density_ref_value",
+    "trans1_service_testpoint_assign",
+    "trans1_density_adjust_assign",
+    "trans1_restore_origin",
+    "@dummy_pressure_mode",
+    "@dummy_pressure",
 };
 const Specs kSupervisionOperation = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond",
                                      "trans1_simulation_measurand", "trans1_value_simulation_measurand",
-                                     "trans1_simu_fail_safemode", "trans1_system_reset", "phys_factory_reset"};
+                                     "trans1_simu_fail_safemode",   "trans1_system_reset",
+                                     "phys_factory_reset"};
 
 struct ChoiceCase {
     int32_t id;
@@ -316,13 +343,13 @@ const ChoiceCase kChoices[] = {
      "c2"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE,
      {8, 1, 0, 273},
-     {"func2_TOT_total_value", "TOT1_overflow", "func2_TOT_channel_new", "func2_TOT_unit_tot",
-      "@std_func2_TOT_set_tot", "@std_func2_TOT_preset_tot", "@std_func2_TOT_mode_tot"},
+     {"func2_TOT_total_value", "TOT1_overflow", "func2_TOT_channel_new", "func2_TOT_unit_tot", "@std_func2_TOT_set_tot",
+      "@std_func2_TOT_preset_tot", "@std_func2_TOT_mode_tot"},
      "c2"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE,
      {4, 0, 0, 277},
-     {"func3_TOT_total_value", "TOT2_overflow", "func3_TOT_channel_new", "func3_TOT_unit_tot",
-      "@std_func3_TOT_set_tot", "@std_func3_TOT_preset_tot", "@std_func3_TOT_mode_tot"},
+     {"func3_TOT_total_value", "TOT2_overflow", "func3_TOT_channel_new", "func3_TOT_unit_tot", "@std_func3_TOT_set_tot",
+      "@std_func3_TOT_preset_tot", "@std_func3_TOT_mode_tot"},
      "c3"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE,
      {8, 1, 0, 0},
@@ -331,8 +358,8 @@ const ChoiceCase kChoices[] = {
      "c4"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler_ONLINE,
      {4, 1, 0, 398},
-     {"func2_TOT_total_value", "TOT1_overflow", "func2_TOT_channel_new", "func2_TOT_unit_tot",
-      "@std_func2_TOT_set_tot", "@std_func2_TOT_preset_tot", "@std_func2_TOT_mode_tot"},
+     {"func2_TOT_total_value", "TOT1_overflow", "func2_TOT_channel_new", "func2_TOT_unit_tot", "@std_func2_TOT_set_tot",
+      "@std_func2_TOT_preset_tot", "@std_func2_TOT_mode_tot"},
      "c2"},
     // Process parameters of a Korvant 10.
     {oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter_ONLINE, {4, 1}, kLowFlowCutoff + kKorvant10Process, "m"},
@@ -362,7 +389,9 @@ const ChoiceCase kChoices[] = {
      {"@std_Service_V6H0", "@std_Service_V6H1", "@std_phys_hw_rev_sensor/1", "@std_phys_hw_ident_sensor/1",
       "@std_phys_prod_num_sensor/1", "@std_Service_V6H5/1"},
      "s s"},
-    {oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, {8, 1, 2}, kSupervisionOperation + kSupervisionService,
+    {oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE,
+     {8, 1, 2},
+     kSupervisionOperation + kSupervisionService,
      "s"},
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, {8, 1, 1}, kSupervisionOperation, "s"},
 };
@@ -444,8 +473,9 @@ TEST_F(OnlinePagesTest, AMemberItemIsBuiltInTheLibrarysOrder) {
     EXPECT_EQ(page + "putAccess(0)", *(available - 1));
     std::vector<std::string> deleted;
     for (const char* variable : {"phys_sw_rev_io", "phys_io_type", "phys_hw_ident_io", "phys_hw_rev_io"})
-        for (const std::string& call : {"delete CDDVariable[" + std::string(variable) + "]", std::string("delete CDDType"),
-                                        std::string("delete CDDCollection[profil_par]"), std::string("delete CDDMemberSet")})
+        for (const std::string& call :
+             {"delete CDDVariable[" + std::string(variable) + "]", std::string("delete CDDType"),
+              std::string("delete CDDCollection[profil_par]"), std::string("delete CDDMemberSet")})
             deleted.push_back(call);
     EXPECT_EQ(deleted, std::vector<std::string>(available + 1, calls.end()));
 
@@ -458,9 +488,9 @@ TEST_F(OnlinePagesTest, AMemberItemIsBuiltInTheLibrarysOrder) {
         if (request != "getObjectStore") requests.push_back(request);
     std::vector<std::string> expected;
     for (const char* member : {"std_Service_V8H1", "std_phys_hw_ident_io", "std_phys_io_type", "std_Service_V8H3"})
-        for (const std::string& request : {std::string("getCollection profil_par"),
-                                           "getCollectionMember profil_par " + std::string(member),
-                                           std::string("getCollection profil_par")})
+        for (const std::string& request :
+             {std::string("getCollection profil_par"), "getCollectionMember profil_par " + std::string(member),
+              std::string("getCollection profil_par")})
             expected.push_back(request);
     expected.push_back("getVariableValue trans1_status_access");
     EXPECT_EQ(expected, requests);
@@ -516,7 +546,8 @@ TEST_F(OnlinePagesTest, TheAccessFollowsTheItemsExceptOnTheWriteLockingDialogAnd
             EXPECT_EQ(calls.end() - 2, access);
             EXPECT_EQ(calls.begin() + 2, list);
         }
-        EXPECT_EQ(help ? 2 : 0, std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.starts_with("putHelp"); }));
+        EXPECT_EQ(help ? 2 : 0,
+                  std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.starts_with("putHelp"); }));
         if (help) EXPECT_EQ("putHelp(\"\")", calls[2]);
     }
 }
@@ -587,8 +618,7 @@ TEST_F(OnlinePagesTest, AMissingCollectionOrMemberLeavesOnlyItsItemEmpty) {
     host->noAnswerFrom("getCollectionMember");
     Filled noObject = filled(id);
     ASSERT_EQ(3u, noObject.items.size());
-    EXPECT_EQ(R"({"item":"","description":"K-factor  |de|K-Faktor","help":" trans_k_factor_help"})",
-              noObject.items[0]);
+    EXPECT_EQ(R"({"item":"","description":"K-factor  |de|K-Faktor","help":" trans_k_factor_help"})", noObject.items[0]);
     EXPECT_TRUE(noObject.items[2].starts_with(R"({"item":"","description":")"));
     host->clearFaults();
 
@@ -611,5 +641,30 @@ TEST_F(OnlinePagesTest, AHostThatThrowsMidwayLeaksNothing) {
     host->throwOn("getCollection", 3);
     EXPECT_THROW(fill(oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration_ONLINE), standin::HostError);
 }
+
+#if !defined(_WIN32)
+// The inspector shows a page as the host sees it, with the reads it cost.
+TEST(OnlinePagesInspector, ShowsTheOutputTabOfAKorvant10WithItsFourReads) {
+    std::string command = std::string(KORVANT_DTMHOST_PATH) +
+                          " show Tab_s_output_ONLINE --set phys_measid=4 --set phys_ident_number=1 --trace";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(
+        std::string::npos,
+        output.find(R"("label":"Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida","access":0,"items":[)"
+                    R"({"item":"Tab_s_func5_ONLINE"},{"item":"Tab_s_func12_ONLINE"},{"item":"Tab_s_func14_ONLINE"},)"
+                    R"({"item":"Tab_s_func6_ONLINE"},{"item":"Tab_s_func2_ONLINE"}]})"))
+        << output;
+    EXPECT_NE(std::string::npos,
+              output.find(R"("requests":["getObjectStore","getVariableValue phys_measid","getObjectStore",)"
+                          R"("getVariableValue phys_ident_number","getObjectStore","getVariableValue phys_measid",)"
+                          R"("getObjectStore","getVariableValue phys_ident_number"]})"))
+        << output;
+}
+#endif
 
 }  // namespace
