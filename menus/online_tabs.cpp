@@ -90,7 +90,7 @@ constexpr MenuItem kSensorDataParameters[] = {
     oid::trans1_k_factor,
     oid::trans1_zero_point_adjust,
     oid::trans1_zero_point_tv,
-    profile("std_DevMat_V9H3"),
+    par("std_DevMat_V9H3"),
     qualified(oid::trans1_flow_coef_temp_KM, 1),
     qualified(oid::trans1_flow_coef_temp_KM2, 1),
     qualified(oid::trans1_flow_coef_temp_KT, 1),
@@ -132,8 +132,8 @@ CDDObject* sensorData(AttributeCalculation& self, int context, CDDObject* object
 }
 
 constexpr MenuItem kSystemParameters[] = {
-    profile("std_DevMat_V8H0"), oid::trans1_measurement_mode, profile("std_DevMat_V8H3"),
-    profile("std_DevMat_V8H1"), oid::trans1_density_damping,
+    par("std_DevMat_V8H0"), oid::trans1_measurement_mode, par("std_DevMat_V8H3"),
+    par("std_DevMat_V8H1"), oid::trans1_density_damping,
 };
 
 // The settings page of a Korvant 30, else the parameters themselves.
@@ -155,7 +155,7 @@ CDDObject* additionLine(AttributeCalculation& self, int context, CDDObject* obje
     if (m.holds(kKorvant30))
         m.append(kAddLinePages);
     else
-        m.item(profile("std_Zuordnung_Zeile2"));
+        m.item(par("std_Zuordnung_Zeile2"));
     return m.done();
 }
 
@@ -168,8 +168,8 @@ CDDObject* mainLine(AttributeCalculation& self, int context, CDDObject* object) 
 }
 
 constexpr MenuItem kSystemUnits[] = {
-    oid::trans1_mass_flow_units,   profile("std_DevMat_V1H1"), oid::trans1_density_units,
-    oid::trans1_temperature_units, profile("std_DevMat_V1H4"), profile("dummy_pressure_unit"),
+    oid::trans1_mass_flow_units,   par("std_DevMat_V1H1"), oid::trans1_density_units,
+    oid::trans1_temperature_units, par("std_DevMat_V1H4"), par("dummy_pressure_unit"),
 };
 constexpr MenuItem kSystemUnitPages[] = {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen_ONLINE,
                                          oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE};
@@ -184,13 +184,13 @@ CDDObject* systemUnits(AttributeCalculation& self, int context, CDDObject* objec
 }
 
 constexpr MenuItem kSupervisionParameters[] = {
-    profile("std_phys_actual_error_code"),
-    profile("std_phys_prev_sys_cond"),
-    profile("std_Service_V0H3"),
+    par("std_phys_actual_error_code"),
+    par("std_phys_prev_sys_cond"),
+    par("std_Service_V0H3"),
     oid::trans1_system_reset,
     oid::phys_factory_reset,
 };
-constexpr MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, profile("std_Operating_hours")};
+constexpr MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, par("std_Operating_hours")};
 constexpr MenuItem kSupervisionPages[] = {oid::Tab_s_TV_SM_Conf_Supervision_System_ONLINE,
                                           oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_ONLINE};
 
