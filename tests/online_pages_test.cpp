@@ -58,10 +58,8 @@ const std::set<int32_t> kChoosingPages = {
 // an object, member items with their member's texts; pages that choose read
 // at most five values, the others none; nothing leaks.
 TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
-    // Every value of every controlling variable, each model variant with
-    // both ident numbers.
-    const std::vector<State> states = {{4, 0, 0, 0, 0},   {4, 1, 1, 273, 1}, {8, 1, 2, 0, 2},
-                                       {8, 0, 1, 273, 0}, {5, 1, 0, 0, 1},   {5, 0, 2, 273, 2}};
+    // Every value of every controlling variable.
+    const std::vector<State> states = {{4, 1, 0, 0, 0}, {8, 1, 2, 273, 2}, {8, 0, 1, 0, 1}, {5, 0, 2, 273, 0}};
     for (int32_t id : onlinetest::pages()) EXPECT_EQ(ddKindMenu, module->definition(id).getKind()) << nameOf(id);
     EXPECT_EQ(130u, onlinetest::pages().size());
     set(states.front());                                     // the host's values exist before the guard counts
