@@ -9,9 +9,7 @@
 #include "menus/subsystems.h"
 #include "physical/texts.h"
 
-#include <algorithm>
-#include <iterator>
-#include <type_traits>
+#include <span>
 
 namespace menus {
 namespace {
@@ -23,6 +21,16 @@ CDDObject* fixedPage(AttributeCalculation& self, int context, CDDObject* object,
                      std::span<const int32_t> items) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label(label).items(items).access(kOnline.code);
+    return m.done();
+}
+
+// A block's tab: label, the block's variables, then its sub-pages, access 0.
+CDDObject* blockTab(AttributeCalculation& self, int context, CDDObject* object, const char* label,
+                    std::span<const int32_t> variables, std::span<const int32_t> pages) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label(label).items(variables);
+    for (int32_t page : pages) m.item(page);
+    m.access(kOnline.code);
     return m.done();
 }
 
@@ -152,10 +160,7 @@ constexpr AnalogInputTab kAnalogInputTabs[] = {
 
 CDDObject* analogInputTab(AttributeCalculation& self, int context, CDDObject* object) {
     const AnalogInputTab& row = build::rowOf(kAnalogInputTabs, build::idOf(object));
-    int32_t items[std::extent_v<decltype(row.variables)> + kAnalogInputPages];
-    std::copy(std::begin(row.pages), std::end(row.pages),
-              std::copy(std::begin(row.variables), std::end(row.variables), items));
-    return fixedPage(self, context, object, row.label, items);
+    return blockTab(self, context, object, row.label, row.variables, row.pages);
 }
 
 CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* object) {
@@ -210,10 +215,7 @@ constexpr TotalizerTab kTotalizerTabs[] = {
 
 CDDObject* totalizerTab(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerTab& row = build::rowOf(kTotalizerTabs, build::idOf(object));
-    int32_t items[std::extent_v<decltype(row.variables)> + std::extent_v<decltype(row.pages)>];
-    std::copy(std::begin(row.pages), std::end(row.pages),
-              std::copy(std::begin(row.variables), std::end(row.variables), items));
-    return fixedPage(self, context, object, row.label, items);
+    return blockTab(self, context, object, row.label, row.variables, row.pages);
 }
 
 CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
