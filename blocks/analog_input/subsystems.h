@@ -6,6 +6,10 @@
 
 namespace analog_input {
 
+// The generic block, with its output unit and range values.
+void describeFunc1(description::Parts& parts);
+// The mass-flow block, with its output unit and range values.
+void describeFunc5(description::Parts& parts);
 // The volume-flow block, with its output-unit enumeration.
 void describeFunc12(description::Parts& parts);
 
