@@ -102,8 +102,8 @@ protected:
     // qualification 1) or "@member", "@member/1" (a member of the profile
     // parameters): a member item names the object of the collection's member
     // and carries the member's own description and help.
-    std::string item(const std::string& spec) {
-        std::string name = spec;
+    std::string item(const std::string& written) {
+        std::string name = written;
         int qualification = 0;
         if (size_t slash = name.find('/'); slash != std::string::npos) {
             qualification = std::stoi(name.substr(slash + 1));
@@ -131,9 +131,9 @@ protected:
         return json;
     }
 
-    std::vector<std::string> items(const std::vector<std::string>& specs) {
+    std::vector<std::string> items(const std::vector<std::string>& list) {
         std::vector<std::string> result;
-        for (const std::string& spec : specs) result.push_back(item(spec));
+        for (const std::string& written : list) result.push_back(item(written));
         return result;
     }
 
@@ -167,7 +167,7 @@ private:
     std::map<std::string, int32_t> ids_;
 };
 
-// A list of item specs followed by more.
+// A list of expected items followed by more.
 inline std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;

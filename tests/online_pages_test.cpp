@@ -20,7 +20,7 @@ using onlinetest::OnlinePagesFixture;
 using onlinetest::State;
 using onlinetest::operator+;
 using testsupport::LeakGuard;
-using Specs = std::vector<std::string>;
+using ItemList = std::vector<std::string>;
 
 class OnlinePagesTest : public OnlinePagesFixture {};
 
@@ -97,9 +97,9 @@ TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
 
 // --- Pages that follow current values ---------------------------------------------------
 
-const Specs kKorvant30Groups = {"Tab_s_TV_SM_Conf_Measured_var_ONLINE", "Tab_s_TV_SM_Conf_Display_ONLINE",
+const ItemList kKorvant30Groups = {"Tab_s_TV_SM_Conf_Measured_var_ONLINE", "Tab_s_TV_SM_Conf_Display_ONLINE",
                                 "Tab_s_TV_SM_Conf_Basic_function_ONLINE", "Tab_s_TV_SM_Conf_Supervision_ONLINE"};
-const Specs kSideBySide = {
+const ItemList kSideBySide = {
     "Tab_s_TV_SM_Process_values_Measured_variables_Measure_values_ONLINE",
     "Tab_s_TV_SM_Conf_Measured_var_Sys_units_ONLINE",
     "Tab_s_TV_SM_Conf_Display_Control_Betrieb_ONLINE",
@@ -114,8 +114,8 @@ const Specs kSideBySide = {
     "Tab_s_TV_SM_Conf_Sensor_Version_ONLINE",
     "Tab_s_TV_SM_Conf_Amp_Version_ONLINE",
 };
-const Specs kService = {"Tab_s_TV_SM_Conf_Service_Analyse_ONLINE"};
-const Specs kSensorParameters = {
+const ItemList kService = {"Tab_s_TV_SM_Conf_Service_Analyse_ONLINE"};
+const ItemList kSensorParameters = {
     "trans1_k_factor",
     "trans1_zero_point_adjust",
     "trans1_zero_point_tv",
@@ -142,37 +142,37 @@ const Specs kSensorParameters = {
     "trans1_dens_coef_C4_ori",
     "trans1_dens_coef_C5_ori",
 };
-const Specs kSensorPages = {"Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE",
+const ItemList kSensorPages = {"Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Durchfluss_Koef_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Dichte_Koef_ONLINE",
                             "Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Zusatz_koef_ONLINE"};
-const Specs kSystemParameters = {"@std_DevMat_V8H0", "trans1_measurement_mode", "@std_DevMat_V8H3", "@std_DevMat_V8H1",
+const ItemList kSystemParameters = {"@std_DevMat_V8H0", "trans1_measurement_mode", "@std_DevMat_V8H3", "@std_DevMat_V8H1",
                                  "trans1_density_damping"};
-const Specs kSystemUnits = {"trans1_mass_flow_units",   "@std_DevMat_V1H1", "trans1_density_units",
+const ItemList kSystemUnits = {"trans1_mass_flow_units",   "@std_DevMat_V1H1", "trans1_density_units",
                             "trans1_temperature_units", "@std_DevMat_V1H4", "@dummy_pressure_unit"};
-const Specs kSupervision = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond", "@std_Service_V0H3",
+const ItemList kSupervision = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond", "@std_Service_V0H3",
                             "trans1_system_reset", "phys_factory_reset"};
-const Specs kSupervisionService = {"phys_troubleshooting", "@std_Operating_hours"};
-const Specs kSupervisionPages = {"Tab_s_TV_SM_Conf_Supervision_System_ONLINE",
+const ItemList kSupervisionService = {"phys_troubleshooting", "@std_Operating_hours"};
+const ItemList kSupervisionPages = {"Tab_s_TV_SM_Conf_Supervision_System_ONLINE",
                                  "Tab_s_TV_SM_Conf_Supervision_Version_Info_ONLINE"};
-const Specs kDpFirst = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE",
+const ItemList kDpFirst = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen_ONLINE",
                         "Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE"};
-const Specs kDpTotalizers = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE",
+const ItemList kDpTotalizers = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE",
                              "Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE"};
-const Specs kDpLast = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE",
+const ItemList kDpLast = {"Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus_ONLINE",
                        "Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information_ONLINE"};
-const Specs kAmpVersionService = {
+const ItemList kAmpVersionService = {
     "@std_Service_V7H0/1",      "@std_phys_hw_ident_amp/1", "@std_Service_V7H2/1",     "@std_phys_sw_ident_amp/1",
     "@std_phys_prod_num_amp/1", "@std_phys_io_type/1",      "@std_Service_V8H1/1",     "@std_phys_hw_ident_io/1",
     "@std_Service_V8H3/1",      "@std_phys_sw_ident_io/1",  "@std_phys_prod_num_io/1",
 };
-const Specs kAdjustmentDensity = {"trans1_density/1", "trans1_density_ref_upper_range_value/1",
+const ItemList kAdjustmentDensity = {"trans1_density/1", "trans1_density_ref_upper_range_value/1",
                                   "trans1_density_ref_lower_range_value/1", "@trans1_mode_dens_adjust"};
-const Specs kAdjustmentEnd = {"trans1_density_adjust_assign", "trans1_restore_origin"};
-const Specs kFirstFluid = {"trans1_density_ref_value", "trans1_service_testpoint_assign"};
-const Specs kSecondFluid = {"trans1_density_ref_2_value", "trans1_service_testpoint_2_assign"};
-const Specs kLowFlowCutoff = {"@std_DevMat_V3H0", "@std_DevMat_V3H2", "@std_DevMat_V3H3"};
-const Specs kKorvant10Process = {
+const ItemList kAdjustmentEnd = {"trans1_density_adjust_assign", "trans1_restore_origin"};
+const ItemList kFirstFluid = {"trans1_density_ref_value", "trans1_service_testpoint_assign"};
+const ItemList kSecondFluid = {"trans1_density_ref_2_value", "trans1_service_testpoint_2_assign"};
+const ItemList kLowFlowCutoff = {"@std_DevMat_V3H0", "@std_DevMat_V3H2", "@std_DevMat_V3H3"};
+const ItemList kKorvant10Process = {
     "@std_trans1_empty_pipe_detection",
     "@std_DevMat_V3H5_VH_K10_30",
     "@std_DevMat_V3H6_VH_K10_30",
@@ -185,7 +185,7 @@ const Specs kKorvant10Process = {
     "@dummy_pressure_mode",
     "@dummy_pressure",
 };
-const Specs kSupervisionOperation = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond",
+const ItemList kSupervisionOperation = {"@std_phys_actual_error_code", "@std_phys_prev_sys_cond",
                                      "trans1_simulation_measurand", "trans1_value_simulation_measurand",
                                      "trans1_simu_fail_safemode",   "trans1_system_reset",
                                      "phys_factory_reset"};
@@ -193,7 +193,7 @@ const Specs kSupervisionOperation = {"@std_phys_actual_error_code", "@std_phys_p
 struct ChoiceCase {
     int32_t id;
     State state;
-    Specs items;
+    ItemList items;
     const char* reads;  // m phys_measid, i phys_ident_number, s trans1_status_access, d the mode, c2 a channel
 };
 
@@ -322,15 +322,15 @@ const ChoiceCase kChoices[] = {
     // fluid only for a mode the enumeration does not list.
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE,
      {8, 1, 2, 0, 0},
-     Specs{"trans1_zero_point_adjust", "trans1_zero_point_tv"} + kAdjustmentDensity + kAdjustmentEnd,
+     ItemList{"trans1_zero_point_adjust", "trans1_zero_point_tv"} + kAdjustmentDensity + kAdjustmentEnd,
      "s d d"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE,
      {8, 1, 1, 0, 1},
-     Specs{"trans1_zero_point_adjust", "trans1_zero_point_tv"} + kAdjustmentDensity + kFirstFluid + kAdjustmentEnd,
+     ItemList{"trans1_zero_point_adjust", "trans1_zero_point_tv"} + kAdjustmentDensity + kFirstFluid + kAdjustmentEnd,
      "s s d d"},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE,
      {8, 1, 0, 0, 2},
-     Specs{"trans1_zero_point_adjust", "trans1_zero_point_tv/1"} + kAdjustmentDensity + kFirstFluid + kSecondFluid +
+     ItemList{"trans1_zero_point_adjust", "trans1_zero_point_tv/1"} + kAdjustmentDensity + kFirstFluid + kSecondFluid +
          kAdjustmentEnd,
      "s s d d"},
     // The totalizer pages: the unit while the own channel is not 0.
@@ -570,7 +570,7 @@ TEST_F(OnlinePagesTest, WithoutValuesEveryComparisonFailsAndThePageIsFinished) {
          "s"},
         {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE,
          {},
-         Specs{"trans1_zero_point_adjust", "trans1_zero_point_tv/1"} + kAdjustmentDensity + kAdjustmentEnd,
+         ItemList{"trans1_zero_point_adjust", "trans1_zero_point_tv/1"} + kAdjustmentDensity + kAdjustmentEnd,
          "s s d d"},
         {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler_ONLINE,
          {},

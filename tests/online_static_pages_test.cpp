@@ -15,7 +15,7 @@ namespace {
 using onlinetest::Filled;
 using onlinetest::OnlinePagesFixture;
 using onlinetest::State;
-using Specs = std::vector<std::string>;
+using ItemList = std::vector<std::string>;
 
 class OnlineStaticPagesTest : public OnlinePagesFixture {
 protected:
@@ -71,7 +71,7 @@ TEST_F(OnlineStaticPagesTest, EveryAnalogInputBlockRepeatsOnePattern) {
          "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
          "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"},
     };
-    const std::map<std::string, Specs> kindItems = {
+    const std::map<std::string, ItemList> kindItems = {
         {"batch", {"batch_id", "batch_unit", "batch_operation", "batch_phase"}},
         {"pv_range", {"pv_lower_range_value", "pv_upper_range_value"}},
         {"outscale", {"out_lower_range_value", "out_upper_range_value"}},
@@ -83,13 +83,13 @@ TEST_F(OnlineStaticPagesTest, EveryAnalogInputBlockRepeatsOnePattern) {
     for (const AnalogInputBlock& block : kAnalogInputBlocks) {
         std::string b = block.token, v = b + "_AI_";
         SCOPED_TRACE(b);
-        Specs tab = {v + "st_rev", v + "out_unit", v + "out_unit_text", v + "pv_ftime"};
+        ItemList tab = {v + "st_rev", v + "out_unit", v + "out_unit_text", v + "pv_ftime"};
         for (const auto& [kind, label] : kinds) tab.push_back("Tab_s_" + b + "_" + kind + "_ONLINE");
         Filled filledTab = filled(idOf("Tab_s_" + b + "_ONLINE"));
         EXPECT_EQ(items(tab), filledTab.items);
         EXPECT_TRUE(filledTab.has("\"label\":\"" + std::string(block.label) + "\",\"access\":0,")) << filledTab.json;
         for (const auto& [kind, label] : kinds) {
-            Specs expected;
+            ItemList expected;
             for (const std::string& role : kindItems.at(kind)) expected.push_back(v + role);
             Filled page = filled(idOf("Tab_s_" + b + "_" + kind + "_ONLINE"));
             EXPECT_EQ(items(expected), page.items) << kind;
@@ -269,7 +269,7 @@ TEST_F(OnlineStaticPagesTest, TheDisplayLinePagesFollowOneScheme) {
                             {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex_ONLINE, 7},
                             {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration_ONLINE, 8},
                             {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex_ONLINE, 9}}) {
-        Specs expected;
+        ItemList expected;
         for (int field = 0; field < 4; ++field)
             expected.push_back("@std_Disp_V" + std::to_string(line) + "H" + std::to_string(field));
         Filled page = filled(id);
