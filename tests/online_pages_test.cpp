@@ -657,11 +657,26 @@ TEST(OnlinePagesInspector, ShowsTheOutputTabOfAKorvant10WithItsFourReads) {
                     R"({"item":"Tab_s_func5_ONLINE"},{"item":"Tab_s_func12_ONLINE"},{"item":"Tab_s_func14_ONLINE"},)"
                     R"({"item":"Tab_s_func6_ONLINE"},{"item":"Tab_s_func2_ONLINE"}]})"))
         << output;
+    // The reads in their place among the library calls: after the mass-flow
+    // tab, the model variant and the ident number for a Korvant 10, then
+    // both again for a Korvant 30, which adds nothing.
     EXPECT_NE(std::string::npos,
-              output.find(R"("requests":["getObjectStore","getVariableValue phys_measid","getObjectStore",)"
-                          R"("getVariableValue phys_ident_number","getObjectStore","getVariableValue phys_measid",)"
-                          R"("getObjectStore","getVariableValue phys_ident_number"]})"))
+              output.find(R"x("CDDMenuItemList.Add(Tab_s_func5_ONLINE,-1,-1)","delete CDDMenuItem",)x"
+                          R"x("host: getObjectStore","host: getVariableValue phys_measid",)x"
+                          R"x("host: getObjectStore","host: getVariableValue phys_ident_number",)x"
+                          R"x("new CDDMenuItem(Tab_s_func12_ONLINE)")x"))
         << output;
+    EXPECT_NE(std::string::npos,
+              output.find(R"x("CDDMenuItemList.Add(Tab_s_func2_ONLINE,-1,-1)","delete CDDMenuItem",)x"
+                          R"x("host: getObjectStore","host: getVariableValue phys_measid",)x"
+                          R"x("host: getObjectStore","host: getVariableValue phys_ident_number",)x"
+                          R"x("CDDMenu[Tab_s_output_ONLINE].putAccess(0)")x"))
+        << output;
+    size_t reads = 0;
+    for (size_t at = output.find("host: getVariableValue"); at != std::string::npos;
+         at = output.find("host: getVariableValue", at + 1))
+        ++reads;
+    EXPECT_EQ(4u, reads);
 }
 #endif
 
