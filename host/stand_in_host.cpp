@@ -192,6 +192,8 @@ StandInStore::~StandInStore() {
 
 void StandInStore::clearReceived() {
     ddlib::CallLog::Suppress quiet;
+    byName_.clear();
+    byId_.clear();
     objects_.clear();
     transactions_.clear();
     dependents_.clear();
@@ -201,7 +203,10 @@ void StandInStore::addObject(CDDObject* object) {
     host_.request("addObject " + (object ? nameOf(object->getcDefinition()) : std::string("(null)")));
     if (!object) return;
     ddlib::CallLog::Suppress quiet;
-    objects_.emplace_back(object->clone());
+    const CDDObject* copy = objects_.emplace_back(object->clone()).get();
+    // The first object received under a name or identifier is the one found.
+    byName_.emplace(copy->getcDefinition()->nameBytes(), copy);
+    byId_.emplace(copy->getcDefinition()->getID(), copy);
 }
 
 void StandInStore::putTransactionRequest(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
@@ -247,15 +252,13 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
 }
 
 const CDDObject* StandInStore::received(const std::string& name) const {
-    for (const auto& object : objects_)
-        if (object->getcDefinition()->nameBytes() == name) return object.get();
-    return nullptr;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const CDDObject* StandInStore::received(int32_t id) const {
-    for (const auto& object : objects_)
-        if (object->getcDefinition()->getID() == id) return object.get();
-    return nullptr;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }
 
 void StandInStore::completeMembers(CDDCollection& collection) const {
@@ -266,8 +269,9 @@ void StandInStore::completeMembers(CDDCollection& collection) const {
         members = own->items();
     } else {
         for (const KnownMember& known : host_.knownMembers()) {
+            if (known.collection != name) continue;
             const CDDObject* item = received(known.item);
-            if (known.collection != name || !item) continue;
+            if (!item) continue;
             CDDMember& member = members.emplace_back(CStrPP(known.member.c_str()));
             member.putDefinition(*item->getcDefinition());
             member.putDescription(CStrPP(known.description.c_str()));
@@ -560,7 +564,7 @@ void StandInHost::fillThroughModule(int context, CDDObject* object,
 
 void StandInHost::noteRuntimeCall(const std::string& entry) {
     runtimeCalls_.push_back(entry);
-    ddlib::CallLog::note("runtime: " + entry);
+    if (ddlib::CallLog::enabled()) ddlib::CallLog::note("runtime: " + entry);
 }
 
 std::vector<std::string> StandInHost::replyVariables(const std::string& command) const {
@@ -580,7 +584,7 @@ void StandInHost::request(const std::string& entry) {
     if (internalFills_ > 0) return;
     std::string operation = entry.substr(0, entry.find(' '));
     requests_.push_back(entry);
-    ddlib::CallLog::note("host: " + entry);
+    if (ddlib::CallLog::enabled()) ddlib::CallLog::note("host: " + entry);
     int n = ++counts_[operation];
     auto it = throwAt_.find(operation);
     if (it != throwAt_.end() && it->second == n) throw HostError("host refused " + entry);

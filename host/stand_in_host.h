@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,9 @@ private:
 
     StandInHost& host_;
     std::vector<std::unique_ptr<CDDObject>> objects_;
+    // The objects received, by name and by identifier.
+    std::unordered_map<std::string, const CDDObject*> byName_;
+    std::unordered_map<int32_t, const CDDObject*> byId_;
     std::vector<TransactionRecord> transactions_;
     std::vector<DependentsRecord> dependents_;
 };

@@ -1,17 +1,15 @@
 #include "ddobjects.h"
 
 #include "json.h"
+#include "trace_text.h"
 
 #include <string>
 
 using ddlib::CallLog;
-using ddlib::quote;
+using ddlib::entry::Quoted;
+using ddlib::entry::record;
 
 namespace {
-
-void record(const std::string& entry) {
-    if (CallLog::enabled()) CallLog::record(entry);
-}
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
@@ -61,8 +59,7 @@ CDDDefinition::CDDDefinition(Part) { original_.value = false; }
 
 CDDDefinition::CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind)
     : id_(id), name_(name), kind_(kind) {
-    record("new CDDDefinition(" + std::to_string(id) + "," + quote(name.bytes()) + "," +
-           std::to_string(kind) + ")");
+    record("new CDDDefinition(", id, ",", Quoted{name.bytes()}, ",", kind, ")");
 }
 
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
@@ -89,8 +86,7 @@ CDDDefinitionList::~CDDDefinitionList() {
     if (original_) record("delete CDDDefinitionList");
 }
 void CDDDefinitionList::Add(const CDDDefinition& definition, DDLong before, DDLong after) {
-    record("CDDDefinitionList.Add(" + definition.nameBytes() + "," + std::to_string(before) + "," +
-           std::to_string(after) + ")");
+    record("CDDDefinitionList.Add(", definition.nameBytes(), ",", before, ",", after, ")");
     items_.push_back(definition);
 }
 
@@ -100,7 +96,7 @@ CDDDefinitionSet::~CDDDefinitionSet() {
     if (original_) record("delete CDDDefinitionSet");
 }
 void CDDDefinitionSet::Insert(const CDDDefinition& definition) {
-    record("CDDDefinitionSet.Insert(" + definition.nameBytes() + ")");
+    record("CDDDefinitionSet.Insert(", definition.nameBytes(), ")");
     items_.push_back(definition);
 }
 
@@ -110,13 +106,13 @@ CDDVariableDefinitionSet::~CDDVariableDefinitionSet() {
     if (original_) record("delete CDDVariableDefinitionSet");
 }
 void CDDVariableDefinitionSet::Insert(const CDDDefinition& definition) {
-    record("CDDVariableDefinitionSet.Insert(" + definition.nameBytes() + ")");
+    record("CDDVariableDefinitionSet.Insert(", definition.nameBytes(), ")");
     items_.push_back(definition);
 }
 
 CDDTransactionRef::CDDTransactionRef(int transaction, const CDDDefinition& command)
     : transaction_(transaction), command_(command) {
-    record("new CDDTransactionRef(" + std::to_string(transaction) + "," + command.nameBytes() + ")");
+    record("new CDDTransactionRef(", transaction, ",", command.nameBytes(), ")");
 }
 CDDTransactionRef::CDDTransactionRef(const CDDTransactionRef& other) = default;
 CDDTransactionRef::~CDDTransactionRef() {
@@ -132,12 +128,12 @@ CDDObject::~CDDObject() = default;
 
 const CDDDefinition* CDDObject::getcDefinition() const { return &definition_; }
 CDDDefinition* CDDObject::getDefinition() {
-    logCall("getDefinition", "");
+    logCall("getDefinition");
     return &definition_;
 }
 
 void CDDObject::putAttributesAvailable(bool available) {
-    logCall("putAttributesAvailable", boolText(available));
+    logCall("putAttributesAvailable", available);
     available_ = available;
 }
 
@@ -145,8 +141,9 @@ std::string CDDObject::logName() const {
     return std::string(className()) + "[" + definition_.nameBytes() + "]";
 }
 
-void CDDObject::logCall(const char* operation, const std::string& arguments) const {
-    if (CallLog::enabled()) CallLog::record(logName() + "." + operation + "(" + arguments + ")");
+template <class... Arguments>
+void CDDObject::logCall(const char* operation, const Arguments&... arguments) const {
+    if (CallLog::enabled()) CallLog::record(ddlib::entry::text(logName(), ".", operation, "(", arguments..., ")"));
 }
 
 void CDDObject::logNew() const {
@@ -174,7 +171,7 @@ CDDVariableClass::CDDVariableClass(const CDDVariableClass& other) = default;
 CDDVariableClass::~CDDVariableClass() = default;
 
 void CDDVariableClass::putClassInfo(enumDDVariableClassType code, bool on) {
-    record("CDDVariableClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
+    record("CDDVariableClass.putClassInfo(", code, ",", on, ")");
     flags_[code] = on;
 }
 
@@ -188,7 +185,7 @@ CDDMethodClass::CDDMethodClass(const CDDMethodClass& other) = default;
 CDDMethodClass::~CDDMethodClass() = default;
 
 void CDDMethodClass::putClassInfo(enumDDMethodClass code, bool on) {
-    record("CDDMethodClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
+    record("CDDMethodClass.putClassInfo(", code, ",", on, ")");
     flags_[code] = on;
 }
 
@@ -217,23 +214,26 @@ CDDVariable::~CDDVariable() {
 }
 
 void CDDVariable::setTypeInfo(CDDType* type) {
-    logCall("setTypeInfo", type ? "CDDType(" + std::to_string(type->getType()) + ")" : "null");
+    if (type)
+        logCall("setTypeInfo", "CDDType(", type->getType(), ")");
+    else
+        logCall("setTypeInfo", "null");
     if (type_ != type) delete type_;
     type_ = type;
 }
 
 void CDDVariable::putHandling(enumDDVariableHandlingType code, bool on) {
-    logCall("putHandling", std::to_string(code) + "," + boolText(on));
+    logCall("putHandling", code, ",", on);
     handling_[code] = on;
 }
 
 CDDType* CDDVariable::getTypeInfo() {
-    logCall("getTypeInfo", "");
+    logCall("getTypeInfo");
     return type_;
 }
 
 CDDVariableClass* CDDVariable::getClass() {
-    logCall("getClass", "");
+    logCall("getClass");
     return &classes_;
 }
 
@@ -243,17 +243,17 @@ bool CDDVariable::handling(enumDDVariableHandlingType code) const {
 }
 
 void CDDVariable::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    logCall("putLabel", Quoted{label.bytes()});
     label_ = label.bytes();
 }
 
 void CDDVariable::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    logCall("putHelp", Quoted{help.bytes()});
     help_ = help.bytes();
 }
 
 void CDDVariable::putConstantUnit(const CStrPP& unit) {
-    logCall("putConstantUnit", quote(unit.bytes()));
+    logCall("putConstantUnit", Quoted{unit.bytes()});
     constantUnit_ = unit.bytes();
 }
 
@@ -313,17 +313,17 @@ CDDBlock::~CDDBlock() { logDelete(); }
 CDDObject* CDDBlock::clone() const { return new CDDBlock(*this); }
 
 void CDDBlock::putType(enumDDBlockType type) {
-    logCall("putType", std::to_string(type));
+    logCall("putType", type);
     type_ = type;
 }
 
 void CDDBlock::putNumber(int32_t number) {
-    logCall("putNumber", std::to_string(number));
+    logCall("putNumber", number);
     number_ = number;
 }
 
 void CDDBlock::putBlockKind(enumDDBlockKind kind) {
-    logCall("putBlockKind", std::to_string(kind));
+    logCall("putBlockKind", kind);
     kind_ = kind;
 }
 
@@ -349,18 +349,18 @@ CDDCollection::~CDDCollection() {
 }
 
 void CDDCollection::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    logCall("putLabel", Quoted{label.bytes()});
     label_ = label.bytes();
 }
 
 void CDDCollection::setMemberSet(CDDMemberSet* members) {
-    logCall("setMemberSet", "");
+    logCall("setMemberSet");
     if (members_ != members) delete members_;
     members_ = members;
 }
 
 CDDMemberSet* CDDCollection::getMemberSet() {
-    logCall("getMemberSet", "");
+    logCall("getMemberSet");
     return members_;
 }
 
@@ -397,13 +397,13 @@ void CDDUnit::putUnit(const CDDDefinition& unit) {
 }
 
 void CDDUnit::setReread(CDDVariableDefinitionSet* variables) {
-    logCall("setReread", "");
+    logCall("setReread");
     if (reread_ != variables) delete reread_;
     reread_ = variables;
 }
 
 CDDVariableDefinitionSet* CDDUnit::getReread() {
-    logCall("getReread", "");
+    logCall("getReread");
     return reread_;
 }
 
@@ -429,24 +429,24 @@ CDDRefresh::~CDDRefresh() {
 }
 
 void CDDRefresh::setReread(CDDVariableDefinitionSet* variables) {
-    logCall("setReread", "");
+    logCall("setReread");
     if (reread_ != variables) delete reread_;
     reread_ = variables;
 }
 
 void CDDRefresh::setChanged(CDDVariableDefinitionSet* variables) {
-    logCall("setChanged", "");
+    logCall("setChanged");
     if (changed_ != variables) delete changed_;
     changed_ = variables;
 }
 
 CDDVariableDefinitionSet* CDDRefresh::getReread() {
-    logCall("getReread", "");
+    logCall("getReread");
     return reread_;
 }
 
 CDDVariableDefinitionSet* CDDRefresh::getChanged() {
-    logCall("getChanged", "");
+    logCall("getChanged");
     return changed_;
 }
 
@@ -463,27 +463,27 @@ CDDMethod::CDDMethod(const CDDMethod& other) = default;
 CDDMethod::~CDDMethod() { logDelete(); }
 
 CDDMethodClass* CDDMethod::getClass() {
-    logCall("getClass", "");
+    logCall("getClass");
     return &classes_;
 }
 
 void CDDMethod::putValidity(bool valid) {
-    logCall("putValidity", boolText(valid));
+    logCall("putValidity", valid);
     validity_ = valid;
 }
 
 void CDDMethod::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    logCall("putLabel", Quoted{label.bytes()});
     label_ = label.bytes();
 }
 
 void CDDMethod::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    logCall("putHelp", Quoted{help.bytes()});
     help_ = help.bytes();
 }
 
 void CDDMethod::putAccess(enumDDAccessType access) {
-    logCall("putAccess", std::to_string(access));
+    logCall("putAccess", access);
     access_ = access;
 }
 
@@ -516,28 +516,28 @@ CDDMenu::~CDDMenu() {
 }
 
 void CDDMenu::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    logCall("putLabel", Quoted{label.bytes()});
     label_ = label.bytes();
 }
 
 void CDDMenu::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    logCall("putHelp", Quoted{help.bytes()});
     help_ = help.bytes();
 }
 
 void CDDMenu::putAccess(enumDDAccessType access) {
-    logCall("putAccess", std::to_string(access));
+    logCall("putAccess", access);
     access_ = access;
 }
 
 void CDDMenu::setMenuItems(CDDMenuItemList* items) {
-    logCall("setMenuItems", "");
+    logCall("setMenuItems");
     if (items_ != items) delete items_;
     items_ = items;
 }
 
 CDDMenuItemList* CDDMenu::getMenuItems() {
-    logCall("getMenuItems", "");
+    logCall("getMenuItems");
     return items_;
 }
 
@@ -584,30 +584,36 @@ void CDDCommand::putBlock(const CDDBlock& block) {
 }
 
 void CDDCommand::setIndex(CDDIndex* index) {
-    logCall("setIndex", index ? std::to_string(index->getIndex()) : "null");
+    if (index)
+        logCall("setIndex", index->getIndex());
+    else
+        logCall("setIndex", "null");
     if (index_ != index) delete index_;
     index_ = index;
 }
 
 void CDDCommand::setSlot(CDDSlot* slot) {
-    logCall("setSlot", slot ? std::to_string(slot->getSlot()) : "null");
+    if (slot)
+        logCall("setSlot", slot->getSlot());
+    else
+        logCall("setSlot", "null");
     if (slot_ != slot) delete slot_;
     slot_ = slot;
 }
 
 void CDDCommand::setTransactionSet(CDDTransactionSet* transactions) {
-    logCall("setTransactionSet", "");
+    logCall("setTransactionSet");
     if (transactions_ != transactions) delete transactions_;
     transactions_ = transactions;
 }
 
 CDDTransactionSet* CDDCommand::getTransactionSet() {
-    logCall("getTransactionSet", "");
+    logCall("getTransactionSet");
     return transactions_;
 }
 
 void CDDCommand::putOperation(enumDDCommandOperationType operation) {
-    logCall("putOperation", std::to_string(operation));
+    logCall("putOperation", operation);
     operation_ = operation;
 }
 

@@ -65,7 +65,10 @@ public:
     std::string logName() const;
 
 protected:
-    void logCall(const char* operation, const std::string& arguments) const;
+    // Records "Class[name].operation(arguments)" where the call log is on;
+    // the arguments are pieces of the entry, formatted only then.
+    template <class... Arguments>
+    void logCall(const char* operation, const Arguments&... arguments) const;
     void logNew() const;
     void logDelete() const;
 

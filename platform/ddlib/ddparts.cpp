@@ -1,15 +1,14 @@
 #include "ddparts.h"
 
 #include "json.h"
+#include "trace_text.h"
 
-using ddlib::CallLog;
-using ddlib::quote;
+using ddlib::entry::Described;
+using ddlib::entry::Quoted;
+using ddlib::entry::Real;
+using ddlib::entry::record;
 
 namespace {
-
-void record(const std::string& entry) {
-    if (CallLog::enabled()) CallLog::record(entry);
-}
 
 std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
 
@@ -49,17 +48,17 @@ CDDEnumerator::~CDDEnumerator() {
 }
 
 void CDDEnumerator::putValue(DDLong value) {
-    record("CDDEnumerator.putValue(" + std::to_string(value) + ")");
+    record("CDDEnumerator.putValue(", value, ")");
     value_ = static_cast<int32_t>(value);
 }
 
 void CDDEnumerator::putDescription(const CStrPP& description) {
-    record("CDDEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    record("CDDEnumerator.putDescription(", Quoted{description.bytes()}, ")");
     description_ = description;
 }
 
 void CDDEnumerator::putHelp(const CStrPP& help) {
-    record("CDDEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    record("CDDEnumerator.putHelp(", Quoted{help.bytes()}, ")");
     help_ = help;
 }
 
@@ -69,7 +68,7 @@ void CDDEnumerator::describe(std::string& json) const {
 }
 
 CDDBitEnumerator::CDDBitEnumerator(DDLong mask) : mask_(static_cast<int32_t>(mask)) {
-    record("new CDDBitEnumerator(" + std::to_string(mask_) + ")");
+    record("new CDDBitEnumerator(", mask_, ")");
 }
 CDDBitEnumerator::CDDBitEnumerator(const CDDBitEnumerator& other) = default;
 CDDBitEnumerator::~CDDBitEnumerator() {
@@ -77,17 +76,17 @@ CDDBitEnumerator::~CDDBitEnumerator() {
 }
 
 void CDDBitEnumerator::putDescription(const CStrPP& description) {
-    record("CDDBitEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    record("CDDBitEnumerator.putDescription(", Quoted{description.bytes()}, ")");
     description_ = description;
 }
 
 void CDDBitEnumerator::putHelp(const CStrPP& help) {
-    record("CDDBitEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    record("CDDBitEnumerator.putHelp(", Quoted{help.bytes()}, ")");
     help_ = help;
 }
 
 void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
-    record("CDDBitEnumerator.putMethod(" + method.nameBytes() + ")");
+    record("CDDBitEnumerator.putMethod(", method.nameBytes(), ")");
     method_ = method;
 }
 
@@ -99,7 +98,7 @@ void CDDBitEnumerator::describe(std::string& json) const {
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : value_(value) {
-    record("new CDDDedicatedValue(" + value.describe() + ")");
+    record("new CDDDedicatedValue(", Described{value}, ")");
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
 CDDDedicatedValue::~CDDDedicatedValue() {
@@ -107,12 +106,12 @@ CDDDedicatedValue::~CDDDedicatedValue() {
 }
 
 void CDDDedicatedValue::putDescription(const CStrPP& description) {
-    record("CDDDedicatedValue.putDescription(" + quote(description.bytes()) + ")");
+    record("CDDDedicatedValue.putDescription(", Quoted{description.bytes()}, ")");
     description_ = description;
 }
 
 void CDDDedicatedValue::putHelp(const CStrPP& help) {
-    record("CDDDedicatedValue.putHelp(" + quote(help.bytes()) + ")");
+    record("CDDDedicatedValue.putHelp(", Quoted{help.bytes()}, ")");
     help_ = help;
 }
 
@@ -133,64 +132,64 @@ CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
 
 // --- Type ----------------------------------------------------------------------
 
-CDDType::CDDType(enumDDVariableType type) : type_(type) { record("new CDDType(" + std::to_string(type) + ")"); }
+CDDType::CDDType(enumDDVariableType type) : type_(type) { record("new CDDType(", type, ")"); }
 CDDType::CDDType(const CDDType& other) = default;
 CDDType::~CDDType() {
     if (original_) record("delete CDDType");
 }
 
 void CDDType::putSize(int32_t size) {
-    record("CDDType.putSize(" + std::to_string(size) + ")");
+    record("CDDType.putSize(", size, ")");
     size_ = size;
 }
 
 void CDDType::putScalingFactor(double factor) {
-    record("CDDType.putScalingFactor(" + ddlib::doubleText(factor) + ")");
+    record("CDDType.putScalingFactor(", Real{factor}, ")");
     scalingFactor_ = factor;
 }
 
 void CDDType::putDisplayFormat(const CStrPP& format) {
-    record("CDDType.putDisplayFormat(" + quote(format.bytes()) + ")");
+    record("CDDType.putDisplayFormat(", Quoted{format.bytes()}, ")");
     displayFormats_.push_back(format.bytes());
 }
 
 void CDDType::putEditFormat(const CStrPP& format) {
-    record("CDDType.putEditFormat(" + quote(format.bytes()) + ")");
+    record("CDDType.putEditFormat(", Quoted{format.bytes()}, ")");
     editFormats_.push_back(format.bytes());
 }
 
 void CDDType::putMaxRangeNo(int32_t range) {
-    record("CDDType.putMaxRangeNo(" + std::to_string(range) + ")");
+    record("CDDType.putMaxRangeNo(", range, ")");
     maxRangeNo_ = range;
 }
 
 void CDDType::putMinValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMinValues(" + std::to_string(range) + "," + value.describe() + ")");
+    record("CDDType.putMinValues(", range, ",", Described{value}, ")");
     minValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMaxValues(" + std::to_string(range) + "," + value.describe() + ")");
+    record("CDDType.putMaxValues(", range, ",", Described{value}, ")");
     maxValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxEnumIndex(DDLong index) {
-    record("CDDType.putMaxEnumIndex(" + std::to_string(index) + ")");
+    record("CDDType.putMaxEnumIndex(", index, ")");
     maxEnumIndex_ = static_cast<int32_t>(index);
 }
 
 void CDDType::putMaxBitEnumIndex(DDLong index) {
-    record("CDDType.putMaxBitEnumIndex(" + std::to_string(index) + ")");
+    record("CDDType.putMaxBitEnumIndex(", index, ")");
     maxBitEnumIndex_ = static_cast<int32_t>(index);
 }
 
 void CDDType::putDefaultValue(const CDDCommonVariant& value) {
-    record("CDDType.putDefaultValue(" + value.describe() + ")");
+    record("CDDType.putDefaultValue(", Described{value}, ")");
     defaultValue_ = value;
 }
 
 void CDDType::putInitialValue(const CDDCommonVariant& value) {
-    record("CDDType.putInitialValue(" + value.describe() + ")");
+    record("CDDType.putInitialValue(", Described{value}, ")");
     initialValue_ = value;
 }
 
@@ -249,13 +248,13 @@ void CDDType::describe(std::string& json) const {
 
 // --- Command layout ----------------------------------------------------------
 
-CDDIndex::CDDIndex(DDLong index) : index_(static_cast<int32_t>(index)) { record("new CDDIndex(" + std::to_string(index) + ")"); }
+CDDIndex::CDDIndex(DDLong index) : index_(static_cast<int32_t>(index)) { record("new CDDIndex(", index, ")"); }
 CDDIndex::CDDIndex(const CDDIndex& other) = default;
 CDDIndex::~CDDIndex() {
     if (original_) record("delete CDDIndex");
 }
 
-CDDSlot::CDDSlot(DDLong slot) : slot_(static_cast<int32_t>(slot)) { record("new CDDSlot(" + std::to_string(slot) + ")"); }
+CDDSlot::CDDSlot(DDLong slot) : slot_(static_cast<int32_t>(slot)) { record("new CDDSlot(", slot, ")"); }
 CDDSlot::CDDSlot(const CDDSlot& other) = default;
 CDDSlot::~CDDSlot() {
     if (original_) record("delete CDDSlot");
@@ -266,7 +265,7 @@ CDDReference::CDDReference(const CDDReference& other) = default;
 CDDReference::~CDDReference() = default;
 
 void CDDReference::putDefinition(const CDDDefinition& definition) {
-    record("CDDReference.putDefinition(" + definition.nameBytes() + ")");
+    record("CDDReference.putDefinition(", definition.nameBytes(), ")");
     definition_ = definition;
 }
 
@@ -277,7 +276,7 @@ CDDDataItem::~CDDDataItem() {
 }
 
 void CDDDataItem::putKind(enumDDDataItemType kind) {
-    record("CDDDataItem.putKind(" + std::to_string(kind) + ")");
+    record("CDDDataItem.putKind(", kind, ")");
     kind_ = kind;
 }
 
@@ -287,12 +286,12 @@ CDDReference* CDDDataItem::getReference() {
 }
 
 void CDDDataItem::putMask(DDLong mask) {
-    record("CDDDataItem.putMask(" + std::to_string(mask) + ")");
+    record("CDDDataItem.putMask(", mask, ")");
     mask_ = static_cast<int32_t>(mask);
 }
 
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
-    record("CDDDataItem.putConstantValue(" + value.describe() + ")");
+    record("CDDDataItem.putConstantValue(", Described{value}, ")");
     constant_ = value;
 }
 
@@ -312,12 +311,12 @@ CDDDataItemList::~CDDDataItemList() {
 }
 
 void CDDDataItemList::Add(const CDDDataItem& item, DDLong before, DDLong after) {
-    record("CDDDataItemList.Add(" + std::to_string(before) + "," + std::to_string(after) + ")");
+    record("CDDDataItemList.Add(", before, ",", after, ")");
     items_.push_back(item);
 }
 
 CDDTransaction::CDDTransaction(int number) : number_(number) {
-    record("new CDDTransaction(" + std::to_string(number) + ")");
+    record("new CDDTransaction(", number, ")");
 }
 
 CDDTransaction::CDDTransaction(const CDDTransaction& other)
@@ -377,7 +376,7 @@ CDDTransactionSet::~CDDTransactionSet() {
 }
 
 void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
-    record("CDDTransactionSet.Insert(" + std::to_string(transaction.getNumber()) + ")");
+    record("CDDTransactionSet.Insert(", transaction.getNumber(), ")");
     items_.push_back(transaction);
 }
 
@@ -385,7 +384,7 @@ void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
 
 CDDMenuItem::CDDMenuItem() : item_(CDDDefinition::Part{}) { record("new CDDMenuItem()"); }
 CDDMenuItem::CDDMenuItem(const CDDDefinition& item) : item_(item) {
-    record("new CDDMenuItem(" + item.nameBytes() + ")");
+    record("new CDDMenuItem(", item.nameBytes(), ")");
 }
 CDDMenuItem::CDDMenuItem(const CDDMenuItem& other) = default;
 CDDMenuItem::~CDDMenuItem() {
@@ -393,22 +392,22 @@ CDDMenuItem::~CDDMenuItem() {
 }
 
 void CDDMenuItem::putDefinition(const CDDDefinition& item) {
-    record("CDDMenuItem.putDefinition(" + item.nameBytes() + ")");
+    record("CDDMenuItem.putDefinition(", item.nameBytes(), ")");
     item_ = item;
 }
 
 void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification, bool on) {
-    record("CDDMenuItem.putQualification(" + std::to_string(qualification) + "," + (on ? "true" : "false") + ")");
+    record("CDDMenuItem.putQualification(", qualification, ",", on, ")");
     qualifications_[qualification] = on;
 }
 
 void CDDMenuItem::putDescription(const CStrPP& description) {
-    record("CDDMenuItem.putDescription(" + quote(description.bytes()) + ")");
+    record("CDDMenuItem.putDescription(", Quoted{description.bytes()}, ")");
     description_ = description.bytes();
 }
 
 void CDDMenuItem::putHelp(const CStrPP& help) {
-    record("CDDMenuItem.putHelp(" + quote(help.bytes()) + ")");
+    record("CDDMenuItem.putHelp(", Quoted{help.bytes()}, ")");
     help_ = help.bytes();
 }
 
@@ -427,31 +426,30 @@ CDDMenuItemList::~CDDMenuItemList() {
 }
 
 void CDDMenuItemList::Add(const CDDMenuItem& item, DDLong before, DDLong after) {
-    record("CDDMenuItemList.Add(" + item.getItem().nameBytes() + "," + std::to_string(before) + "," +
-           std::to_string(after) + ")");
+    record("CDDMenuItemList.Add(", item.getItem().nameBytes(), ",", before, ",", after, ")");
     items_.push_back(item);
 }
 
 // --- Collection members ------------------------------------------------------
 
-CDDMember::CDDMember(CStrPP name) : name_(name) { record("new CDDMember(" + quote(name_.bytes()) + ")"); }
+CDDMember::CDDMember(CStrPP name) : name_(name) { record("new CDDMember(", Quoted{name_.bytes()}, ")"); }
 CDDMember::CDDMember(const CDDMember& other) = default;
 CDDMember::~CDDMember() {
     if (original_) record("delete CDDMember");
 }
 
 void CDDMember::putDefinition(const CDDDefinition& definition) {
-    record("CDDMember.putDefinition(" + definition.nameBytes() + ")");
+    record("CDDMember.putDefinition(", definition.nameBytes(), ")");
     definition_ = definition;
 }
 
 void CDDMember::putDescription(const CStrPP& description) {
-    record("CDDMember.putDescription(" + quote(description.bytes()) + ")");
+    record("CDDMember.putDescription(", Quoted{description.bytes()}, ")");
     description_ = description;
 }
 
 void CDDMember::putHelp(const CStrPP& help) {
-    record("CDDMember.putHelp(" + quote(help.bytes()) + ")");
+    record("CDDMember.putHelp(", Quoted{help.bytes()}, ")");
     help_ = help;
 }
 
@@ -479,7 +477,7 @@ CDDMemberSet::~CDDMemberSet() {
 }
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
-    record("CDDMemberSet.getItem(" + quote(name.bytes()) + ")");
+    record("CDDMemberSet.getItem(", Quoted{name.bytes()}, ")");
     for (CDDMember& member : ownItems())
         if (member.name().bytes() == name.bytes()) return &member;
     return nullptr;
@@ -494,6 +492,6 @@ CVBCollection::~CVBCollection() {
 }
 
 void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) {
-    record("CVBCollection.Add(" + quote(name.bytes()) + "," + value.describe() + ")");
+    record("CVBCollection.Add(", Quoted{name.bytes()}, ",", Described{value}, ")");
     items_.emplace_back(name, value);
 }

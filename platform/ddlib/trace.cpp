@@ -11,7 +11,6 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    bool enabled = false;
     // Each entry with whether it is a note.
     std::vector<std::pair<std::string, bool>> entries;
 };
@@ -21,32 +20,29 @@ LogState& logState() {
     return state;
 }
 
+// Whether the log is on: read on every library call, so a plain flag of its
+// own, set before anything runs.
+constinit std::atomic<bool> logOn{false};
+
 thread_local int suppressDepth = 0;
 
-struct CountState {
-    std::mutex mutex;
-    std::map<std::string, int64_t> counts;
-};
+// The counters, newest first. Only making a counter takes the lock; counting
+// and reading walk the list, whose links never change once made.
+constinit std::atomic<LiveCount::Counter*> counters{nullptr};
 
-CountState& countState() {
-    static CountState state;
-    return state;
+std::mutex& counterMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 }  // namespace
 
-void CallLog::enable() {
-    std::lock_guard<std::mutex> lock(logState().mutex);
-    logState().enabled = true;
-}
+void CallLog::enable() { logOn.store(true, std::memory_order_relaxed); }
 
-void CallLog::disable() {
-    std::lock_guard<std::mutex> lock(logState().mutex);
-    logState().enabled = false;
-}
+void CallLog::disable() { logOn.store(false, std::memory_order_relaxed); }
 
 bool CallLog::enabled() {
-    return logState().enabled && suppressDepth == 0;
+    return logOn.load(std::memory_order_relaxed) && suppressDepth == 0;
 }
 
 void CallLog::clear() {
@@ -84,34 +80,41 @@ void CallLog::note(std::string entry) {
 CallLog::Suppress::Suppress() { ++suppressDepth; }
 CallLog::Suppress::~Suppress() { --suppressDepth; }
 
-void LiveCount::increment(const char* className) {
-    std::lock_guard<std::mutex> lock(countState().mutex);
-    ++countState().counts[className];
-}
-
-void LiveCount::decrement(const char* className) {
-    std::lock_guard<std::mutex> lock(countState().mutex);
-    --countState().counts[className];
+LiveCount::Counter& LiveCount::counter(const char* className) {
+    std::lock_guard<std::mutex> lock(counterMutex());
+    for (Counter* c = counters.load(std::memory_order_acquire); c; c = c->next)
+        if (std::strcmp(c->name, className) == 0) return *c;
+    // Never freed: a counter outlives every object it counts. It keeps its
+    // own copy of the name, which may live in a module unloaded later.
+    const size_t size = std::strlen(className) + 1;
+    char* name = new char[size];
+    std::memcpy(name, className, size);
+    Counter* made = new Counter{name};
+    made->next = counters.load(std::memory_order_relaxed);
+    counters.store(made, std::memory_order_release);
+    return *made;
 }
 
 std::vector<std::pair<std::string, int64_t>> LiveCount::nonZero() {
-    std::lock_guard<std::mutex> lock(countState().mutex);
+    std::map<std::string, int64_t> counts;
+    for (Counter* c = counters.load(std::memory_order_acquire); c; c = c->next)
+        counts[c->name] += c->live.load(std::memory_order_relaxed);
     std::vector<std::pair<std::string, int64_t>> result;
-    for (const auto& [name, count] : countState().counts)
+    for (const auto& [name, count] : counts)
         if (count != 0) result.emplace_back(name, count);
     return result;
 }
 
 int64_t LiveCount::of(const char* className) {
-    std::lock_guard<std::mutex> lock(countState().mutex);
-    auto it = countState().counts.find(className);
-    return it == countState().counts.end() ? 0 : it->second;
+    for (Counter* c = counters.load(std::memory_order_acquire); c; c = c->next)
+        if (std::strcmp(c->name, className) == 0) return c->live.load(std::memory_order_relaxed);
+    return 0;
 }
 
 int64_t LiveCount::total() {
-    std::lock_guard<std::mutex> lock(countState().mutex);
     int64_t sum = 0;
-    for (const auto& entry : countState().counts) sum += entry.second;
+    for (Counter* c = counters.load(std::memory_order_acquire); c; c = c->next)
+        sum += c->live.load(std::memory_order_relaxed);
     return sum;
 }
 

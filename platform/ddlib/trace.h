@@ -1,10 +1,14 @@
 // Diagnostics of the object-model library stand-in: an ordered log of the
 // calls made on library objects (off unless a test or tool turns it on) and a
-// live-instance count per class, so that leaks and double deletes show.
+// live-instance count per class, so that leaks and double deletes show. Both
+// stay off the library's hot path: while the log is off a call pays one check
+// and formats nothing, and a count is one atomic addition on the class's own
+// counter.
 #pragma once
 
 #include "ddlib_api.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -46,8 +50,17 @@ public:
 // Live instances per library class.
 class DDLIB_API LiveCount {
 public:
-    static void increment(const char* className);
-    static void decrement(const char* className);
+    // One class's count of live instances. Counters are made once and never
+    // freed (objects that outlive everything else still count down).
+    struct Counter {
+        const char* name;
+        std::atomic<int64_t> live{0};
+        Counter* next = nullptr;
+    };
+    // The counter of the class named `className`, made and listed the first
+    // time the name is asked for; the same counter every later time, from
+    // whichever shared object asks.
+    static Counter& counter(const char* className);
     // Classes whose count is not zero, with their count (negative means a
     // double delete).
     static std::vector<std::pair<std::string, int64_t>> nonZero();
@@ -78,11 +91,17 @@ struct DDOriginal {
 // Counts one class's instances. Every library class holds one as a member
 // and names itself in a static `ddClassName`, so constructions and
 // destructions of every class are counted (a derived object counts under its
-// base class too).
+// base class too). The class's counter is looked up by name once, at the
+// first construction; after that a count is one relaxed atomic addition.
 template <class T>
 struct DDCounted {
-    DDCounted() { ddlib::LiveCount::increment(T::ddClassName); }
-    DDCounted(const DDCounted&) { ddlib::LiveCount::increment(T::ddClassName); }
+    DDCounted() { live().fetch_add(1, std::memory_order_relaxed); }
+    DDCounted(const DDCounted&) { live().fetch_add(1, std::memory_order_relaxed); }
     DDCounted& operator=(const DDCounted&) { return *this; }
-    ~DDCounted() { ddlib::LiveCount::decrement(T::ddClassName); }
+    ~DDCounted() { live().fetch_sub(1, std::memory_order_relaxed); }
+
+    static std::atomic<int64_t>& live() {
+        static ddlib::LiveCount::Counter& counter = ddlib::LiveCount::counter(T::ddClassName);
+        return counter.live;
+    }
 };
