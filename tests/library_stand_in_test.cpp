@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -121,6 +124,27 @@ TEST(Objects, SetOperationsTakeOverAndListsCopy) {
     set.Insert(definition);
     set.Insert(definition);
     EXPECT_EQ(2u, set.items().size());
+}
+
+// Every shared object that builds library objects (the library, the module,
+// a host) asks for a class's counter once, with its own copy of the class
+// name: all of them count on the one counter of that name, which keeps its
+// own copy of the name for when the asker's is gone.
+TEST(LiveCounts, OneCounterPerClassWhoeverAsks) {
+    std::string libraryCopy = "OnlyInThisTest", moduleCopy = "OnlyInThisTest";
+    ddlib::LiveCount::Counter& counter = ddlib::LiveCount::counter(libraryCopy.c_str());
+    EXPECT_EQ(&counter, &ddlib::LiveCount::counter(moduleCopy.c_str()));
+    libraryCopy.assign("Overwritten!!!");
+    const int64_t total = ddlib::LiveCount::total();
+    counter.live += 2;
+    EXPECT_EQ(2, ddlib::LiveCount::of("OnlyInThisTest"));
+    EXPECT_EQ(total + 2, ddlib::LiveCount::total());
+    const auto nonZero = ddlib::LiveCount::nonZero();
+    EXPECT_NE(nonZero.end(), std::find(nonZero.begin(), nonZero.end(),
+                                       std::pair<std::string, int64_t>("OnlyInThisTest", 2)));
+    counter.live -= 2;
+    EXPECT_EQ(0, ddlib::LiveCount::of("OnlyInThisTest"));
+    EXPECT_EQ(0, ddlib::LiveCount::of("NeverCounted"));
 }
 
 TEST(Objects, CollectionsAndUnitRelationsOwnTheirSetsAndCopiesCopyThem) {
