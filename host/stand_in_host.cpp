@@ -311,12 +311,6 @@ constexpr AlarmMember kAlarmMembers[] = {
 }  // namespace
 
 StandInHost::StandInHost() : store_(*this) {
-    // The member of the profile parameters that the transducer's
-    // measured-value page shows.
-    addCollectionMember({"profil_par", "std_phys_actual_error_code", "phys_actual_error_code",
-                         "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  "
-                         "|it|Condizioni attuale sistema"_t,
-                         ""});
     // The alarm members of every function block's blank collection, which
     // the alarm overview pages show.
     for (std::string block : kAlarmBlocks) {
