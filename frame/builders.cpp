@@ -282,6 +282,14 @@ Variable& Variable::postWriteActions(Ints methods) {
     return *this;
 }
 
+Variable& Variable::postEditActionsWhen(const conditions::Condition& condition, Ints methods) {
+    auto list = std::make_unique<CDDDefinitionList>();
+    if (holds(condition))
+        for (int32_t method : methods) list->Add(definition(method), -1, -1);
+    variable_.setPostEditActions(list.release());
+    return *this;
+}
+
 CDDObject* Variable::done() {
     variable_.putAttributesAvailable(true);
     return &variable_;
@@ -644,9 +652,11 @@ CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* obj
         case ddTypeFloat: v.floating(); break;
         case ddTypeEnumerated: v.enumerated(row.size, row.maxIndex); break;
         case ddTypeBitEnumerated: v.bitEnumerated(row.size, row.maxIndex); break;
-        default: v.type(row.type, row.size); break;
+        default: row.size ? v.type(row.type, row.size) : v.type(row.type); break;
     }
-    v.defaultValue(row.defaultValue).enumerators(row.enumerators).bitEnumerators(row.bits);
+    v.defaultValue(row.defaultValue);
+    if (row.displayFormat) v.displayFormat(row.displayFormat);
+    v.enumerators(row.enumerators).bitEnumerators(row.bits);
     if (row.handling == Handling::ReadOnly) v.readOnly();
     if (row.handling == Handling::ReadWrite) v.readWrite();
     return v.done();

@@ -211,6 +211,9 @@ public:
     Variable& preWriteActions(Ints methods);
     Variable& postReadActions(Ints methods);
     Variable& postWriteActions(Ints methods);
+    // A new post-edit list, then the condition read from the host, the
+    // methods added while it holds; the list, empty or not, set last.
+    Variable& postEditActionsWhen(const conditions::Condition& condition, Ints methods);
 
     CDDObject* done();
 
@@ -486,7 +489,9 @@ enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
 // A variable that the description fixes whole: its label; its help (none
 // set where null); its classes; its type of `size` (an integer type with
 // scaling 1.0, its formats and no range; a floating-point type with no size
-// and no range; a (bit) enumeration with its largest index); its default;
+// and no range; a (bit) enumeration with its largest index; another type
+// with its size, or with nothing where the size is 0, as a time stamp); its
+// default; a second display format of the description, after the default;
 // its (bit) enumerators; its handling.
 struct FixedVariable {
     int32_t id;
@@ -500,10 +505,11 @@ struct FixedVariable {
     Handling handling = Handling::ReadOnly;
     std::span<const Enumerator> enumerators = {};
     std::span<const BitEnumerator> bits = {};
+    const char* displayFormat = nullptr;
 };
 
-// Label, help, classes, the type, the default, the (bit) enumerators, the
-// handling.
+// Label, help, classes, the type, the default, the second display format,
+// the (bit) enumerators, the handling.
 CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
 
 // The builder of every variable of the table `Rows`.

@@ -60,7 +60,7 @@ int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int ar
     std::unique_ptr<MethodRuntime> runtime(host->createMethodRuntime(context));
     if (!runtime) return -1;
     {
-        MethodRun run(self, context, *runtime, continueOnFailure);
+        MethodRun run(self, context, *runtime, continueOnFailure, method->getcDefinition()->getID());
         runtime->beginMethod(context, host, method->getcDefinition(), argument);
         try {
             body(run);

@@ -19,11 +19,14 @@ struct NamedValue {
 
 class MethodRun {
 public:
-    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure)
-        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure) {}
+    MethodRun(AttributeCalculation& self, int context, MethodRuntime& runtime, bool continueOnFailure,
+              int32_t method = 0)
+        : self_(self), context_(context), runtime_(runtime), continueOnFailure_(continueOnFailure), method_(method) {}
 
     AttributeCalculation& self() const { return self_; }
     int context() const { return context_; }
+    // The identifier of the method that runs (0 where the run names none).
+    int32_t method() const { return method_; }
     MethodRuntime& runtime() const { return runtime_; }
     AutoDeleteList& owned() { return owned_; }
     // The item name of object `id`, from its definition.
@@ -56,6 +59,7 @@ private:
     int context_;
     MethodRuntime& runtime_;
     bool continueOnFailure_;
+    int32_t method_;
     bool communicationFailed_ = false;
     AutoDeleteList owned_;
 };

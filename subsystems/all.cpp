@@ -2,6 +2,7 @@
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
 #include "blocks/analog_input/subsystems.h"
+#include "blocks/totalizer/totalizer.h"
 #include "device/subsystems.h"
 #include "frame/description.h"
 #include "menus/subsystems.h"
@@ -48,7 +49,14 @@ void describeAll(Parts& parts) {
     physical::describeModuleIdentification(parts);
     physical::describeDisplaySettings(parts);
     physical::describePlaceholders(parts);
+    analog_input::describeFunc1(parts);
+    totalizer::describeTotalizers(parts);
     analog_input::describeFunc12(parts);
+    analog_input::describeFunc13(parts);
+    analog_input::describeFunc14(parts);
+    analog_input::describeFunc15(parts);
+    analog_input::describeFunc5(parts);
+    analog_input::describeFunc6(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

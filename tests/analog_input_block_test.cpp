@@ -5,7 +5,9 @@
 // order, and the check through its cases. A second descriptor on another
 // block's identifiers shows that an instance is a descriptor.
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
+#include "tests/support/analog_input_comparison.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -425,25 +427,12 @@ TEST_F(AnalogInputTest, PagesShowTheBlocksObjectsInTheirOrder) {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct CheckCase {
-    const char* what;
-    float hiHi, loLo, hysteresis;
-    // The hysteresis put, or none.
-    std::optional<float> put;
-};
+using testsupport::CheckCase;
 
-class HysteresisCheckTest : public AnalogInputTest {
+class HysteresisCheckTest : public testsupport::AnalogInputComparison {
 protected:
     std::vector<std::string> run(const CheckCase& c, bool continueOnFailure = false) {
-        standin::RuntimeScript& script = host->script();
-        script.floats["func12_AI_hi_hi_lim"] = c.hiHi;
-        script.floats["func12_AI_lo_lo_lim"] = c.loLo;
-        script.floats["func12_AI_alarm_hys"] = c.hysteresis;
-        script.itemId = 77;
-        script.endResult = 42;
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(oid::method_check_func12_AI_alarm_hys, continueOnFailure));
-        return {host->runtimeCalls().begin() + before, host->runtimeCalls().end()};
+        return runCheck(analog_input::kFunc12, c.hiHi, c.loLo, c.hysteresis, continueOnFailure);
     }
 };
 
@@ -468,40 +457,7 @@ TEST_F(HysteresisCheckTest, TheCheckReplacesAnInvalidHysteresisByFivePercentOfTh
         {"negative under a span that is no number", kNaN, 0, -1, std::nullopt},
     };
     LeakGuard guard;
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        size_t named = host->namedValues().size();
-        std::vector<std::string> calls = run(c);
-        ASSERT_GE(calls.size(), 7u);
-        EXPECT_EQ("beginMethod(1,method_check_func12_AI_alarm_hys,0)", calls[0]);
-        EXPECT_EQ(0u, calls[3].rfind("getFloatValue(func12_AI_alarm_hys)", 0));
-        EXPECT_EQ(c.put.has_value(), std::count(calls.begin(), calls.end(), "setNamedValues") == 1);
-        auto put = std::find_if(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("putFloatValue", 0) == 0; });
-        if (!c.put) {
-            EXPECT_EQ(calls.end(), put);
-            EXPECT_EQ("saveValues", calls[4]);
-            EXPECT_EQ(named, host->namedValues().size());
-            continue;
-        }
-        ASSERT_NE(calls.end(), put);
-        std::ostringstream value;
-        value << *c.put;
-        EXPECT_EQ("putFloatValue(func12_AI_alarm_hys," + value.str() + ")", *put);
-        EXPECT_EQ((std::vector<std::string>{"getItemId(func12_AI_alarm_hys) -> 77", "hasCommunicationError -> false",
-                                            "getItemId(func12_AI_out_unit) -> 77", "hasCommunicationError -> false",
-                                            "setNamedValues"}),
-                  std::vector<std::string>(put + 1, put + 6));
-        EXPECT_EQ(0u, (put + 6)->rfind("displayMessage(\"The error signal hysteresis is invalid", 0));
-        EXPECT_EQ("saveValues", *(put + 8));
-        // The runtime reads the named values only when it ends, after the body returned.
-        ASSERT_EQ(named + 1, host->namedValues().size());
-        const standin::StandInHost::NamedValues& values = host->namedValues().back();
-        ASSERT_EQ(6u, values.size());
-        EXPECT_EQ("hi_hi_lim", values[0].first);
-        EXPECT_EQ("hyst_new", values[3].first);
-        EXPECT_EQ("float " + value.str(), values[3].second);
-        EXPECT_EQ(std::make_pair(std::string("var_id"), std::string("longptr 77")), values[5]);
-    }
+    for (const CheckCase& c : cases) expectCheck(analog_input::kFunc12, c, "longptr 77");
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
 }
 

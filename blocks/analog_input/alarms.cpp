@@ -170,14 +170,17 @@ const RecordTexts& recordOf(const AnalogInput& block, CDDObject* object) {
     throw HostCannotAnswer{};
 }
 
-void member(build::Variable& v, const char* label, const char* help) { v.label(label).help(help).classes({9, 14}); }
+void member(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
+    texts(v, block, label, help).classes({9, 14});
+}
 
 }  // namespace
 
 CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const AlarmSumRow& row = rowOfRole(kAlarmSums, block, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({9, 14});
+    if (block.alarmSumsTwice) v.label().classes({14});
+    texts(v, block, row.label, row.help).classes({9, 14});
     v.bitEnumerated(2, 0x8000).bitEnumerators(kAlarmBits).readOnly();
     return v.done();
 }
@@ -186,7 +189,7 @@ CDDObject* recordUnacknowledged(const AnalogInput& block, AttributeCalculation& 
                                 CDDObject* object) {
     const RecordTexts& texts = recordOf<&AlarmRecord::unacknowledged>(block, object);
     build::Variable v(self, context, object);
-    member(v, texts.unacknowledgedLabel, " ");
+    member(v, block, texts.unacknowledgedLabel, " ");
     v.unsignedInt(1).readOnly();
     return v.done();
 }
@@ -194,7 +197,7 @@ CDDObject* recordUnacknowledged(const AnalogInput& block, AttributeCalculation& 
 CDDObject* recordState(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const RecordTexts& texts = recordOf<&AlarmRecord::state>(block, object);
     build::Variable v(self, context, object);
-    member(v, "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", texts.stateHelp);
+    member(v, block, "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status", texts.stateHelp);
     v.enumerated(1, 0).defaultValue(build::integer(0)).enumerators(texts.states).readOnly();
     return v.done();
 }
@@ -202,7 +205,7 @@ CDDObject* recordState(const AnalogInput& block, AttributeCalculation& self, int
 CDDObject* recordTimeStamp(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     recordOf<&AlarmRecord::timeStamp>(block, object);
     build::Variable v(self, context, object);
-    member(v, "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
+    member(v, block, "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora",
            "The time of day when a change in limit state was detected that was   unreported.  "
            "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
            "|fr|Moment d'une modification d'un état de valeur limite qui n'a pas   été signalé.  "
@@ -216,7 +219,7 @@ CDDObject* recordTimeStamp(const AnalogInput& block, AttributeCalculation& self,
 CDDObject* recordSubcode(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const RecordTexts& texts = recordOf<&AlarmRecord::subcode>(block, object);
     build::Variable v(self, context, object);
-    member(v, "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa", texts.subcodeHelp);
+    member(v, block, "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa", texts.subcodeHelp);
     v.unsignedInt(2).readOnly();
     return v.done();
 }
@@ -224,7 +227,7 @@ CDDObject* recordSubcode(const AnalogInput& block, AttributeCalculation& self, i
 CDDObject* recordValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const RecordTexts& texts = recordOf<&AlarmRecord::value>(block, object);
     build::Variable v(self, context, object);
-    member(v, texts.valueLabel, texts.valueHelp);
+    member(v, block, texts.valueLabel, texts.valueHelp);
     v.floating(-1).readOnly();
     return v.done();
 }

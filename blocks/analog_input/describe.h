@@ -146,6 +146,8 @@ void describe(description::Parts& parts) {
     parts.builder(v.simulateLimit, bound<Block, simulateLimit>);
     each({v.dummy2Bytes, v.dummy1Byte, v.dummyFloat}, bound<Block, dummy>);
 
+    if (Block.blockNumber) parts.builder(Block.outside.blockObject, bound<Block, blockObject>);
+
     using Map = ParameterMap<Block>;
     parts.commands(Map::rows, build::parameterCommandOf<Block.outside.blockObject, Map::rows>);
 

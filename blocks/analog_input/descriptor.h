@@ -12,6 +12,7 @@
 #include "frame/builders.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace analog_input {
@@ -82,15 +83,43 @@ struct Menus {
 
 // Objects of the block that lie among the device-wide objects.
 struct Outside {
-    // The block object every command names.
+    // The block object every command names (the block's own where it gives
+    // `blockNumber`).
     int32_t blockObject;
     // The alarm overview page, first item of the alarm window.
     int32_t alarmOverview;
 };
 
-// Where the alarm window and its pages put their access: nowhere (the
-// library's default stands), or online (0) after their items.
-enum class AlarmPagesAccess { None, OnlineAfterItems };
+// Where a group of menus puts its access: nowhere (the library's default
+// stands), online (0) after their items, or offline (1) before their labels.
+enum class MenuAccess { None, OnlineAfterItems, OfflineBeforeLabel };
+using AlarmPagesAccess = MenuAccess;
+
+// The hysteresis's range and default: the range 0 to 50 with the default
+// 0.5, or no range and one hundredth of the output span as the default, from
+// the host's current output range values.
+enum class HysteresisRange { ZeroToFifty, NoneSpanHundredth };
+
+// What the hysteresis check hands its runtime as "var_id": the item
+// identifiers of the hysteresis and the output unit as a list, or the
+// hysteresis's alone as an integer.
+enum class CheckItemIds { HysteresisAndUnit, HysteresisOnly };
+
+// The order in which the hysteresis, the four limits and the check method
+// set their attributes. `FormatThenRange`: the hysteresis's display format
+// right after its default, then the range's minimum and maximum; the check
+// as post-edit action before the handling; the method's class before its
+// access. `RangeAroundFormat`: the range's minimum before the default and its
+// maximum after the display format; the handling before the check; the
+// method's access before its class.
+enum class AlarmSettingsOrder { FormatThenRange, RangeAroundFormat };
+
+// A help of the block's own for the variable of a role: another text, or
+// none at all (nullptr: the builder sets no help, not even an empty one).
+struct Help {
+    VariableRole role;
+    const char* text;
+};
 
 // The block's output-unit enumeration: the shared table of unit rows
 // (unit_table.h) with this block's default, largest index and rows of its own
@@ -128,9 +157,35 @@ struct AnalogInput {
     build::Value filterTimeDefault;
     build::Value pvUpperDefault, pvLowerDefault, outUpperDefault, outLowerDefault;
     OutputUnits outputUnits;
-    AlarmPagesAccess alarmPagesAccess = AlarmPagesAccess::None;
+    // The channel's default (none) and largest index (its value).
+    build::Value channelDefault = {};
+    std::optional<int32_t> channelMaxIndex = {};
+    // The fail-safe type's default and largest index.
+    build::Value fsafeTypeDefault = build::integer(0);
+    int32_t fsafeTypeMaxIndex = 2;
+    // Helps of the block's own, by variable role.
+    std::span<const Help> helps = {};
 
-    // Structural differences, applied after the template's builders.
+    // Structural differences that more than one block shares.
+    // The alarm window and its five pages.
+    MenuAccess alarmPagesAccess = MenuAccess::None;
+    // Whether each alarm sum makes a first pass before its texts and classes:
+    // the empty label alone, then the classes cleared and class 14 set.
+    bool alarmSumsTwice = false;
+    // The diagnosis page, the simulation dialog and its two pages.
+    MenuAccess onlinePagesAccess = MenuAccess::OnlineAfterItems;
+    // Whether the parameter tab lists the channel after the static revision
+    // and the display's input group shows it first (qualification 1).
+    bool channelOnPages = false;
+    HysteresisRange hysteresisRange = HysteresisRange::ZeroToFifty;
+    CheckItemIds checkItemIds = CheckItemIds::HysteresisAndUnit;
+    AlarmSettingsOrder alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange;
+    // The fixed number of a block object that the block builds itself (type
+    // function block, kind 0, no host read); 0 where the block object lies
+    // among the device-wide objects, which number it.
+    int32_t blockNumber = 0;
+
+    // Structural differences of one block, applied after the template's builders.
     std::span<const Override> overrides = {};
 };
 

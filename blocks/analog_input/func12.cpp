@@ -1,10 +1,10 @@
 // The volume-flow block: the analog-input block template with the
 // identifiers, texts and constants of instance func12.
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
-namespace {
 
 using namespace oid;
 
@@ -163,8 +163,6 @@ constexpr AnalogInput kFunc12 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1349, .maxIndex = 1999},
 };
-
-}  // namespace
 
 void describeFunc12(description::Parts& parts) { describe<kFunc12>(parts); }
 

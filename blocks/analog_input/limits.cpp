@@ -61,6 +61,26 @@ public:
     int32_t varId[2] = {};
 };
 
+// One hundredth of the output span, from the host's current output range
+// values, the lower one read first. Computed in double: the range values may
+// be integers (the block's own defaults are), and a span of 36 divided by
+// the integer 100 would give 0, not 0.36. Equal values give 0, an upper value
+// below the lower one a negative default.
+build::Value outputSpanHundredth(build::Variable& v, const AnalogInput& block) {
+    const double lower = v.value(block.variables.outLower).getDouble();
+    const double upper = v.value(block.variables.outUpper).getDouble();
+    return build::real((upper - lower) / 100.0);
+}
+
+// The check as the post-edit action and the read and write handling, in
+// the block's order.
+void checkAndHandling(build::Variable& v, const AnalogInput& block) {
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        v.readWrite().postEditActions({block.checkMethod});
+    else
+        v.postEditActions({block.checkMethod}).readWrite();
+}
+
 }  // namespace
 
 const char* const kLimitLabels[kLimits] = {
@@ -76,33 +96,44 @@ const char* const kLimitLabels[kLimits] = {
 
 CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "
-            "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t);
-    v.help("Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs "
-           "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
-           "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
-           "detection.   The hysteresis is also used for the warnings.  "
-           "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
-           "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
-           "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
-           "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
-           "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
-           "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
-           "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
-           "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
-           "avertissements.  "
-           "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
-           "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
-           "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
-           "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
-           "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
-           "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
-           "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
-           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
-    v.classes({14}).floating(0).defaultValue(build::real(0.5));
-    v.minValue(build::real(0.0)).maxValue(build::real(50.0));
+    texts(v, block, "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "
+                    "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t,
+          "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs "
+          "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
+          "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
+          "detection.   The hysteresis is also used for the warnings.  "
+          "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
+          "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
+          "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
+          "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
+          "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
+          "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
+          "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
+          "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
+          "avertissements.  "
+          "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
+          "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
+          "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
+          "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
+          "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
+          "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
+          "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
+          "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
+    v.classes({14});
+    const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
+    const bool rangeAroundFormat = block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat;
+    if (!zeroToFifty)
+        v.floating(-1).defaultValue(outputSpanHundredth(v, block));
+    else if (rangeAroundFormat)
+        v.floating(0).minValue(build::real(0.0)).defaultValue(build::real(0.5));
+    else
+        v.floating(0).defaultValue(build::real(0.5));
+    // The display format comes after the default and before the range's
+    // maximum (and its minimum, where the block does not set it first).
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    if (zeroToFifty && !rangeAroundFormat) v.minValue(build::real(0.0));
+    if (zeroToFifty) v.maxValue(build::real(50.0));
+    checkAndHandling(v, block);
     return v.done();
 }
 
@@ -110,16 +141,21 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
     const std::size_t position = positionOf(block.variables.limits, build::idOf(object));
     const LimitRow& row = kLimitRows[position];
     build::Variable v(self, context, object);
-    v.label(kLimitLabels[position]).help(row.help).classes({14});
+    texts(v, block, kLimitLabels[position], row.help).classes({14});
     v.floating(-1).defaultValue(build::real(row.defaultValue));
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    checkAndHandling(v, block);
     return v.done();
 }
 
-CDDObject* checkMethod(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.label("").access(1).methodClass(2).validity();
+    m.label("");
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        m.access(1).methodClass(2);
+    else
+        m.methodClass(2).access(1);
+    m.validity();
     return m.done();
 }
 
@@ -152,7 +188,10 @@ void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
         values->Add(CStrPP("hyst"), *owned.add(new CDDCommonVariant(hyst)));
         values->Add(CStrPP("hyst_new"), *owned.add(new CDDCommonVariant(hystNew)));
         values->Add(CStrPP("fDiff"), *owned.add(new CDDCommonVariant(fDiff)));
-        values->Add(CStrPP("var_id"), *owned.add(new CDDCommonVariant(values->varId)));
+        // The item identifiers as a list, or the hysteresis's alone.
+        const bool both = block.checkItemIds == CheckItemIds::HysteresisAndUnit;
+        values->Add(CStrPP("var_id"), *owned.add(both ? new CDDCommonVariant(values->varId)
+                                                      : new CDDCommonVariant(static_cast<int>(hysteresisId))));
         runtime.setNamedValues(values.release());
         run.displayMessage(CStrPP(kInvalidHysteresis));
     }

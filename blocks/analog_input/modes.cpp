@@ -86,7 +86,7 @@ constexpr ModeRow kModeRows[] = {
 CDDObject* mode(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const ModeRow& row = rowOfRole(kModeRows, block, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes(std::span<const int32_t>(row.classes, row.classes[1] ? 2 : 1));
+    texts(v, block, row.label, row.help).classes(std::span<const int32_t>(row.classes, row.classes[1] ? 2 : 1));
     if (row.bits)
         v.bitEnumerated(1, 0).defaultValue(build::integer(8)).bitEnumerators(kModeBits);
     else

@@ -55,6 +55,18 @@ constexpr build::DedicatedValue kDecimalPoints[] = {
 
 }  // namespace
 
+build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
+    v.label(label);
+    const int32_t id = build::idOf(&v.object());
+    for (const Help& own : block.helps)
+        if (block.variables.*own.role == id) {
+            help = own.text;
+            break;
+        }
+    if (help) v.help(help);
+    return v;
+}
+
 void decimalPointFormat(build::Variable& v, const AnalogInput& block) {
     const int32_t own = build::idOf(&v.object());
     const bool beyond = v.holds(any(gt(own, kThreshold), lt(own, -kThreshold)));
@@ -68,7 +80,7 @@ conditions::Condition manualMode(const AnalogInput& block) { return eq(block.var
 
 CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(block.outValueLabel).help(kOutputValueHelp).classes({9, 15});
+    texts(v, block, block.outValueLabel, kOutputValueHelp).classes({9, 15});
     v.floating(-1).defaultValue(build::real(0.0));
     decimalPointFormat(v, block);
     v.writableWhen(manualMode(block));
@@ -93,7 +105,7 @@ build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
 
 CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(transducer::kQualityLabel).help(kOutStatusHelp).classes({9, 15});
+    texts(v, block, transducer::kQualityLabel, kOutStatusHelp).classes({9, 15});
     v.enumerated(1, 0).defaultValue(build::integer(0));
     addQualities(v, v.holds(manualMode(block)));
     v.postEditActions(statusActions(v, block));
@@ -103,7 +115,7 @@ CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int 
 
 CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(transducer::kLimitLabel).help(kOutStatusHelp).classes({9, 15});
+    texts(v, block, transducer::kLimitLabel, kOutStatusHelp).classes({9, 15});
     v.enumerated(1, 3);
     addLimits(v, block.variables.outQuality);
     v.postEditActions(statusActions(v, block));
@@ -111,12 +123,12 @@ CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int co
     return v.done();
 }
 
-CDDObject* decimalPoint(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* decimalPoint(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  |es|Punto decimal"_t);
-    v.help("The number of digits to the right of the decimal point.  "
-           "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
-           "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
+    texts(v, block, "Decimal Point  |de|Dezimalpunkt  |fr|Point décimal  |it|Punto decimale  |es|Punto decimal"_t,
+          "The number of digits to the right of the decimal point.  "
+          "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
+          "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
     v.classes({14}).signedInt(1).defaultValue(build::integer(2)).dedicatedValues(kDecimalPoints).readWrite();
     return v.done();
 }

@@ -53,6 +53,14 @@ constexpr BlankAlarm kBlankAlarms[kLimits] = {
 
 }  // namespace
 
+void accessBeforeLabel(build::Menu& m, MenuAccess access) {
+    if (access == MenuAccess::OfflineBeforeLabel) m.access(1);
+}
+
+void accessAfterItems(build::Menu& m, MenuAccess access) {
+    if (access == MenuAccess::OnlineAfterItems) m.access(0);
+}
+
 // The collection's label is empty; every member's help is empty.
 CDDObject* collection(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
@@ -92,8 +100,8 @@ CDDObject* collection(const AnalogInput& block, AttributeCalculation& self, int 
 }
 
 // The displays and the display page with its groups set the offline access
-// before their labels; the diagnosis page sets the online access after its
-// items. Only the two value displays carry a help.
+// before their labels; the diagnosis page sets the access of the block's
+// online pages. Only the two value displays carry a help.
 CDDObject* displayMenu(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
     const Menus& menus = block.menus;
@@ -103,7 +111,9 @@ CDDObject* displayMenu(const AnalogInput& block, AttributeCalculation& self, int
         const MenuItem items[] = {b.blkObject,  b.blkParentClass,     b.blkClass,       b.blkDdReference,
                                   b.blkDdRevision, b.blkProfile,    b.blkProfileRevision, b.staticRevision,
                                   b.actualMode, qualified(b.simulationEnabled, 1)};
-        m.label(block.blockLabel).items(items).access(0);
+        accessBeforeLabel(m, block.onlinePagesAccess);
+        m.label(block.blockLabel).items(items);
+        accessAfterItems(m, block.onlinePagesAccess);
         return m.done();
     }
     m.access(1);
@@ -122,19 +132,21 @@ CDDObject* displayMenu(const AnalogInput& block, AttributeCalculation& self, int
                                   build::member(menus.shortCollection, "alarm_sum")};
         m.label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida").items(items);
     } else {
-        const MenuItem items[] = {qualified(b.simulationEnabled, 1)};
-        m.label("Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t).items(items);
+        // The channel first where the block shows it.
+        const MenuItem items[] = {qualified(b.channel, 1), qualified(b.simulationEnabled, 1)};
+        m.label("Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t);
+        m.items(std::span<const MenuItem>(items).subspan(block.channelOnPages ? 0 : 1));
     }
     return m.done();
 }
 
-// The alarm window and its pages: the access is the block's (none, or
-// online after the items).
+// The alarm window and its pages: the access is the block's.
 CDDObject* alarmMenu(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
     const Menus& menus = block.menus;
     const int32_t id = build::idOf(object);
     build::Menu m(self, context, object);
+    accessBeforeLabel(m, block.alarmPagesAccess);
     if (id == menus.alarmWindow) {
         m.label(block.blockLabel);
         m.items({block.outside.alarmOverview, menus.alarmSumPage, menus.alarmPages[HiHi], menus.alarmPages[Hi],
@@ -150,12 +162,13 @@ CDDObject* alarmMenu(const AnalogInput& block, AttributeCalculation& self, int c
                                   qualified(b.limits[alarm], 1), record.value};
         m.label(kLimitLabels[alarm]).items(items);
     }
-    if (block.alarmPagesAccess == AlarmPagesAccess::OnlineAfterItems) m.access(0);
+    accessAfterItems(m, block.alarmPagesAccess);
     return m.done();
 }
 
 // The parameter tab and its sub-tabs: offline access before the label, no
-// help, no qualification; the limits before the fail-safe tab.
+// help, no qualification; the limits before the fail-safe tab, and the
+// channel after the static revision where the block shows it.
 CDDObject* tab(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
     const Menus& menus = block.menus;
@@ -163,9 +176,12 @@ CDDObject* tab(const AnalogInput& block, AttributeCalculation& self, int context
     build::Menu m(self, context, object);
     m.access(1);
     if (id == menus.tab) {
-        m.label(block.blockLabel);
-        m.items({b.staticRevision, b.outUnit, b.outUnitText, b.filterTime, menus.batchTab, menus.pvRangeTab,
-                 menus.outScaleTab, menus.limitsTab, menus.fsafeTab, menus.interfaceTab});
+        const int32_t items[] = {b.staticRevision, b.channel,         b.outUnit,        b.outUnitText,
+                                 b.filterTime,     menus.batchTab,    menus.pvRangeTab, menus.outScaleTab,
+                                 menus.limitsTab,  menus.fsafeTab,    menus.interfaceTab};
+        m.label(block.blockLabel).items();
+        for (int32_t item : items)
+            if (item != b.channel || block.channelOnPages) m.item(item);
     } else if (id == menus.batchTab) {
         m.label("Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
                 "|es|Información batch"_t);

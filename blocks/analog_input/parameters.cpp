@@ -299,7 +299,7 @@ constexpr PlainRow kPlainRows[] = {
             "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
             "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
             "nominal indica 'Pasa a autoprotección'."_t,
-     Kind::Enumerated, 1, integer(0), 2, kFailSafeTypes, true},
+     Kind::Enumerated, 1, {}, 0, kFailSafeTypes, true},  // default and largest index: the block's
     {&Variables::simulationEnabled, kSimulationLabel,
      "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
             "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
@@ -335,17 +335,28 @@ constexpr std::array<VariableRole, std::size(kPlainRows)> rolesOf(const PlainRow
 
 const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows);
 
-// Label, help, class 14, the type, then read (and write) handling.
+// Type function block, the block's fixed number, kind 0; no host read.
+CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
+    build::Block b(self, context, object);
+    b.type(ddBlockFunction).number(block.blockNumber).kind(0);
+    return b.done();
+}
+
+// Label, help, class 14, the type, then read (and write) handling. The
+// fail-safe type takes its default and largest index from the block.
 CDDObject* plainParameter(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
-    const PlainRow& row = rowOfRole(kPlainRows, block, build::idOf(object));
+    const int32_t id = build::idOf(object);
+    const PlainRow& row = rowOfRole(kPlainRows, block, id);
+    const bool fsafeType = id == block.variables.fsafeType;
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({14});
+    texts(v, block, row.label, row.help).classes({14});
     switch (row.kind) {
         case Kind::Unsigned:
             v.unsignedInt(row.size).defaultValue(row.defaultValue);
             break;
         case Kind::Enumerated:
-            v.enumerated(row.size, row.maxIndex).defaultValue(row.defaultValue).enumerators(row.enumerators);
+            v.enumerated(row.size, fsafeType ? block.fsafeTypeMaxIndex : row.maxIndex);
+            v.defaultValue(fsafeType ? block.fsafeTypeDefault : row.defaultValue).enumerators(row.enumerators);
             break;
         case Kind::Text:
             v.type(ddTypeString, row.size);

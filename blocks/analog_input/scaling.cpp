@@ -66,7 +66,7 @@ constexpr RangeRow kRanges[] = {
 CDDObject* rangeValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const RangeRow& row = rowOfRole(kRanges, block, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({14});
+    texts(v, block, row.label, row.help).classes({14});
     v.floating(-1).defaultValue(block.*row.defaultValue).readWrite();
     return v.done();
 }

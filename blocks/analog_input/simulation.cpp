@@ -21,28 +21,28 @@ constexpr const char* kSimulationValueLabel =
 
 }  // namespace
 
-CDDObject* simulateValue(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(kSimulationValueLabel);
-    v.help("Simulation Value: Instead of the transmitter output value, the simulation   value is used as "
-           "the input to the function block.  "
-           "|de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang "
-           "für den Funktionsblock verwendet.  "
-           "|fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc "
-           "fonctionnel à la place de la sortie du transmetteur.  "
-           "|it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il "
-           "valore di simulazione come ingresso per il blocco   funzionale.  "
-           "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
-           "simulación es usa como la entrada al bloque funcional. "_t);
+    texts(v, block, kSimulationValueLabel,
+          "Simulation Value: Instead of the transmitter output value, the simulation   value is used as "
+          "the input to the function block.  "
+          "|de|Simulationswert: Anstatt des Meßumformer-Ausgangs wird der Simulationswert   als Eingang "
+          "für den Funktionsblock verwendet.  "
+          "|fr|Valeur de simulation : la valeur de simulation est utilisée en tant   qu'entrée du bloc "
+          "fonctionnel à la place de la sortie du transmetteur.  "
+          "|it|Valore di simulazione: Anziché il valore d'uscita del trasduttore   viene utilizzato il "
+          "valore di simulazione come ingresso per il blocco   funzionale.  "
+          "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
+          "simulación es usa como la entrada al bloque funcional. "_t);
     v.classes({11, 14}).floating(-1).defaultValue(build::real(0.0)).readWrite();
     return v.done();
 }
 
 // Unlike the output status, the simulated status offers the reduced
 // qualities and its post-edit action whatever the block's mode.
-CDDObject* simulateQuality(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(transducer::kQualityLabel).help(kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, transducer::kQualityLabel, kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 0).defaultValue(build::integer(0));
     addQualities(v, true);
     v.postEditActions(kSetStatusLimit).readWrite();
@@ -51,35 +51,41 @@ CDDObject* simulateQuality(const AnalogInput&, AttributeCalculation& self, int c
 
 CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(transducer::kLimitLabel).help(kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, transducer::kLimitLabel, kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 3);
     addLimits(v, block.variables.simulateQuality);
     v.postEditActions(kSetStatusLimit).readWrite();
     return v.done();
 }
 
-// The dialog and its pages set the online access after their items; the
+// The dialog and its pages set the access of the block's online pages; the
 // groups set the offline access before their labels.
 CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
     const Menus& menus = block.menus;
     const int32_t id = build::idOf(object);
     build::Menu m(self, context, object);
+    if (id == menus.simulationInputGroup) {
+        m.access(1).label(kSimulationValueLabel).items({b.simulateValue, b.simulateQuality, b.simulateLimit});
+        return m.done();
+    }
+    if (id == menus.simulationOutputGroup) {
+        m.access(1).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
+        return m.done();
+    }
+    accessBeforeLabel(m, block.onlinePagesAccess);
     if (id == menus.simulationDialog) {
-        m.label(block.blockLabel).items({menus.simulationInputPage, menus.simulationOutputPage}).access(0);
+        m.label(block.blockLabel).items({menus.simulationInputPage, menus.simulationOutputPage});
     } else if (id == menus.simulationInputPage) {
         m.label("Simulation (Measured Value)  |de|Simulation (Meßwert)  |fr|Simulation (Valeur de mesure)  "
                 "|it|Simulazione (valore di misura)  |es|Simulación (valor medido)"_t);
-        m.items({b.simulationEnabled, b.simulateValue, b.simulateQuality, b.simulateLimit}).access(0);
-    } else if (id == menus.simulationInputGroup) {
-        m.access(1).label(kSimulationValueLabel).items({b.simulateValue, b.simulateQuality, b.simulateLimit});
-    } else if (id == menus.simulationOutputPage) {
+        m.items({b.simulationEnabled, b.simulateValue, b.simulateQuality, b.simulateLimit});
+    } else {
         m.label("Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
                 "|es|Simulación (salida)"_t);
-        m.items({b.targetMode, b.actualMode, b.outValue, b.outQuality, b.outLimit}).access(0);
-    } else {
-        m.access(1).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
+        m.items({b.targetMode, b.actualMode, b.outValue, b.outQuality, b.outLimit});
     }
+    accessAfterItems(m, block.onlinePagesAccess);
     return m.done();
 }
 

@@ -54,6 +54,16 @@ extern const char* const kLimitLabels[kLimits];
 
 // --- Shared rules ---------------------------------------------------------------
 
+// The label and help of a variable of the block: the help is the block's
+// own where its descriptor gives one for the variable's role (none at all
+// where that is null), else `help`.
+build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help);
+
+// A menu's access where the block's descriptor puts it: offline (1) before
+// the label, or online (0) after the items.
+void accessBeforeLabel(build::Menu& m, MenuAccess access);
+void accessAfterItems(build::Menu& m, MenuAccess access);
+
 // The decimal-point display rule: the second display format of a
 // floating-point variable of the block, from its own current value (read
 // once, or twice when it is not above 999999999) and the block's decimal
@@ -77,6 +87,9 @@ inline constexpr int32_t kSetStatusLimit[] = {oid::method_set_status_limit_1};
 build::Ints statusActions(build::Variable& v, const AnalogInput& block);
 
 // --- Builders by role -------------------------------------------------------------
+
+// The block object, where the block builds its own.
+CDDObject* blockObject(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 
 // Output value and status.
 CDDObject* outValue(const AnalogInput&, AttributeCalculation&, int, CDDObject*);

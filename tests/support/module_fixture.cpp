@@ -51,6 +51,7 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
     return {"new CDDBitEnumerator(" + std::to_string(mask) + ")",
             "CDDBitEnumerator.putDescription(" + ddlib::quote(description) + ")",
             "CDDBitEnumerator.putHelp(\"\")",
+            "new CDDDefinition()",
             "CDDBitEnumerator.putMethod()",
             "CDDVariable[" + variable + "].getTypeInfo()",
             "CDDType.getBitEnumeratorSet()",

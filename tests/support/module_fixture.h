@@ -49,7 +49,8 @@ Calls onType(const std::string& variable, std::initializer_list<std::string> typ
 Calls enumerator(const std::string& variable, int value, const std::string& description,
                  const std::string& help = "");
 // One bit enumerator: built from its mask, its description and help, the
-// empty method definition, added to the type's set, and deleted.
+// empty method definition (new), added to the type's set, and deleted. The
+// builder deletes each empty definition when it ends ("delete CDDDefinition").
 Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
 // One data item that carries `variable` with `mask`, added to a list and deleted.
 Calls dataItem(const std::string& variable, int32_t mask);

@@ -1,0 +1,124 @@
+// The three collections of the totalizer block and its two relations. The
+// collections give some of the block's variables a member name, by which the
+// pages find them, and a description of their own: the block (`func2`), the
+// alarm summary (`func2_short`), and the mode, the output and the four alarm
+// records (`func2_blank`). The unit relation has the host read the values
+// expressed in the totalizer unit again when the unit changes; the refresh
+// relation, where the instance has one, the unit when the channel copy does.
+#include "blocks/totalizer/texts.h"
+
+#include <array>
+
+namespace totalizer {
+namespace {
+
+// A member: its name, the role of what it names, its description (null:
+// the instance's block label). Every member help is empty.
+struct MemberRow {
+    const char* name;
+    int32_t item;
+    const char* description;
+};
+
+constexpr MemberRow kBlockMembers[] = {
+    {"actual_mode", oid::func2_TOT_actual_mode, nullptr},
+    {"out", oid::func2_TOT_total_value, nullptr},
+};
+constexpr MemberRow kShortMembers[] = {{"alarm_sum", oid::func2_TOT_current_state_alarm_sum, kAlarmSummary}};
+// The mode, the output, the four alarm states from low-low to high-high,
+// then the four alarm values in the same order.
+constexpr MemberRow kBlankMembers[] = {
+    {"actual_mode", oid::func2_TOT_actual_mode,
+     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
+    {"out", oid::func2_TOT_total_value, kOutputValue},
+    {"lo_lo_alm_state", oid::func2_TOT_lo_lo_alm_state,
+     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
+     "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t},
+    {"lo_alm_state", oid::func2_TOT_lo_alm_state,
+     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
+     "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"_t},
+    {"hi_alm_state", oid::func2_TOT_hi_alm_state,
+     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
+     "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"_t},
+    {"hi_hi_alm_state", oid::func2_TOT_hi_hi_alm_state,
+     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
+     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t},
+    {"lo_lo_alm_value", oid::func2_TOT_lo_lo_alm_value,
+     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
+     "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
+    {"lo_alm_value", oid::func2_TOT_lo_alm_value,
+     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
+     "|it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"_t},
+    // Two blanks in a row in the Italian section.
+    {"hi_alm_value", oid::func2_TOT_hi_alm_value,
+     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
+     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
+    {"hi_hi_alm_value", oid::func2_TOT_hi_hi_alm_value,
+     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
+     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
+};
+
+struct CollectionRow {
+    int32_t id;
+    std::span<const MemberRow> members;
+};
+
+constexpr CollectionRow kCollections[] = {
+    {oid::func2, kBlockMembers},
+    {oid::func2_short, kShortMembers},
+    {oid::func2_blank, kBlankMembers},
+};
+
+constexpr std::size_t kMostMembers = std::size(kBlankMembers);
+
+// An empty label (a collection has no other), then the members.
+CDDObject* collection(AttributeCalculation& self, int context, CDDObject* object) {
+    const Filled f(object);
+    const CollectionRow& row = build::rowOf(kCollections, f.role);
+    std::array<build::Member, kMostMembers> members{};
+    for (std::size_t i = 0; i < row.members.size(); ++i) {
+        const MemberRow& member = row.members[i];
+        members.at(i) = {member.name, f.twin(member.item),
+                         member.description ? member.description : f.totalizer.blockLabel};
+    }
+    build::Collection c(self, context, object);
+    c.label().members({members.data(), row.members.size()});
+    return c.done();
+}
+
+// --- Relations ------------------------------------------------------------------------
+
+// The values expressed in the totalizer unit.
+constexpr int32_t kInUnit[] = {
+    oid::func2_TOT_total_value, oid::func2_TOT_preset_tot, oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim,
+    oid::func2_TOT_hi_lim,      oid::func2_TOT_hi_hi_lim,  oid::func2_TOT_alarm_hys,
+};
+
+CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object) {
+    const Filled f(object);
+    build::Unit u(self, context, object);
+    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins<std::size(kInUnit)>(f.totalizer, kInUnit));
+    return u.done();
+}
+
+// The unit's enumerators follow the channel copy: its change has the host
+// read the unit again.
+CDDObject* refreshRelation(AttributeCalculation& self, int context, CDDObject* object) {
+    const Filled f(object);
+    build::Refresh r(self, context, object);
+    r.reread({f.twin(oid::func2_TOT_unit_tot)}).changed({f.twin(oid::func2_TOT_channel_new)});
+    return r.done();
+}
+
+}  // namespace
+
+void describeCollections(description::Parts& parts, const Totalizer& t) {
+    family(parts, t, kCollections, collection);
+}
+
+void describeRelations(description::Parts& parts, const Totalizer& t) {
+    parts.builder(t.twin(oid::func2_tot_unit_relation), unitRelation);
+    if (t.refresh) parts.builder(t.refresh, refreshRelation);
+}
+
+}  // namespace totalizer

@@ -1,0 +1,79 @@
+// What the parts of the totalizer template share: the roles' ranges, the
+// list of totalizers, the object a builder fills with its totalizer and
+// role, and each part's describe function.
+#pragma once
+
+#include "blocks/totalizer/totalizer.h"
+#include "frame/builders.h"
+
+#include <array>
+#include <span>
+
+namespace totalizer {
+
+// The three ranges of roles that every instance repeats in order.
+struct RoleRange {
+    int32_t first;
+    int32_t last;
+    int32_t Totalizer::*instanceFirst;
+};
+inline constexpr RoleRange kRoleRanges[] = {
+    {oid::func2, oid::Tab_s_func2_tot_limits, &Totalizer::firstOfPages},
+    {oid::func2_TOT_blk_reserve, oid::read_func2_TOT_lo_lo_alm, &Totalizer::firstOfParameters},
+    {oid::func2_TOT_channel, oid::func2_TOT_alarm_hys, &Totalizer::firstOfLateParameters},
+};
+
+// The classes of a block parameter, and of one that the device changes by itself.
+inline constexpr int32_t kBlockParameter[] = {14};
+inline constexpr int32_t kDynamic[] = {9, 14};
+
+// Every totalizer of the device.
+std::span<const Totalizer* const> totalizers();
+
+// The object a builder fills: its totalizer and its role.
+struct Filled {
+    const Totalizer& totalizer;
+    int32_t role;
+
+    explicit Filled(const CDDObject* object);
+    int32_t twin(int32_t role) const { return totalizer.twin(role); }
+};
+
+// Registers `build` at the instance's object of every row's role.
+template <class Row, std::size_t N>
+void family(description::Parts& parts, const Totalizer& t, const Row (&rows)[N], AttributeBuilder build) {
+    for (const Row& row : rows) parts.builder(t.twin(row.id), build);
+}
+
+// The builder of every variable of `Rows`, a table of fixed variables by role.
+template <const auto& Rows>
+CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return build::fixedVariable(self, context, object, build::rowOf(Rows, Filled(object).role));
+}
+
+// The instance's objects of a list of roles, for a library call that takes a list.
+template <std::size_t N>
+class Twins {
+public:
+    Twins(const Totalizer& t, std::span<const int32_t> roles) : size_(roles.size()) {
+        if (roles.size() > N) throw HostCannotAnswer{};
+        for (std::size_t i = 0; i < roles.size(); ++i) ids_[i] = t.twin(roles[i]);
+    }
+    operator build::Ints() const { return std::span<const int32_t>(ids_.data(), size_); }  // NOLINT: a list
+
+private:
+    std::array<int32_t, N> ids_{};
+    std::size_t size_;
+};
+
+// The parts, each listing its builders for one totalizer.
+void describeParameters(description::Parts& parts, const Totalizer& t);
+void describeValues(description::Parts& parts, const Totalizer& t);
+void describeLimits(description::Parts& parts, const Totalizer& t);
+void describeCommands(description::Parts& parts, const Totalizer& t);
+void describeMethods(description::Parts& parts, const Totalizer& t);
+void describeCollections(description::Parts& parts, const Totalizer& t);
+void describePages(description::Parts& parts, const Totalizer& t);
+void describeRelations(description::Parts& parts, const Totalizer& t);
+
+}  // namespace totalizer

@@ -1,0 +1,47 @@
+// Texts that several objects of the totalizer template show: the names of
+// the four limits as the alarm summary and the alarm states give them, and
+// the labels of the limits, which their alarm pages repeat.
+#pragma once
+
+#include "blocks/totalizer/template.h"
+
+namespace totalizer {
+
+// The Italian section ends in three blanks.
+inline constexpr const char* kUpperLimitAlarm =
+    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
+    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"_t;
+inline constexpr const char* kUpperLimitWarning =
+    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
+    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"_t;
+inline constexpr const char* kLowerLimitWarning =
+    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
+    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"_t;
+inline constexpr const char* kLowerLimitAlarm =
+    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
+    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"_t;
+
+// The labels of the limits.
+inline constexpr const char* kHiHiLimLabel =
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
+    "|es|Límite superior de alarma"_t;
+inline constexpr const char* kHiLimLabel =
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
+    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t;
+inline constexpr const char* kLoLimLabel =
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
+    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t;
+inline constexpr const char* kLoLoLimLabel =
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
+    "|es|Límite inferior de alarma"_t;
+
+inline constexpr const char* kAlarmSummary =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
+inline constexpr const char* kOutputValue =
+    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+
+// The set switch's values 1 and 2, which the two methods also carry as labels.
+inline constexpr const char* kReset = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"_t;
+inline constexpr const char* kPreset = "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar";
+
+}  // namespace totalizer

@@ -1,0 +1,115 @@
+// The totalizer block template and its instances. The template is written
+// once, on the objects of Totalizer 1 (instance `func2`): every builder and
+// method names the objects it fills or uses by the identifier of that
+// object in Totalizer 1, its role. A totalizer is a descriptor that says
+// where its objects lie and what it has of its own; the template finds the
+// instance of every object it is asked for, and the instance's object of
+// every role it names (`twin`).
+//
+// Where the objects lie: the template's objects 908 to 932 (collections,
+// pages, the two methods), 933 to 1034 (variables, the simulation dialog,
+// the unit relation, the commands) and 2816 to 2821 (channel, limits,
+// hysteresis) follow, in the same order, from the instance's own first
+// identifiers on. The refresh relation of the channel copy (1035 in
+// Totalizer 1) and the block object are the instance's own, or absent.
+#pragma once
+
+#include "frame/description.h"
+
+#include <cstdint>
+
+namespace totalizer {
+
+// The block number of the block object: `number`, or, where
+// `profileSpecific` is not -1, that number while `phys_ident_number` is 0
+// (profile-specific) and `number` otherwise.
+struct BlockNumber {
+    int32_t number;
+    int32_t profileSpecific = -1;
+};
+
+// The block object that the commands name, its number, and whether the
+// template builds it: an instance whose block object lies in its own range
+// has it built here; Totalizer 1's lies among the device-wide objects.
+struct BlockObject {
+    int32_t id;
+    BlockNumber number;
+    bool built;
+};
+
+// The unit bookkeeping of the device-wide procedures, per totalizer: the
+// channel it last saw and the units it remembers for mass flow, volume flow
+// and corrected volume flow. No builder of the template names them; they
+// belong to the totalizer all the same.
+struct Bookkeeping {
+    int32_t channel;
+    int32_t massFlowUnit;
+    int32_t volumeFlowUnit;
+    int32_t correctedVolumeFlowUnit;
+};
+
+// Where a menu puts its access code: after the label, before the item list
+// (the template); or an offline access (1) first of all and an online
+// access (0) after the last item.
+enum class MenuAccess { AfterLabel, OfflineFirstOnlineLast };
+// Where a method builder puts its label: after the method class (the
+// template), or first.
+enum class MethodLabel { AfterClass, First };
+
+struct Totalizer {
+    // The instance token, as it stands in the objects' names.
+    const char* token;
+
+    // The instance's objects: the twins of 908, 933 and 2816, the refresh
+    // relation (0 where the instance has none) and the block object.
+    int32_t firstOfPages;
+    int32_t firstOfParameters;
+    int32_t firstOfLateParameters;
+    int32_t refresh;
+    BlockObject block;
+
+    // Texts: the block's name ("Totalizer 1  |de|Summenzähler 1") where the
+    // template names the block, and the label of the totalized value.
+    const char* blockLabel;
+    const char* valueLabel;
+    // The unit code of the unit "ton" among the mass units.
+    int32_t ton;
+
+    // Device-wide objects that the instance's builders name: the channel
+    // copy (the unit's controlling variable, an item of the parameter tab,
+    // the refresh relation's changed variable), the two post-edit actions
+    // of the channel (the copy into the channel copy, then the unit
+    // exchange), and the alarm overview page of the alarm window.
+    int32_t channelCopy;
+    int32_t copyChannel;
+    int32_t saveAndRestoreUnits;
+    int32_t alarmOverview;
+    Bookkeeping bookkeeping;
+
+    // Where the instance's builders order their calls otherwise than the
+    // template's.
+    MenuAccess menuAccess = MenuAccess::AfterLabel;
+    MethodLabel methodLabel = MethodLabel::AfterClass;
+
+    // The instance's object of `role` (an identifier of Totalizer 1's
+    // objects, or of a device-wide object that Totalizer 1 names).
+    int32_t twin(int32_t role) const;
+    // The role of the instance's object `id`, 0 where `id` is none of its own.
+    int32_t role(int32_t id) const;
+};
+
+// The totalizers of the device, Totalizer 1 first.
+extern const Totalizer kTotalizer1;
+
+// The totalizer whose own object `id` is (HostCannotAnswer for none: the
+// builder table sends only the totalizers' objects).
+const Totalizer& totalizerOf(int32_t id);
+
+// Lists the builders and methods of every totalizer.
+void describeTotalizers(description::Parts& parts);
+
+// The builder of an instance's block object; the block objects that lie
+// among the device-wide objects may be built with it too.
+CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* object);
+
+}  // namespace totalizer
