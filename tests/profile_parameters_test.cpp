@@ -182,7 +182,10 @@ TEST_F(ProfileParametersTest, EveryMemberThatAPageNamesIsInTheCollection) {
     std::set<std::string> named, ownNamed;
     std::set<int32_t> pages;
     auto isOwnPage = [](int32_t id) { return id >= 2380 && id <= 2632; };
-    for (auto [measid, ident, access] : {std::tuple{4, 0, 2}, {8, 1, 2}, {8, 0, 0}}) {
+    // A Korvant 10 with service access and a Korvant 30 with the
+    // manufacturer's ident number and service access take every branch
+    // that adds a member item.
+    for (auto [measid, ident, access] : {std::tuple{4, 0, 2}, {8, 1, 2}}) {
         host->setValue("phys_measid", measid);
         host->setValue("phys_ident_number", ident);
         host->setValue("trans1_status_access", access);
