@@ -345,6 +345,7 @@ constexpr AlarmMember kAlarmMembers[] = {
      "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
 };
 
+
 }  // namespace
 
 StandInHost::StandInHost() : store_(*this) {

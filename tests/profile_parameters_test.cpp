@@ -222,12 +222,14 @@ TEST_F(ProfileParametersTest, EveryMemberThatAPageNamesIsInTheCollection) {
             }
         }
     }
-    // The transducer's measured-value page names one member; 41 pages of
-    // the offline matrix name 106 between them.
+    // Eighty pages name 107 members: the transducer's measured-value page,
+    // 41 pages of the offline matrix (106 members between them) and the
+    // online pages.
     EXPECT_TRUE(pages.count(oid::Page_display_trans1));
+    EXPECT_EQ(80u, pages.size());
     EXPECT_EQ(41, std::count_if(pages.begin(), pages.end(), isOwnPage));
+    EXPECT_EQ(107u, named.size());
     EXPECT_EQ(106u, ownNamed.size());
-    EXPECT_LE(ownNamed.size(), named.size());
 }
 
 }  // namespace

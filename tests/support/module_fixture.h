@@ -14,6 +14,10 @@
 
 namespace testsupport {
 
+// A file name of its own for this test process in the test temp folder, so
+// that suites run side by side (worktrees, ctest -j) do not share files.
+std::string tempFile(const std::string& name);
+
 // The library's live-instance counts at one moment.
 std::map<std::string, int64_t> liveCounts();
 // Adds a failure for every class whose live count differs from `baseline`.
