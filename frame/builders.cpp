@@ -322,13 +322,15 @@ Command& Command::address(const CommandAddress& address) {
     return index(address.index);
 }
 
-void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
+// Each item is added to the list that the transaction gives for it, asked
+// anew once the item is complete.
+void Command::addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
         auto dataItem = std::make_unique<CDDDataItem>();
         dataItem->putKind(ddDataItemReference);
         dataItem->getReference()->putDefinition(definition(item.variable));
         dataItem->putMask(item.mask);
-        list.Add(*dataItem, -1, -1);
+        (toReply ? transaction.getReply() : transaction.getRequest())->Add(*dataItem, -1, -1);
     }
 }
 
@@ -346,7 +348,7 @@ Command& Command::read(std::span<const DataItem> reply) {
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     transaction->setReply(new CDDDataItemList());
-    addItems(*transaction->getReply(), reply);
+    addItems(*transaction, true, reply);
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
@@ -356,7 +358,7 @@ Command& Command::write(std::span<const DataItem> request) {
     command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
-    addItems(*transaction->getRequest(), request);
+    addItems(*transaction, false, request);
     transaction->setReply(new CDDDataItemList());
     command_.getTransactionSet()->Insert(*transaction);
     return *this;

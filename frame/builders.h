@@ -260,7 +260,7 @@ public:
     CDDObject* done();
 
 private:
-    void addItems(CDDDataItemList& list, std::span<const DataItem> items);
+    void addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items);
 
     CDDCommand& command_;
 };
