@@ -10,6 +10,7 @@
 // adjustment, which no page shows.
 #include "frame/builders.h"
 #include "menus/page_items.h"
+#include "menus/matrix_items.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -40,38 +41,20 @@ constexpr MenuItem kProcessParameterItems[] = {
     par("dummy_pressure_mode"),
     par("dummy_pressure"),
 };
-constexpr MenuItem kLowFlowItems[] = {par("std_DevMat_V3H0"), par("std_DevMat_V3H2"), par("std_DevMat_V3H3"),
-                                      par("std_DevMat_V3H3_VH_K10_30")};
-constexpr MenuItem kEmptyPipeItems[] = {par("std_trans1_empty_pipe_detection"), par("std_DevMat_V3H5_VH_K10_30"),
-                                        par("std_DevMat_V3H6_VH_K10_30"), par("std_trans1_epd_response_time")};
 constexpr MenuItem kAdjustmentItems[] = {
     qualified(oid::trans1_zero_point_adjust, 1), qualified(oid::trans1_zero_point_tv, 1),
     qualified(oid::trans1_density, 1), qualified(oid::trans1_density_ref_upper_range_value, 1),
     qualified(oid::trans1_density_ref_lower_range_value, 1),
 };
-constexpr MenuItem kPressureItems[] = {par("dummy_pressure_mode"), par("dummy_pressure")};
-constexpr MenuItem kReferenceItems[] = {oid::trans1_corr_vol_calc_mode, oid::trans1_exp_coeff_lin,
-                                        oid::trans1_exp_coeff_quad, oid::trans1_ref_temperature,
-                                        oid::trans1_fix_ref_density};
 constexpr MenuItem kSensorSettingItems[] = {par("trans1_calibration_factor", 1), qualified(oid::trans1_zero_point_tv, 1),
                                             par("std_DevMat_V9H3", 1)};
-constexpr MenuItem kSupervisionSettingItems[] = {par("std_Service_V0H3")};
 constexpr MenuItem kSimulationItems[] = {qualified(oid::trans1_simu_fail_safemode, 1),
                                          qualified(oid::trans1_simulation_measurand, 1),
                                          qualified(oid::trans1_value_simulation_measurand, 1)};
-constexpr MenuItem kFlowCoefficientItems[] = {oid::trans1_flow_coef_temp_KM, oid::trans1_flow_coef_temp_KM2,
-                                              oid::trans1_flow_coef_temp_KT, oid::trans1_flow_coef_cal_temp_KD1,
-                                              oid::trans1_flow_coef_cal_temp_KD2};
 constexpr MenuItem kDensityCoefficientItems[] = {
     qualified(oid::trans1_dens_coef_C0, 1), qualified(oid::trans1_dens_coef_C1, 1),
     qualified(oid::trans1_dens_coef_C2, 1), qualified(oid::trans1_dens_coef_C3, 1),
     qualified(oid::trans1_dens_coef_C4, 1), qualified(oid::trans1_dens_coef_C5, 1),
-};
-constexpr MenuItem kAdditionalCoefficientItems[] = {
-    oid::trans1_meas_tube_temp_min, oid::trans1_meas_tube_temp_max, oid::trans1_carrier_temp_min,
-    oid::trans1_carrier_temp_max,   oid::trans1_dens_coef_C0_ori,   oid::trans1_dens_coef_C1_ori,
-    oid::trans1_dens_coef_C2_ori,   oid::trans1_dens_coef_C3_ori,   oid::trans1_dens_coef_C4_ori,
-    oid::trans1_dens_coef_C5_ori,
 };
 constexpr MenuItem kSubModuleItems[] = {par("std_Type_Sub_Ae", 1), par("std_Sw_Rev_Sub_Ae", 1),
                                         par("std_Hw_Rev_Sub_Ae", 1)};
@@ -80,19 +63,19 @@ constexpr MenuItem kSubModuleItems[] = {par("std_Type_Sub_Ae", 1), par("std_Sw_R
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter, "Processparameter  |de|Prozessparameter",
      kProcessParameterItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Einstellungen, kConfigurationLabel, kLowFlowItems,
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Einstellungen, kConfigurationLabel, kProcessConfigurationItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_MSUE, "EPD Parameter  |de|MSÜ Parameter"_t,
      kEmptyPipeItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich, "Adjustment  |de|Abgleich", kAdjustmentItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Druckkorrektur, "Pressure Cor.  |de|Druckkorrektur",
-     kPressureItems, accessAfterItems(1)},
+     kPressureCorrectionItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Ref_Parameter, "Ref.Parameters  |de|Ref.Parameter",
-     kReferenceItems, accessAfterItems(1)},
+     kReferenceParameterItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen, kConfigurationLabel, kSensorSettingItems,
      accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen, kConfigurationLabel, kSupervisionSettingItems,
+    {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen, kConfigurationLabel, kSupervisionConfigurationItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Simulat_System, "Simulat. system  |de|Simulat. System", kSimulationItems,
      accessAfterItems(1)},
@@ -128,34 +111,26 @@ constexpr MenuItem kOperationFirst[] = {
 constexpr MenuItem kOperationService[] = {qualified(oid::phys_troubleshooting, 1), par("std_Operating_hours")};
 constexpr build::ItemRow kOperation[] = {{nullptr, kOperationFirst}, {&kServiceAccess, kOperationService}};
 
-constexpr MenuItem kSensorVersionFirst[] = {par("std_Service_V6H0"), par("std_Service_V6H1"),
-                                            par("std_phys_hw_rev_sensor", 1)};
-constexpr MenuItem kSensorVersionService[] = {par("std_phys_hw_ident_sensor", 1), par("std_phys_prod_num_sensor", 1)};
 constexpr MenuItem kSensorVersionAccess[] = {par("std_Service_V6H5", 1)};
 constexpr build::ItemRow kSensorVersion[] = {
-    {nullptr, kSensorVersionFirst},
-    {&kServiceAccess, kSensorVersionService},
+    {nullptr, kSensorVersionItems},
+    {&kServiceAccess, kSensorVersionServiceItems},
     {&kStatusAboveLocked, kSensorVersionAccess},
 };
 
-constexpr MenuItem kSensorInfoFirst[] = {par("std_Service_V6H0", 1), par("std_Service_V6H1", 1)};
-constexpr MenuItem kSensorInfoService[] = {par("std_phys_hw_rev_sensor", 1), par("std_phys_hw_ident_sensor", 1),
-                                           par("std_phys_prod_num_sensor", 1)};
 constexpr MenuItem kSensorInfoLast[] = {par("std_Service_V6H5", 1)};
 constexpr build::ItemRow kSensorInfo[] = {
-    {nullptr, kSensorInfoFirst},
-    {&kServiceAccess, kSensorInfoService},
+    {nullptr, kSensorItems},
+    {&kServiceAccess, kSensorServiceItems},
     {nullptr, kSensorInfoLast},
 };
 
-constexpr MenuItem kAmplifierInfoService1[] = {par("std_Service_V7H0", 1), par("std_phys_hw_ident_amp", 1)};
 constexpr MenuItem kAmplifierInfoSoftware[] = {par("std_Service_V7H2", 1)};
-constexpr MenuItem kAmplifierInfoService2[] = {par("std_phys_sw_ident_amp", 1), par("std_phys_prod_num_amp", 1)};
 constexpr MenuItem kAmplifierInfoLast[] = {par("std_Service_V7H5", 1)};
 constexpr build::ItemRow kAmplifierInfo[] = {
-    {&kServiceAccess, kAmplifierInfoService1},
+    {&kServiceAccess, kAmplifierHardwareItems},
     {nullptr, kAmplifierInfoSoftware},
-    {&kServiceAccess, kAmplifierInfoService2},
+    {&kServiceAccess, kAmplifierSoftwareItems},
     {nullptr, kAmplifierInfoLast},
 };
 
@@ -170,10 +145,7 @@ constexpr build::ItemRow kQPlug[] = {
     {&kServiceAccess, kQPlugService},
 };
 
-constexpr MenuItem kIoModuleFirst[] = {par("std_Service_V8H1", 1), par("std_phys_hw_ident_io", 1),
-                                       par("std_phys_io_type", 1), par("std_Service_V8H3", 1)};
-constexpr MenuItem kIoModuleService[] = {par("std_phys_sw_ident_io", 1), par("std_phys_prod_num_io", 1)};
-constexpr build::ItemRow kIoModule[] = {{nullptr, kIoModuleFirst}, {&kServiceAccess, kIoModuleService}};
+constexpr build::ItemRow kIoModule[] = {{nullptr, kIoModuleItems}, {&kServiceAccess, kIoModuleServiceItems}};
 
 constexpr RowPage kRowPages[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb, "Operation  |de|Betrieb", kOperation},
@@ -197,20 +169,12 @@ CDDObject* rowPage(AttributeCalculation& self, int context, CDDObject* object) {
 
 // The amplifier version page: with service access the amplifier's and the
 // I/O module's members, otherwise three of them; one reading chooses.
-constexpr MenuItem kAmplifierService[] = {
-    par("std_Service_V7H0", 1),      par("std_phys_hw_ident_amp", 1), par("std_Service_V7H2", 1),
-    par("std_phys_sw_ident_amp", 1), par("std_phys_prod_num_amp", 1), par("std_phys_io_type", 1),
-    par("std_Service_V8H1", 1),      par("std_phys_hw_ident_io", 1),  par("std_Service_V8H3", 1),
-    par("std_phys_sw_ident_io", 1),  par("std_phys_prod_num_io", 1),
-};
-constexpr MenuItem kAmplifierOther[] = {par("std_Service_V7H2", 1), par("std_phys_io_type", 1),
-                                        par("std_Service_V8H3", 1)};
 
 CDDObject* amplifierVersion(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label("Amp. Version  |de|Verstärker Version"_t).items();
     bool service = m.holds(kServiceAccess);
-    m.append(service ? std::span<const MenuItem>(kAmplifierService) : kAmplifierOther);
+    m.append(service ? std::span<const MenuItem>(kAmpVersionServiceItems) : kAmpVersionItems);
     m.access(1);
     return m.done();
 }

@@ -8,6 +8,7 @@
 // pages in one flat row.
 #include "frame/builders.h"
 #include "menus/page_items.h"
+#include "menus/matrix_items.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -173,7 +174,6 @@ constexpr MenuItem kFlatSupervision[] = {
     par("std_phys_actual_error_code"),       par("std_phys_prev_sys_cond"),          par("std_Service_V0H3"),
     qualified(oid::trans1_system_reset, 1), qualified(oid::phys_factory_reset, 1),
 };
-constexpr MenuItem kServiceSupervision[] = {oid::phys_troubleshooting, par("std_Operating_hours")};
 constexpr MenuItem kSupervisionPages[] = {oid::Tab_s_TV_SM_Conf_Supervision_System,
                                           oid::Tab_s_TV_SM_Conf_Supervision_Version_Info};
 
@@ -184,7 +184,7 @@ CDDObject* supervision(AttributeCalculation& self, int context, CDDObject* objec
     m.label("Supervision  |de|Überwachung"_t).items();
     if (m.holds(kKorvant10)) {
         m.append(kFlatSupervision);
-        if (m.holds(kServiceAccess)) m.append(kServiceSupervision);
+        if (m.holds(kServiceAccess)) m.append(kSupervisionServiceItems);
     } else {
         m.append(kSupervisionPages);
     }
@@ -192,10 +192,6 @@ CDDObject* supervision(AttributeCalculation& self, int context, CDDObject* objec
     return m.done();
 }
 
-constexpr MenuItem kKorvant10Units[] = {
-    oid::trans1_mass_flow_units,    par("std_DevMat_V1H1"),   oid::trans1_density_units,
-    oid::trans1_temperature_units, par("std_DevMat_V1H4"), par("dummy_pressure_unit"),
-};
 constexpr MenuItem kUnitPages[] = {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen,
                                    oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell};
 
@@ -203,7 +199,7 @@ constexpr MenuItem kUnitPages[] = {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_
 CDDObject* systemUnits(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema"_t).items();
-    if (m.holds(kKorvant10)) m.append(kKorvant10Units);
+    if (m.holds(kKorvant10)) m.append(kSystemUnits);
     if (m.holds(kKorvant30)) m.append(kUnitPages);
     m.access(1);
     return m.done();
@@ -271,8 +267,8 @@ CDDObject* systemParameters(AttributeCalculation& self, int context, CDDObject* 
     return m.done();
 }
 
-// A Korvant 10's sensor data, the temperature limits before the original
-// density coefficients.
+// A Korvant 10's sensor data; the temperature limits and the original
+// density coefficients follow them.
 constexpr MenuItem kKorvant10SensorData[] = {
     par("trans1_calibration_factor", 1),
     par("std_DevMat_V9H2"),
@@ -289,16 +285,6 @@ constexpr MenuItem kKorvant10SensorData[] = {
     qualified(oid::trans1_dens_coef_C3, 1),
     qualified(oid::trans1_dens_coef_C4, 1),
     qualified(oid::trans1_dens_coef_C5, 1),
-    oid::trans1_meas_tube_temp_min,
-    oid::trans1_meas_tube_temp_max,
-    oid::trans1_carrier_temp_min,
-    oid::trans1_carrier_temp_max,
-    oid::trans1_dens_coef_C0_ori,
-    oid::trans1_dens_coef_C1_ori,
-    oid::trans1_dens_coef_C2_ori,
-    oid::trans1_dens_coef_C3_ori,
-    oid::trans1_dens_coef_C4_ori,
-    oid::trans1_dens_coef_C5_ori,
 };
 constexpr MenuItem kSensorDataPages[] = {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen,
                                          oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Durchfluss_Koef,
@@ -309,8 +295,12 @@ constexpr MenuItem kSensorDataPages[] = {oid::Tab_s_TV_SM_Conf_Basic_function_Se
 CDDObject* sensorData(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label("Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore"_t).items();
-    if (m.holds(kKorvant10)) m.append(kKorvant10SensorData);
-    else if (m.holds(kKorvant30)) m.append(kSensorDataPages);
+    if (m.holds(kKorvant10)) {
+        m.append(kKorvant10SensorData);
+        m.append(kAdditionalCoefficientItems);
+    } else if (m.holds(kKorvant30)) {
+        m.append(kSensorDataPages);
+    }
     m.access(1);
     return m.done();
 }

@@ -7,6 +7,7 @@
 // parameter's description in place of the variable's own label.
 #include "frame/builders.h"
 #include "menus/page_items.h"
+#include "menus/matrix_items.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -21,40 +22,9 @@ constexpr const char* kOperationLabel = "Operation  |de|Betrieb";
 constexpr const char* kTotalizerValueLabel =
     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"_t;
 
-constexpr MenuItem kFlowUnitItems[] = {par("std_DevMat_V1H0"), par("std_DevMat_V1H1"), oid::trans1_unit_corr_vol_flow};
-constexpr MenuItem kFurtherUnitItems[] = {oid::trans1_density_units, par("trans1_unit_ref_density"),
-                                          oid::trans1_temperature_units, par("std_DevMat_V1H4"),
-                                          par("dummy_pressure_unit")};
 constexpr MenuItem kDensityItems[] = {oid::trans1_density};
-constexpr MenuItem kOperationItems[] = {par("std_Disp_V3H0"), oid::local_access_code, oid::local_define_private_code,
-                                        par("std_DevMat_V2H2")};
-constexpr MenuItem kSecondOperationItems[] = {par("std_Test_Anzeige")};
 constexpr MenuItem kLockingItems[] = {oid::local_access_code, oid::local_define_private_code,
                                       oid::trans1_status_access};
-// The main line's assignment, the assignment of line 2, the main line's
-// format and its two 100 % values, the damping, the test display and the
-// contrast.
-constexpr MenuItem kUserInterfaceItems[] = {
-    par("std_trans_hmi_assign_line"),       par("std_Zuordnung_Zeile2"),
-    par("std_Disp_V4H2"),                   oid::phys_hmi_100pc_value,
-    oid::phys_hmi_100pc_value_for_massflow, par("std_Disp_V3H1"),
-    par("std_Test_Anzeige"),                par("std_Disp_contrast"),
-};
-// The display lines: per line a configuration and a multiplex page, each
-// the row of its members by column (assignment, 100 % value, format,
-// display mode); the main line has plain 100 % values and no display mode.
-constexpr MenuItem kMainLineItems[] = {par("std_Disp_V4H0"), oid::phys_hmi_100pc_value,
-                                       oid::phys_hmi_100pc_value_for_massflow, par("std_Disp_V4H2")};
-constexpr MenuItem kMainMultiplexItems[] = {par("std_Disp_V5H0"), oid::phys_hmi_mult_100pc_value,
-                                            par("std_Disp_V5H2")};
-constexpr MenuItem kAddLineItems[] = {par("std_Disp_V6H0"), par("std_Disp_V6H1"), par("std_Disp_V6H2"),
-                                      par("std_Disp_V6H3")};
-constexpr MenuItem kAddMultiplexItems[] = {par("std_Disp_V7H0"), par("std_Disp_V7H1"), par("std_Disp_V7H2"),
-                                           par("std_Disp_V7H3")};
-constexpr MenuItem kInfoLineItems[] = {par("std_Disp_V8H0"), par("std_Disp_V8H1"), par("std_Disp_V8H2"),
-                                       par("std_Disp_V8H3")};
-constexpr MenuItem kInfoMultiplexItems[] = {par("std_Disp_V9H0"), par("std_Disp_V9H1"), par("std_Disp_V9H2"),
-                                            par("std_Disp_V9H3")};
 // The communication page: the settings, the operating mode, and the
 // information without the configuration check.
 constexpr MenuItem kCommunicationItems[] = {
@@ -62,39 +32,36 @@ constexpr MenuItem kCommunicationItems[] = {
     qualified(oid::phys_ident_number, 1), oid::phys_pa_set_unit_to_bus_offline,
     par("std_DevMat_V7H1"), par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
 };
-constexpr MenuItem kSettingsItems[] = {par("std_DevMat_VAH0"), par("std_DevMat_V7H0"), par("std_DevMat_V6H0")};
 constexpr MenuItem kTotalizer1ValueItems[] = {oid::func2_TOT_total_value};
 constexpr MenuItem kTotalizer2ValueItems[] = {oid::func3_TOT_total_value};
 constexpr MenuItem kTotalizer3ValueItems[] = {oid::func4_TOT_total_value};
 constexpr MenuItem kOperatingModeItems[] = {qualified(oid::phys_ident_number, 1),
                                             oid::phys_pa_set_unit_to_bus_offline};
-constexpr MenuItem kInformationItems[] = {par("std_DevMat_V7H1"), par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
-                                          par("std_DevMat_V7H4")};
 
 // Access 1, after the items unless the row says before the label.
 constexpr build::FixedMenu kPages[] = {
-    {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen, kConfigurationLabel, kFlowUnitItems,
+    {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen, kConfigurationLabel, kUnitConfigurationItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell, "Additional Conf.  |de|Zusatz Einstell",
-     kFurtherUnitItems, accessAfterItems(1)},
+     kAdditionalUnitItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_Dichte, "Density  |de|Dichte", kDensityItems},
-    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb, kOperationLabel, kOperationItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2, kOperationLabel, kSecondOperationItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb, kOperationLabel, kDisplayOperationItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2, kOperationLabel, kDisplayTestItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Display_Control_EntVerriegelung, "Un-/Locking  |de|Ent/Verriegelung", kLockingItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Display_Control_Anzeige, "User interface  |de|Anzeige", kUserInterfaceItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Display_Main_line_Konfiguration, kConfigurationLabel, kMainLineItems,
      accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex, "Multiplex", kMainMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex, "Multiplex", kMainLineMultiplexItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration, kConfigurationLabel, kAddLineItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex, "Multiplex", kAddMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex, "Multiplex", kAddLineMultiplexItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration, kConfigurationLabel, kInfoLineItems,
      accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex, "Multiplex", kInfoMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex, "Multiplex", kInfoLineMultiplexItems, accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation, "Communication  |de|Kommunikation", kCommunicationItems,
      accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen, kConfigurationLabel, kSettingsItems,
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen, kConfigurationLabel, kDpConfigurationItems,
      accessAfterItems(1)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Funktionsbloecke, "Function blocks  |de|Funktionsblöcke"_t,
      {}, accessAfterItems(1)},
@@ -106,7 +73,7 @@ constexpr build::FixedMenu kPages[] = {
      kTotalizer3ValueItems},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus, kOperationLabel, kOperatingModeItems,
      accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information, "Information", kInformationItems,
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information, "Information", kDpInformationItems,
      accessAfterItems(1)},
 };
 
@@ -154,15 +121,13 @@ CDDObject* arbitraryUnits(AttributeCalculation& self, int context, CDDObject* ob
 
 // The language; a Korvant 10's code placeholders and access status, a
 // Korvant 30's damping and contrast, each variant read on its own.
-constexpr MenuItem kKorvant10Settings[] = {par("std_DevMat_V2H0"), par("std_DevMat_V2H1"), par("std_DevMat_V2H2")};
-constexpr MenuItem kKorvant30Settings[] = {par("std_Disp_V3H1"), par("std_Disp_contrast")};
 
 CDDObject* basicSettings(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label("Basic config  |de|Grundeinstellungen").items();
     m.item(par("std_Disp_V3H0"));
-    if (m.holds(kKorvant10)) m.append(kKorvant10Settings);
-    if (m.holds(kKorvant30)) m.append(kKorvant30Settings);
+    if (m.holds(kKorvant10)) m.append(kKorvant10AccessItems);
+    if (m.holds(kKorvant30)) m.append(kKorvant30DisplayItems);
     m.access(1);
     return m.done();
 }
