@@ -325,9 +325,14 @@ Command& Command::address(const CommandAddress& address) {
 void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
         auto dataItem = std::make_unique<CDDDataItem>();
-        dataItem->putKind(ddDataItemReference);
-        dataItem->getReference()->putDefinition(definition(item.variable));
-        dataItem->putMask(item.mask);
+        if (item.constant) {
+            dataItem->putKind(ddDataItemConstant);
+            dataItem->putConstantValue(item.constant.variant());
+        } else {
+            dataItem->putKind(ddDataItemReference);
+            dataItem->getReference()->putDefinition(definition(item.variable));
+            dataItem->putMask(item.mask);
+        }
         list.Add(*dataItem, -1, -1);
     }
 }
@@ -336,8 +341,8 @@ Command& Command::read(std::initializer_list<DataItem> reply) {
     return read(std::span<const DataItem>(reply.begin(), reply.size()));
 }
 
-Command& Command::write(std::initializer_list<DataItem> request) {
-    return write(std::span<const DataItem>(request.begin(), request.size()));
+Command& Command::write(std::initializer_list<DataItem> request, WriteLists lists) {
+    return write(std::span<const DataItem>(request.begin(), request.size()), lists);
 }
 
 Command& Command::read(std::span<const DataItem> reply) {
@@ -351,13 +356,14 @@ Command& Command::read(std::span<const DataItem> reply) {
     return *this;
 }
 
-Command& Command::write(std::span<const DataItem> request) {
+Command& Command::write(std::span<const DataItem> request, WriteLists lists) {
     command_.putOperation(ddOperationWrite);
     command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
+    if (lists == WriteLists::ListsFirst) transaction->setReply(new CDDDataItemList());
     addItems(*transaction->getRequest(), request);
-    transaction->setReply(new CDDDataItemList());
+    if (lists == WriteLists::ItemsFirst) transaction->setReply(new CDDDataItemList());
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
@@ -496,6 +502,11 @@ Method& Method::methodClass(int32_t code) {
 
 Method& Method::label(const char* text) {
     method_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Method& Method::help(const char* text) {
+    method_.putHelp(CStrPP(text));
     return *this;
 }
 
@@ -645,7 +656,7 @@ CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* obj
 CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
     Command c(self, context, object);
     c.address(command.address);
-    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items, command.lists);
     return c.done();
 }
 

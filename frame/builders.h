@@ -215,11 +215,18 @@ private:
     CDDVariable& variable_;
 };
 
-// A data item of a command: the variable it carries and the part of it.
+// A data item of a command: the variable it carries and the part of it;
+// or, where `constant` is given, a constant (no variable, no mask).
 struct DataItem {
     int32_t variable;
     int32_t mask = 0;
+    Value constant = {};
 };
+constexpr DataItem constantItem(const Value& value) { return {0, 0, value}; }
+
+// Where a write command sets its reply list: after the request is filled
+// (the usual order), or with the request, before the items, as a read does.
+enum class WriteLists : uint8_t { ItemsFirst, ListsFirst };
 
 // Where a command finds its parameter: a block of the description (asked
 // of the host) and an index relative to it, or a slot and an absolute index
@@ -247,9 +254,10 @@ public:
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
-    // Operation write, and transaction 0 carrying `request`.
-    Command& write(std::initializer_list<DataItem> request);
-    Command& write(std::span<const DataItem> request);
+    // Operation write, and transaction 0 carrying `request`; both lists set
+    // before the items where `lists` says so.
+    Command& write(std::initializer_list<DataItem> request, WriteLists lists = WriteLists::ItemsFirst);
+    Command& write(std::span<const DataItem> request, WriteLists lists = WriteLists::ItemsFirst);
 
     CDDObject* done();
 
@@ -401,6 +409,8 @@ public:
     Method& methodClass(int32_t code);
     // The method's one label.
     Method& label(const char* text);
+    // The method's one help (no empty text before it).
+    Method& help(const char* text);
     // What calculateMethodValidity answers for this method.
     Method& validity();
 
@@ -497,12 +507,13 @@ CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* ob
 
 // A command that the description fixes whole: its operation, its address and
 // the data items its one transaction carries (the reply of a read, the
-// request of a write).
+// request of a write), and where a write sets its reply list.
 struct FixedCommand {
     int32_t id;
     enumDDCommandOperationType operation;
     CommandAddress address;
     std::span<const DataItem> items;
+    WriteLists lists = WriteLists::ItemsFirst;
 };
 
 // The address, the index, the operation, transaction 0 with the items.

@@ -63,6 +63,15 @@ void describeAll(Parts& parts) {
     procedures::describeModelVariant(parts);
     procedures::describeWriteLocking(parts);
     procedures::describeBlockObjects(parts);
+    procedures::describeChannelSelection(parts);
+    procedures::describeTotalizerUnits(parts);
+    procedures::describeUnitToBus(parts);
+    procedures::describeUnitRelations(parts);
+    procedures::describeAdjustments(parts);
+    procedures::describeDensityAdjustment(parts);
+    procedures::describeStatusLimit(parts);
+    procedures::describeServiceTestPoints(parts);
+    procedures::describeToolMenuMethods(parts);
 }
 
 }  // namespace description
