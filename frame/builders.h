@@ -438,6 +438,19 @@ const Row& rowOf(const Row (&rows)[N], int32_t id) {
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
 
+// A method that the description fixes whole but for its label: the common
+// method builder with access 1 and class 14.
+struct FixedMethod {
+    int32_t id;
+    const char* label;
+};
+
+// The builder of every method of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedMethodOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return method(self, context, object, rowOf(Rows, idOf(object)).label);
+}
+
 // A menu that the description fixes whole: its access, label and items.
 struct FixedMenu {
     int32_t id;

@@ -9,12 +9,7 @@
 namespace procedures {
 namespace {
 
-struct ToolMethod {
-    int32_t id;
-    const char* label;
-};
-
-constexpr ToolMethod kToolMethods[] = {
+constexpr build::FixedMethod kToolMethods[] = {
     {oid::std_NodeAddress, "Set Address...  |de|Adresse vergeben...  |fr|Attribuer adresse...  "
                            "|it|Assegna indirizzo ...  |es|&Asignar dirección..."_t},
     {oid::std_LoadinDevice, "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  "
@@ -29,15 +24,11 @@ constexpr ToolMethod kToolMethods[] = {
                       "|es|A&ctualizar\tF5"},
 };
 
-CDDObject* toolMethod(AttributeCalculation& self, int context, CDDObject* object) {
-    return build::method(self, context, object, build::rowOf(kToolMethods, build::idOf(object)).label);
-}
-
 }  // namespace
 
 void describeToolMenuMethods(description::Parts& parts) {
-    for (const ToolMethod& row : kToolMethods)
-        parts.method(row.id, toolMethod, description::entry<description::emptyBody>);
+    for (const build::FixedMethod& row : kToolMethods)
+        parts.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
 }
 
 }  // namespace procedures

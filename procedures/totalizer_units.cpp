@@ -17,6 +17,8 @@
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
 
+#include <iterator>
+
 namespace procedures {
 namespace {
 
@@ -83,20 +85,18 @@ void saveUnits(MethodRun& run) {
     run.runtime().saveValues();
 }
 
-// The unit remembered for the selector's channel becomes the unit.
+// The unit remembered for the selector's channel becomes the unit. Every
+// memory is read, in this order, before the channel's is taken.
 void restoreUnits(MethodRun& run) {
     const TotalizerObjects& t = totalizerObjectsOf(run.method());
     const totalizer::Bookkeeping& b = t.bookkeeping;
     const DDLong channel = getLong(run, t.selector);
-    const DDLong volumeFlow = getLong(run, b.volumeFlowUnit);
-    const DDLong massFlow = getLong(run, b.massFlowUnit);
-    const DDLong correctedVolumeFlow = getLong(run, b.correctedVolumeFlowUnit);
-    switch (channel) {
-        case kVolumeFlow: putLong(run, t.unit, volumeFlow); break;
-        case kMassFlow: putLong(run, t.unit, massFlow); break;
-        case kCorrectedVolumeFlow: putLong(run, t.unit, correctedVolumeFlow); break;
-        default: break;
-    }
+    const int32_t memories[] = {b.volumeFlowUnit, b.massFlowUnit, b.correctedVolumeFlowUnit};
+    DDLong units[std::size(memories)];
+    for (size_t i = 0; i < std::size(memories); ++i) units[i] = getLong(run, memories[i]);
+    const int32_t memory = unitMemoryOf(b, channel);
+    for (size_t i = 0; i < std::size(memories); ++i)
+        if (memories[i] == memory) putLong(run, t.unit, units[i]);
     run.runtime().saveValues();
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-using testsupport::ModuleTest;
 using Calls = std::vector<std::string>;
 using Longs = std::map<std::string, int32_t>;
 
@@ -32,34 +31,7 @@ Calls join(std::initializer_list<Calls> parts) {
     return all;
 }
 
-class ProceduresBMethodTest : public ModuleTest {
-protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // A fresh script: the runtime's values, the failing calls.
-    standin::RuntimeScript& script(std::map<std::string, int> ints = {}) {
-        host->script() = {};
-        host->script().endResult = 42;
-        host->script().ints = std::move(ints);
-        return host->script();
-    }
-
-    // The runtime calls of one run, between beginMethod and endMethod.
-    Calls run(int32_t id, bool continueOnFailure = false) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 5));
-        Calls calls(host->runtimeCalls().begin() + before, host->runtimeCalls().end());
-        EXPECT_EQ("beginMethod(1," + nameOf(id) + ",5)", calls.front());
-        EXPECT_EQ((Calls{"endMethod -> 42", "delete"}), Calls(calls.end() - 2, calls.end()));
-        EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        return Calls(calls.begin() + 1, calls.end() - 2);
-    }
-};
+using ProceduresBMethodTest = testsupport::MethodTest;
 
 // The sends of a run: each command, then its check.
 Calls sent(std::initializer_list<std::string> commands) {
