@@ -73,7 +73,9 @@ int32_t unitMemoryOf(const totalizer::Bookkeeping& b, DDLong channel) {
 }
 
 DDLong getLong(MethodRun& run, int32_t variable) { return run.runtime().getLongValue(run.nameOf(variable)); }
-void putLong(MethodRun& run, int32_t variable, DDLong value) { run.runtime().putLongValue(run.nameOf(variable), value); }
+void putLong(MethodRun& run, int32_t variable, DDLong value) {
+    run.runtime().putLongValue(run.nameOf(variable), value);
+}
 
 // Before the selector is edited: the unit in use, remembered for the
 // selector's channel. The remembered channel stays.

@@ -63,7 +63,7 @@ std::string forTotalizer(std::string name, int totalizer) {
 // The host's state: the selector, the unit, the remembered channel and the
 // three unit memories at their defaults, with `changes`.
 Longs state(const Longs& changes) {
-    Longs values = {{"func2_TOT_channel_new", 273},      {"func2_TOT_unit_tot", 1038},
+    Longs values = {{"func2_TOT_channel_new", 273},     {"func2_TOT_unit_tot", 1038},
                     {"local_func2_TOT_channel_new", 1}, {"local_tot1_unit_massflow", 1092},
                     {"local_tot1_unit_volflow", 1034},  {"local_tot1_unit_ref_volflow", 1521}};
     for (const auto& [name, value] : changes) values[name] = value;
@@ -88,8 +88,14 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    {"save on channel 0 writes no memory", {{"func2_TOT_channel_new", 0}}, {{Run::Save}}, {{"func2_TOT_channel_new", 0}}},
-    {"save on volume flow", {{"func2_TOT_unit_tot", 1036}}, {{Run::Save}}, {{"local_tot1_unit_volflow", 1036}, {"func2_TOT_unit_tot", 1036}}},
+    {"save on channel 0 writes no memory",
+     {{"func2_TOT_channel_new", 0}},
+     {{Run::Save}},
+     {{"func2_TOT_channel_new", 0}}},
+    {"save on volume flow",
+     {{"func2_TOT_unit_tot", 1036}},
+     {{Run::Save}},
+     {{"local_tot1_unit_volflow", 1036}, {"func2_TOT_unit_tot", 1036}}},
     {"save on mass flow",
      {{"func2_TOT_channel_new", 277}, {"func2_TOT_unit_tot", 1089}},
      {{Run::Save}},
@@ -98,22 +104,30 @@ const Scenario kScenarios[] = {
      {{"func2_TOT_channel_new", 398}, {"func2_TOT_unit_tot", 1531}},
      {{Run::Save}},
      {{"func2_TOT_channel_new", 398}, {"func2_TOT_unit_tot", 1531}, {"local_tot1_unit_ref_volflow", 1531}}},
-    {"save leaves the remembered channel", {{"func2_TOT_channel_new", 277}}, {{Run::Save}},
+    {"save leaves the remembered channel",
+     {{"func2_TOT_channel_new", 277}},
+     {{Run::Save}},
      {{"func2_TOT_channel_new", 277}, {"local_tot1_unit_massflow", 1038}}},
     {"restore on corrected volume flow takes its memory",
      {{"func2_TOT_channel_new", 398}},
      {{Run::Restore}},
      {{"func2_TOT_channel_new", 398}, {"func2_TOT_unit_tot", 1521}}},
     {"restore on volume flow", {}, {{Run::Restore}}, {{"func2_TOT_unit_tot", 1034}}},
-    {"restore on mass flow", {{"func2_TOT_channel_new", 277}}, {{Run::Restore}},
+    {"restore on mass flow",
+     {{"func2_TOT_channel_new", 277}},
+     {{Run::Restore}},
      {{"func2_TOT_channel_new", 277}, {"func2_TOT_unit_tot", 1092}}},
-    {"restore on channel 0 writes nothing", {{"func2_TOT_channel_new", 0}}, {{Run::Restore}},
+    {"restore on channel 0 writes nothing",
+     {{"func2_TOT_channel_new", 0}},
+     {{Run::Restore}},
      {{"func2_TOT_channel_new", 0}}},
     {"an unchanged channel writes nothing",
      {{"local_func2_TOT_channel_new", 273}},
      {{Run::EditChannel, 273}},
      {{"local_func2_TOT_channel_new", 273}}},
-    {"the first exchange after the defaults counts as a change", {}, {{Run::EditChannel, 273}},
+    {"the first exchange after the defaults counts as a change",
+     {},
+     {{Run::EditChannel, 273}},
      {{"local_func2_TOT_channel_new", 273}, {"local_tot1_unit_massflow", 1038}, {"func2_TOT_unit_tot", 1034}}},
     {"to volume flow and back to mass flow: the unit comes back",
      {{"func2_TOT_channel_new", 277}, {"func2_TOT_unit_tot", 1089}},
@@ -178,22 +192,26 @@ TEST_F(ProceduresBMethodTest, TheBookkeepingReadsEverythingBeforeItWrites) {
     EXPECT_EQ((Calls{"getLongValue(func3_TOT_channel_new) -> 398", "getLongValue(func3_TOT_unit_tot) -> 1530",
                      "putLongValue(local_tot2_unit_ref_volflow,1530)", "saveValues"}),
               run(oid::method_save_tot2_units));
-    script().longs = {{"func4_TOT_channel_new", 277}, {"local_tot3_unit_volflow", 1034},
-                      {"local_tot3_unit_massflow", 1092}, {"local_tot3_unit_ref_volflow", 1521}};
-    EXPECT_EQ((Calls{"getLongValue(func4_TOT_channel_new) -> 277", "getLongValue(local_tot3_unit_volflow) -> 1034",
-                     "getLongValue(local_tot3_unit_massflow) -> 1092",
-                     "getLongValue(local_tot3_unit_ref_volflow) -> 1521", "putLongValue(func4_TOT_unit_tot,1092)",
-                     "saveValues"}),
-              run(oid::method_restore_tot3_units));
-    script().longs = {{"local_func2_TOT_channel_new", 277}, {"func2_TOT_channel_new", 273},
-                      {"local_tot1_unit_massflow", 1092}, {"local_tot1_unit_volflow", 1036},
+    script().longs = {{"func4_TOT_channel_new", 277},
+                      {"local_tot3_unit_volflow", 1034},
+                      {"local_tot3_unit_massflow", 1092},
+                      {"local_tot3_unit_ref_volflow", 1521}};
+    EXPECT_EQ(
+        (Calls{"getLongValue(func4_TOT_channel_new) -> 277", "getLongValue(local_tot3_unit_volflow) -> 1034",
+               "getLongValue(local_tot3_unit_massflow) -> 1092", "getLongValue(local_tot3_unit_ref_volflow) -> 1521",
+               "putLongValue(func4_TOT_unit_tot,1092)", "saveValues"}),
+        run(oid::method_restore_tot3_units));
+    script().longs = {{"local_func2_TOT_channel_new", 277},
+                      {"func2_TOT_channel_new", 273},
+                      {"local_tot1_unit_massflow", 1092},
+                      {"local_tot1_unit_volflow", 1036},
                       {"func2_TOT_unit_tot", 1089}};
-    EXPECT_EQ((Calls{"getLongValue(local_func2_TOT_channel_new) -> 277", "getLongValue(func2_TOT_channel_new) -> 273",
-                     "getLongValue(local_tot1_unit_massflow) -> 1092", "getLongValue(local_tot1_unit_volflow) -> 1036",
-                     "getLongValue(func2_TOT_unit_tot) -> 1089", "putLongValue(local_func2_TOT_channel_new,273)",
-                     "putLongValue(local_tot1_unit_massflow,1089)", "putLongValue(func2_TOT_unit_tot,1036)",
-                     "saveValues"}),
-              run(oid::method_save_and_restore_tot1_units, true));
+    EXPECT_EQ(
+        (Calls{"getLongValue(local_func2_TOT_channel_new) -> 277", "getLongValue(func2_TOT_channel_new) -> 273",
+               "getLongValue(local_tot1_unit_massflow) -> 1092", "getLongValue(local_tot1_unit_volflow) -> 1036",
+               "getLongValue(func2_TOT_unit_tot) -> 1089", "putLongValue(local_func2_TOT_channel_new,273)",
+               "putLongValue(local_tot1_unit_massflow,1089)", "putLongValue(func2_TOT_unit_tot,1036)", "saveValues"}),
+        run(oid::method_save_and_restore_tot1_units, true));
 }
 
 // --- Unit correction after an edit of the selector ---------------------------------------------
@@ -285,9 +303,9 @@ TEST_F(ProceduresBMethodTest, OnlineTheDeviceTransfersAndTheBlocksScalingIsReadB
         expected = join({expected, scaleReads({"func14", "func6"})});
         EXPECT_EQ(expected, run(oid::set_unit_to_bus_online_post_edit));  // no save
         // A failure at each command.
-        const Calls sends = join({write, scaleReads({"func5"}),
-                                  selection ? scaleReads({"func12", "func13", "func15"}) : Calls{},
-                                  scaleReads({"func14", "func6"})});
+        const Calls sends =
+            join({write, scaleReads({"func5"}), selection ? scaleReads({"func12", "func13", "func15"}) : Calls{},
+                  scaleReads({"func14", "func6"})});
         const int commands = selection ? 13 : 7;
         for (int k = 1; k <= commands; ++k) {
             for (bool continueOnFailure : {false, true}) {
@@ -338,9 +356,9 @@ TEST_F(ProceduresBMethodTest, OfflineTheUnitsAndRangesAreCopiedAmongTheHostsValu
 // --- The cut-off's re-read -------------------------------------------------------------------
 
 TEST_F(ProceduresBMethodTest, AfterTheAssignmentTheFlowUnitsAndTheSwitchOnValueAreReadAgain) {
-    const Calls sends = sent({"readCommand(read_trans1_mass_flow_units)", "readCommand(read_trans1_volume_flow_units)",
-                              "readCommand(read_trans1_unit_corr_vol_flow)",
-                              "readCommand(read_trans1_on_value_low_flow_cutoff)"});
+    const Calls sends =
+        sent({"readCommand(read_trans1_mass_flow_units)", "readCommand(read_trans1_volume_flow_units)",
+              "readCommand(read_trans1_unit_corr_vol_flow)", "readCommand(read_trans1_on_value_low_flow_cutoff)"});
     for (int assignment : {0, 1, 2, 3}) {
         script({{"trans1_assign_low_flow_cutoff", assignment}});
         EXPECT_EQ(sends, run(oid::Meth_CR_1942));  // no save
@@ -420,9 +438,8 @@ TEST_F(ProceduresBMethodTest, TheStatusLimitResetActsOnTheTemperatureBlocksLimit
         bool simulationReset, outputReset;
     };
     const Case cases[] = {
-        {32, 16, 32, true, true},   {48, 16, 48, true, true},   {32, 8, 32, true, false},
-        {0, 16, 32, false, true},   {64, 16, 0, false, false},  {128, 4, 48, false, false},
-        {48, 16, 128, true, false},
+        {32, 16, 32, true, true},  {48, 16, 48, true, true},   {32, 8, 32, true, false},   {0, 16, 32, false, true},
+        {64, 16, 0, false, false}, {128, 4, 48, false, false}, {48, 16, 128, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.simulationQuality) + " " + std::to_string(c.targetMode) + " " +

@@ -25,12 +25,18 @@ namespace trace = testsupport::trace;
 
 // The objects of this half of the subsystem: 106.
 std::vector<int32_t> objects() {
-    std::vector<int32_t> ids = {oid::method_set_status_limit_1,   oid::meth_set_unit_to_bus,
-                                oid::std_NodeAddress,             oid::std_LoadinDevice,
-                                oid::std_LoadinPC,                oid::std_Funktionsleiste,
-                                oid::std_Statuszeile,             oid::std_Update,
-                                oid::method_set,                  oid::method_Diameter_replace,
-                                oid::read_trans1_assign_low_flow_cutoff, oid::trans1_shot_time,
+    std::vector<int32_t> ids = {oid::method_set_status_limit_1,
+                                oid::meth_set_unit_to_bus,
+                                oid::std_NodeAddress,
+                                oid::std_LoadinDevice,
+                                oid::std_LoadinPC,
+                                oid::std_Funktionsleiste,
+                                oid::std_Statuszeile,
+                                oid::std_Update,
+                                oid::method_set,
+                                oid::method_Diameter_replace,
+                                oid::read_trans1_assign_low_flow_cutoff,
+                                oid::trans1_shot_time,
                                 oid::Bug_No_1948};
     auto range = [&ids](int32_t first, int32_t last) {
         for (int32_t id = first; id <= last; ++id) ids.push_back(id);
@@ -194,7 +200,8 @@ const Channel kChannels[] = {
 Calls channelType(const std::string& v, size_t channels) {
     Calls calls = {"new CDDType(4)", "CDDVariable[" + v + "].setTypeInfo(CDDType(4))"};
     trace::append(calls, trace::onType(v, {"putSize(2)", "putMaxEnumIndex(0)", "putDefaultValue(int 273)"}));
-    for (size_t i = 0; i < channels; ++i) trace::append(calls, trace::enumerator(v, kChannels[i].value, kChannels[i].text));
+    for (size_t i = 0; i < channels; ++i)
+        trace::append(calls, trace::enumerator(v, kChannels[i].value, kChannels[i].text));
     return calls;
 }
 
@@ -222,7 +229,8 @@ TEST_F(ProceduresBTest, TheSelectorsCallsComeInTheirOrderWithTheirTotalizersActi
     set({{"phys_measid", 8}});
     for (const Selector& s : selectors) {
         const std::string v = nameOf(s.id), on = "CDDVariable[" + v + "].";
-        Calls expected = {on + "putLabel(\"\")", on + "putLabel(\"Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal\")",
+        Calls expected = {on + "putLabel(\"\")",
+                          on + "putLabel(\"Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal\")",
                           on + "putHelp(\"\")", on + "putHelp(" + ddlib::quote(kChannelHelp) + ")"};
         trace::append(expected, trace::variableClasses(v, {14}));
         trace::append(expected, channelType(v, 4));
@@ -282,7 +290,8 @@ TEST_F(ProceduresBTest, TheNineChannelCommandsAddressTheBlocksChannelParameter) 
             int32_t command;
             int operation;
             int32_t variable;
-        } commands[] = {{t.readSelector, 2, t.selector}, {t.writeSelector, 3, t.selector},
+        } commands[] = {{t.readSelector, 2, t.selector},
+                        {t.writeSelector, 3, t.selector},
                         {t.readDiagnosticCopy, 2, t.diagnosticCopy}};
         for (const auto& c : commands) {
             SCOPED_TRACE(nameOf(c.command));
@@ -370,8 +379,12 @@ TEST_F(ProceduresBTest, TheFixedUnitRelationsNameTheirUnitAndWhatToReadAgain) {
 // the switch-on value without a unit, as while the cut-off is off.
 TEST_F(ProceduresBTest, TheCutOffsUnitFollowsItsAssignmentForEveryValue) {
     const std::pair<int, const char*> assignments[] = {
-        {0, "dummy_cr_1942"},         {1, "trans1_mass_flow_units"}, {2, "trans1_volume_flow_units"},
-        {3, "trans1_unit_corr_vol_flow"}, {4, "dummy_cr_1942"},      {-1, "dummy_cr_1942"},
+        {0, "dummy_cr_1942"},
+        {1, "trans1_mass_flow_units"},
+        {2, "trans1_volume_flow_units"},
+        {3, "trans1_unit_corr_vol_flow"},
+        {4, "dummy_cr_1942"},
+        {-1, "dummy_cr_1942"},
         {255, "dummy_cr_1942"},
     };
     for (const auto& [assignment, unit] : assignments) {
@@ -445,9 +458,9 @@ TEST_F(ProceduresBTest, TheSlotCommandsAskForNothingAndSetBothListsBeforeTheItem
                           "CDDTransaction.setReply()",
                           std::string("CDDTransaction.") + (write ? "getRequest()" : "getReply()")};
         trace::append(expected, trace::dataItem(nameOf(c.variable), 0));
-        trace::append(expected, {on + "getTransactionSet()", "CDDTransactionSet.Insert(0)", "delete CDDTransaction",
-                                 "delete CDDDataItemList", "delete CDDDataItemList",
-                                 on + "putAttributesAvailable(true)"});
+        trace::append(expected,
+                      {on + "getTransactionSet()", "CDDTransactionSet.Insert(0)", "delete CDDTransaction",
+                       "delete CDDDataItemList", "delete CDDDataItemList", on + "putAttributesAvailable(true)"});
         EXPECT_EQ(expected, callsOf(c.id));
         EXPECT_TRUE(requestsOf(c.id).empty());
         EXPECT_EQ((std::map<bool, std::vector<int32_t>>{
@@ -554,7 +567,8 @@ TEST_F(ProceduresBTest, TheDensityAndServiceVariablesCarryTheirAttributesAndNoHa
     EXPECT_EQ(expected, callsOf(oid::trans1_shot_time));
     // A read-only test point: handling before its unit.
     const Calls frequency = callsOf(oid::oscill_frequency);
-    EXPECT_EQ((Calls{"CDDVariable[oscill_frequency].putHandling(1,true)", "CDDVariable[oscill_frequency].putConstantUnit(\"\")",
+    EXPECT_EQ((Calls{"CDDVariable[oscill_frequency].putHandling(1,true)",
+                     "CDDVariable[oscill_frequency].putConstantUnit(\"\")",
                      "CDDVariable[oscill_frequency].putConstantUnit(\"Hz\")",
                      "CDDVariable[oscill_frequency].putAttributesAvailable(true)"}),
               Calls(frequency.end() - 4, frequency.end()));
@@ -593,14 +607,15 @@ TEST_F(ProceduresBTest, EveryMethodHasItsLabelAccessClassAndHelp) {
          "|es|Cargar en &aparato",
          1},
         {oid::std_LoadinPC,
-         "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  |es|Cargar en &PG/PC", 1},
+         "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  |es|Cargar en &PG/PC",
+         1},
         {oid::std_Funktionsleiste,
          "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  |it|&Barra degli strumenti  |es|Barra de &herramientas",
          1},
         {oid::std_Statuszeile,
          "&Status Bar  |de|&Statuszeile  |fr|Ba&rre d'état  |it|Barra di st&ato  |es|Barra de &estado", 1},
-        {oid::std_Update, "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  |es|A&ctualizar\tF5",
-         1},
+        {oid::std_Update,
+         "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  |es|A&ctualizar\tF5", 1},
         {oid::method_Diameter_replace, "method_Diameter_replace", 1},
         {oid::Meth_CR_1942, "", 1},
     };
@@ -634,13 +649,16 @@ TEST_F(ProceduresBTest, TheMethodBuildersCallsComeInTheirOrder) {
     auto label = [](const std::string& m, const std::string& text) {
         return Calls{"CDDMethod[" + m + "].putLabel(" + ddlib::quote(text) + ")"};
     };
-    auto access = [](const std::string& m, int a) { return Calls{"CDDMethod[" + m + "].putAccess(" + std::to_string(a) + ")"}; };
+    auto access = [](const std::string& m, int a) {
+        return Calls{"CDDMethod[" + m + "].putAccess(" + std::to_string(a) + ")"};
+    };
     auto end = [](const std::string& m) {
         return Calls{"CDDMethod[" + m + "].putValidity(true)", "CDDMethod[" + m + "].putAttributesAvailable(true)"};
     };
     // The empty label, the class, the access.
-    for (const auto& [id, a] : {std::pair{oid::method_save_tot2_units, 1}, std::pair{oid::Meth_CR_1940_Tot4, 1},
-                                std::pair{oid::Meth_CR_1942, 1}, std::pair{oid::method_save_and_restore_tot3_units, 0}}) {
+    for (const auto& [id, a] :
+         {std::pair{oid::method_save_tot2_units, 1}, std::pair{oid::Meth_CR_1940_Tot4, 1},
+          std::pair{oid::Meth_CR_1942, 1}, std::pair{oid::method_save_and_restore_tot3_units, 0}}) {
         const std::string name = nameOf(id);
         EXPECT_EQ(join({label(name, ""), trace::methodClass(name, 14), access(name, a), end(name)}), callsOf(id));
     }
@@ -657,16 +675,18 @@ TEST_F(ProceduresBTest, TheMethodBuildersCallsComeInTheirOrder) {
                     access("set_unit_to_bus_offline_post_edit", 1), end("set_unit_to_bus_offline_post_edit")}),
               callsOf(oid::set_unit_to_bus_offline_post_edit));
     // The access, the class, the label (and the help).
-    EXPECT_EQ(join({access("method_uebertragen_ref_2_Dichte", 1), trace::methodClass("method_uebertragen_ref_2_Dichte", 14),
-                    label("method_uebertragen_ref_2_Dichte", "Transfer  |de|Übertragen"_t),
-                    end("method_uebertragen_ref_2_Dichte")}),
-              callsOf(oid::method_uebertragen_ref_2_Dichte));
+    EXPECT_EQ(
+        join({access("method_uebertragen_ref_2_Dichte", 1), trace::methodClass("method_uebertragen_ref_2_Dichte", 14),
+              label("method_uebertragen_ref_2_Dichte", "Transfer  |de|Übertragen"_t),
+              end("method_uebertragen_ref_2_Dichte")}),
+        callsOf(oid::method_uebertragen_ref_2_Dichte));
     const Calls methodSet = callsOf(oid::method_set);
     EXPECT_EQ(0u, methodSet[14].rfind("CDDMethod[method_set].putLabel(", 0));
     EXPECT_EQ(0u, methodSet[15].rfind("CDDMethod[method_set].putHelp(\"Transfer: Transfers", 0));
     EXPECT_EQ(join({access("std_Update", 1), trace::methodClass("std_Update", 14),
-                    label("std_Update", "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  "
-                                        "|es|A&ctualizar\tF5"),
+                    label("std_Update",
+                          "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  "
+                          "|es|A&ctualizar\tF5"),
                     end("std_Update")}),
               callsOf(oid::std_Update));
 }

@@ -60,9 +60,9 @@ inline constexpr const char* kChannelHelp =
     "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
     "transductor correspondiente. "_t;
 inline constexpr build::Enumerator kChannelOff = {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"_t};
-inline constexpr build::Enumerator kChannelMassFlow = {277,
-                                                       "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
-inline constexpr build::Enumerator kChannelVolumeFlow = {273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  "
-                                                              "|it|Portata volumetrica"_t};
+inline constexpr build::Enumerator kChannelMassFlow = {
+    277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
+inline constexpr build::Enumerator kChannelVolumeFlow = {
+    273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t};
 
 }  // namespace totalizer

@@ -158,7 +158,8 @@ std::vector<std::string> MethodTest::run(int32_t id, bool continueOnFailure) {
     EXPECT_EQ(42, execute(id, continueOnFailure, 3));
     std::vector<std::string> calls(host->runtimeCalls().begin() + before, host->runtimeCalls().end());
     EXPECT_EQ("beginMethod(1," + nameOf(id) + ",3)", calls.front());
-    EXPECT_EQ((std::vector<std::string>{"endMethod -> 42", "delete"}), std::vector<std::string>(calls.end() - 2, calls.end()));
+    EXPECT_EQ((std::vector<std::string>{"endMethod -> 42", "delete"}),
+              std::vector<std::string>(calls.end() - 2, calls.end()));
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
     return std::vector<std::string>(calls.begin() + 1, calls.end() - 2);
 }
