@@ -2,7 +2,6 @@
 
 #include "frame/text.h"
 
-#include <sstream>
 
 namespace standin {
 namespace {
@@ -16,10 +15,12 @@ std::vector<int32_t> idsOf(const CDDDefinitionSet* set) {
     return ids;
 }
 
-std::string floatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+using ddlib::floatText;
+
+// A number of the script as an int: truncated, 0 where no int holds it.
+int32_t integerOf(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return 0;
+    return static_cast<int32_t>(value);
 }
 
 // Runs one method as the host's runtime would, from the host's script.
@@ -29,13 +30,7 @@ public:
     ~ScriptedRuntime() override {
         // A runtime may keep the named values until it ends, after the
         // method body has returned: read them only now.
-        if (named_) {
-            std::vector<std::pair<std::string, std::string>> values;
-            for (const CDDNamedVariant& item : named_->items())
-                values.emplace_back(item.getName().bytes(), item.describe());
-            host_.noteNamedValues(std::move(values));
-        }
-        named_.reset();
+        letGoOfNamedValues();
         host_.noteRuntimeCall("delete");
         host_.noteRuntimeDeleted();
     }
@@ -45,7 +40,9 @@ public:
     }
     void setNamedValues(CVBCollection* values) override {
         note("setNamedValues");
+        letGoOfNamedValues();
         named_.reset(values);
+        holdsNamedValues_ = true;
     }
     int endMethod() override {
         note("endMethod -> " + std::to_string(script_.endResult));
@@ -53,7 +50,9 @@ public:
     }
     void abortMethod(int code) override { note("abortMethod(" + std::to_string(code) + ")"); }
     bool hasCommunicationError() override {
-        bool error = script_.failingCalls.count(deviceCalls_) != 0 && !errorReported_;
+        ++checks_;
+        bool error = (script_.failingCalls.count(deviceCalls_) != 0 && !errorReported_) ||
+                     script_.failingChecks.count(checks_) != 0;
         errorReported_ = errorReported_ || error;
         note(std::string("hasCommunicationError -> ") + (error ? "true" : "false"));
         return error;
@@ -66,7 +65,7 @@ public:
     }
     bool addAbortMethod(const CStrPP& name) override {
         note("addAbortMethod(" + name.bytes() + ")");
-        return true;
+        return answer("addAbortMethod");
     }
     void putMessage(const CStrPP& text, int flags) override {
         note("putMessage(" + ddlib::quote(text.bytes()) + "," + std::to_string(flags) + ")");
@@ -77,6 +76,7 @@ public:
     }
     bool putFloatValue(const CStrPP& name, float value) override {
         note("putFloatValue(" + name.bytes() + "," + floatText(value) + ")");
+        if (!answer("putFloatValue")) return false;
         script_.floats[name.bytes()] = value;
         return true;
     }
@@ -88,10 +88,13 @@ public:
     int editVariable(const CStrPP& prompt, int flags, const CStrPP& name) override {
         deviceCall("editVariable(" + ddlib::quote(prompt.bytes()) + "," + std::to_string(flags) + "," + name.bytes() +
                    ")");
+        auto entry = script_.entries.find(name.bytes());
+        if (entry != script_.entries.end()) bring(entry->first, entry->second);
         return script_.editResult;
     }
     bool putIntValue(const CStrPP& name, int value) override {
         note("putIntValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        if (!answer("putIntValue")) return false;
         script_.ints[name.bytes()] = value;
         return true;
     }
@@ -110,7 +113,8 @@ public:
     }
     bool putLongValue(const CStrPP& name, DDLong value) override {
         note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
-        script_.longs[name.bytes()] = value;
+        if (!answer("putLongValue")) return false;
+        script_.longs[name.bytes()] = static_cast<int32_t>(value);
         return true;
     }
     DDLong getEditedLongValue() override {
@@ -124,14 +128,20 @@ public:
     }
     void saveValues() override { note("saveValues"); }
     DDLong getItemId(const CStrPP& name) override {
-        deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
-        return script_.itemId;
+        auto scripted = script_.itemIds.find(name.bytes());
+        int32_t id = scripted != script_.itemIds.end() ? scripted->second : script_.itemId;
+        deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(id));
+        return id;
     }
     void readCommand(const CStrPP& name) override {
         deviceCall("readCommand(" + name.bytes() + ")");
+        for (const std::string& variable : host_.replyVariables(name.bytes())) {
+            auto value = script_.device.find(variable);
+            if (value != script_.device.end()) bring(variable, value->second);
+        }
         auto reply = script_.replies.find(name.bytes());
         if (reply != script_.replies.end())
-            for (const auto& [variable, value] : reply->second) script_.ints[variable] = value;
+            for (const auto& [variable, value] : reply->second) bring(variable, value);
     }
     void writeCommand(const CStrPP& name) override { deviceCall("writeCommand(" + name.bytes() + ")"); }
 
@@ -142,12 +152,33 @@ private:
         errorReported_ = false;
         note(entry);
     }
+    bool answer(const char* operation) const { return script_.refused.count(operation) == 0; }
+    // Notes the values of the collection that the last setNamedValues handed
+    // over (none for a null one), as it holds them now, and deletes it.
+    void letGoOfNamedValues() {
+        if (!holdsNamedValues_) return;
+        StandInHost::NamedValues values;
+        if (named_)
+            for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
+        host_.noteNamedValues(std::move(values));
+        named_.reset();
+        holdsNamedValues_ = false;
+    }
+    // A value from the device or the user into the data set, whichever kind
+    // the body reads it as.
+    void bring(const std::string& variable, double value) {
+        script_.ints[variable] = integerOf(value);
+        script_.longs[variable] = integerOf(value);
+        script_.floats[variable] = static_cast<float>(value);
+    }
 
     StandInHost& host_;
     RuntimeScript& script_;
     int deviceCalls_ = 0;
+    int checks_ = 0;
     bool errorReported_ = false;
     std::unique_ptr<CVBCollection> named_;
+    bool holdsNamedValues_ = false;
 };
 
 }  // namespace
@@ -218,6 +249,12 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
 const CDDObject* StandInStore::received(const std::string& name) const {
     for (const auto& object : objects_)
         if (object->getcDefinition()->nameBytes() == name) return object.get();
+    return nullptr;
+}
+
+const CDDObject* StandInStore::received(int32_t id) const {
+    for (const auto& object : objects_)
+        if (object->getcDefinition()->getID() == id) return object.get();
     return nullptr;
 }
 
@@ -308,15 +345,148 @@ constexpr AlarmMember kAlarmMembers[] = {
      "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
 };
 
+// The members of the profile parameters that the module's pages name (the
+// transducer's measured-value page and the online pages), in the
+// collection's order: member name, the variable it names, description, help.
+struct ProfileMember {
+    const char* member;
+    const char* item;
+    const char* description;
+    const char* help;
+};
+constexpr ProfileMember kProfileMembers[] = {
+    {"trans1_calibration_factor", "trans1_calibration_factor", "K-factor  |de|K-Faktor", " trans_k_factor_help"},
+    {"std_Operating_hours", "phys_operating_hours", "Operation Hours  |de|Betriebsstunden", ""},
+    {"trans1_mode_dens_adjust", "trans1_mode_dens_adjust", "Dens.Adj.Mode  |de|Mode Dichteabgleich", ""},
+    {"dummy_pressure_unit", "trans1_pressure_unit", "Unit Pressure  |de|Einheit Druck", ""},
+    {"dummy_pressure_mode", "trans1_pressure_mode", "Pressure Mode  |de|Druckmodus", ""},
+    {"dummy_pressure", "trans1_pressure", "Pressure  |de|Druck", ""},
+    {"std_phys_prod_num_amp", "phys_prod_num_amp",
+     "Prod-No. amplifier  |de|Prod-Nr. Verstärker  |fr|No. prod. amplifier  |it|No. prod. amplifier"_t, ""},
+    {"std_phys_sw_ident_amp", "phys_sw_ident_amp", "SW-Ident. amplifier  |de|SW-Ident. Verstär."_t, ""},
+    {"std_phys_hw_ident_amp", "phys_hw_ident_amp", "HW-Ident. amplifier  |de|HW-Ident. Verst.", ""},
+    {"std_phys_prod_num_sensor", "phys_prod_num_sensor",
+     "Prod-No.sensor  |de|Prod-Nr.Sensor  |fr|No. prod. capteur  |it|No. prod. sensore", ""},
+    {"std_phys_hw_ident_sensor", "phys_hw_ident_sensor",
+     "HW-Ident. sensor  |de|HW-Ident. Sensor  |fr|HW-Ident. sensor  |it|HW-Ident. sensor", ""},
+    {"std_func2_TOT_set_tot", "func2_TOT_set_tot", "Set Totalizer", ""},
+    {"std_func2_TOT_preset_tot", "func2_TOT_preset_tot", "Preset Totalizer", ""},
+    {"std_func2_TOT_mode_tot", "func2_TOT_mode_tot", "Totalizer Mode  |de|Zählermodus"_t, ""},
+    {"std_func3_TOT_set_tot", "func3_TOT_set_tot", "Set Totalizer", ""},
+    {"std_func3_TOT_preset_tot", "func3_TOT_preset_tot", "Preset Totalizer", ""},
+    {"std_func3_TOT_mode_tot", "func3_TOT_mode_tot", "Totalizer Mode  |de|Zählermodus"_t, ""},
+    {"std_func4_TOT_set_tot", "func4_TOT_set_tot", "Set Totalizer", ""},
+    {"std_func4_TOT_preset_tot", "func4_TOT_preset_tot", "Preset Totalizer", ""},
+    {"std_func4_TOT_mode_tot", "func4_TOT_mode_tot", "Totalizer Mode  |de|Zählermodus"_t, ""},
+    {"std_phys_hw_ident_io", "phys_hw_ident_io", "HW-Ident.I/O  |de|HW-Ident.A/E", ""},
+    {"std_phys_sw_ident_io", "phys_sw_ident_io", "SW-Ident.I/O  |de|SW-Ident.A/E", ""},
+    {"std_phys_prod_num_io", "phys_prod_num_io", "Prod-Nr.I/O  |de|Prod-Nr.A/E", ""},
+    {"std_trans1_epd_response_time", "trans1_epd_response_time",
+     "EPD Response time  |de|MSÜ Ansprechzeit  |fr|Temps reponse DPP  |it|Tempo risponde tubo vuoto"_t, ""},
+    {"std_trans_hmi_assign_line", "phys_hmi_assign_line", "Assign line 1  |de|Zuordnung Zeile 1", ""},
+    {"std_trans1_empty_pipe_detection", "trans1_empty_pipe_detection",
+     "Empty pipe detection (EPD)  |de|Messstoffüberwachung (MSÜ)  |fr|Détection pres. produit (DPP)  "
+     "|it|Rilevazione tubo vuoto"_t, ""},
+    {"std_phys_actual_error_code", "phys_actual_error_code",
+     "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  |it|Condizioni attuale sistema"_t, ""},
+    {"std_phys_hw_rev_sensor", "phys_hw_rev_sensor",
+     "HW-Revision sensor  |de|HW-Revision Aufnehmer  |fr|HW-Revision capteur  |it|HW-Revision sensore", ""},
+    {"std_Disp_contrast", "phys_display_contrast", "Contrast LCD  |de|Kontrast LCD", ""},
+    {"std_Zuordnung_Zeile2", "phys_hmi_assign_line_2", "Add. Line  |de| Zusatzzeile", ""},
+    {"std_DevMat_V1H1", "trans1_volume_flow_units",
+     "Unit volume flow   |de|Einht.Vol.Fluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica"_t, ""},
+    {"std_DevMat_V1H0", "trans1_mass_flow_units",
+     "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa"_t, ""},
+    {"std_DevMat_V1H4", "trans1_nominal_size_units",
+     "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza"_t, ""},
+    {"std_DevMat_V3H0", "trans1_assign_low_flow_cutoff",
+     "Assign LF-Cutoff  |de|Zuord.Schleichm.  |fr|Affectation débit fuite  |it|Ass. tag. bas. por."_t, ""},
+    {"std_DevMat_V3H2", "trans1_on_value_low_flow_cutoff",
+     "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Valeur on débit fuite  |it|Valore ecc.t.b.por."_t, ""},
+    {"std_DevMat_V3H3", "trans1_off_value_low_flow_cutoff",
+     "OffVal.LF-Cutoff  |de|Auspkt Schleichm  |fr|Valeur off débit fuite  |it|Valore disec.t.b.p"_t, ""},
+    {"std_DevMat_V6H0", "phys_hw_write_protection",
+     "Write protect  |de|Schreibschutz  |fr|Protection en écriture matérielle  "
+     "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware"_t, ""},
+    {"std_DevMat_V7H0", "phys_bus_address", "Bus address  |de|Bus-Adresse", ""},
+    {"std_DevMat_V7H1", "phys_blk_profile_rev",
+     "Profile version  |de|Profil Version  |fr|Profil version  |it|Versione profilo", ""},
+    {"std_DevMat_V7H2", "trans1_actual_baudrate",
+     "Current Baudrate  |de|Akt.Baudrate  |fr|Vitesse bus  |it|Baudrate attuale", ""},
+    {"std_DevMat_V7H3", "trans1_device_id",
+     "Device ID  |de|Geräte ID  |fr|Ident. appareil  |it|Identif.apparecchi"_t, ""},
+    {"std_DevMat_V7H4", "trans1_check_configuration", "Check Config  |de|Check config", ""},
+    {"std_DevMat_V8H0", "trans1_install_direction_sensor",
+     "Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  |it|Installazione direzione sensore", ""},
+    {"std_DevMat_V8H1", "trans1_system_damping", "Flow damping  |de|Durchfluss Dämpfung"_t, ""},
+    {"std_DevMat_V8H3", "trans1_positive_zero_return",
+     "Positive zero return  |de|Messwertunterdr.  |fr|Blocage mesure  |it|Sistema inattesa", ""},
+    {"std_DevMat_V9H3", "trans1_nominal_diameter",
+     "Nominal diameter  |de|Nennweite  |fr|Diamètre nominal  |it|Diametro nominale"_t, ""},
+    {"std_phys_io_type", "phys_io_type", "I/O Type  |de|I/O Typ  |fr|Type E/S  |it|Tipo I/O", ""},
+    {"std_Disp_V3H0", "phys_language", "Language  |de|Sprache  |fr|Langue  |it|Lingua", ""},
+    {"std_Disp_V3H1", "phys_display_damping",
+     "Display damping  |de|Dämpfung Anzeige  |fr|Amortissement affichage  |it|Smorzamento display"_t, ""},
+    {"std_Disp_V4H0", "phys_hmi_assign_line", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V4H2", "phys_hmi_format", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V5H0", "phys_hmi_mult_assign_line", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V5H2", "phys_hmi_mult_format", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V6H0", "phys_hmi_assign_line_add", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V6H1", "phys_hmi_100pc_value_add", "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%", ""},
+    {"std_Disp_V6H2", "phys_hmi_format_add", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V6H3", "phys_hmi_display_mode_add",
+     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display", ""},
+    {"std_Disp_V7H0", "phys_hmi_mult_assign_line_add", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V7H1", "phys_hmi_mult_100pc_value_add",
+     "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%", ""},
+    {"std_Disp_V7H2", "phys_hmi_mult_format_add", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V7H3", "phys_hmi_mult_display_mode_add",
+     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display", ""},
+    {"std_Disp_V8H0", "phys_hmi_assign_line_info", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V8H1", "phys_hmi_100pc_value_info", "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%", ""},
+    {"std_Disp_V8H2", "phys_hmi_format_info", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V8H3", "phys_hmi_display_mode_info",
+     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display", ""},
+    {"std_Disp_V9H0", "phys_hmi_mult_assign_line_info", "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione", ""},
+    {"std_Disp_V9H1", "phys_hmi_mult_100pc_value_info",
+     "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%", ""},
+    {"std_Disp_V9H2", "phys_hmi_mult_format_info", "Format  |de|Format  |fr|Format  |it|Formato", ""},
+    {"std_Disp_V9H3", "phys_hmi_mult_display_mode_info",
+     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display", ""},
+    {"std_Service_V0H3", "trans1_alarm_delay",
+     "Alarm delay  |de|Alarm Verzöger.  |fr|Temporisation alarm  |it|Ritardo allarme"_t, ""},
+    {"std_Service_V6H0", "phys_serial_num",
+     "Serial number  |de|Seriennummer  |fr|série nombre  |it|serie numero"_t, ""},
+    {"std_Service_V6H1", "phys_sensor_type", "Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore", ""},
+    {"std_Service_V6H5", "phys_sw_rev_s_kep",
+     "SW-Rev. S-KEP  |de|SW-Rev. S-KEP  |fr|SW-Revision S-KEP  |it|SW-Revision S-KEP", ""},
+    {"std_Service_V7H0", "phys_hw_rev_amp",
+     "HW-Rev. amp.  |de|HW-Rev. Verstär.  |fr|HW-Rev. amplifier  |it|HW-Rev. amplifier"_t, ""},
+    {"std_Service_V7H2", "phys_sw_rev_amp",
+     "SW-Rev. amp.  |de|SW-Rev. Verstär.  |fr|SW-Revision amplifier  |it|SW-Revision amplifier"_t, ""},
+    {"std_Service_V7H5", "phys_sw_rev_t_kep",
+     "SW-Rev. T-KEP  |de|SW-Rev. T-KEP  |fr|SW-Rev. T-KEP  |it|SW-Rev. T-KEP", ""},
+    {"std_Service_V8H1", "phys_hw_rev_io", "HW-Revision I/O  |de|HW-Rev. A/E", ""},
+    {"std_Service_V8H3", "phys_sw_rev_io", "SW-Revision I/O  |de|SW-Rev. A/E  |fr|SW-Rev. E/S  |it|SW-Rev. I/O", ""},
+    {"std_Test_Anzeige", "std_Not_implemented", "Test display  |de|Test Anzeige", ""},
+    {"std_DevMat_V2H0", "std_DevMat_V2H0", "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t, ""},
+    {"std_DevMat_V2H1", "std_DevMat_V2H1",
+     "Def.private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", ""},
+    {"std_DevMat_V2H2", "trans1_status_access",
+     "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t, ""},
+    {"std_DevMat_VAH0", "phys_tag_desc", "Tag name  |de|Messstellenbezng  |fr|Nom repere  |it|Nome TAG", ""},
+    {"std_DevMat_V3H3_VH_K10_30", "trans1_pressure_shock_surpres", "Pressure shock surpres  |de|Druckst.Unterdr.", ""},
+    {"std_DevMat_V3H5_VH_K10_30", "trans1_empty_pipe_adjust_value", "EPD low value  |de|MSÜ Wert tief"_t, ""},
+    {"std_DevMat_V3H6_VH_K10_30", "trans1_full_pipe_adjust_value", "EPD high value  |de|MSÜ Wert hoch"_t, ""},
+    {"std_phys_prev_sys_cond", "phys_prev_sys_cond", "Prev.Sys.Cond.  |de|Alt.Syst.Zust.", ""},
+    {"trans1_unit_ref_density", "trans1_unit_ref_density", "Unit ref.density  |de|Einht.Normdichte", ""},
+};
+
 }  // namespace
 
 StandInHost::StandInHost() : store_(*this) {
-    // The member of the profile parameters that the transducer's
-    // measured-value page shows.
-    addCollectionMember({"profil_par", "std_phys_actual_error_code", "phys_actual_error_code",
-                         "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  "
-                         "|it|Condizioni attuale sistema"_t,
-                         ""});
+    for (const ProfileMember& member : kProfileMembers)
+        addCollectionMember({"profil_par", member.member, member.item, member.description, member.help});
     // The alarm members of every function block's blank collection, which
     // the alarm overview pages show.
     for (std::string block : kAlarmBlocks) {
@@ -388,10 +558,29 @@ void StandInHost::fillThroughModule(int context, CDDObject* object,
     --internalFills_;
 }
 
+void StandInHost::noteRuntimeCall(const std::string& entry) {
+    runtimeCalls_.push_back(entry);
+    ddlib::CallLog::note("runtime: " + entry);
+}
+
+std::vector<std::string> StandInHost::replyVariables(const std::string& command) const {
+    const CDDObject* object = store_.received(command);
+    if (!object || object->getcDefinition()->getKind() != ddKindCommand) return {};
+    const int32_t id = object->getcDefinition()->getID();
+    std::vector<std::string> names;
+    for (const TransactionRecord& record : store_.transactions()) {
+        if (record.command != id || !record.reply) continue;
+        for (int32_t variable : record.variables)
+            if (const CDDObject* received = store_.received(variable)) names.push_back(received->getcDefinition()->nameBytes());
+    }
+    return names;
+}
+
 void StandInHost::request(const std::string& entry) {
     if (internalFills_ > 0) return;
     std::string operation = entry.substr(0, entry.find(' '));
     requests_.push_back(entry);
+    ddlib::CallLog::note("host: " + entry);
     int n = ++counts_[operation];
     auto it = throwAt_.find(operation);
     if (it != throwAt_.end() && it->second == n) throw HostError("host refused " + entry);

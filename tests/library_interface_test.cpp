@@ -90,9 +90,8 @@ Calls writeCommand() {
                    command + ".setTransactionSet()",
                    "new CDDTransaction(0)",
                    "new CDDDataItemList()",
-                   "CDDTransaction.setRequest()",
-                   "CDDTransaction.getRequest()"};
-    trace::append(calls, trace::dataItem("trans1_alert_key", 0));
+                   "CDDTransaction.setRequest()"};
+    trace::append(calls, trace::dataItem("trans1_alert_key", 0, false));
     trace::append(calls, {"new CDDDataItemList()", "CDDTransaction.setReply()", command + ".getTransactionSet()",
                           "CDDTransactionSet.Insert(0)", "delete CDDTransaction", "delete CDDDataItemList",
                           "delete CDDDataItemList", command + ".putAttributesAvailable(true)",
@@ -116,7 +115,9 @@ Calls bitEnumeratedVariable() {
     trace::append(calls, {"CDDVariable[" + variable + "].putHandling(0,false)",
                           "CDDVariable[" + variable + "].putHandling(1,false)",
                           "CDDVariable[" + variable + "].putHandling(1,true)",
-                          "CDDVariable[" + variable + "].putAttributesAvailable(true)"});
+                          "CDDVariable[" + variable + "].putAttributesAvailable(true)",
+                          // The two empty method definitions, when the builder ends.
+                          "delete CDDDefinition", "delete CDDDefinition"});
     return calls;
 }
 

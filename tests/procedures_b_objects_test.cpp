@@ -455,9 +455,8 @@ TEST_F(ProceduresBTest, TheSlotCommandsAskForNothingAndSetBothListsBeforeTheItem
                           "new CDDDataItemList()",
                           "CDDTransaction.setRequest()",
                           "new CDDDataItemList()",
-                          "CDDTransaction.setReply()",
-                          std::string("CDDTransaction.") + (write ? "getRequest()" : "getReply()")};
-        trace::append(expected, trace::dataItem(nameOf(c.variable), 0));
+                          "CDDTransaction.setReply()"};
+        trace::append(expected, trace::dataItem(nameOf(c.variable), 0, !write));
         trace::append(expected,
                       {on + "getTransactionSet()", "CDDTransactionSet.Insert(0)", "delete CDDTransaction",
                        "delete CDDDataItemList", "delete CDDDataItemList", on + "putAttributesAvailable(true)"});
@@ -479,7 +478,7 @@ TEST_F(ProceduresBTest, TheUnitToBusWriteCarriesTheConstantOneAndNeverTheVariabl
     // The constant: its kind and value, no reference, no mask.
     const Calls calls = callsOf(oid::write_phys_pa_set_unit_to_bus);
     const Calls item = {"new CDDDataItem()", "CDDDataItem.putKind(0)", "CDDDataItem.putConstantValue(int 1)",
-                        "CDDDataItemList.Add(-1,-1)", "delete CDDDataItem"};
+                        "CDDTransaction.getRequest()", "CDDDataItemList.Add(-1,-1)", "delete CDDDataItem"};
     EXPECT_NE(calls.end(), std::search(calls.begin(), calls.end(), item.begin(), item.end()));
     EXPECT_EQ(R"("attributesAvailable":true,"block":"physical_block","index":40,"operation":2,"transactions":[)"
               R"({"number":0,"request":[],"reply":[{"kind":1,"variable":"phys_pa_set_unit_to_bus","mask":0}]}]})",

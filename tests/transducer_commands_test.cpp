@@ -131,7 +131,7 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
     for (const standin::TransactionRecord& record : host->store().transactions())
         (record.reply ? reply : request)[record.command] = &record;
 
-    const std::string file = ::testing::TempDir() + "transducer_commands.json";
+    const std::string file = testsupport::tempFile("transducer_commands.json");
     ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " dump > " + file).c_str()));
     std::map<int32_t, std::string> printed;
     std::ifstream in(file);
@@ -182,6 +182,7 @@ TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsRepl
                                         "CDDDataItem.getReference()",
                                         std::string("CDDReference.putDefinition(") + variable + ")",
                                         std::string("CDDDataItem.putMask(") + mask + ")",
+                                        "CDDTransaction.getRequest()",
                                         "CDDDataItemList.Add(-1,-1)",
                                         "delete CDDDataItem"};
     };
@@ -195,7 +196,6 @@ TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsRepl
         "new CDDTransaction(0)",
         "new CDDDataItemList()",
         "CDDTransaction.setRequest()",
-        "CDDTransaction.getRequest()",
     };
     for (const auto& [variable, mask] : {std::pair{"trans1_density", "-1"}, {"used_for_density_1", "252"},
                                          {"used_for_density_2", "3"}}) {

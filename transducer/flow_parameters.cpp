@@ -91,6 +91,7 @@ constexpr Parameter kFlowParameters[] = {
      .label = "Positive zero return  |de|Messwertunterdr.  |fr|Blocage mesure  |it|Sistema inattesa",
      .help = "Positive zero return",
      .type = Enumerated,
+     .maxIndex = 1,
      .defaultValue = integer(0),
      .enumerators = kZeroReturn},
     {.id = oid::trans1_pressure_shock_surpres,

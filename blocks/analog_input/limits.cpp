@@ -55,10 +55,13 @@ constexpr const char* kInvalidHysteresis =
 // The named values the check hands its runtime. The runtime takes the
 // collection over and may keep it after the body has returned, so the list
 // of the two item identifiers that "var_id" points at lives in the
-// collection itself, not among the body's locals.
+// collection itself, not among the body's locals. The entries are the
+// library's long, so that the variant is built from a pointer to long (a
+// pointer to another integer type would pick the variant's bool constructor
+// where the library's long is not an int).
 class NamedValues : public CVBCollection {
 public:
-    int32_t varId[2] = {};
+    DDLong varId[2] = {};
 };
 
 // One hundredth of the output span, from the host's current output range
@@ -70,6 +73,15 @@ build::Value outputSpanHundredth(build::Variable& v, const AnalogInput& block) {
     const double lower = v.value(block.variables.outLower).getDouble();
     const double upper = v.value(block.variables.outUpper).getDouble();
     return build::real((upper - lower) / 100.0);
+}
+
+// The check as the post-edit action and the read and write handling, in
+// the block's order.
+void checkAndHandling(build::Variable& v, const AnalogInput& block) {
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        v.readWrite().postEditActions({block.checkMethod});
+    else
+        v.postEditActions({block.checkMethod}).readWrite();
 }
 
 }  // namespace
@@ -112,14 +124,19 @@ CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int 
           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
     v.classes({14});
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
-    if (zeroToFifty)
-        v.floating(0).defaultValue(build::real(0.5));
-    else
+    const bool rangeAroundFormat = block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat;
+    if (!zeroToFifty)
         v.floating(-1).defaultValue(outputSpanHundredth(v, block));
-    // The display format comes after the default and before the range's limits.
+    else if (rangeAroundFormat)
+        v.floating(0).minValue(build::real(0.0)).defaultValue(build::real(0.5));
+    else
+        v.floating(0).defaultValue(build::real(0.5));
+    // The display format comes after the default and before the range's
+    // maximum (and its minimum, where the block does not set it first).
     decimalPointFormat(v, block);
-    if (zeroToFifty) v.minValue(build::real(0.0)).maxValue(build::real(50.0));
-    v.postEditActions({block.checkMethod}).readWrite();
+    if (zeroToFifty && !rangeAroundFormat) v.minValue(build::real(0.0));
+    if (zeroToFifty) v.maxValue(build::real(50.0));
+    checkAndHandling(v, block);
     return v.done();
 }
 
@@ -130,13 +147,18 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
     texts(v, block, kLimitLabels[position], row.help).classes({14});
     v.floating(-1).defaultValue(build::real(row.defaultValue));
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    checkAndHandling(v, block);
     return v.done();
 }
 
-CDDObject* checkMethod(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.label("").methodClass(2).access(1).validity();
+    m.label("");
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        m.access(1).methodClass(2);
+    else
+        m.methodClass(2).access(1);
+    m.validity();
     return m.done();
 }
 
