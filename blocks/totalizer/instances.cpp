@@ -24,9 +24,53 @@ const Totalizer kTotalizer1 = {
                     oid::local_tot1_unit_ref_volflow},
 };
 
+// Its block object lies in its own range, between the pages and the
+// parameters, with a fixed number. Its menus put the offline access first
+// and the online access after their items, and its methods their label
+// first. No refresh relation: a change of the channel copy does not have
+// the host read the unit again.
+const Totalizer kTotalizer2 = {
+    .token = "func3",
+    .firstOfPages = oid::func3,
+    .firstOfParameters = oid::func3_TOT_blk_reserve,
+    .firstOfLateParameters = oid::func3_TOT_channel,
+    .refresh = 0,
+    .block = {oid::function_block_3, {8}, true},
+    .blockLabel = "Totalizer 2  |de|Summenzähler 2"_t,
+    .valueLabel = "Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert"_t,
+    .ton = 1095,
+    .channelCopy = oid::func3_TOT_channel_new,
+    .copyChannel = oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
+    .saveAndRestoreUnits = oid::method_save_and_restore_tot2_units,
+    .alarmOverview = oid::Page_alarm_overview_func3,
+    .bookkeeping = {oid::local_func3_TOT_channel_new, oid::local_tot2_unit_massflow, oid::local_tot2_unit_volflow,
+                    oid::local_tot2_unit_ref_volflow},
+    .menuAccess = MenuAccess::OfflineFirstOnlineLast,
+    .methodLabel = MethodLabel::First,
+};
+
+// As Totalizer 2 but for its builders' call orders, which are Totalizer 1's.
+const Totalizer kTotalizer3 = {
+    .token = "func4",
+    .firstOfPages = oid::func4,
+    .firstOfParameters = oid::func4_TOT_blk_reserve,
+    .firstOfLateParameters = oid::func4_TOT_channel,
+    .refresh = 0,
+    .block = {oid::function_block_4, {9}, true},
+    .blockLabel = "Totalizer 3  |de|Summenzähler 3"_t,
+    .valueLabel = "Totalizer 3 Output Value|de|Summenzähler 3 Ausgangswert"_t,
+    .ton = 1095,
+    .channelCopy = oid::func4_TOT_channel_new,
+    .copyChannel = oid::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
+    .saveAndRestoreUnits = oid::method_save_and_restore_tot3_units,
+    .alarmOverview = oid::Page_alarm_overview_func4,
+    .bookkeeping = {oid::local_func4_TOT_channel_new, oid::local_tot3_unit_massflow, oid::local_tot3_unit_volflow,
+                    oid::local_tot3_unit_ref_volflow},
+};
+
 namespace {
 
-constexpr const Totalizer* kTotalizers[] = {&kTotalizer1};
+constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
 
 }  // namespace
 

@@ -98,8 +98,11 @@ struct Totalizer {
     int32_t role(int32_t id) const;
 };
 
-// The totalizers of the device, Totalizer 1 first.
+// The totalizers of the device: Totalizer 1 (`func2`), the template's,
+// Totalizer 2 (`func3`) and Totalizer 3 (`func4`).
 extern const Totalizer kTotalizer1;
+extern const Totalizer kTotalizer2;
+extern const Totalizer kTotalizer3;
 
 // The totalizer whose own object `id` is (HostCannotAnswer for none: the
 // builder table sends only the totalizers' objects).
