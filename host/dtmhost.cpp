@@ -4,6 +4,7 @@
 #include "host/stand_in_host.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -26,13 +27,17 @@ const char* kUsage =
     "  show ID|NAME [--set N=V ...] [--trace]\n"
     "                                one object after its builder ran\n"
     "  dump [--set N=V ...]          every object after its builder ran\n"
-    "  run METHOD [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
-    "             [--reply COMMAND:N=V ...] [--fail K ...] [--continue] [--result N] [--edit-result N]\n"
-    "             [--argument N]\n"
+    "  run ID|NAME [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
+    "             [--device N=V ...] [--reply COMMAND:N=V ...] [--enter N=V ...]\n"
+    "             [--item [N=]ID ...] [--edited V] [--edit-result N] [--display-result N]\n"
+    "             [--refuse OPERATION ...] [--fail K ...] [--fail-check K ...]\n"
+    "             [--continue] [--result N] [--argument N] [--trace]\n"
     "                                a method on the scripted runtime\n"
-    "  validity [--set N=V ...]      the validity of every variable, method and menu\n"
+    "  validity [ID|NAME] [--set N=V ...] [--trace]\n"
+    "                                the validity of one or every variable, method and menu\n"
     "  handover                      the hand-over tables as the store received them\n"
-    "Texts are printed as UTF-8 JSON; see docs/inspector.md.\n";
+    "Values N=V: an integer, a number or a text; --set also takes KIND:VALUE\n"
+    "(int, float, double, text). Texts are printed as UTF-8 JSON; see docs/inspector.md.\n";
 
 std::string json(const CStrPP& text) { return ddlib::jsonText(text.bytes()); }
 std::string json(const std::string& text) { return ddlib::jsonText(text); }
@@ -45,13 +50,44 @@ std::string defaultModulePath() {
     return std::string("./") + KORVANT_DEFAULT_MODULE;
 }
 
-// A value given on the command line: an integer, a number, or a text.
-CDDCommonVariant parseValue(const std::string& text) {
+// A number given on the command line, all of it: decimal, 0x hexadecimal or
+// floating point.
+std::optional<double> parseNumber(const std::string& text) {
     char* end = nullptr;
-    long integer = std::strtol(text.c_str(), &end, 0);
-    if (!text.empty() && end && *end == '\0') return CDDCommonVariant(static_cast<int>(integer));
     double number = std::strtod(text.c_str(), &end);
-    if (!text.empty() && end && *end == '\0') return CDDCommonVariant(static_cast<float>(number));
+    if (text.empty() || !end || *end != '\0') return std::nullopt;
+    return number;
+}
+
+double number(const std::string& option, const std::string& text) {
+    std::optional<double> value = parseNumber(text);
+    if (!value) throw std::runtime_error(option + " needs a number, got " + text);
+    return *value;
+}
+
+int integer(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 0);
+    if (text.empty() || !end || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
+        throw std::runtime_error(option + " needs an integer, got " + text);
+    return static_cast<int>(value);
+}
+
+// A current value given on the command line: KIND:VALUE, or an integer, a
+// number (a float) or a text.
+CDDCommonVariant parseValue(const std::string& text) {
+    auto colon = text.find(':');
+    if (colon != std::string::npos) {
+        const std::string kind = text.substr(0, colon), value = text.substr(colon + 1);
+        if (kind == "int") return CDDCommonVariant(integer("--set", value));
+        if (kind == "float") return CDDCommonVariant(static_cast<float>(number("--set", value)));
+        if (kind == "double") return CDDCommonVariant(number("--set", value));
+        if (kind == "text") return CDDCommonVariant(value.c_str());
+    }
+    char* end = nullptr;
+    long whole = std::strtol(text.c_str(), &end, 0);
+    if (!text.empty() && end && *end == '\0') return CDDCommonVariant(static_cast<int>(whole));
+    if (std::optional<double> real = parseNumber(text)) return CDDCommonVariant(static_cast<float>(*real));
     return CDDCommonVariant(text.c_str());
 }
 
@@ -211,35 +247,55 @@ int commandObjects(Session& session) {
     return 0;
 }
 
+// The library calls, host requests and runtime calls recorded meanwhile,
+// as one JSON line in the order they happened.
+void printTimeline(const std::vector<std::string>& timeline) {
+    std::cout << "{\"calls\":[";
+    bool first = true;
+    for (const std::string& entry : timeline) {
+        std::cout << (first ? "" : ",") << json(entry);
+        first = false;
+    }
+    std::cout << "]}\n";
+}
+
+// Records the library calls and the host's requests and runtime calls in
+// one list while it lives, where `on`.
+class Recording {
+public:
+    explicit Recording(bool on) : on_(on) {
+        if (!on_) return;
+        ddlib::CallLog::clear();
+        ddlib::CallLog::enable();
+    }
+    ~Recording() { ddlib::CallLog::disable(); }
+    std::vector<std::string> stop() {
+        ddlib::CallLog::disable();
+        std::vector<std::string> timeline = ddlib::CallLog::timeline();
+        ddlib::CallLog::clear();
+        return timeline;
+    }
+
+private:
+    bool on_;
+};
+
 int commandShow(Session& session, const std::string& target, bool trace) {
     const CDDObject* announced = session.find(target);
     if (!announced) {
         std::cerr << "dtmhost: no object " << target << "\n";
         return 2;
     }
-    if (trace) {
-        ddlib::CallLog::clear();
-        ddlib::CallLog::enable();
-    }
     session.host().clearRequests();
-    std::unique_ptr<CDDObject> filled = session.fill(*announced);
-    ddlib::CallLog::disable();
-    std::cout << describe(*filled) << "\n";
-    if (trace) {
-        std::cout << "{\"calls\":[";
-        bool first = true;
-        for (const std::string& entry : ddlib::CallLog::entries()) {
-            std::cout << (first ? "" : ",") << json(entry);
-            first = false;
-        }
-        std::cout << "],\"requests\":[";
-        first = true;
-        for (const std::string& entry : session.host().requests()) {
-            std::cout << (first ? "" : ",") << json(entry);
-            first = false;
-        }
-        std::cout << "]}\n";
+    std::unique_ptr<CDDObject> filled;
+    std::vector<std::string> timeline;
+    {
+        Recording recording(trace);
+        filled = session.fill(*announced);
+        timeline = recording.stop();
     }
+    std::cout << describe(*filled) << "\n";
+    if (trace) printTimeline(timeline);
     return 0;
 }
 
@@ -248,39 +304,80 @@ int commandDump(Session& session) {
     return 0;
 }
 
-int commandRun(Session& session, const std::string& target, int argument, bool continueOnFailure) {
+int commandRun(Session& session, const std::string& target, int argument, bool continueOnFailure, bool trace) {
     const CDDObject* announced = session.find(target);
     if (!announced || announced->getcDefinition()->getKind() != ddKindMethod) {
         std::cerr << "dtmhost: no method " << target << "\n";
         return 2;
     }
     CDDMethod method(*announced->getcDefinition());
-    int result = session.module().executeMethod(kContext, &method, argument, continueOnFailure);
-    for (const std::string& call : session.host().runtimeCalls()) std::cout << call << "\n";
-    for (const std::string& message : session.host().log().messages()) std::cout << "message " << message << "\n";
+    int result;
+    std::vector<std::string> timeline;
+    {
+        Recording recording(trace);
+        result = session.module().executeMethod(kContext, &method, argument, continueOnFailure);
+        timeline = recording.stop();
+    }
+    // Each setNamedValues is followed by the values it handed over.
+    const auto& named = session.host().namedValues();
+    size_t handedOver = 0;
+    for (const std::string& call : session.host().runtimeCalls()) {
+        std::cout << ddlib::cp1252ToUtf8(call) << "\n";
+        if (call != "setNamedValues" || handedOver >= named.size()) continue;
+        for (const auto& [name, value] : named[handedOver])
+            std::cout << "named " << ddlib::cp1252ToUtf8(name + " " + value) << "\n";
+        ++handedOver;
+    }
+    for (const std::string& message : session.host().log().messages())
+        std::cout << "message " << ddlib::cp1252ToUtf8(message) << "\n";
     std::cout << "result " << result << "\n";
+    if (trace) printTimeline(timeline);
     return 0;
 }
 
-// The validity of every variable, method and menu, in identifier order, as
-// the host asks it, with the getVariableValue requests each question made.
-int commandValidity(Session& session) {
+bool hasValidity(const CDDObject& object) {
+    enumDDObjectKind kind = object.getcDefinition()->getKind();
+    return kind == ddKindVariable || kind == ddKindMethod || kind == ddKindMenu;
+}
+
+// The validity of one or every variable, method and menu, in identifier
+// order, as the host asks it, with the getVariableValue requests each
+// question made (and with --trace the variables they named, in order).
+int commandValidity(Session& session, const std::optional<std::string>& target, bool trace) {
     std::vector<const CDDObject*> objects;
-    for (const CDDObject* object : session.announced()) {
-        enumDDObjectKind kind = object->getcDefinition()->getKind();
-        if (kind == ddKindVariable || kind == ddKindMethod || kind == ddKindMenu) objects.push_back(object);
+    if (target) {
+        const CDDObject* object = session.find(*target);
+        if (!object || !hasValidity(*object)) {
+            std::cerr << "dtmhost: no variable, method or menu " << *target << "\n";
+            return 2;
+        }
+        objects.push_back(object);
+    } else {
+        for (const CDDObject* object : session.announced())
+            if (hasValidity(*object)) objects.push_back(object);
+        std::ranges::sort(objects, {}, [](const CDDObject* object) { return object->getcDefinition()->getID(); });
     }
-    std::ranges::sort(objects, {}, [](const CDDObject* object) { return object->getcDefinition()->getID(); });
     AttributeCalculationInterface& module = session.module();
+    const std::string read = "getVariableValue ";
     for (const CDDObject* object : objects) {
         const CDDDefinition* definition = object->getcDefinition();
-        const int readsBefore = session.host().count("getVariableValue");
+        const size_t requestsBefore = session.host().requests().size();
         bool valid = definition->getKind() == ddKindVariable ? module.calculateVariableValidity(kContext, object)
                      : definition->getKind() == ddKindMethod ? module.calculateMethodValidity(kContext, object)
                                                              : module.calculateMenuValidity(kContext, object);
+        std::vector<std::string> names;
+        const std::vector<std::string>& requests = session.host().requests();
+        for (size_t i = requestsBefore; i < requests.size(); ++i)
+            if (requests[i].starts_with(read)) names.push_back(requests[i].substr(read.size()));
         std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
                   << ",\"kind\":" << definition->getKind() << ",\"valid\":" << (valid ? "true" : "false")
-                  << ",\"reads\":" << session.host().count("getVariableValue") - readsBefore << "}\n";
+                  << ",\"reads\":" << names.size();
+        if (trace) {
+            std::cout << ",\"read\":[";
+            for (size_t i = 0; i < names.size(); ++i) std::cout << (i ? "," : "") << json(names[i]);
+            std::cout << "]";
+        }
+        std::cout << "}\n";
     }
     return 0;
 }
@@ -346,29 +443,55 @@ int main(int argc, char** argv) {
                 values.push_back(splitAssignment(next()));
             } else if (arg == "--int") {
                 auto [name, value] = splitAssignment(next());
-                script.ints[name] = std::stoi(value, nullptr, 0);
+                script.ints[name] = integer(arg, value);
             } else if (arg == "--float") {
                 auto [name, value] = splitAssignment(next());
-                script.floats[name] = std::stof(value);
+                script.floats[name] = static_cast<float>(number(arg, value));
             } else if (arg == "--long") {
                 auto [name, value] = splitAssignment(next());
-                script.longs[name] = static_cast<int32_t>(std::stol(value, nullptr, 0));
+                script.longs[name] = integer(arg, value);
+            } else if (arg == "--device") {
+                auto [name, value] = splitAssignment(next());
+                script.device[name] = number(arg, value);
             } else if (arg == "--reply") {
                 std::string reply = next();
                 size_t colon = reply.find(':');
                 if (colon == std::string::npos) throw std::runtime_error("--reply needs COMMAND:NAME=VALUE");
                 auto [name, value] = splitAssignment(reply.substr(colon + 1));
-                script.replies[reply.substr(0, colon)][name] = std::stoi(value, nullptr, 0);
+                script.replies[reply.substr(0, colon)][name] = number(arg, value);
+            } else if (arg == "--enter") {
+                auto [name, value] = splitAssignment(next());
+                script.entries[name] = number(arg, value);
+            } else if (arg == "--item") {
+                std::string item = next();
+                if (item.find('=') == std::string::npos) {
+                    script.itemId = integer(arg, item);
+                } else {
+                    auto [name, value] = splitAssignment(item);
+                    script.itemIds[name] = integer(arg, value);
+                }
+            } else if (arg == "--edited") {
+                script.editedInt = script.editedLong = integer(arg, next());
+            } else if (arg == "--edit-result") {
+                script.editResult = integer(arg, next());
+            } else if (arg == "--display-result") {
+                script.displayResult = integer(arg, next());
+            } else if (arg == "--refuse") {
+                std::string operation = next();
+                if (operation != "addAbortMethod" && operation != "putIntValue" && operation != "putFloatValue" &&
+                    operation != "putLongValue")
+                    throw std::runtime_error("--refuse takes addAbortMethod, putIntValue, putFloatValue or putLongValue");
+                script.refused.insert(operation);
             } else if (arg == "--fail") {
-                script.failingCalls.insert(std::stoi(next()));
+                script.failingCalls.insert(integer(arg, next()));
+            } else if (arg == "--fail-check") {
+                script.failingChecks.insert(integer(arg, next()));
             } else if (arg == "--continue") {
                 continueOnFailure = true;
             } else if (arg == "--result") {
-                script.endResult = std::stoi(next());
-            } else if (arg == "--edit-result") {
-                script.editResult = std::stoi(next());
+                script.endResult = integer(arg, next());
             } else if (arg == "--argument") {
-                argument = std::stoi(next());
+                argument = integer(arg, next());
             } else if (arg == "--trace") {
                 trace = true;
             } else if (!arg.empty() && arg[0] == '-') {
@@ -391,11 +514,12 @@ int main(int argc, char** argv) {
 
         if (command == "objects") return commandObjects(session);
         if (command == "dump") return commandDump(session);
-        if (command == "validity") return commandValidity(session);
         if (command == "handover") return commandHandover(session);
+        if (command == "validity" && positional.size() <= 1)
+            return commandValidity(session, positional.empty() ? std::nullopt : std::optional(positional[0]), trace);
         if ((command == "show" || command == "run") && positional.size() == 1) {
             if (command == "show") return commandShow(session, positional[0], trace);
-            return commandRun(session, positional[0], argument, continueOnFailure);
+            return commandRun(session, positional[0], argument, continueOnFailure, trace);
         }
         std::cerr << kUsage;
         return 2;

@@ -2,7 +2,6 @@
 
 #include "frame/text.h"
 
-#include <sstream>
 
 namespace standin {
 namespace {
@@ -16,10 +15,12 @@ std::vector<int32_t> idsOf(const CDDDefinitionSet* set) {
     return ids;
 }
 
-std::string floatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+using ddlib::floatText;
+
+// A number of the script as an int: truncated, 0 where no int holds it.
+int32_t integerOf(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return 0;
+    return static_cast<int32_t>(value);
 }
 
 // Runs one method as the host's runtime would, from the host's script.
@@ -29,13 +30,7 @@ public:
     ~ScriptedRuntime() override {
         // A runtime may keep the named values until it ends, after the
         // method body has returned: read them only now.
-        if (named_) {
-            std::vector<std::pair<std::string, std::string>> values;
-            for (const CDDNamedVariant& item : named_->items())
-                values.emplace_back(item.getName().bytes(), item.describe());
-            host_.noteNamedValues(std::move(values));
-        }
-        named_.reset();
+        letGoOfNamedValues();
         host_.noteRuntimeCall("delete");
         host_.noteRuntimeDeleted();
     }
@@ -45,7 +40,9 @@ public:
     }
     void setNamedValues(CVBCollection* values) override {
         note("setNamedValues");
+        letGoOfNamedValues();
         named_.reset(values);
+        holdsNamedValues_ = true;
     }
     int endMethod() override {
         note("endMethod -> " + std::to_string(script_.endResult));
@@ -53,7 +50,9 @@ public:
     }
     void abortMethod(int code) override { note("abortMethod(" + std::to_string(code) + ")"); }
     bool hasCommunicationError() override {
-        bool error = script_.failingCalls.count(deviceCalls_) != 0 && !errorReported_;
+        ++checks_;
+        bool error = (script_.failingCalls.count(deviceCalls_) != 0 && !errorReported_) ||
+                     script_.failingChecks.count(checks_) != 0;
         errorReported_ = errorReported_ || error;
         note(std::string("hasCommunicationError -> ") + (error ? "true" : "false"));
         return error;
@@ -66,7 +65,7 @@ public:
     }
     bool addAbortMethod(const CStrPP& name) override {
         note("addAbortMethod(" + name.bytes() + ")");
-        return true;
+        return answer("addAbortMethod");
     }
     void putMessage(const CStrPP& text, int flags) override {
         note("putMessage(" + ddlib::quote(text.bytes()) + "," + std::to_string(flags) + ")");
@@ -77,6 +76,7 @@ public:
     }
     bool putFloatValue(const CStrPP& name, float value) override {
         note("putFloatValue(" + name.bytes() + "," + floatText(value) + ")");
+        if (!answer("putFloatValue")) return false;
         script_.floats[name.bytes()] = value;
         return true;
     }
@@ -88,10 +88,13 @@ public:
     int editVariable(const CStrPP& prompt, int flags, const CStrPP& name) override {
         deviceCall("editVariable(" + ddlib::quote(prompt.bytes()) + "," + std::to_string(flags) + "," + name.bytes() +
                    ")");
+        auto entry = script_.entries.find(name.bytes());
+        if (entry != script_.entries.end()) bring(entry->first, entry->second);
         return script_.editResult;
     }
     bool putIntValue(const CStrPP& name, int value) override {
         note("putIntValue(" + name.bytes() + "," + std::to_string(value) + ")");
+        if (!answer("putIntValue")) return false;
         script_.ints[name.bytes()] = value;
         return true;
     }
@@ -110,7 +113,8 @@ public:
     }
     bool putLongValue(const CStrPP& name, DDLong value) override {
         note("putLongValue(" + name.bytes() + "," + std::to_string(value) + ")");
-        script_.longs[name.bytes()] = value;
+        if (!answer("putLongValue")) return false;
+        script_.longs[name.bytes()] = static_cast<int32_t>(value);
         return true;
     }
     DDLong getEditedLongValue() override {
@@ -124,14 +128,20 @@ public:
     }
     void saveValues() override { note("saveValues"); }
     DDLong getItemId(const CStrPP& name) override {
-        deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(script_.itemId));
-        return script_.itemId;
+        auto scripted = script_.itemIds.find(name.bytes());
+        int32_t id = scripted != script_.itemIds.end() ? scripted->second : script_.itemId;
+        deviceCall("getItemId(" + name.bytes() + ") -> " + std::to_string(id));
+        return id;
     }
     void readCommand(const CStrPP& name) override {
         deviceCall("readCommand(" + name.bytes() + ")");
+        for (const std::string& variable : host_.replyVariables(name.bytes())) {
+            auto value = script_.device.find(variable);
+            if (value != script_.device.end()) bring(variable, value->second);
+        }
         auto reply = script_.replies.find(name.bytes());
         if (reply != script_.replies.end())
-            for (const auto& [variable, value] : reply->second) script_.ints[variable] = value;
+            for (const auto& [variable, value] : reply->second) bring(variable, value);
     }
     void writeCommand(const CStrPP& name) override { deviceCall("writeCommand(" + name.bytes() + ")"); }
 
@@ -142,12 +152,33 @@ private:
         errorReported_ = false;
         note(entry);
     }
+    bool answer(const char* operation) const { return script_.refused.count(operation) == 0; }
+    // Notes the values of the collection that the last setNamedValues handed
+    // over (none for a null one), as it holds them now, and deletes it.
+    void letGoOfNamedValues() {
+        if (!holdsNamedValues_) return;
+        StandInHost::NamedValues values;
+        if (named_)
+            for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
+        host_.noteNamedValues(std::move(values));
+        named_.reset();
+        holdsNamedValues_ = false;
+    }
+    // A value from the device or the user into the data set, whichever kind
+    // the body reads it as.
+    void bring(const std::string& variable, double value) {
+        script_.ints[variable] = integerOf(value);
+        script_.longs[variable] = integerOf(value);
+        script_.floats[variable] = static_cast<float>(value);
+    }
 
     StandInHost& host_;
     RuntimeScript& script_;
     int deviceCalls_ = 0;
+    int checks_ = 0;
     bool errorReported_ = false;
     std::unique_ptr<CVBCollection> named_;
+    bool holdsNamedValues_ = false;
 };
 
 }  // namespace
@@ -218,6 +249,12 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
 const CDDObject* StandInStore::received(const std::string& name) const {
     for (const auto& object : objects_)
         if (object->getcDefinition()->nameBytes() == name) return object.get();
+    return nullptr;
+}
+
+const CDDObject* StandInStore::received(int32_t id) const {
+    for (const auto& object : objects_)
+        if (object->getcDefinition()->getID() == id) return object.get();
     return nullptr;
 }
 
@@ -388,10 +425,29 @@ void StandInHost::fillThroughModule(int context, CDDObject* object,
     --internalFills_;
 }
 
+void StandInHost::noteRuntimeCall(const std::string& entry) {
+    runtimeCalls_.push_back(entry);
+    ddlib::CallLog::note("runtime: " + entry);
+}
+
+std::vector<std::string> StandInHost::replyVariables(const std::string& command) const {
+    const CDDObject* object = store_.received(command);
+    if (!object || object->getcDefinition()->getKind() != ddKindCommand) return {};
+    const int32_t id = object->getcDefinition()->getID();
+    std::vector<std::string> names;
+    for (const TransactionRecord& record : store_.transactions()) {
+        if (record.command != id || !record.reply) continue;
+        for (int32_t variable : record.variables)
+            if (const CDDObject* received = store_.received(variable)) names.push_back(received->getcDefinition()->nameBytes());
+    }
+    return names;
+}
+
 void StandInHost::request(const std::string& entry) {
     if (internalFills_ > 0) return;
     std::string operation = entry.substr(0, entry.find(' '));
     requests_.push_back(entry);
+    ddlib::CallLog::note("host: " + entry);
     int n = ++counts_[operation];
     auto it = throwAt_.find(operation);
     if (it != throwAt_.end() && it->second == n) throw HostError("host refused " + entry);

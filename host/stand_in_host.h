@@ -48,24 +48,47 @@ struct KnownMember {
     std::string help;
 };
 
-// How the scripted runtime answers.
+// How the scripted runtime answers. Every answer a method body can receive
+// from its runtime is here.
 struct RuntimeScript {
+    // The method's data set: what getIntValue, getFloatValue and getLongValue
+    // answer by item name (0 for a name it does not hold). The put operations
+    // write into it, and so do read commands and the user's entries below.
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     std::map<std::string, int32_t> longs;
-    // What the device answers to a read command, by command name: the
-    // integer values the read puts into the data set.
-    std::map<std::string, std::map<std::string, int>> replies;
-    // The device or user calls (1 = the first) after which
-    // hasCommunicationError answers true.
+    // The device, by variable name: a read command brings the value of each
+    // variable that its reply carries (as the store received the command's
+    // transaction) into the data set, under all three kinds.
+    std::map<std::string, double> device;
+    // What a read command brings besides, by command name then variable name
+    // (whether its reply carries the variable or not); it wins over `device`.
+    std::map<std::string, std::map<std::string, double>> replies;
+    // What the user enters when editVariable asks for a variable, by name: it
+    // goes into the data set under all three kinds.
+    std::map<std::string, double> entries;
+    // What getItemId answers, by item name; `itemId` for the other names.
+    std::map<std::string, int32_t> itemIds;
+    int32_t itemId = 0;
+    // The device or user calls (1 = the first) after which hasCommunicationError
+    // answers true, once, at the first check after the call.
     std::set<int> failingCalls;
+    // The checks (1 = the first hasCommunicationError of the run) that answer
+    // true, whatever came before them.
+    std::set<int> failingChecks;
     int endResult = 0;
+    // What getEditedIntValue and getEditedLongValue answer: the value the edit
+    // gave the variable whose edit action runs the method.
     int editedInt = 0;
     int32_t editedLong = 0;
-    int32_t itemId = 0;
+    // What displayMessage answers, and what editVariable answers: 0 when the
+    // user confirmed the edit.
     int displayResult = 0;
-    // What editVariable answers: 0 when the user confirmed the edit.
     int editResult = 0;
+    // Operations whose bool answer is false instead of true: "addAbortMethod",
+    // "putIntValue", "putFloatValue", "putLongValue" (a refused put leaves the
+    // data set as it was).
+    std::set<std::string> refused;
 };
 
 class StandInHost;
@@ -89,12 +112,15 @@ public:
     const std::vector<TransactionRecord>& transactions() const { return transactions_; }
     const std::vector<DependentsRecord>& dependents() const { return dependents_; }
     void clearReceived();
+    // The copy received of the object named `name` or with identifier `id`,
+    // or null.
+    const CDDObject* received(const std::string& name) const;
+    const CDDObject* received(int32_t id) const;
 
 private:
     // Gives a collection the members the host knows for it, where the
     // module's builder gave it none, and leaves out the hidden ones.
     void completeMembers(CDDCollection& collection) const;
-    const CDDObject* received(const std::string& name) const;
 
     StandInHost& host_;
     std::vector<std::unique_ptr<CDDObject>> objects_;
@@ -147,10 +173,13 @@ public:
     }
 
     RuntimeScript& script() { return script_; }
-    // Calls made on the runtimes, in order, over all runs.
+    // Calls made on the runtimes, in order, over all runs. Each is also noted
+    // in the library's call log as "runtime: <call>", where the log is on.
     const std::vector<std::string>& runtimeCalls() const { return runtimeCalls_; }
     int runtimesCreated() const { return runtimesCreated_; }
-    // The named values each runtime held when it ended: (name, value) pairs.
+    // The named values of each setNamedValues, in order: (name, value) pairs
+    // as the collection held them when the runtime let go of it (at the next
+    // setNamedValues or when the runtime ended); none for a null collection.
     using NamedValues = std::vector<std::pair<std::string, std::string>>;
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
@@ -158,7 +187,9 @@ public:
 
     // Every request the host received, in order: "getObjectStore",
     // "getMessageLog", "createMethodRuntime", "addObject <name>",
-    // "getVariableValue <name>", "getBlock <name>", ...
+    // "getVariableValue <name>", "getBlock <name>", ... Each is also noted in
+    // the library's call log as "host: <request>", where the log is on, so
+    // that CallLog::timeline() shows it between the library calls.
     const std::vector<std::string>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
     // How often `operation` ("getVariableValue", ...) was requested.
@@ -182,7 +213,10 @@ public:
     void fillThroughModule(int context, CDDObject* object,
                            CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*));
     bool answers(const std::string& operation) const { return !noAnswer_.count(operation); }
-    void noteRuntimeCall(const std::string& entry) { runtimeCalls_.push_back(entry); }
+    void noteRuntimeCall(const std::string& entry);
+    // The variables that command `command`'s reply carries, by name, as the
+    // store received its transaction.
+    std::vector<std::string> replyVariables(const std::string& command) const;
     void noteRuntimeDeleted() { ++runtimesDeleted_; }
 
 private:

@@ -52,7 +52,11 @@ void describeAll(Parts& parts) {
     analog_input::describeFunc1(parts);
     totalizer::describeTotalizers(parts);
     analog_input::describeFunc12(parts);
+    analog_input::describeFunc13(parts);
+    analog_input::describeFunc14(parts);
+    analog_input::describeFunc15(parts);
     analog_input::describeFunc5(parts);
+    analog_input::describeFunc6(parts);
     menus::describeMeasuredValuePages(parts);
     menus::describeRoleMenus(parts);
     menus::describeSimulationMenus(parts);

@@ -267,7 +267,7 @@ TEST_F(Func1Func5Test, TheGenericHysteresisDefaultIsAHundredthOfTheOutputSpan) {
         {"a negative lower value", CDDCommonVariant(-50.0), CDDCommonVariant(50.0), "double 1"},
         {"equal values", CDDCommonVariant(7), CDDCommonVariant(7), "double 0"},
         {"an inverted range", CDDCommonVariant(36), CDDCommonVariant(0), "double -0.36"},
-        {"the widest integers", CDDCommonVariant(INT_MIN), CDDCommonVariant(INT_MAX), "double 42949673"},
+        {"the widest integers", CDDCommonVariant(INT_MIN), CDDCommonVariant(INT_MAX), "double 42949672.95"},
     };
     for (const SpanCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -80,7 +80,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
 }
 
 TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
-    std::string file = testing::TempDir() + "korvant_registry.txt";
+    std::string file = testsupport::tempFile("korvant_registry.txt");
     std::remove(file.c_str());
     std::string command = "KORVANT_REGISTRY_FILE=" + file + " ";
     // A separate process, so the module starts with the file-backed registry.

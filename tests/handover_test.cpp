@@ -480,7 +480,7 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
 
 #if !defined(_WIN32)
 TEST(HandOverInspector, PrintsBothTablesAndTheStoreRequests) {
-    const std::string file = ::testing::TempDir() + "handover.json";
+    const std::string file = testsupport::tempFile("handover.json");
     ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " handover > " + file).c_str()));
     std::stringstream output;
     output << std::ifstream(file).rdbuf();

@@ -116,7 +116,9 @@ Calls bitEnumeratedVariable() {
     trace::append(calls, {"CDDVariable[" + variable + "].putHandling(0,false)",
                           "CDDVariable[" + variable + "].putHandling(1,false)",
                           "CDDVariable[" + variable + "].putHandling(1,true)",
-                          "CDDVariable[" + variable + "].putAttributesAvailable(true)"});
+                          "CDDVariable[" + variable + "].putAttributesAvailable(true)",
+                          // The two empty method definitions, when the builder ends.
+                          "delete CDDDefinition", "delete CDDDefinition"});
     return calls;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using testsupport::LeakGuard;
@@ -208,8 +210,93 @@ TEST(CallLog, RecordsCallsInOrderOnlyWhileOnAndNotWhileSuppressed) {
         "CDDVariableClass.putClassInfo(14,true)",
         "CDDVariable[v].putAttributesAvailable(true)",
         "delete CDDVariable[v]",
+        // The variable's copy of the definition is the library's own: only
+        // the definition built with `new`-able constructors is a call.
+        "delete CDDDefinition",
     };
     EXPECT_EQ(expected, ddlib::CallLog::entries());
+    ddlib::CallLog::clear();
+}
+
+// Notes (a host's request, a runtime's call) stand between the library calls
+// in the timeline, in the order recorded; entries() keeps the calls only.
+TEST(CallLog, NotesStandBetweenTheCallsInTheTimelineOnly) {
+    LeakGuard guard;
+    ddlib::CallLog::clear();
+    ddlib::CallLog::note("host: before");
+    ddlib::CallLog::enable();
+    {
+        auto* method = new CDDDefinition();
+        ddlib::CallLog::note("host: getVariableValue x");
+        CDDBitEnumerator bit(4);
+        bit.putMethod(*method);
+        delete method;
+        CDDMenuItem item;  // its empty definition is its own part
+        {
+            ddlib::CallLog::Suppress quiet;
+            ddlib::CallLog::note("host: hidden");
+        }
+        ddlib::CallLog::note("runtime: saveValues");
+    }
+    ddlib::CallLog::disable();
+    ddlib::CallLog::note("host: after");
+    EXPECT_EQ((std::vector<std::string>{"new CDDDefinition()", "host: getVariableValue x", "new CDDBitEnumerator(4)",
+                                        "CDDBitEnumerator.putMethod()", "delete CDDDefinition", "new CDDMenuItem()",
+                                        "runtime: saveValues", "delete CDDMenuItem", "delete CDDBitEnumerator"}),
+              ddlib::CallLog::timeline());
+    EXPECT_EQ((std::vector<std::string>{"new CDDDefinition()", "new CDDBitEnumerator(4)",
+                                        "CDDBitEnumerator.putMethod()", "delete CDDDefinition", "new CDDMenuItem()",
+                                        "delete CDDMenuItem", "delete CDDBitEnumerator"}),
+              ddlib::CallLog::entries());
+    ddlib::CallLog::clear();
+    EXPECT_TRUE(ddlib::CallLog::timeline().empty());
+}
+
+// Numbers in logs and dumps read back to the value they stand for: a float
+// with 9 significant digits, a double in the shortest such form.
+TEST(Numbers, ReadBackToTheSameValue) {
+    LeakGuard guard;
+    struct Case {
+        CDDCommonVariant value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CDDCommonVariant(0.1f), "float 0.100000001"},
+        {CDDCommonVariant(1.5f), "float 1.5"},
+        {CDDCommonVariant(16777217.0f), "float 16777216"},
+        {CDDCommonVariant(3.4e38f), "float 3.39999995e+38"},
+        {CDDCommonVariant(0.1), "double 0.1"},
+        {CDDCommonVariant(50.0), "double 50"},
+        {CDDCommonVariant(1e8), "double 100000000"},
+        {CDDCommonVariant(3.4e38), "double 3.4e+38"},
+        {CDDCommonVariant(1.0 / 3.0), "double 0.3333333333333333"},
+        {CDDCommonVariant(0.1 + 0.2), "double 0.30000000000000004"},
+        {CDDCommonVariant(-26397.9), "double -26397.9"},
+        {CDDCommonVariant(1e-5), "double 1e-05"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.value.describe();
+        EXPECT_EQ(c.text, text);
+        const std::string number = text.substr(text.find(' ') + 1);
+        if (c.value.kind() == CDDCommonVariant::Kind::Float)
+            EXPECT_EQ(c.value.getFloat(), std::strtof(number.c_str(), nullptr)) << text;
+        else
+            EXPECT_EQ(c.value.getDouble(), std::strtod(number.c_str(), nullptr)) << text;
+    }
+    for (double value : {0.1, 1.0 / 3.0, 2.0 / 3.0 * 1e300, 5e-324, 123456.789e-20, -1.0 / 7.0})
+        EXPECT_EQ(value, std::strtod(ddlib::doubleText(value).c_str(), nullptr)) << ddlib::doubleText(value);
+    for (float value : {0.1f, 1.0f / 3.0f, 3.4e38f, 1.17549435e-38f, -1.0f / 7.0f})
+        EXPECT_EQ(value, std::strtof(ddlib::floatText(value).c_str(), nullptr)) << ddlib::floatText(value);
+    // A type's scaling factor is a double, written as such.
+    ddlib::CallLog::clear();
+    ddlib::CallLog::enable();
+    CDDType type(ddTypeFloat);
+    type.putScalingFactor(0.1 + 0.2);
+    ddlib::CallLog::disable();
+    EXPECT_EQ("CDDType.putScalingFactor(0.30000000000000004)", ddlib::CallLog::entries().at(1));
+    std::string json;
+    type.describe(json);
+    EXPECT_NE(std::string::npos, json.find("\"scalingFactor\":0.30000000000000004")) << json;
     ddlib::CallLog::clear();
 }
 

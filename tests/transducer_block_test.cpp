@@ -155,14 +155,20 @@ TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {
 TEST_F(TransducerTest, ABitEnumeratorNamesAnEmptyMethodThatTheBuilderDeletes) {
     std::vector<std::string> calls = callsOf(oid::trans1_current_state_alarm_sum);
     size_t first = position(calls, "new CDDBitEnumerator(0)");
-    ASSERT_LT(first + 7, calls.size());
+    ASSERT_LT(first + 8, calls.size());
     EXPECT_EQ((std::vector<std::string>{"CDDBitEnumerator.putDescription(\"No Alarm  |de|Kein Alarm  "
                                         "|fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma\")",
-                                        "CDDBitEnumerator.putHelp(\"\")", "CDDBitEnumerator.putMethod()",
+                                        "CDDBitEnumerator.putHelp(\"\")", "new CDDDefinition()",
+                                        "CDDBitEnumerator.putMethod()",
                                         "CDDVariable[trans1_current_state_alarm_sum].getTypeInfo()",
                                         "CDDType.getBitEnumeratorSet()", "CDDBitEnumeratorSet.Add()",
                                         "delete CDDBitEnumerator"}),
-              std::vector<std::string>(calls.begin() + first + 1, calls.begin() + first + 8));
+              std::vector<std::string>(calls.begin() + first + 1, calls.begin() + first + 9));
+    // Each bit's empty method definition lives until the builder ends.
+    const size_t bits = std::count(calls.begin(), calls.end(), "new CDDDefinition()");
+    EXPECT_EQ(bits, std::count(calls.begin(), calls.end(), "delete CDDDefinition"));
+    EXPECT_EQ(std::vector<std::string>(bits, "delete CDDDefinition"),
+              std::vector<std::string>(calls.end() - bits, calls.end()));
     // Class 9 before 14, the size and index before the bits, the handling after them.
     EXPECT_LT(position(calls, "CDDVariableClass.putClassInfo(9,true)"),
               position(calls, "CDDVariableClass.putClassInfo(14,true)"));

@@ -131,7 +131,7 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
     for (const standin::TransactionRecord& record : host->store().transactions())
         (record.reply ? reply : request)[record.command] = &record;
 
-    const std::string file = ::testing::TempDir() + "transducer_commands.json";
+    const std::string file = testsupport::tempFile("transducer_commands.json");
     ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " dump > " + file).c_str()));
     std::map<int32_t, std::string> printed;
     std::ifstream in(file);

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -44,11 +43,8 @@ bool same(float expected, float actual) {
     return std::bit_cast<uint32_t>(expected) == std::bit_cast<uint32_t>(actual);
 }
 
-std::string text(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+// As the runtime prints it: the digits that read back to the value.
+std::string text(float value) { return ddlib::floatText(value); }
 
 // --- The density band ----------------------------------------------------------------
 

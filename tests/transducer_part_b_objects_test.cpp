@@ -209,7 +209,9 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
         {"integers", 1100, 900, 1000, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})", "int 1000"},
         {"floats", 1100.0f, 900.0f, 1000.0f, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})",
          "float 1000"},
-        {"doubles", 2.2, -1.0, 2.0, R"("minValues":{"0":"double -0.9"},"maxValues":{"0":"double 2.42"})", "double 2"},
+        // The product in double precision, 2.2 * 1.1, is not quite 2.42.
+        {"doubles", 2.2, -1.0, 2.0, R"("minValues":{"0":"double -0.9"},"maxValues":{"0":"double 2.4200000000000004"})",
+         "double 2"},
         {"a text", CDDCommonVariant("1100"), 0, 0, R"("minValues":{"0":"double 0"},"maxValues":{"0":"empty"})",
          "int 0"},
     };

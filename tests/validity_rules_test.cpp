@@ -658,7 +658,7 @@ TEST_F(ValidityRulesCases, AHostThatGivesNoValueOrNoStoreGetsInvalidForAConditio
 
 #if !defined(_WIN32)
 TEST_F(ValidityRulesCases, TheInspectorAsksEveryObjectThroughTheExportsAndCountsItsReads) {
-    const std::string file = ::testing::TempDir() + "validity.json";
+    const std::string file = testsupport::tempFile("validity.json");
     ASSERT_EQ(0,
               std::system((std::string(KORVANT_DTMHOST_PATH) +
                            " validity --set phys_measid=4 --set phys_hmi_assign_line_2=32 --set monit_mode=1 > " + file)

@@ -179,6 +179,7 @@ void member(build::Variable& v, const AnalogInput& block, const char* label, con
 CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const AlarmSumRow& row = rowOfRole(kAlarmSums, block, build::idOf(object));
     build::Variable v(self, context, object);
+    if (block.alarmSumsTwice) v.label().classes({14});
     texts(v, block, row.label, row.help).classes({9, 14});
     v.bitEnumerated(2, 0x8000).bitEnumerators(kAlarmBits).readOnly();
     return v.done();

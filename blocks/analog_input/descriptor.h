@@ -105,6 +105,15 @@ enum class HysteresisRange { ZeroToFifty, NoneSpanHundredth };
 // hysteresis's alone as an integer.
 enum class CheckItemIds { HysteresisAndUnit, HysteresisOnly };
 
+// The order in which the hysteresis, the four limits and the check method
+// set their attributes. `FormatThenRange`: the hysteresis's display format
+// right after its default, then the range's minimum and maximum; the check
+// as post-edit action before the handling; the method's class before its
+// access. `RangeAroundFormat`: the range's minimum before the default and its
+// maximum after the display format; the handling before the check; the
+// method's access before its class.
+enum class AlarmSettingsOrder { FormatThenRange, RangeAroundFormat };
+
 // A help of the block's own for the variable of a role: another text, or
 // none at all (nullptr: the builder sets no help, not even an empty one).
 struct Help {
@@ -160,6 +169,9 @@ struct AnalogInput {
     // Structural differences that more than one block shares.
     // The alarm window and its five pages.
     MenuAccess alarmPagesAccess = MenuAccess::None;
+    // Whether each alarm sum makes a first pass before its texts and classes:
+    // the empty label alone, then the classes cleared and class 14 set.
+    bool alarmSumsTwice = false;
     // The diagnosis page, the simulation dialog and its two pages.
     MenuAccess onlinePagesAccess = MenuAccess::OnlineAfterItems;
     // Whether the parameter tab lists the channel after the static revision
@@ -167,6 +179,7 @@ struct AnalogInput {
     bool channelOnPages = false;
     HysteresisRange hysteresisRange = HysteresisRange::ZeroToFifty;
     CheckItemIds checkItemIds = CheckItemIds::HysteresisAndUnit;
+    AlarmSettingsOrder alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange;
     // The fixed number of a block object that the block builds itself (type
     // function block, kind 0, no host read); 0 where the block object lies
     // among the device-wide objects, which number it.

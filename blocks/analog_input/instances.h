@@ -10,7 +10,15 @@ namespace analog_input {
 extern const AnalogInput kFunc1;
 // The mass-flow block.
 extern const AnalogInput kFunc5;
+// The temperature block.
+extern const AnalogInput kFunc6;
 // The volume-flow block, the template's first.
 extern const AnalogInput kFunc12;
+// The corrected-volume-flow block.
+extern const AnalogInput kFunc13;
+// The density block.
+extern const AnalogInput kFunc14;
+// The reference-density block.
+extern const AnalogInput kFunc15;
 
 }  // namespace analog_input

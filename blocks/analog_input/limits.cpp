@@ -72,6 +72,15 @@ build::Value outputSpanHundredth(build::Variable& v, const AnalogInput& block) {
     return build::real((upper - lower) / 100.0);
 }
 
+// The check as the post-edit action and the read and write handling, in
+// the block's order.
+void checkAndHandling(build::Variable& v, const AnalogInput& block) {
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        v.readWrite().postEditActions({block.checkMethod});
+    else
+        v.postEditActions({block.checkMethod}).readWrite();
+}
+
 }  // namespace
 
 const char* const kLimitLabels[kLimits] = {
@@ -112,14 +121,19 @@ CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int 
           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
     v.classes({14});
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
-    if (zeroToFifty)
-        v.floating(0).defaultValue(build::real(0.5));
-    else
+    const bool rangeAroundFormat = block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat;
+    if (!zeroToFifty)
         v.floating(-1).defaultValue(outputSpanHundredth(v, block));
-    // The display format comes after the default and before the range's limits.
+    else if (rangeAroundFormat)
+        v.floating(0).minValue(build::real(0.0)).defaultValue(build::real(0.5));
+    else
+        v.floating(0).defaultValue(build::real(0.5));
+    // The display format comes after the default and before the range's
+    // maximum (and its minimum, where the block does not set it first).
     decimalPointFormat(v, block);
-    if (zeroToFifty) v.minValue(build::real(0.0)).maxValue(build::real(50.0));
-    v.postEditActions({block.checkMethod}).readWrite();
+    if (zeroToFifty && !rangeAroundFormat) v.minValue(build::real(0.0));
+    if (zeroToFifty) v.maxValue(build::real(50.0));
+    checkAndHandling(v, block);
     return v.done();
 }
 
@@ -130,13 +144,18 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
     texts(v, block, kLimitLabels[position], row.help).classes({14});
     v.floating(-1).defaultValue(build::real(row.defaultValue));
     decimalPointFormat(v, block);
-    v.postEditActions({block.checkMethod}).readWrite();
+    checkAndHandling(v, block);
     return v.done();
 }
 
-CDDObject* checkMethod(const AnalogInput&, AttributeCalculation& self, int context, CDDObject* object) {
+CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.label("").methodClass(2).access(1).validity();
+    m.label("");
+    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+        m.access(1).methodClass(2);
+    else
+        m.methodClass(2).access(1);
+    m.validity();
     return m.done();
 }
 

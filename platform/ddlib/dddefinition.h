@@ -56,8 +56,16 @@ private:
 class DDLIB_API CDDDefinition {
 public:
     static constexpr const char ddClassName[] = "CDDDefinition";
+    // An empty definition (identifier -1, no name), as a bit enumerator's
+    // method that names none.
     CDDDefinition();
     CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind);
+#if !defined(DDLIB_MODULE_VIEW)
+    // The empty definition an object of the library holds as its own part:
+    // neither its creation nor its deletion is a call.
+    struct Part {};
+    explicit CDDDefinition(Part);
+#endif
     CDDDefinition(const CDDDefinition& other);
     CDDDefinition& operator=(const CDDDefinition& other);
     virtual ~CDDDefinition();
@@ -77,6 +85,7 @@ public:
 
 private:
     DDCounted<CDDDefinition> counted_;
+    DDOriginal original_;
     int32_t id_ = -1;
     CStrPP name_;
     enumDDObjectKind kind_ = ddKindVariable;

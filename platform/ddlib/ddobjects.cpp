@@ -55,7 +55,9 @@ void CDDNamedVariantList::Add(const CDDNamedVariant& item, int32_t, int32_t) {
 
 // ---------------------------------------------------------------------------
 
-CDDDefinition::CDDDefinition() = default;
+CDDDefinition::CDDDefinition() { record("new CDDDefinition()"); }
+
+CDDDefinition::CDDDefinition(Part) { original_.value = false; }
 
 CDDDefinition::CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind)
     : id_(id), name_(name), kind_(kind) {
@@ -73,7 +75,9 @@ CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) {
     return *this;
 }
 
-CDDDefinition::~CDDDefinition() = default;
+CDDDefinition::~CDDDefinition() {
+    if (original_) record("delete CDDDefinition");
+}
 
 CStrPP CDDDefinition::getName() const { return name_; }
 

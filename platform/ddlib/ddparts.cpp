@@ -2,8 +2,6 @@
 
 #include "json.h"
 
-#include <cstdio>
-
 using ddlib::CallLog;
 using ddlib::quote;
 
@@ -11,12 +9,6 @@ namespace {
 
 void record(const std::string& entry) {
     if (CallLog::enabled()) CallLog::record(entry);
-}
-
-std::string number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", value);
-    return buffer;
 }
 
 std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
@@ -153,7 +145,7 @@ void CDDType::putSize(int32_t size) {
 }
 
 void CDDType::putScalingFactor(double factor) {
-    record("CDDType.putScalingFactor(" + number(factor) + ")");
+    record("CDDType.putScalingFactor(" + ddlib::doubleText(factor) + ")");
     scalingFactor_ = factor;
 }
 
@@ -220,7 +212,7 @@ CDDDedicatedValueSet* CDDType::getDedicatedValues() {
 void CDDType::describe(std::string& json) const {
     json += "{\"code\":" + std::to_string(type_);
     if (size_) json += ",\"size\":" + std::to_string(*size_);
-    if (scalingFactor_) json += ",\"scalingFactor\":" + number(*scalingFactor_);
+    if (scalingFactor_) json += ",\"scalingFactor\":" + ddlib::doubleText(*scalingFactor_);
     if (!displayFormats_.empty()) json += ",\"displayFormats\":" + ddlib::jsonTexts(displayFormats_);
     if (!editFormats_.empty()) json += ",\"editFormats\":" + ddlib::jsonTexts(editFormats_);
     if (maxRangeNo_) json += ",\"maxRangeNo\":" + std::to_string(*maxRangeNo_);
@@ -391,7 +383,7 @@ void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
 
 // --- Menu items --------------------------------------------------------------
 
-CDDMenuItem::CDDMenuItem() { record("new CDDMenuItem()"); }
+CDDMenuItem::CDDMenuItem() : item_(CDDDefinition::Part{}) { record("new CDDMenuItem()"); }
 CDDMenuItem::CDDMenuItem(const CDDDefinition& item) : item_(item) {
     record("new CDDMenuItem(" + item.nameBytes() + ")");
 }

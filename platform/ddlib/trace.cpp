@@ -1,5 +1,8 @@
 #include "trace.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -9,7 +12,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool enabled = false;
-    std::vector<std::string> entries;
+    // Each entry with whether it is a note.
+    std::vector<std::pair<std::string, bool>> entries;
 };
 
 LogState& logState() {
@@ -52,13 +56,29 @@ void CallLog::clear() {
 
 std::vector<std::string> CallLog::entries() {
     std::lock_guard<std::mutex> lock(logState().mutex);
-    return logState().entries;
+    std::vector<std::string> calls;
+    for (const auto& [entry, isNote] : logState().entries)
+        if (!isNote) calls.push_back(entry);
+    return calls;
+}
+
+std::vector<std::string> CallLog::timeline() {
+    std::lock_guard<std::mutex> lock(logState().mutex);
+    std::vector<std::string> all;
+    for (const auto& entry : logState().entries) all.push_back(entry.first);
+    return all;
 }
 
 void CallLog::record(std::string entry) {
     if (!enabled()) return;
     std::lock_guard<std::mutex> lock(logState().mutex);
-    logState().entries.push_back(std::move(entry));
+    logState().entries.emplace_back(std::move(entry), false);
+}
+
+void CallLog::note(std::string entry) {
+    if (!enabled()) return;
+    std::lock_guard<std::mutex> lock(logState().mutex);
+    logState().entries.emplace_back(std::move(entry), true);
 }
 
 CallLog::Suppress::Suppress() { ++suppressDepth; }
@@ -112,6 +132,30 @@ std::string quote(const std::string& bytes) {
     }
     out += '"';
     return out;
+}
+
+std::string floatText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string doubleText(double value) {
+    char buffer[40];
+    // The fewest significant digits that read back to the value; 17 always do.
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    // A whole number below 10^17 keeps its digits before the point ("50",
+    // not "5e+01"), as %g does once it has enough of them.
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    const char* exponent = std::strchr(buffer, 'e');
+    const int power = exponent ? std::atoi(exponent + 1) : 0;
+    if (power >= digits && power < 17) digits = power + 1;
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    return buffer;
 }
 
 }  // namespace ddlib

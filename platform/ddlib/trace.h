@@ -13,15 +13,23 @@
 namespace ddlib {
 
 // Ordered log of library calls. Entries read "Class[name].op(args)",
-// "new Class(args)" and "delete Class[name]".
+// "new Class(args)" and "delete Class[name]". Beside the calls, the log keeps
+// notes of what happened between them outside the library (a host's request,
+// a runtime's call: "host: getVariableValue phys_measid"), so that one list
+// shows everything in the order it happened.
 class DDLIB_API CallLog {
 public:
     static void enable();
     static void disable();
     static bool enabled();
     static void clear();
+    // The library calls, in order, without the notes.
     static std::vector<std::string> entries();
+    // The library calls and the notes, in the order they were recorded.
+    static std::vector<std::string> timeline();
     static void record(std::string entry);
+    // Records a note (not a library call) where the log is on.
+    static void note(std::string entry);
 
     // While a Suppress object lives, nothing is recorded (the host stand-in
     // uses it when it copies what it receives, so the log shows the module's
@@ -49,6 +57,11 @@ public:
 
 // Helpers for building log entries.
 DDLIB_API std::string quote(const std::string& bytes);
+// Numbers as text that reads back to the same value: a single-precision
+// float with 9 significant digits, a double in the shortest form (at most 17
+// significant digits) that reads back to it.
+DDLIB_API std::string floatText(float value);
+DDLIB_API std::string doubleText(double value);
 
 }  // namespace ddlib
 

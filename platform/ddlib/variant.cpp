@@ -1,7 +1,6 @@
 #include "variant.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 using Kind = CDDCommonVariant::Kind;
@@ -86,10 +85,10 @@ std::string CDDCommonVariant::describe() const {
     out += ' ';
     if (isInteger(kind_)) {
         out += std::to_string(integer_);
-    } else if (isReal(kind_)) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.9g", real_);
-        out += buffer;
+    } else if (kind_ == Kind::Float) {
+        out += ddlib::floatText(static_cast<float>(real_));
+    } else if (kind_ == Kind::Double) {
+        out += ddlib::doubleText(real_);
     } else {
         out += ddlib::quote(text_);
     }

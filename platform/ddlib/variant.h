@@ -46,7 +46,10 @@ public:
     Kind kind() const { return kind_; }
     static const char* kindName(Kind kind);
     bool isNumeric() const;
-    // "int 4", "double 1.5", "text \"abc\"": kind and value, for logs and dumps.
+    // "int 4", "double 1.5", "chars \"abc\"": kind and value, for logs and
+    // dumps. Numbers read back to the same value: a float with 9 significant
+    // digits ("float 0.100000001"), a double in its shortest such form
+    // ("double 0.1").
     std::string describe() const;
 #endif
 

@@ -1,6 +1,18 @@
 #include "tests/support/module_fixture.h"
 
+#if defined(_WIN32)
+#include <process.h>
+#define KORVANT_PROCESS_ID _getpid
+#else
+#include <unistd.h>
+#define KORVANT_PROCESS_ID getpid
+#endif
+
 namespace testsupport {
+
+std::string tempFile(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(KORVANT_PROCESS_ID()) + "_" + name;
+}
 
 namespace trace {
 
@@ -51,6 +63,7 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
     return {"new CDDBitEnumerator(" + std::to_string(mask) + ")",
             "CDDBitEnumerator.putDescription(" + ddlib::quote(description) + ")",
             "CDDBitEnumerator.putHelp(\"\")",
+            "new CDDDefinition()",
             "CDDBitEnumerator.putMethod()",
             "CDDVariable[" + variable + "].getTypeInfo()",
             "CDDType.getBitEnumeratorSet()",

@@ -14,6 +14,10 @@
 
 namespace testsupport {
 
+// A file name of its own for this test process in the test temp folder, so
+// that suites run side by side (worktrees, ctest -j) do not share files.
+std::string tempFile(const std::string& name);
+
 // The library's live-instance counts at one moment.
 std::map<std::string, int64_t> liveCounts();
 // Adds a failure for every class whose live count differs from `baseline`.
@@ -49,7 +53,8 @@ Calls onType(const std::string& variable, std::initializer_list<std::string> typ
 Calls enumerator(const std::string& variable, int value, const std::string& description,
                  const std::string& help = "");
 // One bit enumerator: built from its mask, its description and help, the
-// empty method definition, added to the type's set, and deleted.
+// empty method definition (new), added to the type's set, and deleted. The
+// builder deletes each empty definition when it ends ("delete CDDDefinition").
 Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
 // One data item that carries `variable` with `mask`, added to a list and deleted.
 Calls dataItem(const std::string& variable, int32_t mask);

@@ -1,0 +1,188 @@
+// The corrected-volume-flow block: the analog-input block template with the
+// identifiers, texts and constants of instance func13, its own output units
+// (the normal cubic metre per time unit after the code 1520), online access
+// on its alarm window and pages, and a check that hands its runtime the
+// hysteresis's item identifier alone.
+#include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/instances.h"
+#include "blocks/analog_input/subsystems.h"
+
+namespace analog_input {
+
+using namespace oid;
+
+namespace {
+
+// The normal-cubic-metre flow units, after the code 1520; their helps are
+// entries of the description's text dictionary.
+constexpr build::Enumerator kNormalCubicMetreFlow[] = {
+    {1522, "Nm³/s"_t, " unit_1522_help"},
+    {1523, "Nm³/min"_t, " unit_1523_help"},
+    {1524, "Nm³/h"_t, " unit_1524_help"},
+    {1525, "Nm³/d"_t, " unit_1525_help"},
+};
+
+}  // namespace
+
+constexpr AnalogInput kFunc13 = {
+    .variables =
+        {
+            .blkReserve = func13_AI_blk_reserve,
+            .blkObject = func13_AI_blk_object,
+            .blkParentClass = func13_AI_blk_parent_class,
+            .blkClass = func13_AI_blk_class,
+            .blkDdReference = func13_AI_blk_dd_reference,
+            .blkDdRevision = func13_AI_blk_dd_rev,
+            .blkProfile = func13_AI_blk_profile,
+            .blkProfileRevision = func13_AI_blk_profile_rev,
+            .blkExecutionTime = func13_AI_blk_execution_time,
+            .blkNumParameters = func13_AI_blk_num_parameters,
+            .blkIndexView1 = func13_AI_blk_index_view_1,
+            .blkNumViewLists = func13_AI_blk_num_view_lists,
+            .staticRevision = func13_AI_st_rev,
+            .tagDesc = func13_AI_tag_desc,
+            .strategy = func13_AI_strategy,
+            .alertKey = func13_AI_alert_key,
+            .alarmHysteresis = func13_AI_alarm_hys,
+            .limits = {func13_AI_hi_hi_lim, func13_AI_hi_lim, func13_AI_lo_lim, func13_AI_lo_lo_lim},
+            .filterTime = func13_AI_pv_ftime,
+            .channel = func13_AI_channel,
+            .targetMode = func13_AI_target_mode,
+            .actualMode = func13_AI_actual_mode,
+            .permittedMode = func13_AI_permitted_mode,
+            .normalMode = func13_AI_normal_mode,
+            .currentAlarmSum = func13_AI_current_state_alarm_sum,
+            .unacknowledgedAlarmSum = func13_AI_unacknowledged_state_alarm_sum,
+            .unreportedAlarmSum = func13_AI_unreported_state_alarm_sum,
+            .disabledAlarmSum = func13_AI_disabled_state_alarm_sum,
+            .batchId = func13_AI_batch_id,
+            .batchUnit = func13_AI_batch_unit,
+            .batchOperation = func13_AI_batch_operation,
+            .batchPhase = func13_AI_batch_phase,
+            .outValue = func13_AI_out_value,
+            .outQuality = func13_AI_out_status_quality,
+            .outLimit = func13_AI_out_status_limit,
+            .pvUpper = func13_AI_pv_upper_range_value,
+            .pvLower = func13_AI_pv_lower_range_value,
+            .outUpper = func13_AI_out_upper_range_value,
+            .outLower = func13_AI_out_lower_range_value,
+            .outUnit = func13_AI_out_unit,
+            .decimalPoint = func13_AI_out_decimal_point,
+            .linType = func13_AI_lin_type,
+            .fsafeType = func13_AI_FSafeType,
+            .fsafeValue = func13_AI_FSafeValue,
+            .records =
+                {
+                    {func13_AI_hi_hi_alm_unacknowledged, func13_AI_hi_hi_alm_state, func13_AI_hi_hi_alm_time_stamp,
+                     func13_AI_hi_hi_alm_subcode, func13_AI_hi_hi_alm_value},
+                    {func13_AI_hi_alm_unacknowledged, func13_AI_hi_alm_state, func13_AI_hi_alm_time_stamp,
+                     func13_AI_hi_alm_subcode, func13_AI_hi_alm_value},
+                    {func13_AI_lo_alm_unacknowledged, func13_AI_lo_alm_state, func13_AI_lo_alm_time_stamp,
+                     func13_AI_lo_alm_subcode, func13_AI_lo_alm_value},
+                    {func13_AI_lo_lo_alm_unacknowledged, func13_AI_lo_lo_alm_state, func13_AI_lo_lo_alm_time_stamp,
+                     func13_AI_lo_lo_alm_subcode, func13_AI_lo_lo_alm_value},
+                },
+            .simulateValue = func13_AI_simulate_value,
+            .simulateQuality = func13_AI_simulate_status_quality,
+            .simulateLimit = func13_AI_simulate_status_limit,
+            .simulationEnabled = func13_AI_simulation_enabled,
+            .outUnitText = func13_AI_out_unit_text,
+            .dummy2Bytes = dummy_2bytes_value13,
+            .dummy1Byte = dummy_1byte_value13,
+            .dummyFloat = dummy_float_value13,
+        },
+    .commands =
+        {
+            .readHeader = read_func13_AI_blk,
+            .readStaticRevision = read_func13_AI_st_rev,
+            .readTagDesc = read_func13_AI_tag_desc,
+            .writeTagDesc = write_func13_AI_tag_desc,
+            .readStrategy = read_func13_AI_strategy,
+            .writeStrategy = write_func13_AI_strategy,
+            .readAlertKey = read_func13_AI_alert_key,
+            .writeAlertKey = write_func13_AI_alert_key,
+            .readTargetMode = read_func13_AI_target_mode,
+            .writeTargetMode = write_func13_AI_target_mode,
+            .readMode = read_func13_AI_mode,
+            .readAlarmSums = read_func13_AI_alarm,
+            .readBatch = read_func13_AI_batch_information,
+            .writeBatch = write_func13_AI_batch_information,
+            .readOut = read_func13_AI_out,
+            .writeOut = write_func13_AI_out,
+            .readPv = read_func13_AI_pv,
+            .writePv = write_func13_AI_pv,
+            .readOutScale = read_func13_AI_out_scale,
+            .readOutScale2 = read_func13_AI_out_scale_2,
+            .writeOutScale = write_func13_AI_out_scale,
+            .readLinType = read_func13_AI_lin_type,
+            .writeLinType = write_func13_AI_lin_type,
+            .readChannel = read_func13_AI_channel,
+            .writeChannel = write_func13_AI_channel,
+            .readFilterTime = read_func13_AI_pv_ftime,
+            .writeFilterTime = write_func13_AI_pv_ftime,
+            .readFSafeType = read_func13_AI_FSafeType,
+            .writeFSafeType = write_func13_AI_FSafeType,
+            .readFSafeValue = read_func13_AI_FSafeValue,
+            .writeFSafeValue = write_func13_AI_FSafeValue,
+            .readHysteresis = read_func13_AI_alarm_hys,
+            .writeHysteresis = write_func13_AI_alarm_hys,
+            .readLimits = {read_func13_AI_hi_hi_lim, read_func13_AI_hi_lim, read_func13_AI_lo_lim,
+                           read_func13_AI_lo_lo_lim},
+            .writeLimits = {write_func13_AI_hi_hi_lim, write_func13_AI_hi_lim, write_func13_AI_lo_lim,
+                            write_func13_AI_lo_lo_lim},
+            .readAlarmRecords = {read_func13_AI_hi_hi_alm, read_func13_AI_hi_alm, read_func13_AI_lo_alm,
+                                 read_func13_AI_lo_lo_alm},
+            .readSimulate = read_func13_AI_simulate,
+            .writeSimulate = write_func13_AI_simulate,
+            .readUnitText = read_func13_AI_out_unit_text,
+            .writeUnitText = write_func13_AI_out_unit_text,
+        },
+    .menus =
+        {
+            .collection = func13,
+            .shortCollection = func13_short,
+            .blankCollection = func13_blank,
+            .valueDisplay = Val_func13_out_display,
+            .barDisplay = BarVal_out_display_func13,
+            .diagnosisPage = Page_diagnosis_func13,
+            .alarmWindow = OnlineWindow_S_alarm_func13,
+            .alarmPages = {Page_alarm_hi_hi_alm_func13, Page_alarm_hi_alm_func13, Page_alarm_lo_alm_func13,
+                           Page_alarm_lo_lo_alm_func13},
+            .alarmSumPage = Page_alarm_sum_func13,
+            .displayPage = Page_display_func13,
+            .displayGroup = Group_display_func13,
+            .displayGroupOut = Group_display_func13_out,
+            .displayGroupIn = Group_display_func13_in,
+            .simulationDialog = OnlineDialog_simulation_func13,
+            .simulationInputPage = Page_simulation_input_func13,
+            .simulationInputGroup = Group_simulate_input_func13,
+            .simulationOutputPage = Page_simulation_output_func13,
+            .simulationOutputGroup = Group_simulate_output_func13,
+            .tab = Tab_s_func13,
+            .batchTab = Tab_s_func13_batch,
+            .pvRangeTab = Tab_s_func13_pv_range,
+            .outScaleTab = Tab_s_func13_outscale,
+            .fsafeTab = Tab_s_func13_FSafe,
+            .limitsTab = Tab_s_func13_limits,
+            .interfaceTab = Tab_s_func13_interface,
+        },
+    .unitRelation = AI_13_OUT_SCALE_UNIT,
+    .checkMethod = method_check_func13_AI_alarm_hys,
+    .outside = {.blockObject = function_block_13, .alarmOverview = Page_alarm_overview_func13},
+    .blockLabel = "cor. volume flow  |de|Normvolumenfluss",
+    .outValueLabel = "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert",
+    .channel = {398, "cor. volume flow  |de|Normvolumenfluss"},
+    .filterTimeDefault = build::integer(0),
+    .pvUpperDefault = build::real(100.0),
+    .pvLowerDefault = build::real(0.0),
+    .outUpperDefault = build::real(100.0),
+    .outLowerDefault = build::real(0.0),
+    .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
+    .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
+    .checkItemIds = CheckItemIds::HysteresisOnly,
+    .alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat,
+};
+
+void describeFunc13(description::Parts& parts) { describe<kFunc13>(parts); }
+
+}  // namespace analog_input

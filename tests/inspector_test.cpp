@@ -1,0 +1,562 @@
+// The inspector and the stand-in host it runs the module on: every answer a
+// method can receive from its scripted runtime, failures at chosen points,
+// one ordered list of library calls, host requests and runtime calls,
+// numbers that read back to their value, the variables each validity
+// question reads, and every attribute of every kind of object.
+#include "registry/object_ids.h"
+#include "tests/support/module_fixture.h"
+#include "tests/support/validity_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+using testsupport::LeakGuard;
+using testsupport::ModuleTest;
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> splitLines(const std::string& text) {
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The strings of a JSON array of strings (the inspector's trace line).
+Lines jsonStrings(const std::string& json) {
+    Lines strings;
+    for (size_t i = json.find('['); i != std::string::npos && i < json.size(); ++i) {
+        if (json[i] == ']') break;
+        if (json[i] != '"') continue;
+        std::string text;
+        for (++i; json[i] != '"'; ++i) {
+            if (json[i] != '\\') {
+                text += json[i];
+                continue;
+            }
+            switch (json[++i]) {
+                case 'n': text += '\n'; break;
+                case 'r': text += '\r'; break;
+                case 't': text += '\t'; break;
+                case 'u': text += static_cast<char>(std::stoi(json.substr(i + 1, 4), nullptr, 16)); i += 4; break;
+                default: text += json[i];
+            }
+        }
+        strings.push_back(text);
+    }
+    return strings;
+}
+
+// Whether `expected` stands in `lines` in this order, each at a line of its
+// own; an entry ending in "*" matches the lines it begins.
+::testing::AssertionResult inOrder(const Lines& lines, const Lines& expected) {
+    auto at = lines.begin();
+    for (const std::string& want : expected) {
+        const bool prefix = !want.empty() && want.back() == '*';
+        const std::string text = prefix ? want.substr(0, want.size() - 1) : want;
+        at = std::find_if(at, lines.end(), [&](const std::string& line) {
+            return prefix ? line.starts_with(text) : line == text;
+        });
+        if (at == lines.end()) return ::testing::AssertionFailure() << "missing, or out of order: " << want;
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What the runtime answered to the calls of one kind, in order.
+Lines withPrefix(const Lines& lines, const std::string& prefix) {
+    Lines found;
+    for (const std::string& line : lines)
+        if (line.starts_with(prefix)) found.push_back(line);
+    return found;
+}
+
+#if !defined(_WIN32)
+
+struct Output {
+    Lines lines;
+    int status;
+};
+
+// dtmhost with `arguments`, its standard output and error as lines.
+Output dtmhost(const std::string& arguments) {
+    const std::string command = std::string(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {{}, -1};
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    const int status = pclose(pipe);
+    return {splitLines(text), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// --- run: every answer scripted ----------------------------------------------------
+
+struct RunCase {
+    const char* what;
+    std::string arguments;
+    Lines expected;  // in this order
+    Lines absent;
+};
+
+// The device check asks the device three times and shows two messages when
+// the device is another and the access is locked.
+const std::string kDeviceCheck =
+    "run pre_write_upload_variables --int phys_measid=8 --int phys_ident_number=1 --int trans1_status_access=0";
+
+TEST(InspectorRun, ScriptsEveryAnswerTheRuntimeGives) {
+    const RunCase cases[] = {
+        {"item identifiers by name, and for the other names",
+         "run method_check_func12_AI_alarm_hys --float func12_AI_hi_hi_lim=100 --float func12_AI_lo_lo_lim=0 "
+         "--float func12_AI_alarm_hys=150 --item func12_AI_alarm_hys=77 --item 9",
+         {"putFloatValue(func12_AI_alarm_hys,5)", "getItemId(func12_AI_alarm_hys) -> 77", "hasCommunicationError -> false",
+          "getItemId(func12_AI_out_unit) -> 9", "hasCommunicationError -> false", "setNamedValues",
+          "named hi_hi_lim float 100", "named lo_lo_lim float 0", "named hyst float 150", "named hyst_new float 5",
+          "named fDiff float 100", "named var_id longptr 77", "displayMessage(\"The error signal hysteresis*",
+          "saveValues", "endMethod -> 0", "delete", "result 0"},
+         {}},
+        {"the edited value", "run method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new --edited -7",
+         {"getEditedIntValue -> -7", "putIntValue(func2_TOT_channel_new,-7)", "saveValues"},
+         {}},
+        {"long values", "run method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new --long func2_TOT_channel=-2147483648",
+         {"getLongValue(func2_TOT_channel) -> -2147483648", "putLongValue(func2_TOT_channel_new,-2147483648)"},
+         {}},
+        {"the device's values come with the reads whose reply carries them",
+         kDeviceCheck + " --device phys_measid=4 --device trans1_status_access=1",
+         {"getIntValue(phys_measid) -> 8", "readCommand(read_phys_measid)", "hasCommunicationError -> false",
+          "getIntValue(phys_measid) -> 4", "putIntValue(phys_measid,8)",
+          "displayMessage(\"Device from selected DD and detected Profibus-Device are not equal.*",
+          // No read brings the access: the data set keeps its own.
+          "getIntValue(trans1_status_access) -> 0", "displayMessage(\"No access!*", "result 0"},
+         {}},
+        {"a reply of one command, the first form", kDeviceCheck + " --reply read_phys_measid:phys_measid=4",
+         {"readCommand(read_phys_measid)", "getIntValue(phys_measid) -> 4"},
+         {}},
+        {"a reply wins over the device", kDeviceCheck + " --device phys_measid=4 --reply read_phys_measid:phys_measid=8",
+         {"readCommand(read_phys_measid)", "getIntValue(phys_measid) -> 8"},
+         {"putIntValue(phys_measid,8)"}},
+        {"two failure points in one run, the run continuing", kDeviceCheck + " --device phys_measid=4 --fail 2 --fail 4 --continue",
+         {"readCommand(read_phys_software_rev)", "hasCommunicationError -> false", "readCommand(read_phys_ident_number)",
+          "hasCommunicationError -> true", "readCommand(read_phys_measid)", "hasCommunicationError -> false",
+          "displayMessage(\"Device from selected DD*", "hasCommunicationError -> true", "displayMessage(\"No access!*",
+          "hasCommunicationError -> false", "saveValues", "endMethod -> 0"},
+         {"failMethod(0)"}},
+        {"chosen checks fail", kDeviceCheck + " --device phys_measid=4 --fail-check 1 --fail-check 5 --continue",
+         {"readCommand(read_phys_software_rev)", "hasCommunicationError -> true", "readCommand(read_phys_ident_number)",
+          "hasCommunicationError -> false", "readCommand(read_phys_measid)", "hasCommunicationError -> false",
+          "displayMessage(\"Device from selected DD*", "hasCommunicationError -> false", "displayMessage(\"No access!*",
+          "hasCommunicationError -> true", "endMethod -> 0"},
+         {"failMethod(0)"}},
+        {"the first failure ends a run that does not continue", kDeviceCheck + " --fail 2 --fail 4 --result 42",
+         {"readCommand(read_phys_ident_number)", "hasCommunicationError -> true", "failMethod(0)", "abortMethod(-2)",
+          "endMethod -> 42", "delete", "result 42"},
+         {"readCommand(read_phys_measid)"}},
+        {"the argument", "run 63 --argument 5", {"beginMethod(1,method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,5)"}, {}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Output out = dtmhost(c.arguments);
+        ASSERT_EQ(0, out.status) << out.lines.front();
+        EXPECT_TRUE(inOrder(out.lines, c.expected));
+        for (const std::string& line : c.absent)
+            EXPECT_EQ(out.lines.end(), std::find(out.lines.begin(), out.lines.end(), line)) << line;
+    }
+    // Each check after a call that reaches the device or the user answers as scripted.
+    const Output twice = dtmhost(kDeviceCheck + " --device phys_measid=4 --fail 2 --fail 4 --continue");
+    EXPECT_EQ((Lines{"hasCommunicationError -> false", "hasCommunicationError -> true", "hasCommunicationError -> false",
+                     "hasCommunicationError -> true", "hasCommunicationError -> false"}),
+              withPrefix(twice.lines, "hasCommunicationError"));
+}
+
+TEST(InspectorRun, AMethodRunsByIdentifierAsByName) {
+    const Output byName = dtmhost(kDeviceCheck + " --device phys_measid=4 --trace");
+    const Output byId = dtmhost("run 2560 --int phys_measid=8 --int phys_ident_number=1 --int trans1_status_access=0 "
+                                "--device phys_measid=4 --trace");
+    ASSERT_EQ(0, byId.status);
+    EXPECT_GT(byName.lines.size(), 20u);
+    EXPECT_EQ(byName.lines, byId.lines);
+    EXPECT_EQ("beginMethod(1,pre_write_upload_variables,0)", byId.lines.front());
+}
+
+TEST(InspectorRun, BadOptionsAndObjectsAreRefused) {
+    const std::pair<std::string, int> cases[] = {
+        {"run phys_measid", 2},          // no method
+        {"run no_such_object", 2},
+        {"run 63 --int x=eight", 1},
+        {"run 63 --reply x=1", 1},
+        {"run 63 --fail", 1},
+        {"run 63 --refuse saveValues", 1},
+        {"validity read_phys_measid", 2},  // a command has no validity
+        {"show 63 --frobnicate", 1},
+    };
+    for (const auto& [arguments, status] : cases) EXPECT_EQ(status, dtmhost(arguments).status) << arguments;
+}
+
+// A float the method puts reads back to the very value from the printed run.
+TEST(InspectorRun, AFloatPutReadsBackExactly) {
+    for (float value : {1.0f / 3.0f, 0.1f, -2.5e-7f, 3.4028235e38f, 16777215.0f, 1.17549435e-38f}) {
+        char given[32];
+        std::snprintf(given, sizeof given, "%.9g", static_cast<double>(value));
+        SCOPED_TRACE(given);
+        const Output out =
+            dtmhost(std::string("run method_float_sync__trans1_zero_point_tv_WITH_trans1_zero_point --float "
+                                "trans1_zero_point_tv=") + given);
+        const Lines puts = withPrefix(out.lines, "putFloatValue(trans1_zero_point,");
+        ASSERT_EQ(1u, puts.size());
+        const std::string printed = puts[0].substr(puts[0].find(',') + 1, puts[0].size() - puts[0].find(',') - 2);
+        EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(std::strtof(printed.c_str(), nullptr)))
+            << printed;
+    }
+}
+
+// --- one ordered list ----------------------------------------------------------------
+
+TEST(InspectorRun, TheTraceListsLibraryCallsHostRequestsAndRuntimeCallsInOrder) {
+    const Output out =
+        dtmhost("run method_check_func12_AI_alarm_hys --float func12_AI_hi_hi_lim=100 --float func12_AI_lo_lo_lim=0 "
+                "--float func12_AI_alarm_hys=150 --item 77 --trace");
+    ASSERT_EQ(0, out.status);
+    ASSERT_TRUE(out.lines.back().starts_with("{\"calls\":[")) << out.lines.back();
+    const Lines timeline = jsonStrings(out.lines.back());
+    // The runtime's calls are those printed above, in the same order.
+    Lines runtime, printed;
+    for (const std::string& entry : timeline)
+        if (entry.starts_with("runtime: ")) runtime.push_back(entry.substr(9));
+    for (const std::string& line : out.lines) {
+        if (line.starts_with("result ")) break;
+        if (!line.starts_with("named ")) printed.push_back(line);
+    }
+    EXPECT_EQ(printed, runtime);
+    EXPECT_EQ("host: createMethodRuntime 1", timeline.front());
+    EXPECT_TRUE(inOrder(timeline, {"runtime: beginMethod(1,method_check_func12_AI_alarm_hys,0)",
+                                   "runtime: getItemId(func12_AI_out_unit) -> 77", "runtime: hasCommunicationError -> false",
+                                   "new CVBCollection()", "CVBCollection.Add(\"hi_hi_lim\",float 100)",
+                                   "CVBCollection.Add(\"var_id\",longptr 77)", "runtime: setNamedValues",
+                                   "runtime: displayMessage(*", "runtime: saveValues", "runtime: endMethod -> 0",
+                                   "delete CVBCollection", "runtime: delete"}));
+}
+
+class InspectorShow : public ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        build();
+    }
+};
+
+// The member item of a page: the host's requests stand between the library
+// calls where the builder made them; without them the list is the builder's
+// library calls, and they are the requests the host received.
+TEST_F(InspectorShow, AMemberItemShowsItsHostRequestsWhereTheyHappen) {
+    const Output out = dtmhost("show Page_display_trans1 --trace");
+    ASSERT_EQ(0, out.status);
+    ASSERT_EQ(2u, out.lines.size());
+    const Lines timeline = jsonStrings(out.lines[1]);
+    const size_t item = std::find(timeline.rbegin(), timeline.rend(), "new CDDMenuItem()").base() - timeline.begin() - 1;
+    ASSERT_LT(item + 12, timeline.size());
+    EXPECT_EQ((Lines{"new CDDMenuItem()", "host: getObjectStore", "host: getCollection profil_par",
+                     "host: getObjectStore", "host: getCollectionMember profil_par std_phys_actual_error_code",
+                     "CDDVariable[phys_actual_error_code].getDefinition()",
+                     "CDDMenuItem.putDefinition(phys_actual_error_code)", "host: getObjectStore",
+                     "host: getCollection profil_par", "CDDCollection[profil_par].getMemberSet()",
+                     "CDDMemberSet.getItem(\"std_phys_actual_error_code\")", "CDDMember.getDescription()"}),
+              Lines(timeline.begin() + item, timeline.begin() + item + 12));
+
+    Lines calls, requests;
+    for (const std::string& entry : timeline)
+        (entry.starts_with("host: ") ? requests : calls).push_back(entry);
+    host->clearRequests();
+    Lines expected = callsOf(oid::Page_display_trans1);
+    expected.insert(expected.begin(), "new CDDMenu[Page_display_trans1]");  // the host's own object
+    // The inspector prints texts as UTF-8.
+    for (std::string& call : expected) call = ddlib::cp1252ToUtf8(call);
+    EXPECT_EQ(expected, calls);
+    Lines received;
+    for (const std::string& request : host->requests()) received.push_back("host: " + request);
+    EXPECT_EQ(received, requests);
+}
+
+// A host value read in the middle of a builder, in each kind --set gives:
+// the enumerator's description is the value's text.
+TEST(InspectorShowTrace, TheValueReadStandsWhereTheBuilderReadsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"double:0.1", "0.1"}, {"0.1", "0.100000001"}, {"float:0.5", "0.5"}, {"8", "8"}, {"text:m3/h", "m3/h"},
+        {"int:0x10", "16"},
+    };
+    for (const auto& [value, description] : cases) {
+        SCOPED_TRACE(value);
+        const Output out = dtmhost(std::string("show func12_AI_out_unit --trace --set func12_AI_out_unit_text=") + value);
+        ASSERT_EQ(2u, out.lines.size());
+        const Lines timeline = jsonStrings(out.lines[1]);
+        EXPECT_EQ(2u, withPrefix(timeline, "host: ").size());
+        EXPECT_TRUE(inOrder(timeline, {"CDDEnumerator.putValue(1995)", "host: getObjectStore",
+                                       "host: getVariableValue func12_AI_out_unit_text",
+                                       std::string("CDDEnumerator.putDescription(\"") + description + "\")",
+                                       "CDDEnumerator.putHelp(\"\")"}));
+    }
+}
+
+// Every number the dump prints is in the form that reads back to it: a
+// float's 9 digits, a double's shortest.
+TEST(InspectorDump, EveryNumberReadsBack) {
+    const Output out = dtmhost("dump");
+    ASSERT_EQ(0, out.status);
+    const std::regex number("(float|double) ([-+0-9.einfa]+)|\"scalingFactor\":([-+0-9.e]+)");
+    int floats = 0, doubles = 0;
+    for (const std::string& line : out.lines) {
+        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
+            const std::smatch& m = *it;
+            if (m[1] == "float") {
+                ++floats;
+                EXPECT_EQ(m[2].str(), ddlib::floatText(std::strtof(m[2].str().c_str(), nullptr)));
+            } else {
+                ++doubles;
+                const std::string text = m[1].matched ? m[2].str() : m[3].str();
+                EXPECT_EQ(text, ddlib::doubleText(std::strtod(text.c_str(), nullptr)));
+            }
+        }
+    }
+    EXPECT_GT(doubles + floats, 100);
+}
+
+// --- validity --trace -------------------------------------------------------------------
+
+class InspectorValidity : public testsupport::ValidityTest {};
+
+TEST_F(InspectorValidity, TheTraceNamesTheVariablesEachQuestionReadsInOrder) {
+    const std::string values = " --set phys_measid=8 --set phys_ident_number=1 --set phys_hmi_assign_line=1";
+    const Output all = dtmhost("validity --trace" + values);
+    ASSERT_EQ(0, all.status);
+    setValues({{"phys_measid", 8}, {"phys_ident_number", 1}, {"phys_hmi_assign_line", 1}});
+    takeReads();
+    const std::vector<int32_t> ids = testsupport::ruleIdentifiers();
+    ASSERT_EQ(ids.size(), all.lines.size());
+    size_t withReads = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const bool valid = askValidity(ids[i]);
+        const Lines reads = takeReads();
+        const std::string& line = all.lines[i];
+        SCOPED_TRACE(line);
+        EXPECT_NE(std::string::npos, line.find(std::string(",\"valid\":") + (valid ? "true" : "false")));
+        EXPECT_NE(std::string::npos, line.find(",\"reads\":" + std::to_string(reads.size()) + ",\"read\":["));
+        EXPECT_EQ(reads, jsonStrings(line.substr(line.find("\"read\":"))));
+        withReads += !reads.empty();
+    }
+    EXPECT_GT(withReads, 100u);
+
+    const Output one = dtmhost("validity 2352 --trace" + values);
+    ASSERT_EQ(1u, one.lines.size());
+    EXPECT_EQ("{\"id\":2352,\"name\":\"phys_hmi_format\",\"kind\":0,\"valid\":true,\"reads\":3,"
+              "\"read\":[\"phys_measid\",\"phys_hmi_assign_line\",\"phys_hmi_assign_line\"]}",
+              one.lines[0]);
+    EXPECT_EQ(one.lines, dtmhost("validity phys_hmi_format --trace" + values).lines);
+}
+
+#endif
+
+// --- the stand-in runtime's answers, in process ----------------------------------
+
+class ScriptedRuntimeTest : public ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        build();
+    }
+    std::unique_ptr<MethodRuntime> runtime() { return std::unique_ptr<MethodRuntime>(host->createMethodRuntime(1)); }
+};
+
+// A read brings the device's value of each variable its reply carries, and
+// every reply of the command's own; the data set answers them as int, long
+// and float.
+TEST_F(ScriptedRuntimeTest, ReadsBringTheDevicesValuesIntoTheDataSet) {
+    LeakGuard guard;
+    standin::RuntimeScript& s = host->script();
+    s.device["trans1_on_value_low_flow_cutoff"] = 2.75;
+    s.device["trans1_on_value_low_flow_cutoff_mass"] = 9;  // another command's
+    s.replies["read_trans1_on_value_low_flow_cutoff"]["local_x"] = -0.1;
+    s.floats["trans1_on_value_low_flow_cutoff_mass"] = 1.5f;
+    auto r = runtime();
+    EXPECT_EQ(0.0f, r->getFloatValue(CStrPP("trans1_on_value_low_flow_cutoff")));
+    r->readCommand(CStrPP("read_trans1_on_value_low_flow_cutoff"));
+    EXPECT_EQ(2.75f, r->getFloatValue(CStrPP("trans1_on_value_low_flow_cutoff")));
+    EXPECT_EQ(2, r->getIntValue(CStrPP("trans1_on_value_low_flow_cutoff")));
+    EXPECT_EQ(2, r->getLongValue(CStrPP("trans1_on_value_low_flow_cutoff")));
+    EXPECT_EQ(-0.1f, r->getFloatValue(CStrPP("local_x")));
+    EXPECT_EQ(1.5f, r->getFloatValue(CStrPP("trans1_on_value_low_flow_cutoff_mass")));
+    // A command the store does not know brings only its replies.
+    r->readCommand(CStrPP("no_such_command"));
+    EXPECT_EQ(1.5f, r->getFloatValue(CStrPP("trans1_on_value_low_flow_cutoff_mass")));
+    EXPECT_EQ((std::vector<std::string>{"trans1_on_value_low_flow_cutoff"}),
+              host->replyVariables("read_trans1_on_value_low_flow_cutoff"));
+    EXPECT_TRUE(host->replyVariables("write_trans1_alert_key").empty());
+}
+
+// The user's entry, the answers of the dialogs, the edited values, the item
+// identifiers and the refused operations.
+TEST_F(ScriptedRuntimeTest, TheUsersAnswersAndTheFixedAnswersAreScripted) {
+    LeakGuard guard;
+    standin::RuntimeScript& s = host->script();
+    s.entries["phys_measid"] = 4;
+    s.editResult = 3;
+    s.displayResult = 2;
+    s.editedInt = -7;
+    s.editedLong = INT32_MIN;
+    s.itemIds["phys_measid"] = 2229;
+    s.itemId = 5;
+    s.refused = {"addAbortMethod", "putLongValue"};
+    auto r = runtime();
+    EXPECT_EQ(3, r->editVariable(CStrPP("Model?"), 0, CStrPP("phys_measid")));
+    EXPECT_EQ(4, r->getIntValue(CStrPP("phys_measid")));
+    EXPECT_EQ(3, r->editVariable(CStrPP("Other?"), 0, CStrPP("phys_ident_number")));
+    EXPECT_EQ(0, r->getIntValue(CStrPP("phys_ident_number")));
+    EXPECT_EQ(2, r->displayMessage(CStrPP("hello"), 0));
+    EXPECT_EQ(-7, r->getEditedIntValue());
+    EXPECT_EQ(INT32_MIN, r->getEditedLongValue());
+    EXPECT_EQ(2229, r->getItemId(CStrPP("phys_measid")));
+    EXPECT_EQ(5, r->getItemId(CStrPP("phys_ident_number")));
+    EXPECT_FALSE(r->addAbortMethod(CStrPP("meth_abort")));
+    EXPECT_FALSE(r->putLongValue(CStrPP("x"), 7));
+    EXPECT_EQ(0, r->getLongValue(CStrPP("x")));
+    EXPECT_TRUE(r->putIntValue(CStrPP("x"), 8));
+    EXPECT_TRUE(r->putFloatValue(CStrPP("y"), 0.1f));
+    EXPECT_EQ(0.1f, s.floats["y"]);
+}
+
+// Failures after chosen device or user calls, each answered once, and at
+// chosen checks; the runtime's calls go into the call log between the
+// library calls.
+TEST_F(ScriptedRuntimeTest, FailuresComeAtTheChosenCallsAndChecks) {
+    LeakGuard guard;
+    host->script().failingCalls = {1, 3};
+    host->script().failingChecks = {5};
+    ddlib::CallLog::clear();
+    ddlib::CallLog::enable();
+    std::vector<bool> answers;
+    {
+        auto r = runtime();
+        answers.push_back(r->hasCommunicationError());  // before any call: 1
+        r->readCommand(CStrPP("a"));
+        answers.push_back(r->hasCommunicationError());  // after call 1: 2
+        answers.push_back(r->hasCommunicationError());  // asked again: 3
+        r->writeCommand(CStrPP("b"));
+        answers.push_back(r->hasCommunicationError());  // after call 2: 4
+        answers.push_back(r->hasCommunicationError());  // the chosen check: 5
+        r->displayMessage(CStrPP("c"), 0);
+        answers.push_back(r->hasCommunicationError());  // after call 3: 6
+        r->setNamedValues(new CVBCollection());
+    }
+    ddlib::CallLog::disable();
+    EXPECT_EQ((std::vector<bool>{false, true, false, false, true, true}), answers);
+    const Lines timeline = ddlib::CallLog::timeline();
+    ddlib::CallLog::clear();
+    EXPECT_TRUE(inOrder(timeline, {"host: createMethodRuntime 1", "runtime: hasCommunicationError -> false",
+                                   "runtime: readCommand(a)", "runtime: hasCommunicationError -> true",
+                                   "new CVBCollection()", "runtime: setNamedValues", "delete CVBCollection",
+                                   "runtime: delete"}));
+}
+
+// Each collection a runtime is handed is noted with the values it holds when
+// the runtime lets go of it: at the next one, or at the end.
+TEST_F(ScriptedRuntimeTest, EveryHandedOverCollectionIsNoted) {
+    LeakGuard guard;
+    {
+        auto r = runtime();
+        auto* first = new CVBCollection();
+        first->Add(CStrPP("a"), CDDCommonVariant(1));
+        r->setNamedValues(first);
+        first->Add(CStrPP("b"), CDDCommonVariant(0.25));  // still the runtime's to read
+        r->setNamedValues(nullptr);
+        auto* last = new CVBCollection();
+        last->Add(CStrPP("c"), CDDCommonVariant("t"));
+        r->setNamedValues(last);
+    }
+    using Values = standin::StandInHost::NamedValues;
+    EXPECT_EQ((std::vector<Values>{{{"a", "int 1"}, {"b", "double 0.25"}}, {}, {{"c", "chars \"t\""}}}),
+              host->namedValues());
+}
+
+// --- what show prints of each kind -------------------------------------------------
+
+CDDVariableDefinitionSet* setOf(std::initializer_list<const char*> names) {
+    auto* set = new CDDVariableDefinitionSet();
+    int32_t id = 100;
+    for (const char* name : names) set->Insert(CDDDefinition(id++, CStrPP(name), ddKindVariable));
+    return set;
+}
+
+CDDDefinitionList* listOf(const char* name) {
+    auto* list = new CDDDefinitionList();
+    list->Add(CDDDefinition(1, CStrPP(name), ddKindMethod), -1, -1);
+    return list;
+}
+
+std::string described(const CDDObject& object) {
+    std::string json = "{";
+    object.describe(json);
+    return json + "}";
+}
+
+TEST(InspectorAttributes, EveryKindShowsEveryAttributeItWasGiven) {
+    LeakGuard guard;
+    CDDRefresh refresh(CDDDefinition(5, CStrPP("r"), ddKindRefresh));
+    refresh.setReread(setOf({"a", "b"}));
+    refresh.setChanged(setOf({"c"}));
+    refresh.putAttributesAvailable(true);
+    EXPECT_EQ(R"({"id":5,"name":"r","kind":5,"class":"CDDRefresh","attributesAvailable":true,"reread":["a","b"],"changed":["c"]})",
+              described(refresh));
+
+    CDDUnit unit(CDDDefinition(6, CStrPP("u"), ddKindUnit));
+    unit.putUnit(CDDDefinition(7, CStrPP("units"), ddKindVariable));
+    unit.setReread(setOf({"v"}));
+    EXPECT_EQ(R"({"id":6,"name":"u","kind":6,"class":"CDDUnit","unit":"units","reread":["v"]})", described(unit));
+
+    CDDCollection collection(CDDDefinition(9, CStrPP("c"), ddKindCollection));
+    collection.putLabel(CStrPP("L"));
+    auto* members = new CDDMemberSet();
+    CDDMember member(CStrPP("m"));
+    member.putDefinition(CDDDefinition(1, CStrPP("v"), ddKindVariable));
+    member.putDescription(CStrPP("D"));
+    members->Add(member);
+    collection.setMemberSet(members);
+    EXPECT_EQ(R"({"id":9,"name":"c","kind":9,"class":"CDDCollection","label":"L",)"
+              R"("members":[{"name":"m","item":"v","description":"D","help":""}]})",
+              described(collection));
+
+    CDDMenu menu(CDDDefinition(2, CStrPP("p"), ddKindMenu));
+    menu.putAccess(static_cast<enumDDAccessType>(1));
+    auto* items = new CDDMenuItemList();
+    CDDMenuItem item(CDDDefinition(3, CStrPP("v"), ddKindVariable));
+    item.putQualification(static_cast<enumDDMenuItemQualificationType>(2), true);
+    items->Add(item, -1, -1);
+    menu.setMenuItems(items);
+    menu.setPreReadActions(listOf("m1"));
+    menu.setPostWriteActions(listOf("m2"));
+    EXPECT_EQ(R"({"id":2,"name":"p","kind":2,"class":"CDDMenu","access":1,"items":[{"item":"v","qualifications":[2]}],)"
+              R"("actions":{"PostWrite":["m2"],"PreRead":["m1"]}})",
+              described(menu));
+
+    CDDVariable variable(CDDDefinition(4, CStrPP("v"), ddKindVariable));
+    variable.setTypeInfo(new CDDType(ddTypeFloat));
+    variable.getTypeInfo()->putScalingFactor(0.1);
+    variable.getTypeInfo()->putDefaultValue(CDDCommonVariant(0.1f));
+    variable.setPostEditActions(listOf("check"));
+    variable.setPreWriteActions(listOf("lock"));
+    EXPECT_EQ(R"({"id":4,"name":"v","kind":0,"class":"CDDVariable","classes":[],"type":{"code":0,"scalingFactor":0.1,)"
+              R"("defaultValue":"float 0.100000001"},"actions":{"PostEdit":["check"],"PreWrite":["lock"]}})",
+              described(variable));
+}
+
+}  // namespace
