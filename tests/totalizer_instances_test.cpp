@@ -297,27 +297,48 @@ TEST_F(TotalizerInstancesTest, EachDescriptorNamesItsOwnDeviceWideObjects) {
 // --- The inspector --------------------------------------------------------------------------------
 
 #if !defined(_WIN32)
-// The inspector runs each method of both blocks as executeMethod does.
+// The inspector runs each method of both blocks on its own block's set
+// switch and write command, to the end or to the failed write.
 TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
-    const std::string file = ::testing::TempDir() + "totalizer_run.txt";
+    struct Method {
+        int32_t role;
+        const char* message;  // as the inspector prints it
+        int setting;
+    };
+    const Method methods[] = {
+        {oid::func2_reset_totalizer, "\"Reset|de|Rücksetzen|fr|Remise à zéro|it|Reset|sp|Reset\"", 1},
+        {oid::func2_preset_totalizer, "\"Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar\"", 2},
+    };
+    const std::string file = testsupport::tempFile("totalizer_run.txt");
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        for (int32_t role : {oid::func2_reset_totalizer, oid::func2_preset_totalizer}) {
-            const int32_t method = t->twin(role);
-            for (int failingCall : {0, 2}) {
-                SCOPED_TRACE(nameOf(method) + " failing at " + std::to_string(failingCall));
-                std::string command = std::string(KORVANT_DTMHOST_PATH) + " run " + nameOf(method) + " --result 42";
-                if (failingCall) command += " --fail " + std::to_string(failingCall);
-                ASSERT_EQ(0, std::system((command + " > " + file).c_str()));
+        const std::string token = t->token;
+        for (const Method& m : methods) {
+            const std::string name = nameOf(t->twin(m.role)), message = m.message;
+            const std::vector<std::string> named = {"setNamedValues", "named sz chars " + message, "named iLen int 250"};
+            std::vector<std::string> expected = {"beginMethod(1," + name + ",0)"};
+            expected.insert(expected.end(), named.begin(), named.end());
+            expected.insert(expected.end(), {"displayMessage(" + message + ",0)", "hasCommunicationError -> false",
+                                             "putIntValue(" + token + "_TOT_set_tot," + std::to_string(m.setting) + ")",
+                                             "writeCommand(write_" + token + "_TOT_set_tot)"});
+            std::vector<std::string> failed = expected;
+            failed.insert(failed.end(), {"hasCommunicationError -> true", "failMethod(0)", "abortMethod(-2)"});
+            expected.push_back("hasCommunicationError -> false");
+            expected.insert(expected.end(), named.begin(), named.end());
+            expected.insert(expected.end(), {"delayWithMessage(1," + message + ",0)", "hasCommunicationError -> false",
+                                             "putIntValue(" + token + "_TOT_set_tot,0)",
+                                             "writeCommand(write_" + token + "_TOT_set_tot)",
+                                             "hasCommunicationError -> false", "saveValues"});
+            for (std::vector<std::string>* run : {&expected, &failed})
+                run->insert(run->end(), {"endMethod -> 42", "delete", "result 42"});
+            for (const auto& [option, lines] : {std::pair{"", &expected}, std::pair{" --fail 2", &failed}}) {
+                SCOPED_TRACE(name + option);
+                ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option +
+                                          " > " + file)
+                                             .c_str()));
                 std::ifstream output(file, std::ios::binary);
-                std::vector<std::string> lines;
-                for (std::string line; std::getline(output, line);) lines.push_back(line);
-                std::vector<std::string> expected;
-                for (const std::string& line : runOf(method, failingCall, false))
-                    if (line.rfind("named ", 0) != 0) expected.push_back(line);
-                expected.push_back("result 42");
-                EXPECT_EQ(expected, lines);
-                EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
-                                                 "writeCommand(write_" + std::string(t->token) + "_TOT_set_tot)"));
+                std::vector<std::string> printed;
+                for (std::string line; std::getline(output, line);) printed.push_back(line);
+                EXPECT_EQ(*lines, printed);
             }
         }
     }
