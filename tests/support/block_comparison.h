@@ -98,13 +98,8 @@ protected:
         if (d.templateOnly.empty() && d.instanceOnly.empty()) return;
         Difference& into = found[nameOf(templateId)];
         into.object = nameOf(templateId);
-        // Once each, where several runs differ alike.
-        auto add = [](std::vector<std::string>& to, const std::vector<std::string>& lines) {
-            for (const std::string& line : lines)
-                if (std::find(to.begin(), to.end(), line) == to.end()) to.push_back(line);
-        };
-        add(into.templateOnly, d.templateOnly);
-        add(into.instanceOnly, d.instanceOnly);
+        into.templateOnly.insert(into.templateOnly.end(), d.templateOnly.begin(), d.templateOnly.end());
+        into.instanceOnly.insert(into.instanceOnly.end(), d.instanceOnly.begin(), d.instanceOnly.end());
     }
 
     // Expects `found` to hold exactly the `expected` objects, each with a
