@@ -18,8 +18,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -36,11 +36,15 @@ const Totalizer& kFunc2 = totalizer::kTotalizer1;
 const Totalizer& kFunc3 = totalizer::kTotalizer2;
 const Totalizer& kFunc4 = totalizer::kTotalizer3;
 
-// The instance's own objects, in identifier order.
+// The instance's own objects, in identifier order: 128 from its collection
+// `func3` or `func4` on, and six from its channel on.
 std::vector<int32_t> objectsOf(const Totalizer& t) {
+    const bool second = &t == &totalizer::kTotalizer2;
+    const int32_t first = second ? oid::func3 : oid::func4;
+    const int32_t channel = second ? oid::func3_TOT_channel : oid::func4_TOT_channel;
     std::vector<int32_t> ids;
-    for (int32_t id = t.firstOfPages; id <= t.firstOfPages + 127; ++id) ids.push_back(id);
-    for (int32_t id = t.firstOfLateParameters; id <= t.firstOfLateParameters + 5; ++id) ids.push_back(id);
+    for (int32_t id = first; id < first + 128; ++id) ids.push_back(id);
+    for (int32_t id = channel; id < channel + 6; ++id) ids.push_back(id);
     return ids;
 }
 
@@ -104,6 +108,7 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
             const std::string name = nameOf(id);
             SCOPED_TRACE(name);
             EXPECT_TRUE(name.find(t->token) != std::string::npos || id == t->block.id);
+            EXPECT_EQ(t, &totalizer::totalizerOf(id));
             EXPECT_EQ(id, t->twin(t->role(id)));
             enumDDObjectKind kind = module->definition(id).getKind();
             ++kinds[kind];
@@ -128,7 +133,8 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
 
 TEST_F(TotalizerInstancesTest, TotalizerTwoDiffersFromTheTemplateOnlyWhereItsDescriptionSays) {
     std::vector<ExpectedDifference> expected =
-        ownDifferences("putNumber(8)", "Add(method_save_and_restore_tot2_units,", "\"Totalizer 2  |de|Summenzähler 2\""_t,
+        ownDifferences("putNumber(8)", "Add(method_save_and_restore_tot2_units,",
+                       "\"Totalizer 2  |de|Summenzähler 2\""_t,
                        "\"Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert\""_t);
     // Every menu puts an offline access before its label and an online
     // access after its items; both methods put their label first.
@@ -314,7 +320,8 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
         const std::string token = t->token;
         for (const Method& m : methods) {
             const std::string name = nameOf(t->twin(m.role)), message = m.message;
-            const std::vector<std::string> named = {"setNamedValues", "named sz chars " + message, "named iLen int 250"};
+            const std::vector<std::string> named = {"setNamedValues", "named sz chars " + message,
+                                                    "named iLen int 250"};
             std::vector<std::string> expected = {"beginMethod(1," + name + ",0)"};
             expected.insert(expected.end(), named.begin(), named.end());
             expected.insert(expected.end(), {"displayMessage(" + message + ",0)", "hasCommunicationError -> false",

@@ -29,6 +29,7 @@
 #include "registry/object_ids.h"
 #include "tests/support/block_comparison.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,8 @@ protected:
         pairUp(named, {}, {template1.refresh, template1.saveAndRestoreUnits});
 
         Differences found;
-        for (const auto& [role, id] : own) compareFills(found, role, id, {std::begin(kHostValues), std::end(kHostValues)});
+        const std::vector<int> values(std::begin(kHostValues), std::end(kHostValues));
+        for (const auto& [role, id] : own) compareFills(found, role, id, values);
         for (int32_t role : {oid::func2_reset_totalizer, oid::func2_preset_totalizer})
             for (const MethodRun& r : kRuns) compare(found, role, runOf(role, r), runOf(instance.twin(role), r));
         return found;
@@ -91,7 +93,9 @@ private:
     };
     static constexpr MethodRun kRuns[] = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {2, true}};
 
-    std::vector<std::string> runOf(int32_t id, const MethodRun& r) { return runOf(id, r.failingCall, r.continueOnFailure); }
+    std::vector<std::string> runOf(int32_t id, const MethodRun& r) {
+        return runOf(id, r.failingCall, r.continueOnFailure);
+    }
 };
 
 }  // namespace testsupport
