@@ -180,10 +180,14 @@ AttributeBuilder AttributeCalculation::builder(int32_t id) const {
 }
 
 CDDCommonVariant& AttributeCalculation::readValue(int context, int32_t id, AutoDeleteList& owned) const {
-    const CDDDefinition& variable = definition(id);
-    CDDCommonVariant* value = owned.add(store().getVariableValue(context, &variable));
+    CDDCommonVariant* value = readValueIfAny(context, id, owned);
     if (!value) throw HostCannotAnswer{};
     return *value;
+}
+
+CDDCommonVariant* AttributeCalculation::readValueIfAny(int context, int32_t id, AutoDeleteList& owned) const {
+    const CDDDefinition& variable = definition(id);
+    return owned.add(store().getVariableValue(context, &variable));
 }
 
 void AttributeCalculation::reportError(const char* text, const CStrPP* objectName) const {

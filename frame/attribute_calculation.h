@@ -24,6 +24,12 @@ using MethodEntry = int (*)(AttributeCalculation& self, int context, CDDMethod* 
 // catches it and answers neutrally. The host's own exceptions pass through.
 struct HostCannotAnswer {};
 
+// What a builder does where the host gives no value or no collection: stop
+// (HostCannotAnswer; the object stays unfinished), or go on without it (a
+// comparison whose value is missing fails, a member item whose collection is
+// missing is one whose member the host cannot find).
+enum class NoAnswer : uint8_t { Stops, GoesOn };
+
 class AttributeCalculation : public AttributeCalculationInterface {
 public:
     AttributeCalculation();
@@ -78,6 +84,8 @@ public:
     // The current value of variable `id`, read from the host and owned by
     // `owned` (every mention of a variable is a read of its own).
     CDDCommonVariant& readValue(int context, int32_t id, AutoDeleteList& owned) const;
+    // The same read, null where the host gives no value.
+    CDDCommonVariant* readValueIfAny(int context, int32_t id, AutoDeleteList& owned) const;
 
     // Builds and writes ":   0,  0 : " + text to the host's message log.
     void reportError(const char* text, const CStrPP* objectName = nullptr) const;

@@ -322,13 +322,15 @@ Command& Command::address(const CommandAddress& address) {
     return index(address.index);
 }
 
-void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
+// Each item is added to the list that the transaction gives for it, asked
+// anew once the item is complete.
+void Command::addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
         auto dataItem = std::make_unique<CDDDataItem>();
         dataItem->putKind(ddDataItemReference);
         dataItem->getReference()->putDefinition(definition(item.variable));
         dataItem->putMask(item.mask);
-        list.Add(*dataItem, -1, -1);
+        (toReply ? transaction.getReply() : transaction.getRequest())->Add(*dataItem, -1, -1);
     }
 }
 
@@ -346,7 +348,7 @@ Command& Command::read(std::span<const DataItem> reply) {
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     transaction->setReply(new CDDDataItemList());
-    addItems(*transaction->getReply(), reply);
+    addItems(*transaction, true, reply);
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
@@ -356,7 +358,7 @@ Command& Command::write(std::span<const DataItem> request) {
     command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
-    addItems(*transaction->getRequest(), request);
+    addItems(*transaction, false, request);
     transaction->setReply(new CDDDataItemList());
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
@@ -369,8 +371,8 @@ CDDObject* Command::done() {
 
 // --- Menu ----------------------------------------------------------------------
 
-Menu::Menu(AttributeCalculation& self, int context, CDDObject* object)
-    : Builder(self, context), menu_(as<CDDMenu>(object)) {}
+Menu::Menu(AttributeCalculation& self, int context, CDDObject* object, NoAnswer noAnswer)
+    : Builder(self, context, noAnswer), menu_(as<CDDMenu>(object)) {}
 
 Menu& Menu::access(int32_t access) {
     menu_.putAccess(static_cast<enumDDAccessType>(access));
@@ -401,6 +403,10 @@ Menu& Menu::items(std::initializer_list<int32_t> items) {
 
 Menu& Menu::items(std::span<const MenuItem> items) {
     menu_.setMenuItems(new CDDMenuItemList());
+    return append(items);
+}
+
+Menu& Menu::append(std::span<const MenuItem> items) {
     for (const MenuItem& row : items) item(row);
     return *this;
 }
@@ -460,13 +466,15 @@ Menu& Menu::postWriteActions(Ints methods) {
 void Menu::memberItem(CDDMenuItem& item, const MenuItem& row) {
     const CDDDefinition& collectionDefinition = definition(row.id);
     CDDCollection* collection = owned_.add(self_.store().getCollection(context_, &collectionDefinition));
-    if (!collection) throw HostCannotAnswer{};
-    CDDObject* object = owned_.add(self_.store().getCollectionMember(context_, collection, CStrPP(row.member)));
-    // A member the host cannot find names no object and has no texts to copy.
+    if (!collection && noAnswer_ == NoAnswer::Stops) throw HostCannotAnswer{};
+    // A member the host cannot find (or of a collection it does not give)
+    // names no object and has no texts to copy.
+    CDDObject* object =
+        collection ? owned_.add(self_.store().getCollectionMember(context_, collection, CStrPP(row.member))) : nullptr;
     if (object) item.putDefinition(*object->getDefinition());
     std::unique_ptr<CDDCollection> texts(self_.store().getCollection(context_, &collectionDefinition));
-    if (!texts) throw HostCannotAnswer{};
-    CDDMemberSet* members = texts->getMemberSet();
+    if (!texts && noAnswer_ == NoAnswer::Stops) throw HostCannotAnswer{};
+    CDDMemberSet* members = texts ? texts->getMemberSet() : nullptr;
     if (const CDDMember* member = members ? members->getItem(CStrPP(row.member)) : nullptr) {
         item.putDescription(member->getDescription());
         item.putHelp(member->getHelp());
@@ -649,9 +657,16 @@ CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* obje
     return c.done();
 }
 
-CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu) {
-    Menu m(self, context, object);
-    m.access(1).label(menu.label).items(menu.items);
+CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu,
+                     NoAnswer noAnswer) {
+    using At = MenuAccess::At;
+    Menu m(self, context, object, noAnswer);
+    if (menu.access.at == At::BeforeLabel) m.access(menu.access.code);
+    m.label(menu.label);
+    if (menu.help) m.help(menu.help);
+    if (menu.access.at == At::AfterLabel) m.access(menu.access.code);
+    m.items(menu.items);
+    if (menu.access.at == At::AfterItems) m.access(menu.access.code);
     return m.done();
 }
 

@@ -17,6 +17,9 @@
 //     lives until the builder returns;
 //   - a member item copies its texts from a second copy of the collection;
 //     a member the host cannot find keeps no definition and no texts;
+//   - where the host gives no value or no collection, the builder stops
+//     (HostCannotAnswer), or, built with NoAnswer::GoesOn, goes on: the
+//     comparison fails, the member item stays without what is missing;
 //   - `done` marks the attributes available and returns the object.
 //
 //     build::Variable v(self, context, object);
@@ -40,7 +43,8 @@ namespace build {
 // of what the builder obtains from the host.
 class Builder {
 public:
-    Builder(AttributeCalculation& self, int context) : self_(self), context_(context) {}
+    Builder(AttributeCalculation& self, int context, NoAnswer noAnswer = NoAnswer::Stops)
+        : self_(self), context_(context), noAnswer_(noAnswer) {}
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
 
@@ -51,9 +55,10 @@ public:
     // Reads the current value of a variable: one host request per call.
     CDDCommonVariant& value(int32_t variable) { return self_.readValue(context_, variable, owned_); }
     // Whether a condition holds on the host's current values (one read per
-    // test that evaluation reaches).
+    // test that evaluation reaches; a value the host does not give stops the
+    // builder or, with NoAnswer::GoesOn, fails its test).
     bool holds(const conditions::Condition& condition) {
-        return conditions::holds(condition, self_, context_, owned_);
+        return conditions::holds(condition, self_, context_, owned_, noAnswer_);
     }
     // The outcome that `statement` sets on the host's current values,
     // `initial` where it sets none (one read per test and per CASE reached).
@@ -64,6 +69,7 @@ public:
 protected:
     AttributeCalculation& self_;
     int context_;
+    NoAnswer noAnswer_;
     AutoDeleteList owned_;
 };
 
@@ -254,7 +260,7 @@ public:
     CDDObject* done();
 
 private:
-    void addItems(CDDDataItemList& list, std::span<const DataItem> items);
+    void addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items);
 
     CDDCommand& command_;
 };
@@ -289,7 +295,10 @@ struct ItemRow {
 
 class Menu : public Builder {
 public:
-    Menu(AttributeCalculation& self, int context, CDDObject* object);
+    // With NoAnswer::GoesOn, a value the host does not give fails its
+    // comparison, and a member item whose collection the host does not give
+    // is added without definition, description and help.
+    Menu(AttributeCalculation& self, int context, CDDObject* object, NoAnswer noAnswer = NoAnswer::Stops);
 
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
@@ -300,6 +309,8 @@ public:
     Menu& items(std::initializer_list<int32_t> items = {});
     Menu& items(std::span<const int32_t> items);
     Menu& items(std::span<const MenuItem> items);
+    // More items on the list, in order.
+    Menu& append(std::span<const MenuItem> items);
     // One more item on the list: the item, its qualification, the copy
     // added, the item deleted. A member item names the object the host
     // gives for the member (getCollection, getCollectionMember) and copies
@@ -428,20 +439,38 @@ const Row& rowOf(const Row (&rows)[N], int32_t id) {
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
 
-// A menu that the description fixes whole: its access, label and items.
+// A menu's access and where its builder sets it: before the label, after
+// the label (and the help), after the items, or not at all.
+struct MenuAccess {
+    enum class At : uint8_t { BeforeLabel, AfterLabel, AfterItems, None };
+    At at = At::BeforeLabel;
+    int32_t code = 1;
+};
+constexpr MenuAccess accessBeforeLabel(int32_t code) { return {MenuAccess::At::BeforeLabel, code}; }
+constexpr MenuAccess accessAfterLabel(int32_t code) { return {MenuAccess::At::AfterLabel, code}; }
+constexpr MenuAccess accessAfterItems(int32_t code) { return {MenuAccess::At::AfterItems, code}; }
+inline constexpr MenuAccess kNoAccess{MenuAccess::At::None, 0};
+
+// A menu that the description fixes whole: its label, items (plain,
+// qualified or members), access with its place (access 1 before the label
+// unless given) and help (none unless given).
 struct FixedMenu {
     int32_t id;
     const char* label;
     std::span<const MenuItem> items;
+    MenuAccess access = accessBeforeLabel(1);
+    const char* help = nullptr;
 };
 
-// Access 1, the label, a new item list with the items.
-CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu);
+// The label, the help, a new item list with the items, and the access where
+// the row places it.
+CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object, const FixedMenu& menu,
+                     NoAnswer noAnswer = NoAnswer::Stops);
 
 // The builder of every menu of the table `Rows`.
-template <const auto& Rows>
+template <const auto& Rows, NoAnswer IfNoAnswer = NoAnswer::Stops>
 CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* object) {
-    return fixedMenu(self, context, object, rowOf(Rows, idOf(object)));
+    return fixedMenu(self, context, object, rowOf(Rows, idOf(object)), IfNoAnswer);
 }
 
 // The handling of a variable that the description fixes whole: read only,

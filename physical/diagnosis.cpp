@@ -150,16 +150,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "|it|Definizione dei bit di diagnostica estesa supportati.  "
      "|es|Definición de los bits de diagnóstico ampliado soportados."_t,
      kProtection, ddTypeString, 6, 0, {}, Handling::ReadOnly},
-    {oid::phys_write_locking,
-     "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
-     "|es|Cierre de seguridad"_t,
-     "Storage location for a password used by the host software to check   if the device parameters are accessible.  "
-     "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  "
-     "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits "
-     "d'accès.  "
-     "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di "
-     "accesso.  "
-     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t,
+    {oid::phys_write_locking, kWriteLockingLabel, kWriteLockingHelp,
      kProtection, ddTypeEnumerated, 2, 0, integer(2457), Handling::ReadWrite, kWriteLocking},
     {oid::phys_factory_reset,
      kFactoryReset,

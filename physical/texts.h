@@ -23,6 +23,20 @@ constexpr const char* kSoftwareRevision =
 // The I/O module's type, and its placeholder in the local operating matrix.
 constexpr const char* kIoTypeLabel = "I/O Type  |de|I/O Typ  |fr|Type E/S  |it|Tipo I/O";
 
+// The write locking: the parameter's label and help, which its kept copies
+// and the write-locking dialog carry too.
+constexpr const char* kWriteLockingLabel =
+    "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
+    "|es|Cierre de seguridad"_t;
+constexpr const char* kWriteLockingHelp =
+    "Storage location for a password used by the host software to check   if the device parameters are accessible.  "
+    "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  "
+    "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits "
+    "d'accès.  "
+    "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di "
+    "accesso.  "
+    "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t;
+
 // The reserved code 250 of the profile's enumerations.
 constexpr const char* kNotUsed =
     "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"_t;

@@ -4,6 +4,7 @@
 // lifted: the locking the device holds (its diagnostic copy) is kept, the
 // unlock value is written, and after the pass the kept value is written back.
 #include "frame/builders.h"
+#include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
@@ -38,14 +39,7 @@ constexpr Enumerator kLocking[] = {
 CDDObject* lockingCopy(AttributeCalculation& self, int context, CDDObject* object) {
     const LockingCopy& row = build::rowOf(kLockingCopies, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
-            "|es|Cierre de seguridad"_t)
-        .help("Storage location for a password used by the host software to check   if the device parameters are "
-              "accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung "
-              "der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte "
-              "pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un "
-              "host, serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una "
-              "contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t);
+    v.label(physical::kWriteLockingLabel).help(physical::kWriteLockingHelp);
     v.classes({row.variableClass}).enumerated(2, 0).defaultValue(kUnlocked).enumerators(kLocking).readWrite();
     return v.done();
 }

@@ -62,6 +62,9 @@ void describeAll(Parts& parts) {
     menus::describeSimulationMenus(parts);
     menus::describeShortcuts(parts);
     menus::describeAlarmOverviews(parts);
+    menus::describeOnlineTabs(parts);
+    menus::describeOnlineBlockPages(parts);
+    menus::describeOnlinePages(parts);
     procedures::describeDeviceCheck(parts);
     procedures::describeTransferPasses(parts);
     procedures::describeModelVariant(parts);

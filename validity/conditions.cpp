@@ -33,15 +33,19 @@ bool compare(const CDDCommonVariant& value, Op op, const CDDCommonVariant& const
 // One evaluation: the host to read from and the list that owns what is read.
 class Evaluation {
 public:
-    Evaluation(const AttributeCalculation& self, int context, AutoDeleteList& owned)
-        : self_(self), context_(context), owned_(owned) {}
+    Evaluation(const AttributeCalculation& self, int context, AutoDeleteList& owned,
+               NoAnswer noAnswer = NoAnswer::Stops)
+        : self_(self), context_(context), owned_(owned), noAnswer_(noAnswer) {}
 
     bool holds(const Node* node) const {
         switch (node->kind) {
             case NodeKind::Test: {
-                const CDDCommonVariant& value = self_.readValue(context_, node->variable, owned_);
+                const CDDCommonVariant* value = noAnswer_ == NoAnswer::GoesOn
+                                                    ? self_.readValueIfAny(context_, node->variable, owned_)
+                                                    : &self_.readValue(context_, node->variable, owned_);
+                if (!value) return false;  // no value to compare: the test fails
                 const CDDCommonVariant constant = toVariant(node->constant);
-                return compare(value, node->op, constant);
+                return compare(*value, node->op, constant);
             }
             case NodeKind::All:
             case NodeKind::Any: {
@@ -89,12 +93,14 @@ private:
     const AttributeCalculation& self_;
     int context_;
     AutoDeleteList& owned_;
+    NoAnswer noAnswer_;
 };
 
 }  // namespace
 
-bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned) {
-    return Evaluation(self, context, owned).holds(condition.nodes.view().data());
+bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned,
+           NoAnswer noAnswer) {
+    return Evaluation(self, context, owned, noAnswer).holds(condition.nodes.view().data());
 }
 
 Outcome run(const Statement& statement, Outcome outcome, const AttributeCalculation& self, int context,

@@ -186,8 +186,11 @@ constexpr Statement caseOf(int32_t variable, const Branches&... branches) {
 
 // --- Evaluation ---------------------------------------------------------------
 
-// Whether `condition` holds for the host's current values.
-bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned);
+// Whether `condition` holds for the host's current values. Where the host
+// gives no value, the evaluation stops (HostCannotAnswer) or, with
+// NoAnswer::GoesOn, that test fails and the evaluation goes on.
+bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned,
+           NoAnswer noAnswer = NoAnswer::Stops);
 
 // The outcome after `statement` ran on `outcome`.
 Outcome run(const Statement& statement, Outcome outcome, const AttributeCalculation& self, int context,

@@ -71,12 +71,13 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
             "delete CDDBitEnumerator"};
 }
 
-Calls dataItem(const std::string& variable, int32_t mask) {
+Calls dataItem(const std::string& variable, int32_t mask, bool toReply) {
     return {"new CDDDataItem()",
             "CDDDataItem.putKind(1)",
             "CDDDataItem.getReference()",
             "CDDReference.putDefinition(" + variable + ")",
             "CDDDataItem.putMask(" + std::to_string(mask) + ")",
+            toReply ? "CDDTransaction.getReply()" : "CDDTransaction.getRequest()",
             "CDDDataItemList.Add(-1,-1)",
             "delete CDDDataItem"};
 }

@@ -56,8 +56,10 @@ Calls enumerator(const std::string& variable, int value, const std::string& desc
 // empty method definition (new), added to the type's set, and deleted. The
 // builder deletes each empty definition when it ends ("delete CDDDefinition").
 Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
-// One data item that carries `variable` with `mask`, added to a list and deleted.
-Calls dataItem(const std::string& variable, int32_t mask);
+// One data item that carries `variable` with `mask`, added to the reply list
+// of a read (`toReply`) or the request list of a write, which the builder asks
+// of the transaction anew for the item, and deleted.
+Calls dataItem(const std::string& variable, int32_t mask, bool toReply);
 // `more` appended to `calls`.
 void append(Calls& calls, const Calls& more);
 

@@ -1,0 +1,299 @@
+// The tabs of the function blocks and the transducer block in the online
+// profile view, with their sub-pages, the identification pages, the
+// certificates page and the write-locking dialog. Every analog-input tab
+// repeats one pattern (four of the block's variables, then its six
+// sub-pages: batch, process-value scale, output scale, limits, fail-safe,
+// interface), and so does every totalizer tab (six variables, then its
+// batch and limits pages); no page reads a current value.
+#include "menus/online_pages.h"
+#include "menus/subsystems.h"
+#include "physical/texts.h"
+
+#include <span>
+
+namespace menus {
+namespace {
+
+using namespace online;
+
+// A page of fixed items: label, items, access 0.
+CDDObject* fixedPage(AttributeCalculation& self, int context, CDDObject* object, const char* label,
+                     std::span<const int32_t> items) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label(label).items(items).access(kOnline.code);
+    return m.done();
+}
+
+// A block's tab: label, the block's variables, then its sub-pages, access 0.
+CDDObject* blockTab(AttributeCalculation& self, int context, CDDObject* object, const char* label,
+                    std::span<const int32_t> variables, std::span<const int32_t> pages) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label(label).items(variables);
+    for (int32_t page : pages) m.item(page);
+    m.access(kOnline.code);
+    return m.done();
+}
+
+constexpr const char* kBatchLabel =
+    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
+    "|es|Información batch"_t;
+constexpr const char* kLimitsLabel =
+    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
+    "|es|Límites de salida"_t;
+
+// --- The analog-input blocks --------------------------------------------------------
+
+enum AnalogInputPage { Batch, PvRange, OutScale, Limits, FailSafe, Interface, kAnalogInputPages };
+
+constexpr const char* kAnalogInputPageLabels[kAnalogInputPages] = {
+    kBatchLabel,
+    "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
+    "|es|Escala v. medidos"_t,
+    "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
+    "|es|Escala de salida",
+    kLimitsLabel,
+    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
+    "|es|Comportamiento en caso de fallo",
+    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,
+};
+
+// An analog-input block's online tab and the variables of its sub-pages.
+struct AnalogInputTab {
+    int32_t id;
+    const char* label;
+    int32_t variables[4];  // static revision, output unit, output unit text, filter time
+    int32_t pages[kAnalogInputPages];
+    int32_t batch[4];     // identifier, unit, operation, phase
+    int32_t pvRange[2];   // lower, upper
+    int32_t outScale[2];  // lower, upper
+    int32_t limits[5];    // lower alarm, lower warning, upper warning, upper alarm, hysteresis
+    int32_t failSafe[2];  // mode, default value
+    int32_t decimalPoint;
+
+    std::span<const int32_t> itemsOf(AnalogInputPage page) const {
+        switch (page) {
+            case Batch: return batch;
+            case PvRange: return pvRange;
+            case OutScale: return outScale;
+            case Limits: return limits;
+            case FailSafe: return failSafe;
+            default: return {&decimalPoint, 1};
+        }
+    }
+};
+
+constexpr AnalogInputTab kAnalogInputTabs[] = {
+    {oid::Tab_s_func5_ONLINE,
+     "Mass flow  |de|Massefluss",
+     {oid::func5_AI_st_rev, oid::func5_AI_out_unit, oid::func5_AI_out_unit_text, oid::func5_AI_pv_ftime},
+     {oid::Tab_s_func5_batch_ONLINE, oid::Tab_s_func5_pv_range_ONLINE, oid::Tab_s_func5_outscale_ONLINE,
+      oid::Tab_s_func5_limits_ONLINE, oid::Tab_s_func5_FSafe_ONLINE, oid::Tab_s_func5_interface_ONLINE},
+     {oid::func5_AI_batch_id, oid::func5_AI_batch_unit, oid::func5_AI_batch_operation, oid::func5_AI_batch_phase},
+     {oid::func5_AI_pv_lower_range_value, oid::func5_AI_pv_upper_range_value},
+     {oid::func5_AI_out_lower_range_value, oid::func5_AI_out_upper_range_value},
+     {oid::func5_AI_lo_lo_lim, oid::func5_AI_lo_lim, oid::func5_AI_hi_lim, oid::func5_AI_hi_hi_lim,
+      oid::func5_AI_alarm_hys},
+     {oid::func5_AI_FSafeType, oid::func5_AI_FSafeValue},
+     oid::func5_AI_out_decimal_point},
+    {oid::Tab_s_func6_ONLINE,
+     "Temperature  |de|Temperatur",
+     {oid::func6_AI_st_rev, oid::func6_AI_out_unit, oid::func6_AI_out_unit_text, oid::func6_AI_pv_ftime},
+     {oid::Tab_s_func6_batch_ONLINE, oid::Tab_s_func6_pv_range_ONLINE, oid::Tab_s_func6_outscale_ONLINE,
+      oid::Tab_s_func6_limits_ONLINE, oid::Tab_s_func6_FSafe_ONLINE, oid::Tab_s_func6_interface_ONLINE},
+     {oid::func6_AI_batch_id, oid::func6_AI_batch_unit, oid::func6_AI_batch_operation, oid::func6_AI_batch_phase},
+     {oid::func6_AI_pv_lower_range_value, oid::func6_AI_pv_upper_range_value},
+     {oid::func6_AI_out_lower_range_value, oid::func6_AI_out_upper_range_value},
+     {oid::func6_AI_lo_lo_lim, oid::func6_AI_lo_lim, oid::func6_AI_hi_lim, oid::func6_AI_hi_hi_lim,
+      oid::func6_AI_alarm_hys},
+     {oid::func6_AI_FSafeType, oid::func6_AI_FSafeValue},
+     oid::func6_AI_out_decimal_point},
+    {oid::Tab_s_func12_ONLINE,
+     "Volume flow  |de|Volumenfluss",
+     {oid::func12_AI_st_rev, oid::func12_AI_out_unit, oid::func12_AI_out_unit_text, oid::func12_AI_pv_ftime},
+     {oid::Tab_s_func12_batch_ONLINE, oid::Tab_s_func12_pv_range_ONLINE, oid::Tab_s_func12_outscale_ONLINE,
+      oid::Tab_s_func12_limits_ONLINE, oid::Tab_s_func12_FSafe_ONLINE, oid::Tab_s_func12_interface_ONLINE},
+     {oid::func12_AI_batch_id, oid::func12_AI_batch_unit, oid::func12_AI_batch_operation, oid::func12_AI_batch_phase},
+     {oid::func12_AI_pv_lower_range_value, oid::func12_AI_pv_upper_range_value},
+     {oid::func12_AI_out_lower_range_value, oid::func12_AI_out_upper_range_value},
+     {oid::func12_AI_lo_lo_lim, oid::func12_AI_lo_lim, oid::func12_AI_hi_lim, oid::func12_AI_hi_hi_lim,
+      oid::func12_AI_alarm_hys},
+     {oid::func12_AI_FSafeType, oid::func12_AI_FSafeValue},
+     oid::func12_AI_out_decimal_point},
+    {oid::Tab_s_func13_ONLINE,
+     "cor. volume flow  |de|Normvolumenfluss",
+     {oid::func13_AI_st_rev, oid::func13_AI_out_unit, oid::func13_AI_out_unit_text, oid::func13_AI_pv_ftime},
+     {oid::Tab_s_func13_batch_ONLINE, oid::Tab_s_func13_pv_range_ONLINE, oid::Tab_s_func13_outscale_ONLINE,
+      oid::Tab_s_func13_limits_ONLINE, oid::Tab_s_func13_FSafe_ONLINE, oid::Tab_s_func13_interface_ONLINE},
+     {oid::func13_AI_batch_id, oid::func13_AI_batch_unit, oid::func13_AI_batch_operation, oid::func13_AI_batch_phase},
+     {oid::func13_AI_pv_lower_range_value, oid::func13_AI_pv_upper_range_value},
+     {oid::func13_AI_out_lower_range_value, oid::func13_AI_out_upper_range_value},
+     {oid::func13_AI_lo_lo_lim, oid::func13_AI_lo_lim, oid::func13_AI_hi_lim, oid::func13_AI_hi_hi_lim,
+      oid::func13_AI_alarm_hys},
+     {oid::func13_AI_FSafeType, oid::func13_AI_FSafeValue},
+     oid::func13_AI_out_decimal_point},
+    {oid::Tab_s_func14_ONLINE,
+     "Density  |de|Dichte",
+     {oid::func14_AI_st_rev, oid::func14_AI_out_unit, oid::func14_AI_out_unit_text, oid::func14_AI_pv_ftime},
+     {oid::Tab_s_func14_batch_ONLINE, oid::Tab_s_func14_pv_range_ONLINE, oid::Tab_s_func14_outscale_ONLINE,
+      oid::Tab_s_func14_limits_ONLINE, oid::Tab_s_func14_FSafe_ONLINE, oid::Tab_s_func14_interface_ONLINE},
+     {oid::func14_AI_batch_id, oid::func14_AI_batch_unit, oid::func14_AI_batch_operation, oid::func14_AI_batch_phase},
+     {oid::func14_AI_pv_lower_range_value, oid::func14_AI_pv_upper_range_value},
+     {oid::func14_AI_out_lower_range_value, oid::func14_AI_out_upper_range_value},
+     {oid::func14_AI_lo_lo_lim, oid::func14_AI_lo_lim, oid::func14_AI_hi_lim, oid::func14_AI_hi_hi_lim,
+      oid::func14_AI_alarm_hys},
+     {oid::func14_AI_FSafeType, oid::func14_AI_FSafeValue},
+     oid::func14_AI_out_decimal_point},
+    {oid::Tab_s_func15_ONLINE,
+     "Ref. Density  |de|Normdichte",
+     {oid::func15_AI_st_rev, oid::func15_AI_out_unit, oid::func15_AI_out_unit_text, oid::func15_AI_pv_ftime},
+     {oid::Tab_s_func15_batch_ONLINE, oid::Tab_s_func15_pv_range_ONLINE, oid::Tab_s_func15_outscale_ONLINE,
+      oid::Tab_s_func15_limits_ONLINE, oid::Tab_s_func15_FSafe_ONLINE, oid::Tab_s_func15_interface_ONLINE},
+     {oid::func15_AI_batch_id, oid::func15_AI_batch_unit, oid::func15_AI_batch_operation, oid::func15_AI_batch_phase},
+     {oid::func15_AI_pv_lower_range_value, oid::func15_AI_pv_upper_range_value},
+     {oid::func15_AI_out_lower_range_value, oid::func15_AI_out_upper_range_value},
+     {oid::func15_AI_lo_lo_lim, oid::func15_AI_lo_lim, oid::func15_AI_hi_lim, oid::func15_AI_hi_hi_lim,
+      oid::func15_AI_alarm_hys},
+     {oid::func15_AI_FSafeType, oid::func15_AI_FSafeValue},
+     oid::func15_AI_out_decimal_point},
+};
+
+CDDObject* analogInputTab(AttributeCalculation& self, int context, CDDObject* object) {
+    const AnalogInputTab& row = build::rowOf(kAnalogInputTabs, build::idOf(object));
+    return blockTab(self, context, object, row.label, row.variables, row.pages);
+}
+
+CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* object) {
+    const int32_t id = build::idOf(object);
+    for (const AnalogInputTab& row : kAnalogInputTabs)
+        for (int page = 0; page < kAnalogInputPages; ++page)
+            if (row.pages[page] == id) {
+                auto kind = static_cast<AnalogInputPage>(page);
+                return fixedPage(self, context, object, kAnalogInputPageLabels[kind], row.itemsOf(kind));
+            }
+    throw HostCannotAnswer{};  // the builder table sends only the pages of the table
+}
+
+// --- The totalizer blocks -----------------------------------------------------------
+
+// A totalizer block's online tab and the variables of its two sub-pages.
+struct TotalizerTab {
+    int32_t id;
+    const char* label;
+    int32_t variables[6];  // static revision, channel selection, unit, mode, preset, fail-safe
+    int32_t pages[2];      // batch information, output limits
+    int32_t batch[4];      // identifier, unit, operation, phase
+    int32_t limits[5];     // lower alarm, lower warning, upper warning, upper alarm, hysteresis
+};
+
+constexpr TotalizerTab kTotalizerTabs[] = {
+    {oid::Tab_s_func2_ONLINE,
+     "Totalizer 1  |de|Summenzähler 1"_t,
+     {oid::func2_TOT_st_rev, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot, oid::func2_TOT_mode_tot,
+      oid::func2_TOT_preset_tot, oid::func2_TOT_fail_tot},
+     {oid::Tab_s_func2_tot_batch_info_ONLINE, oid::Tab_s_func2_tot_limits_ONLINE},
+     {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase},
+     {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim, oid::func2_TOT_hi_hi_lim,
+      oid::func2_TOT_alarm_hys}},
+    {oid::Tab_s_func3_ONLINE,
+     "Totalizer 2  |de|Summenzähler 2"_t,
+     {oid::func3_TOT_st_rev, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot, oid::func3_TOT_mode_tot,
+      oid::func3_TOT_preset_tot, oid::func3_TOT_fail_tot},
+     {oid::Tab_s_func3_tot_batch_info_ONLINE, oid::Tab_s_func3_tot_limits_ONLINE},
+     {oid::func3_TOT_batch_id, oid::func3_TOT_batch_unit, oid::func3_TOT_batch_operation, oid::func3_TOT_batch_phase},
+     {oid::func3_TOT_lo_lo_lim, oid::func3_TOT_lo_lim, oid::func3_TOT_hi_lim, oid::func3_TOT_hi_hi_lim,
+      oid::func3_TOT_alarm_hys}},
+    {oid::Tab_s_func4_ONLINE,
+     "Totalizer 3  |de|Summenzähler 3"_t,
+     {oid::func4_TOT_st_rev, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot, oid::func4_TOT_mode_tot,
+      oid::func4_TOT_preset_tot, oid::func4_TOT_fail_tot},
+     {oid::Tab_s_func4_tot_batch_info_ONLINE, oid::Tab_s_func4_tot_limits_ONLINE},
+     {oid::func4_TOT_batch_id, oid::func4_TOT_batch_unit, oid::func4_TOT_batch_operation, oid::func4_TOT_batch_phase},
+     {oid::func4_TOT_lo_lo_lim, oid::func4_TOT_lo_lim, oid::func4_TOT_hi_lim, oid::func4_TOT_hi_hi_lim,
+      oid::func4_TOT_alarm_hys}},
+};
+
+CDDObject* totalizerTab(AttributeCalculation& self, int context, CDDObject* object) {
+    const TotalizerTab& row = build::rowOf(kTotalizerTabs, build::idOf(object));
+    return blockTab(self, context, object, row.label, row.variables, row.pages);
+}
+
+CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
+    const int32_t id = build::idOf(object);
+    for (const TotalizerTab& row : kTotalizerTabs) {
+        if (row.pages[0] == id) return fixedPage(self, context, object, kBatchLabel, row.batch);
+        if (row.pages[1] == id) return fixedPage(self, context, object, kLimitsLabel, row.limits);
+    }
+    throw HostCannotAnswer{};  // the builder table sends only the pages of the table
+}
+
+// --- The transducer tab, identification, certificates and write locking ---------------
+
+constexpr MenuItem kTransducerItems[] = {
+    oid::trans1_st_rev,
+    oid::trans1_low_flow_cutoff,
+    oid::trans1_measurement_mode,
+    oid::trans1_flow_direction,
+    oid::Tab_s_control_param_trans1_ONLINE,
+    oid::Tab_s_measrange_trans1_ONLINE,
+    oid::Tab_s_temperature_trans1_ONLINE,
+    oid::Tab_s_density_trans1_ONLINE,
+};
+constexpr MenuItem kControlParameterItems[] = {oid::trans1_calibration_factor, oid::trans1_zero_point_units,
+                                               oid::trans1_zero_point, oid::trans1_nominal_size,
+                                               oid::trans1_nominal_size_units};
+constexpr MenuItem kMeasuringRangeItems[] = {oid::trans1_mass_flow_units, oid::trans1_mass_flow_hi_limit,
+                                             oid::trans1_mass_flow_lo_limit};
+constexpr MenuItem kTemperatureItems[] = {oid::trans1_temperature_units, oid::trans1_temperature_hi_limit,
+                                          oid::trans1_temperature_lo_limit};
+constexpr MenuItem kDensityItems[] = {oid::trans1_density_units, oid::trans1_density_hi_limit,
+                                      oid::trans1_density_lo_limit};
+constexpr MenuItem kWriteLockingItems[] = {oid::phys_write_locking, oid::phys_hw_write_protection,
+                                           oid::local_access_code, oid::local_define_private_code,
+                                           qualified(oid::trans1_status_access, 1)};
+constexpr MenuItem kOperationUnitItems[] = {oid::phys_tag_desc, oid::phys_descriptor, oid::phys_message};
+constexpr MenuItem kDeviceItems[] = {
+    oid::phys_device_man_id, oid::phys_device_id,    qualified(oid::phys_device_ser_num, 1),
+    oid::phys_software_rev,  oid::phys_hardware_rev, oid::phys_blk_profile_rev,
+    oid::phys_st_rev,        oid::phys_ident_number, oid::phys_install_date,
+};
+constexpr MenuItem kCertificatesItems[] = {qualified(oid::phys_device_certification, 1)};
+
+constexpr build::FixedMenu kBlockPages[] = {
+    {oid::Tab_s_trans1_ONLINE, "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"_t, kTransducerItems, kOnline},
+    // The one page with a help, and its access before its items.
+    {oid::OnlineDialog_write_locking, physical::kWriteLockingLabel, kWriteLockingItems, build::accessAfterLabel(0),
+     physical::kWriteLockingHelp},
+    {oid::Tab_s_ident_opunit_ONLINE,
+     "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"_t,
+     kOperationUnitItems, kOnline},
+    {oid::Tab_s_ident_device_ONLINE, "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato"_t, kDeviceItems,
+     kOnline},
+    {oid::Tab_s_certificates_ONLINE,
+     "Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
+     "|it|Certificati e omologazioni  |es|Certificados y homologaciones",
+     kCertificatesItems, kOnline},
+    {oid::Tab_s_control_param_trans1_ONLINE,
+     "Operation Parameter  |de|Betriebsparameter  |fr|Parametr.Base  |it|Param.operativo  |es|Parám.operativos"_t,
+     kControlParameterItems, kOnline},
+    {oid::Tab_s_measrange_trans1_ONLINE,
+     "Measuring Limits  |de|Meßgrenzen  |fr|Etendue de mesure  |it|Limiti di misura  |es|Límites de medida"_t,
+     kMeasuringRangeItems, kOnline},
+    {oid::Tab_s_temperature_trans1_ONLINE,
+     "Temperature  |de|Temperatur  |fr|Température  |it|Temperatura  |es|Temperatura"_t, kTemperatureItems, kOnline},
+    {oid::Tab_s_density_trans1_ONLINE, "Density  |de|Dichte  |fr|Densité  |it|Densità  |es|Densidad"_t, kDensityItems,
+     kOnline},
+};
+}  // namespace
+
+void describeOnlineBlockPages(description::Parts& parts) {
+    parts.family(kAnalogInputTabs, analogInputTab);
+    for (const AnalogInputTab& row : kAnalogInputTabs)
+        for (int32_t page : row.pages) parts.builder(page, analogInputPage);
+    parts.family(kTotalizerTabs, totalizerTab);
+    for (const TotalizerTab& row : kTotalizerTabs)
+        for (int32_t page : row.pages) parts.builder(page, totalizerPage);
+    parts.family(kBlockPages, pageOf<kBlockPages>);
+}
+
+}  // namespace menus
