@@ -32,6 +32,10 @@ using testsupport::LeakGuard;
 using testsupport::position;
 using totalizer::Totalizer;
 
+// The descriptors and their twins serve tables made at compile time.
+static_assert(totalizer::kTotalizer3.twin(oid::func2_TOT_unit_tot) == oid::func4_TOT_unit_tot);
+static_assert(totalizer::kTotalizer2.role(oid::function_block_3) == oid::function_block_2);
+
 const Totalizer& kFunc2 = totalizer::kTotalizer1;
 const Totalizer& kFunc3 = totalizer::kTotalizer2;
 const Totalizer& kFunc4 = totalizer::kTotalizer3;
