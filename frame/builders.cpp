@@ -385,6 +385,20 @@ Menu& Menu::label(const char* text) {
     return *this;
 }
 
+Menu& Menu::label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise) {
+    menu_.putLabel(CStrPP(""));
+    menu_.putLabel(CStrPP(holds(condition) ? whenHolds : otherwise));
+    return *this;
+}
+
+Menu& Menu::labelOf(int32_t variable) {
+    menu_.putLabel(CStrPP(""));
+    const CDDCommonVariant* value = noAnswer_ == NoAnswer::GoesOn ? self_.readValueIfAny(context_, variable, owned_)
+                                                                  : &self_.readValue(context_, variable, owned_);
+    if (value) menu_.putLabel(value->getString());
+    return *this;
+}
+
 Menu& Menu::help(const char* text) {
     menu_.putHelp(CStrPP(""));
     menu_.putHelp(CStrPP(text));
@@ -536,7 +550,7 @@ Collection& Collection::members(std::span<const Member> members) {
         auto member = std::make_unique<CDDMember>(CStrPP(row.name));
         member->putDefinition(definition(row.id));
         member->putDescription(CStrPP(row.description));
-        member->putHelp(CStrPP(""));
+        member->putHelp(CStrPP(row.help));
         collection_.getMemberSet()->Add(*member);
     }
     return *this;

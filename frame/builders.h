@@ -303,6 +303,13 @@ public:
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
+    // The empty label, then the condition read from the host, then
+    // `whenHolds` or `otherwise`.
+    Menu& label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise);
+    // The empty label, then the current value of `variable` read from the
+    // host and set as the label in its text form; a value the host does not
+    // give stops the builder or, with NoAnswer::GoesOn, leaves the empty label.
+    Menu& labelOf(int32_t variable);
     // The empty help, then `text`.
     Menu& help(const char* text);
     // A new item list for the menu, then the items, in order.
@@ -335,11 +342,13 @@ private:
     CDDMenu& menu_;
 };
 
-// A member of a collection: its name, the object it names, its description.
+// A member of a collection: its name, the object it names, its description
+// and its help (empty unless given).
 struct Member {
     const char* name;
     int32_t id;
     const char* description;
+    const char* help = "";
 };
 
 class Collection : public Builder {
@@ -349,7 +358,7 @@ public:
     // The empty label, then `text` if there is one.
     Collection& label(const char* text = nullptr);
     // A new member set for the collection, then each member: built from its
-    // name, given the object's definition, its description and an empty help,
+    // name, given the object's definition, its description and its help,
     // copied into the set and deleted.
     Collection& members(std::span<const Member> members);
 

@@ -70,6 +70,13 @@ void describeAll(Parts& parts) {
     procedures::describeModelVariant(parts);
     procedures::describeWriteLocking(parts);
     procedures::describeBlockObjects(parts);
+    menus::describeToolMenuBar(parts);
+    menus::describeAdjustmentDialogs(parts);
+    menus::describeToolWindows(parts);
+    menus::describeOfflineMatrix(parts);
+    menus::describeOfflineMatrixPages(parts);
+    menus::describeConfigurationPages(parts);
+    menus::describeProfileParameters(parts);
 }
 
 }  // namespace description
