@@ -77,6 +77,15 @@ void describeAll(Parts& parts) {
     menus::describeOfflineMatrixPages(parts);
     menus::describeConfigurationPages(parts);
     menus::describeProfileParameters(parts);
+    procedures::describeChannelSelection(parts);
+    procedures::describeTotalizerUnits(parts);
+    procedures::describeUnitToBus(parts);
+    procedures::describeUnitRelations(parts);
+    procedures::describeAdjustments(parts);
+    procedures::describeDensityAdjustment(parts);
+    procedures::describeStatusLimit(parts);
+    procedures::describeServiceTestPoints(parts);
+    procedures::describeToolMenuMethods(parts);
 }
 
 }  // namespace description
