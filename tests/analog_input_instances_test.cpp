@@ -61,9 +61,8 @@ protected:
 // The block's label is exchanged for the template's: it must stand exactly
 // where the template's stands. Every block here puts the online access on
 // its alarm window and pages after their items, where the template puts
-// none, and orders the calls of its hysteresis, limits and check otherwise;
-// whatever else differs is listed, with a line the instance has in its
-// place.
+// none; whatever else differs is listed, with a line the instance has in its
+// place. Their hysteresis, limits and check keep the template's order.
 
 class AgainstTemplateTest : public AnalogInstancesTest {
 protected:
@@ -80,29 +79,6 @@ protected:
             // Once on each of the two fills.
             EXPECT_EQ(std::vector<std::string>(2, access), found[name].instanceOnly);
             found.erase(name);
-        }
-        // The hysteresis, the limits and the check order their calls
-        // otherwise: the first call out of the template's order.
-        const std::pair<int32_t, const char*> reordered[] = {
-            {oid::func12_AI_alarm_hys, "CDDType.putMinValues(0,double 0)"},
-            {oid::func12_AI_hi_hi_lim, "CDDVariable[func12_AI_hi_hi_lim].putHandling(0,false)"},
-            {oid::func12_AI_hi_lim, "CDDVariable[func12_AI_hi_lim].putHandling(0,false)"},
-            {oid::func12_AI_lo_lim, "CDDVariable[func12_AI_lo_lim].putHandling(0,false)"},
-            {oid::func12_AI_lo_lo_lim, "CDDVariable[func12_AI_lo_lo_lim].putHandling(0,false)"},
-            {oid::method_check_func12_AI_alarm_hys, "CDDMethod[method_check_func12_AI_alarm_hys].putAccess(1)"},
-        };
-        for (const auto& [object, first] : reordered) {
-            const std::string name = nameOf(object);
-            EXPECT_TRUE(found.count(name)) << name;
-            testsupport::Difference& d = found[name];
-            auto outOfOrder = [](const std::string& line) { return line.rfind("order at ", 0) == 0; };
-            // Once on each of the two fills.
-            EXPECT_EQ(2, std::count_if(d.instanceOnly.begin(), d.instanceOnly.end(), [&](const std::string& line) {
-                          return outOfOrder(line) && line.find(std::string(": ") + first) != std::string::npos;
-                      })) << name;
-            std::erase_if(d.instanceOnly, outOfOrder);
-            std::erase_if(d.templateOnly, outOfOrder);
-            if (d.instanceOnly.empty() && d.templateOnly.empty()) found.erase(name);
         }
         return found;
     }
