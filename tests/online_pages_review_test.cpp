@@ -3,7 +3,6 @@
 // its controlling variables that decides something), and the items of the
 // pages of fixed items in order, with their qualifications and members.
 #include "frame/text.h"
-#include "platform/ddlib/trace.h"
 #include "tests/online_pages_support.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +15,7 @@ using onlinetest::OnlinePagesFixture;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
-class OnlinePagesReviewTest : public OnlinePagesFixture {
-protected:
-    // The library calls and the host's requests of one fill, in order.
-    std::vector<std::string> timelineOf(int32_t id) {
-        std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
-        ddlib::CallLog::clear();
-        ddlib::CallLog::enable();
-        module->calculateObjectAttributes(1, object.get());
-        ddlib::CallLog::disable();
-        std::vector<std::string> timeline = ddlib::CallLog::timeline();
-        ddlib::CallLog::clear();
-        return timeline;
-    }
-
-    // A fill as its steps: "?m" for a read of the model variant ("?i" the
-    // ident number, "?s" the access status, "?d" the density adjustment
-    // mode, "?c" a totalizer's channel), and the number of items added
-    // between two reads.
-    std::string stepsOf(int32_t id) {
-        std::string steps;
-        int added = 0;
-        auto put = [&](const std::string& step) { steps += (steps.empty() ? "" : " ") + step; };
-        for (const std::string& call : timelineOf(id)) {
-            if (call.starts_with("CDDMenuItemList.Add(")) {
-                ++added;
-            } else if (call.starts_with("host: getVariableValue ")) {
-                if (added) put(std::to_string(added));
-                added = 0;
-                std::string variable = onlinetest::shortName(call.substr(23));
-                put("?" + (variable.starts_with("c") ? std::string("c") : variable));
-            }
-        }
-        if (added) put(std::to_string(added));
-        return steps;
-    }
-};
+class OnlinePagesReviewTest : public OnlinePagesFixture {};
 
 struct Label {
     int32_t id;
