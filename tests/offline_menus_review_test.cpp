@@ -844,4 +844,21 @@ TEST_F(OfflineMenusReviewTest, TheProfileParametersHoldEveryMemberWithItsTextsIn
     }
 }
 
+// A host with no store at all: a menu that needs it stops where it first
+// asks (the host's values and collections come only through the store),
+// is left without its attributes and keeps nothing; a menu that asks the
+// host nothing is filled as ever.
+TEST_F(OfflineMenusReviewTest, AHostWithoutAStoreLeavesTheMenusThatNeedItUnfinished) {
+    set(State{4, 1, 2});
+    LeakGuard guard;
+    host->noAnswerFrom("getObjectStore");
+    for (int32_t id : {oid::Menu_S_Alarm, oid::Tab_s_TV_Std_Matrix, oid::Table_Main_Specialist,
+                       oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen}) {
+        SCOPED_TRACE(nameOf(id));
+        std::unique_ptr<CDDObject> menu = fill(id);
+        EXPECT_FALSE(menu->attributesAvailable().has_value());
+    }
+    EXPECT_EQ(std::optional<bool>(true), fill(oid::Menu_S_View)->attributesAvailable());
+}
+
 }  // namespace
