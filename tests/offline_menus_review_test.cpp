@@ -14,7 +14,10 @@
 
 namespace {
 
+using onlinetest::FixedPage;
+using onlinetest::Label;
 using onlinetest::OnlinePagesFixture;
+using onlinetest::StepCase;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
@@ -28,11 +31,6 @@ std::vector<int32_t> menus() {
         for (int32_t id = first; id <= last; ++id) ids.push_back(id);
     return ids;
 }
-
-struct Label {
-    int32_t id;
-    const char* text;
-};
 
 // Every menu's label, set after the empty label; the three single-point
 // dialogs choose theirs by the model variant and the two main tables take
@@ -222,12 +220,6 @@ TEST_F(OfflineMenusReviewTest, EveryMenuCarriesItsLabel) {
               others);
 }
 
-struct StepCase {
-    int32_t id;
-    State state;
-    const char* steps;
-};
-
 // {measid, identNumber, status, channel, mode}: each menu that reads the
 // host, in each state that gives it other steps or other items.
 const StepCase kSteps[] = {
@@ -343,11 +335,6 @@ TEST_F(OfflineMenusReviewTest, EveryMenuReadsTheHostRightWhereItDecides) {
         EXPECT_EQ(std::string::npos, steps.find('?')) << steps;
     }
 }
-
-struct FixedPage {
-    int32_t id;
-    std::vector<std::string> items;
-};
 
 // The menus of fixed items whose items no other test names one by one:
 // "name", "name/1" with qualification 1, "@member" a member of the profile

@@ -11,16 +11,14 @@
 
 namespace {
 
+using onlinetest::FixedPage;
+using onlinetest::Label;
 using onlinetest::OnlinePagesFixture;
+using onlinetest::StepCase;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
 class OnlinePagesReviewTest : public OnlinePagesFixture {};
-
-struct Label {
-    int32_t id;
-    const char* text;
-};
 
 // Every page's label, set after the empty label.
 const Label kLabels[] = {
@@ -280,12 +278,6 @@ TEST_F(OnlinePagesReviewTest, EveryPageCarriesItsLabel) {
     EXPECT_EQ(std::set<int32_t>(all.begin(), all.end()), pages);
 }
 
-struct StepCase {
-    int32_t id;
-    State state;
-    const char* steps;
-};
-
 // {measid, identNumber, status, channel, mode}: each page that reads the
 // host, in each state that gives it other steps. A read comes right before
 // the items it decides: after an unconditional item, after a group that
@@ -368,11 +360,6 @@ TEST_F(OnlinePagesReviewTest, EveryPageReadsTheHostRightWhereItDecides) {
         EXPECT_EQ(c.steps, stepsOf(c.id));
     }
 }
-
-struct FixedPage {
-    int32_t id;
-    std::vector<std::string> items;
-};
 
 // The pages of fixed items whose items no other test names one by one.
 const FixedPage kFixedPages[] = {

@@ -42,6 +42,24 @@ struct State {
     }
 };
 
+// A page's label, a page's steps in one state, and a page of fixed items,
+// as the whole-view checks list them.
+struct Label {
+    int32_t id;
+    const char* text;
+};
+
+struct StepCase {
+    int32_t id;
+    State state;
+    const char* steps;
+};
+
+struct FixedPage {
+    int32_t id;
+    std::vector<std::string> items;
+};
+
 // The short names of the controlling variables in a list of reads.
 inline std::string shortName(const std::string& variable) {
     if (variable == "phys_measid") return "m";
