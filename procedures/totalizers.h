@@ -5,11 +5,10 @@
 // totalizer takes its identifiers from this one table, one row per
 // totalizer.
 //
-// Totalizer 1's row names what its descriptor (blocks/totalizer) names too:
-// the selector is the descriptor's channel copy, and the save-and-restore
-// method and the four bookkeeping locals are the descriptor's; a test keeps
-// the two alike. Once the descriptors of Totalizer 2 and 3 exist, the rows
-// can take those identifiers from the descriptors instead.
+// What a totalizer's descriptor (blocks/totalizer) names, each row takes
+// from it: the selector (the descriptor's channel copy), the block object,
+// the unit parameter and its commands (twins of Totalizer 1's), the
+// save-and-restore method and the four bookkeeping locals.
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
@@ -53,61 +52,59 @@ struct TotalizerObjects {
 
 inline constexpr TotalizerObjects kTotalizerObjects[] = {
     {
-        .selector = oid::func2_TOT_channel_new,
+        .selector = totalizer::kTotalizer1.channelCopy,
         .diagnosticCopy = oid::func2_TOT_channel_new_DIAGNOSTIC,
-        .block = oid::function_block_2,
+        .block = totalizer::kTotalizer1.block.id,
         .readSelector = oid::read_func2_TOT_channel_new,
         .writeSelector = oid::write_func2_TOT_channel_new,
         .readDiagnosticCopy = oid::read_func2_TOT_channel_new_DIAGNOSTIC,
-        .unit = oid::func2_TOT_unit_tot,
-        .readUnit = oid::read_func2_TOT_unit_tot,
-        .writeUnit = oid::write_func2_TOT_unit_tot,
+        .unit = totalizer::kTotalizer1.twin(oid::func2_TOT_unit_tot),
+        .readUnit = totalizer::kTotalizer1.twin(oid::read_func2_TOT_unit_tot),
+        .writeUnit = totalizer::kTotalizer1.twin(oid::write_func2_TOT_unit_tot),
         .save = oid::method_save_tot1_units,
         .correctUnit = oid::Meth_CR_1940_Tot2,
         .afterRead = oid::method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new,
         .afterWrite = oid::Meth_CR_1940_Tot2_WRITE,
         .correctionSends = true,
         .restore = oid::method_restore_tot1_units,
-        .saveAndRestore = oid::method_save_and_restore_tot1_units,
+        .saveAndRestore = totalizer::kTotalizer1.saveAndRestoreUnits,
         .flags = {oid::local_func2_TOT_volflow_unit_is_no_longer_default,
                   oid::local_func2_TOT_ref_volflow_unit_is_no_longer_default,
                   oid::local_func2_TOT_massflow_unit_is_no_longer_default},
-        .bookkeeping = {oid::local_func2_TOT_channel_new, oid::local_tot1_unit_massflow, oid::local_tot1_unit_volflow,
-                        oid::local_tot1_unit_ref_volflow},
+        .bookkeeping = totalizer::kTotalizer1.bookkeeping,
     },
     {
-        .selector = oid::func3_TOT_channel_new,
+        .selector = totalizer::kTotalizer2.channelCopy,
         .diagnosticCopy = oid::func3_TOT_channel_new_DIAGNOSTIC,
-        .block = oid::function_block_3,
+        .block = totalizer::kTotalizer2.block.id,
         .readSelector = oid::read_func3_TOT_channel_new,
         .writeSelector = oid::write_func3_TOT_channel_new,
         .readDiagnosticCopy = oid::read_func3_TOT_channel_new_DIAGNOSTIC,
-        .unit = oid::func3_TOT_unit_tot,
-        .readUnit = oid::read_func3_TOT_unit_tot,
-        .writeUnit = oid::write_func3_TOT_unit_tot,
+        .unit = totalizer::kTotalizer2.twin(oid::func2_TOT_unit_tot),
+        .readUnit = totalizer::kTotalizer2.twin(oid::read_func2_TOT_unit_tot),
+        .writeUnit = totalizer::kTotalizer2.twin(oid::write_func2_TOT_unit_tot),
         .save = oid::method_save_tot2_units,
         .correctUnit = oid::Meth_CR_1940_Tot3,
         .afterRead = oid::method_integer_sync_fx__func3_TOT_channel_WITH_func3_TOT_channel_new,
         .afterWrite = 0,
         .correctionSends = false,
         .restore = oid::method_restore_tot2_units,
-        .saveAndRestore = oid::method_save_and_restore_tot2_units,
+        .saveAndRestore = totalizer::kTotalizer2.saveAndRestoreUnits,
         .flags = {oid::local_func3_TOT_volflow_unit_is_no_longer_default,
                   oid::local_func3_TOT_ref_volflow_unit_is_no_longer_default,
                   oid::local_func3_TOT_massflow_unit_is_no_longer_default},
-        .bookkeeping = {oid::local_func3_TOT_channel_new, oid::local_tot2_unit_massflow, oid::local_tot2_unit_volflow,
-                        oid::local_tot2_unit_ref_volflow},
+        .bookkeeping = totalizer::kTotalizer2.bookkeeping,
     },
     {
-        .selector = oid::func4_TOT_channel_new,
+        .selector = totalizer::kTotalizer3.channelCopy,
         .diagnosticCopy = oid::func4_TOT_channel_new_DIAGNOSTIC,
-        .block = oid::function_block_4,
+        .block = totalizer::kTotalizer3.block.id,
         .readSelector = oid::read_func4_TOT_channel_new,
         .writeSelector = oid::write_func4_TOT_channel_new,
         .readDiagnosticCopy = oid::read_func4_TOT_channel_new_DIAGNOSTIC,
-        .unit = oid::func4_TOT_unit_tot,
-        .readUnit = oid::read_func4_TOT_unit_tot,
-        .writeUnit = oid::write_func4_TOT_unit_tot,
+        .unit = totalizer::kTotalizer3.twin(oid::func2_TOT_unit_tot),
+        .readUnit = totalizer::kTotalizer3.twin(oid::read_func2_TOT_unit_tot),
+        .writeUnit = totalizer::kTotalizer3.twin(oid::write_func2_TOT_unit_tot),
         .save = oid::method_save_tot3_units,
         .correctUnit = oid::Meth_CR_1940_Tot4,
         // Its own copy of the block's channel, as for the other two.
@@ -115,12 +112,11 @@ inline constexpr TotalizerObjects kTotalizerObjects[] = {
         .afterWrite = 0,
         .correctionSends = false,
         .restore = oid::method_restore_tot3_units,
-        .saveAndRestore = oid::method_save_and_restore_tot3_units,
+        .saveAndRestore = totalizer::kTotalizer3.saveAndRestoreUnits,
         .flags = {oid::local_func4_TOT_volflow_unit_is_no_longer_default,
                   oid::local_func4_TOT_ref_volflow_unit_is_no_longer_default,
                   oid::local_func4_TOT_massflow_unit_is_no_longer_default},
-        .bookkeeping = {oid::local_func4_TOT_channel_new, oid::local_tot3_unit_massflow, oid::local_tot3_unit_volflow,
-                        oid::local_tot3_unit_ref_volflow},
+        .bookkeeping = totalizer::kTotalizer3.bookkeeping,
     },
 };
 

@@ -300,6 +300,64 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     EXPECT_NE(std::string::npos, text.find("{\"value\":34405,\"description\":\"kg/Nl\",\"help\":\"\"}"));
 }
 
+// The comparison with the template exchanges each block's label for the
+// template's and looks for one fragment of each listed difference, so a
+// label or a channel worded otherwise would pass it. Here the texts and
+// constants stand as the blocks' descriptions word them: the label on the
+// four members of the first collection and on seven menus and nowhere else,
+// the output value's label, the one channel (its largest index its value, no
+// default) and the filter time's default with its kind.
+TEST_F(AnalogInstancesTest, EachBlockCarriesItsLabelChannelAndFilterTimeAsItsDescriptionWordsThem) {
+    struct Own {
+        const AnalogInput* block;
+        const char *label, *outValueLabel;
+        int32_t channel;
+        const char *channelText, *filterTimeDefault;
+    };
+    const Own cases[] = {
+        {&kFunc13, "cor. volume flow  |de|Normvolumenfluss",
+         "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", 398,
+         "cor. volume flow  |de|Normvolumenfluss", "int 0"},
+        {&kFunc14, "Density  |de|Dichte", "Density output value|de|Dichte Ausgangswert", 281, "Density  |de|Dichte",
+         "int 0"},
+        {&kFunc15, "Ref. Density  |de|Normdichte", "Ref. density output value|de|Ref. Dichte Ausgangswert", 402,
+         "Ref Density  |de|Normdichte", "int 0"},
+        {&kFunc6, "Temperature  |de|Temperatur", "Temperature output value|de|Temperatur Ausgangswert", 285,
+         "Temperature  |de|Temperatur", "int 1"},
+    };
+    const auto occurrences = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    for (const Own& c : cases) {
+        const analog_input::Variables& v = c.block->variables;
+        const analog_input::Menus& m = c.block->menus;
+        SCOPED_TRACE(nameOf(m.collection));
+        const std::string label = "\"label\":\"" + std::string(c.label) + "\"";
+        const std::vector<int32_t> labelled = {m.valueDisplay, m.diagnosisPage,    m.alarmWindow, m.displayPage,
+                                               m.displayGroup, m.simulationDialog, m.tab};
+        std::vector<int32_t> ids = testsupport::idsByRole(*c.block);
+        ids.resize(ids.size() - 2);  // without the block object and the alarm overview page
+        for (int32_t id : ids) {
+            const std::string text = json(id);
+            const bool menu = std::count(labelled.begin(), labelled.end(), id) > 0;
+            EXPECT_EQ(menu ? 1 : 0, occurrences(text, label)) << nameOf(id);
+            if (id == m.collection) {
+                EXPECT_EQ(4, occurrences(text, "\"description\":\"" + std::string(c.label) + "\",\"help\":\"\"}"));
+            }
+        }
+        EXPECT_NE(std::string::npos, json(v.outValue).find("\"label\":\"" + std::string(c.outValueLabel) + "\""));
+        const std::string channel = std::to_string(c.channel);
+        EXPECT_NE(std::string::npos,
+                  json(v.channel).find("\"type\":{\"code\":4,\"size\":2,\"maxEnumIndex\":" + channel +
+                                       ",\"enumerators\":[{\"value\":" + channel + ",\"description\":\"" +
+                                       c.channelText + "\",\"help\":\"\"}]}"));
+        EXPECT_NE(std::string::npos,
+                  json(v.filterTime).find("\"defaultValue\":\"" + std::string(c.filterTimeDefault) + "\""));
+    }
+}
+
 // The temperature block's alarm sums make a first pass, the empty label and
 // class 14 alone, before their texts and classes.
 TEST_F(AnalogInstancesTest, TheTemperatureBlocksAlarmSumsPutAnEmptyLabelAndClassFourteenFirst) {

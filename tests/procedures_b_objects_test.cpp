@@ -691,3 +691,28 @@ TEST_F(ProceduresBTest, TheMethodBuildersCallsComeInTheirOrder) {
 }
 
 }  // namespace
+
+// The fills that ask the host: a host that throws passes its exception
+// through, one that gives nothing leaves the object unfilled; nothing leaks.
+TEST_F(ProceduresBTest, AHostThatFailsOrGivesNothingLeavesNoFillBehind) {
+    std::vector<std::pair<int32_t, std::string>> asking = {{oid::Bug_No_1942, "getVariableValue"},
+                                                           {oid::read_phys_pa_set_unit_to_bus, "getBlock"},
+                                                           {oid::write_phys_pa_set_unit_to_bus, "getBlock"},
+                                                           {oid::read_trans1_assign_low_flow_cutoff, "getBlock"}};
+    for (const procedures::TotalizerObjects& t : procedures::kTotalizerObjects) {
+        asking.emplace_back(t.selector, "getVariableValue");
+        for (int32_t command : {t.readSelector, t.writeSelector, t.readDiagnosticCopy})
+            asking.emplace_back(command, "getBlock");
+    }
+    LeakGuard guard;
+    for (const auto& [id, operation] : asking) {
+        SCOPED_TRACE(nameOf(id));
+        host->throwOn(operation, 1);
+        EXPECT_THROW(fill(id), standin::HostError);
+        host->clearFaults();
+        host->noAnswerFrom(operation);
+        EXPECT_FALSE(fill(id)->attributesAvailable().has_value());
+        host->clearFaults();
+        EXPECT_EQ(std::optional<bool>(true), fill(id)->attributesAvailable());
+    }
+}
