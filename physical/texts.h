@@ -1,6 +1,7 @@
 // Texts that several objects of the physical block share.
 #pragma once
 
+#include "blocks/profile_texts.h"
 #include "frame/text.h"
 
 namespace physical {
@@ -38,7 +39,6 @@ constexpr const char* kWriteLockingHelp =
     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t;
 
 // The reserved code 250 of the profile's enumerations.
-constexpr const char* kNotUsed =
-    "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"_t;
+using profile::kNotUsed;
 
 }  // namespace physical

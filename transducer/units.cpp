@@ -4,6 +4,7 @@
 // when their unit changes. A unit variable's values are unit codes, its
 // enumerator descriptions the unit symbols and their helps the units' names;
 // codes below 32768 are those of the PROFIBUS PA profile's unit table.
+#include "blocks/profile_texts.h"
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
 
@@ -228,8 +229,10 @@ constexpr Enumerator kVolumeFlowUnits[] = {
     {32788, "af/min", "Acre foot/min"},
     {32789, "af/h", "Acre foot/h"},
     {32790, "af/d", "Acre foot/d"},
+    // The help as the profile's unit table words it, three blanks before the
+    // Spanish tag.
     {1356, "ft³/s"_t,
-     "Cubic feet per second  |de|Kubikfuß pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo  "
+     "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo   "
      "|es|Pies cúbicos por segundo"_t},
     {1357, "ft³/min"_t,
      "Cubic feet per minute  |de|Kubikfuß pro Minute  |fr|Pieds cube par minute  |it|Piedi cubi al minuto  "
@@ -330,20 +333,12 @@ constexpr Enumerator kVolumeFlowUnits[] = {
 // Offered only while the model variant reads 2, a value that neither model
 // variant reports.
 constexpr Enumerator kSpecialVolumeFlowUnit{
-    1998, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"_t};
+    1998, profile::kSpecial};
 
-constexpr const char* kUnitLabel = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad"_t;
-constexpr const char* kUnitHelp =
-    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
-    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Einheit, die mit dem Digitalwert, der minimalen Messspanne, dem Messbereichsendwert, dem "
-    "Messbereichsanfang sowie der unteren und oberen Sensorgrenze angezeigt wird.  "
-    "|fr|Unité affichée avec la valeur numérique, l'étendue minimale, la fin et le début d'échelle ainsi que les "
-    "limites inférieure et supérieure du capteur.  "
-    "|it|Unità visualizzata con il valore digitale, il campo minimo, il fondo scala, l'inizio scala e i limiti "
-    "inferiore e superiore del sensore.  "
-    "|es|Unidad que se visualiza con el valor digital, el span mínimo, el valor superior e inferior del rango y "
-    "los límites inferior y superior del sensor."_t;
+// The unit variables of the zero point, volume flow and temperature carry the
+// help every block gives its unit.
+constexpr const char* kUnitLabel = profile::kUnit.label;
+constexpr const char* kUnitHelp = profile::kUnit.help;
 
 constexpr int32_t kNominalSizeUnitEdited[] = {oid::method_Diameter_replace};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
+#include "blocks/profile_texts.h"
 #include "frame/method_run.h"
 
 #include <array>
@@ -42,8 +43,7 @@ const Row& rowOfRole(const Row (&rows)[N], const AnalogInput& block, int32_t id)
 inline constexpr const char* kOutputValueLabel =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 extern const char* const kOutputValueHelp;
-inline constexpr const char* kActualModeLabel =
-    "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
+inline constexpr const char* kActualModeLabel = profile::kActualMode.label;
 inline constexpr const char* kSimulationLabel =
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t;
 inline constexpr const char* kFailSafeModeLabel =
