@@ -3,7 +3,6 @@
 // its controlling variables that decides something), and the items of the
 // pages of fixed items in order, with their qualifications and members.
 #include "frame/text.h"
-#include "platform/ddlib/trace.h"
 #include "tests/online_pages_support.h"
 
 #include <gtest/gtest.h>
@@ -12,51 +11,14 @@
 
 namespace {
 
+using onlinetest::FixedPage;
+using onlinetest::Label;
 using onlinetest::OnlinePagesFixture;
+using onlinetest::StepCase;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
-class OnlinePagesReviewTest : public OnlinePagesFixture {
-protected:
-    // The library calls and the host's requests of one fill, in order.
-    std::vector<std::string> timelineOf(int32_t id) {
-        std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
-        ddlib::CallLog::clear();
-        ddlib::CallLog::enable();
-        module->calculateObjectAttributes(1, object.get());
-        ddlib::CallLog::disable();
-        std::vector<std::string> timeline = ddlib::CallLog::timeline();
-        ddlib::CallLog::clear();
-        return timeline;
-    }
-
-    // A fill as its steps: "?m" for a read of the model variant ("?i" the
-    // ident number, "?s" the access status, "?d" the density adjustment
-    // mode, "?c" a totalizer's channel), and the number of items added
-    // between two reads.
-    std::string stepsOf(int32_t id) {
-        std::string steps;
-        int added = 0;
-        auto put = [&](const std::string& step) { steps += (steps.empty() ? "" : " ") + step; };
-        for (const std::string& call : timelineOf(id)) {
-            if (call.starts_with("CDDMenuItemList.Add(")) {
-                ++added;
-            } else if (call.starts_with("host: getVariableValue ")) {
-                if (added) put(std::to_string(added));
-                added = 0;
-                std::string variable = onlinetest::shortName(call.substr(23));
-                put("?" + (variable.starts_with("c") ? std::string("c") : variable));
-            }
-        }
-        if (added) put(std::to_string(added));
-        return steps;
-    }
-};
-
-struct Label {
-    int32_t id;
-    const char* text;
-};
+class OnlinePagesReviewTest : public OnlinePagesFixture {};
 
 // Every page's label, set after the empty label.
 const Label kLabels[] = {
@@ -316,12 +278,6 @@ TEST_F(OnlinePagesReviewTest, EveryPageCarriesItsLabel) {
     EXPECT_EQ(std::set<int32_t>(all.begin(), all.end()), pages);
 }
 
-struct StepCase {
-    int32_t id;
-    State state;
-    const char* steps;
-};
-
 // {measid, identNumber, status, channel, mode}: each page that reads the
 // host, in each state that gives it other steps. A read comes right before
 // the items it decides: after an unconditional item, after a group that
@@ -404,11 +360,6 @@ TEST_F(OnlinePagesReviewTest, EveryPageReadsTheHostRightWhereItDecides) {
         EXPECT_EQ(c.steps, stepsOf(c.id));
     }
 }
-
-struct FixedPage {
-    int32_t id;
-    std::vector<std::string> items;
-};
 
 // The pages of fixed items whose items no other test names one by one.
 const FixedPage kFixedPages[] = {
