@@ -96,7 +96,7 @@ constexpr int32_t kInUnit[] = {
 CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Unit u(self, context, object);
-    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins<std::size(kInUnit)>(f.totalizer, kInUnit));
+    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins(f.totalizer, kInUnit));
     return u.done();
 }
 
