@@ -2,6 +2,8 @@
 
 #include "json.h"
 
+#include <memory>
+
 using ddlib::CallLog;
 using ddlib::quote;
 
@@ -322,11 +324,14 @@ CDDTransaction::CDDTransaction(int number) : number_(number) {
     DD_RECORD("new CDDTransaction(" + std::to_string(number) + ")");
 }
 
-CDDTransaction::CDDTransaction(const CDDTransaction& other)
-    : original_(other.original_),
-      number_(other.number_),
-      request_(other.request_ ? new CDDDataItemList(*other.request_) : nullptr),
-      reply_(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr) {}
+CDDTransaction::CDDTransaction(const CDDTransaction& other) : original_(other.original_), number_(other.number_) {
+    // Both lists are held until both copies have succeeded (a copy may fail
+    // with bad_alloc).
+    std::unique_ptr<CDDDataItemList> request(other.request_ ? new CDDDataItemList(*other.request_) : nullptr);
+    std::unique_ptr<CDDDataItemList> reply(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr);
+    request_ = request.release();
+    reply_ = reply.release();
+}
 
 CDDTransaction::~CDDTransaction() {
     if (original_) DD_RECORD("delete CDDTransaction");

@@ -106,7 +106,9 @@ int64_t Allocations::count() { return constructions; }
 void Allocations::construct() {
     if (suppressDepth > 0) return;
     const int64_t n = ++constructions;
-    if (n == failingConstruction) throw std::bad_alloc();
+    if (n != failingConstruction) return;
+    CallLog::note("fault: construction " + std::to_string(n) + " fails");
+    throw std::bad_alloc();
 }
 
 std::atomic<int64_t>& LiveCount::counter(const char* className) {

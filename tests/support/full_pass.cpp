@@ -56,7 +56,7 @@ void attempt(PassOutcome& outcome, Operation&& operation) {
 
 }  // namespace
 
-PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host) {
+PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps) {
     PassOutcome outcome;
     {
         ddlib::CallLog::Suppress hostsOwnWork;
@@ -73,6 +73,7 @@ PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost
             if (calculateByKind(module, kPassContext, object.get()) != object.get())
                 outcome.caught.push_back("another object returned");
         });
+        if (!dumps) continue;
         ddlib::CallLog::Suppress hostsOwnWork;
         std::string dump;
         object->describe(dump);

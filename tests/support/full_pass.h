@@ -47,7 +47,8 @@ struct PassOutcome {
 };
 
 // One full pass on `module`, initialised on `host` (init is part of the pass).
-PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host);
+// Without `dumps` the outcome's `filled` stays empty (a faster pass).
+PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps = true);
 
 // A new module: through the built module's export GetAttributeCalculation,
 // as a host loads it, where the platform can load it here; otherwise the
