@@ -192,6 +192,11 @@ public:
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
     int runtimesDeleted() const { return runtimesDeleted_; }
+    // Forgets the runtime calls and named values noted so far.
+    void clearRuntimeCalls() {
+        runtimeCalls_.clear();
+        namedValues_.clear();
+    }
 
     // Every request the host received, in order: "getObjectStore",
     // "getMessageLog", "createMethodRuntime", "addObject <name>",
