@@ -7,12 +7,7 @@
 namespace device {
 namespace {
 
-struct ToolMethod {
-    int32_t id;
-    const char* label;
-};
-
-constexpr ToolMethod kToolMethods[] = {
+constexpr build::FixedMethod kToolMethods[] = {
     {oid::std_Save, "&Save \tCtrl+S  |de|&Speichern\tStrg+S  |fr|&Enregistrer\tCtrl+S  |it|Sal&va\tCtrl+S  "
                     "|es|&Guardar\tCtrl+S"_t},
     {oid::SEPARATOR, " "},
@@ -50,10 +45,6 @@ constexpr ToolMethod kToolMethods[] = {
                               "|it|&Contenuto cartelle  |es|&Visualizar subentradas"_t},
 };
 
-CDDObject* toolMethod(AttributeCalculation& self, int context, CDDObject* object) {
-    return build::method(self, context, object, build::rowOf(kToolMethods, build::idOf(object)).label);
-}
-
 constexpr const char* kOptionsLabel = "&Options  |de|&Extras  |fr|&Outils  |it|&Strumenti  |es|&Herramientas";
 
 constexpr build::MenuItem kFileItems[] = {oid::std_Save,         oid::std_Eigenschaften, oid::std_Comparison,
@@ -74,8 +65,8 @@ constexpr build::FixedMenu kToolMenus[] = {
 }  // namespace
 
 void describeToolMenus(description::Parts& parts) {
-    for (const ToolMethod& row : kToolMethods)
-        parts.method(row.id, toolMethod, description::entry<description::emptyBody>);
+    for (const build::FixedMethod& row : kToolMethods)
+        parts.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
     parts.family(kToolMenus, build::fixedMenuOf<kToolMenus>);
 }
 

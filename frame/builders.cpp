@@ -322,13 +322,20 @@ Command& Command::address(const CommandAddress& address) {
     return index(address.index);
 }
 
-void Command::addItems(CDDDataItemList& list, std::span<const DataItem> items) {
+// Each item is added to the list that the transaction gives for it, asked
+// anew once the item is complete.
+void Command::addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items) {
     for (const DataItem& item : items) {
         auto dataItem = std::make_unique<CDDDataItem>();
-        dataItem->putKind(ddDataItemReference);
-        dataItem->getReference()->putDefinition(definition(item.variable));
-        dataItem->putMask(item.mask);
-        list.Add(*dataItem, -1, -1);
+        if (item.constant) {
+            dataItem->putKind(ddDataItemConstant);
+            dataItem->putConstantValue(item.constant.variant());
+        } else {
+            dataItem->putKind(ddDataItemReference);
+            dataItem->getReference()->putDefinition(definition(item.variable));
+            dataItem->putMask(item.mask);
+        }
+        (toReply ? transaction.getReply() : transaction.getRequest())->Add(*dataItem, -1, -1);
     }
 }
 
@@ -336,8 +343,8 @@ Command& Command::read(std::initializer_list<DataItem> reply) {
     return read(std::span<const DataItem>(reply.begin(), reply.size()));
 }
 
-Command& Command::write(std::initializer_list<DataItem> request) {
-    return write(std::span<const DataItem>(request.begin(), request.size()));
+Command& Command::write(std::initializer_list<DataItem> request, WriteLists lists) {
+    return write(std::span<const DataItem>(request.begin(), request.size()), lists);
 }
 
 Command& Command::read(std::span<const DataItem> reply) {
@@ -346,18 +353,19 @@ Command& Command::read(std::span<const DataItem> reply) {
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     transaction->setReply(new CDDDataItemList());
-    addItems(*transaction->getReply(), reply);
+    addItems(*transaction, true, reply);
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
-Command& Command::write(std::span<const DataItem> request) {
+Command& Command::write(std::span<const DataItem> request, WriteLists lists) {
     command_.putOperation(ddOperationWrite);
     command_.setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
-    addItems(*transaction->getRequest(), request);
-    transaction->setReply(new CDDDataItemList());
+    if (lists == WriteLists::ListsFirst) transaction->setReply(new CDDDataItemList());
+    addItems(*transaction, false, request);
+    if (lists == WriteLists::ItemsFirst) transaction->setReply(new CDDDataItemList());
     command_.getTransactionSet()->Insert(*transaction);
     return *this;
 }
@@ -380,6 +388,20 @@ Menu& Menu::access(int32_t access) {
 Menu& Menu::label(const char* text) {
     menu_.putLabel(CStrPP(""));
     if (text) menu_.putLabel(CStrPP(text));
+    return *this;
+}
+
+Menu& Menu::label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise) {
+    menu_.putLabel(CStrPP(""));
+    menu_.putLabel(CStrPP(holds(condition) ? whenHolds : otherwise));
+    return *this;
+}
+
+Menu& Menu::labelOf(int32_t variable) {
+    menu_.putLabel(CStrPP(""));
+    const CDDCommonVariant* value = noAnswer_ == NoAnswer::GoesOn ? self_.readValueIfAny(context_, variable, owned_)
+                                                                  : &self_.readValue(context_, variable, owned_);
+    if (value) menu_.putLabel(value->getString());
     return *this;
 }
 
@@ -505,6 +527,11 @@ Method& Method::label(const char* text) {
     return *this;
 }
 
+Method& Method::help(const char* text) {
+    method_.putHelp(CStrPP(text));
+    return *this;
+}
+
 Method& Method::validity() {
     // Through the object's own operation, as the host would ask.
     AttributeCalculationInterface& module = self_;
@@ -534,7 +561,7 @@ Collection& Collection::members(std::span<const Member> members) {
         auto member = std::make_unique<CDDMember>(CStrPP(row.name));
         member->putDefinition(definition(row.id));
         member->putDescription(CStrPP(row.description));
-        member->putHelp(CStrPP(""));
+        member->putHelp(CStrPP(row.help));
         collection_.getMemberSet()->Add(*member);
     }
     return *this;
@@ -651,7 +678,7 @@ CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* obj
 CDDObject* fixedCommand(AttributeCalculation& self, int context, CDDObject* object, const FixedCommand& command) {
     Command c(self, context, object);
     c.address(command.address);
-    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items);
+    command.operation == ddOperationRead ? c.read(command.items) : c.write(command.items, command.lists);
     return c.done();
 }
 

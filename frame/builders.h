@@ -221,11 +221,18 @@ private:
     CDDVariable& variable_;
 };
 
-// A data item of a command: the variable it carries and the part of it.
+// A data item of a command: the variable it carries and the part of it;
+// or, where `constant` is given, a constant (no variable, no mask).
 struct DataItem {
     int32_t variable;
     int32_t mask = 0;
+    Value constant = {};
 };
+constexpr DataItem constantItem(const Value& value) { return {0, 0, value}; }
+
+// Where a write command sets its reply list: after the request is filled
+// (the usual order), or with the request, before the items, as a read does.
+enum class WriteLists : uint8_t { ItemsFirst, ListsFirst };
 
 // Where a command finds its parameter: a block of the description (asked
 // of the host) and an index relative to it, or a slot and an absolute index
@@ -253,14 +260,15 @@ public:
     // Operation read, and transaction 0 carrying `reply`.
     Command& read(std::initializer_list<DataItem> reply);
     Command& read(std::span<const DataItem> reply);
-    // Operation write, and transaction 0 carrying `request`.
-    Command& write(std::initializer_list<DataItem> request);
-    Command& write(std::span<const DataItem> request);
+    // Operation write, and transaction 0 carrying `request`; both lists set
+    // before the items where `lists` says so.
+    Command& write(std::initializer_list<DataItem> request, WriteLists lists = WriteLists::ItemsFirst);
+    Command& write(std::span<const DataItem> request, WriteLists lists = WriteLists::ItemsFirst);
 
     CDDObject* done();
 
 private:
-    void addItems(CDDDataItemList& list, std::span<const DataItem> items);
+    void addItems(CDDTransaction& transaction, bool toReply, std::span<const DataItem> items);
 
     CDDCommand& command_;
 };
@@ -303,6 +311,13 @@ public:
     Menu& access(int32_t access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
+    // The empty label, then the condition read from the host, then
+    // `whenHolds` or `otherwise`.
+    Menu& label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise);
+    // The empty label, then the current value of `variable` read from the
+    // host and set as the label in its text form; a value the host does not
+    // give stops the builder or, with NoAnswer::GoesOn, leaves the empty label.
+    Menu& labelOf(int32_t variable);
     // The empty help, then `text`.
     Menu& help(const char* text);
     // A new item list for the menu, then the items, in order.
@@ -335,11 +350,13 @@ private:
     CDDMenu& menu_;
 };
 
-// A member of a collection: its name, the object it names, its description.
+// A member of a collection: its name, the object it names, its description
+// and its help (empty unless given).
 struct Member {
     const char* name;
     int32_t id;
     const char* description;
+    const char* help = "";
 };
 
 class Collection : public Builder {
@@ -349,7 +366,7 @@ public:
     // The empty label, then `text` if there is one.
     Collection& label(const char* text = nullptr);
     // A new member set for the collection, then each member: built from its
-    // name, given the object's definition, its description and an empty help,
+    // name, given the object's definition, its description and its help,
     // copied into the set and deleted.
     Collection& members(std::span<const Member> members);
 
@@ -412,6 +429,8 @@ public:
     Method& methodClass(int32_t code);
     // The method's one label.
     Method& label(const char* text);
+    // The method's one help (no empty text before it).
+    Method& help(const char* text);
     // What calculateMethodValidity answers for this method.
     Method& validity();
 
@@ -438,6 +457,19 @@ const Row& rowOf(const Row (&rows)[N], int32_t id) {
 
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
+
+// A method that the description fixes whole but for its label: the common
+// method builder with access 1 and class 14.
+struct FixedMethod {
+    int32_t id;
+    const char* label;
+};
+
+// The builder of every method of the table `Rows`.
+template <const auto& Rows>
+CDDObject* fixedMethodOf(AttributeCalculation& self, int context, CDDObject* object) {
+    return method(self, context, object, rowOf(Rows, idOf(object)).label);
+}
 
 // A menu's access and where its builder sets it: before the label, after
 // the label (and the help), after the items, or not at all.
@@ -526,12 +558,13 @@ CDDObject* unitRelationOf(AttributeCalculation& self, int context, CDDObject* ob
 
 // A command that the description fixes whole: its operation, its address and
 // the data items its one transaction carries (the reply of a read, the
-// request of a write).
+// request of a write), and where a write sets its reply list.
 struct FixedCommand {
     int32_t id;
     enumDDCommandOperationType operation;
     CommandAddress address;
     std::span<const DataItem> items;
+    WriteLists lists = WriteLists::ItemsFirst;
 };
 
 // The address, the index, the operation, transaction 0 with the items.

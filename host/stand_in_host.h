@@ -167,8 +167,9 @@ public:
 
     // Collection members the host knows for the collections that the module
     // gives no member set (while their builders do not exist): the store
-    // hands them out with the collection. The host starts out knowing those
-    // that the module's pages name.
+    // hands them out with the collection. The host starts out knowing the
+    // alarm members of the blocks' blank collections, which the alarm
+    // overview pages name.
     void addCollectionMember(const KnownMember& member) { knownMembers_.push_back(member); }
     const std::vector<KnownMember>& knownMembers() const { return knownMembers_; }
     // Makes the host unable to find a member: the store leaves it out of the

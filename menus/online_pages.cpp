@@ -7,6 +7,7 @@
 // items appear only with service access; a few pages follow the model
 // variant, the density adjustment mode or a totalizer's channel.
 #include "menus/online_pages.h"
+#include "menus/matrix_items.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -24,10 +25,6 @@ constexpr const char* kMultiplexLabel = "Multiplex";
 
 // --- Version information --------------------------------------------------------------
 
-constexpr MenuItem kIoModuleItems[] = {par("std_Service_V8H1", 1), par("std_phys_hw_ident_io", 1),
-                                       par("std_phys_io_type", 1), par("std_Service_V8H3", 1)};
-constexpr MenuItem kIoModuleServiceItems[] = {par("std_phys_sw_ident_io", 1), par("std_phys_prod_num_io", 1)};
-
 // The I/O module's revisions, its identification with service access.
 CDDObject* ioModule(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, "I/O Module");
@@ -35,10 +32,6 @@ CDDObject* ioModule(AttributeCalculation& self, int context, CDDObject* object) 
     if (m.holds(kServiceAccess)) m.append(kIoModuleServiceItems);
     return m.done();
 }
-
-constexpr MenuItem kAmplifierHardwareItems[] = {par("std_Service_V7H0", 1), par("std_phys_hw_ident_amp", 1)};
-constexpr MenuItem kAmplifierSoftwareItems[] = {par("std_phys_sw_ident_amp", 1),
-                                                par("std_phys_prod_num_amp", 1)};
 
 // The software revisions always; the hardware items and, asked again, the
 // software ident and production number with service access.
@@ -51,11 +44,6 @@ CDDObject* amplifier(AttributeCalculation& self, int context, CDDObject* object)
     return m.done();
 }
 
-constexpr MenuItem kSensorItems[] = {par("std_Service_V6H0", 1), par("std_Service_V6H1", 1)};
-constexpr MenuItem kSensorServiceItems[] = {par("std_phys_hw_rev_sensor", 1),
-                                            par("std_phys_hw_ident_sensor", 1),
-                                            par("std_phys_prod_num_sensor", 1)};
-
 CDDObject* sensor(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, "Sensor  |de|Aufnehmer");
     m.append(kSensorItems);
@@ -66,15 +54,6 @@ CDDObject* sensor(AttributeCalculation& self, int context, CDDObject* object) {
 
 // The amplifier's and the I/O module's items on one page: all with service
 // access, else the three software revisions and the I/O type.
-constexpr MenuItem kAmpVersionServiceItems[] = {
-    par("std_Service_V7H0", 1),      par("std_phys_hw_ident_amp", 1), par("std_Service_V7H2", 1),
-    par("std_phys_sw_ident_amp", 1), par("std_phys_prod_num_amp", 1), par("std_phys_io_type", 1),
-    par("std_Service_V8H1", 1),      par("std_phys_hw_ident_io", 1),  par("std_Service_V8H3", 1),
-    par("std_phys_sw_ident_io", 1),  par("std_phys_prod_num_io", 1),
-};
-constexpr MenuItem kAmpVersionItems[] = {par("std_Service_V7H2", 1), par("std_phys_io_type", 1),
-                                         par("std_Service_V8H3", 1)};
-
 CDDObject* ampVersion(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, "Amp. Version  |de|Verstärker Version"_t);
     if (m.holds(kServiceAccess))
@@ -192,10 +171,6 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
 
 // --- Display control --------------------------------------------------------------------
 
-constexpr MenuItem kKorvant10AccessItems[] = {par("std_DevMat_V2H0"), par("std_DevMat_V2H1"),
-                                              par("std_DevMat_V2H2")};
-constexpr MenuItem kKorvant30DisplayItems[] = {par("std_Disp_V3H1"), par("std_Disp_contrast")};
-
 // The language, then in two separate tests the access items of a Korvant 10
 // (although only a Korvant 30's tree lists the page) and the display
 // damping and contrast of a Korvant 30.
@@ -208,11 +183,6 @@ CDDObject* basicConfiguration(AttributeCalculation& self, int context, CDDObject
 }
 
 // --- Sensor version and supervision ------------------------------------------------------
-
-constexpr MenuItem kSensorVersionItems[] = {par("std_Service_V6H0"), par("std_Service_V6H1"),
-                                            par("std_phys_hw_rev_sensor", 1)};
-constexpr MenuItem kSensorVersionServiceItems[] = {par("std_phys_hw_ident_sensor", 1),
-                                                   par("std_phys_prod_num_sensor", 1)};
 
 // The identification with service access; the S-KEP revision, after a
 // second read, with customer or service access.
@@ -233,7 +203,6 @@ constexpr MenuItem kSupervisionOperationItems[] = {
     oid::trans1_system_reset,
     oid::phys_factory_reset,
 };
-constexpr MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, par("std_Operating_hours")};
 
 CDDObject* supervisionOperation(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, kOperationLabel);
@@ -257,78 +226,23 @@ constexpr MenuItem kCommunicationItems[] = {
     oid::phys_ident_number,     oid::phys_pa_set_unit_to_bus_online, par("std_DevMat_V7H1"),
     par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
 };
-constexpr MenuItem kPressureCorrectionItems[] = {par("dummy_pressure_mode"), par("dummy_pressure")};
-constexpr MenuItem kProcessConfigurationItems[] = {par("std_DevMat_V3H0"), par("std_DevMat_V3H2"),
-                                                   par("std_DevMat_V3H3"), par("std_DevMat_V3H3_VH_K10_30")};
-constexpr MenuItem kEmptyPipeItems[] = {par("std_trans1_empty_pipe_detection"),
-                                        par("std_DevMat_V3H5_VH_K10_30"), par("std_DevMat_V3H6_VH_K10_30"),
-                                        par("std_trans1_epd_response_time")};
-constexpr MenuItem kReferenceParameterItems[] = {oid::trans1_corr_vol_calc_mode, oid::trans1_exp_coeff_lin,
-                                                 oid::trans1_exp_coeff_quad, oid::trans1_ref_temperature,
-                                                 oid::trans1_fix_ref_density};
 constexpr MenuItem kDpOperationItems[] = {qualified(oid::phys_ident_number, 1), oid::phys_pa_set_unit_to_bus_online};
-constexpr MenuItem kDpConfigurationItems[] = {par("std_DevMat_VAH0"), par("std_DevMat_V7H0"),
-                                              par("std_DevMat_V6H0")};
 constexpr MenuItem kFunctionBlockItems[] = {oid::trans1_block_selection, oid::phys_pa_input_value,
                                             oid::trans1_out_value, oid::trans1_out_value_status_limit};
-constexpr MenuItem kDpInformationItems[] = {par("std_DevMat_V7H1"), par("std_DevMat_V7H2"),
-                                            par("std_DevMat_V7H3"), par("std_DevMat_V7H4")};
 constexpr MenuItem kDensityCoefficientItems[] = {oid::trans1_dens_coef_C0, oid::trans1_dens_coef_C1,
                                                  oid::trans1_dens_coef_C2, oid::trans1_dens_coef_C3,
                                                  oid::trans1_dens_coef_C4, oid::trans1_dens_coef_C5};
-constexpr MenuItem kFlowCoefficientItems[] = {oid::trans1_flow_coef_temp_KM, oid::trans1_flow_coef_temp_KM2,
-                                              oid::trans1_flow_coef_temp_KT, oid::trans1_flow_coef_cal_temp_KD1,
-                                              oid::trans1_flow_coef_cal_temp_KD2};
 constexpr MenuItem kSensorConfigurationItems[] = {par("trans1_calibration_factor"), oid::trans1_zero_point_tv,
                                                   par("std_DevMat_V9H3")};
-constexpr MenuItem kAdditionalCoefficientItems[] = {
-    oid::trans1_meas_tube_temp_min, oid::trans1_meas_tube_temp_max, oid::trans1_carrier_temp_min,
-    oid::trans1_carrier_temp_max,   oid::trans1_dens_coef_C0_ori,   oid::trans1_dens_coef_C1_ori,
-    oid::trans1_dens_coef_C2_ori,   oid::trans1_dens_coef_C3_ori,   oid::trans1_dens_coef_C4_ori,
-    oid::trans1_dens_coef_C5_ori,
-};
 constexpr MenuItem kSystemConfigurationItems[] = {par("std_DevMat_V8H0"), oid::trans1_measurement_mode,
                                                   oid::trans1_density_damping, par("std_DevMat_V8H1"),
                                                   par("std_DevMat_V8H3")};
 
-// The display lines: assignment, 100% value, format, display mode.
-constexpr MenuItem kAddLineItems[] = {par("std_Disp_V6H0"), par("std_Disp_V6H1"), par("std_Disp_V6H2"),
-                                      par("std_Disp_V6H3")};
-constexpr MenuItem kAddLineMultiplexItems[] = {par("std_Disp_V7H0"), par("std_Disp_V7H1"),
-                                               par("std_Disp_V7H2"), par("std_Disp_V7H3")};
-constexpr MenuItem kInfoLineItems[] = {par("std_Disp_V8H0"), par("std_Disp_V8H1"), par("std_Disp_V8H2"),
-                                       par("std_Disp_V8H3")};
-constexpr MenuItem kInfoLineMultiplexItems[] = {par("std_Disp_V9H0"), par("std_Disp_V9H1"),
-                                                par("std_Disp_V9H2"), par("std_Disp_V9H3")};
-constexpr MenuItem kMainLineItems[] = {par("std_Disp_V4H0"), oid::phys_hmi_100pc_value,
-                                       oid::phys_hmi_100pc_value_for_massflow, par("std_Disp_V4H2")};
-constexpr MenuItem kMainLineMultiplexItems[] = {par("std_Disp_V5H0"), oid::phys_hmi_mult_100pc_value,
-                                                par("std_Disp_V5H2")};
-
-constexpr MenuItem kUserInterfaceItems[] = {
-    par("std_trans_hmi_assign_line"),
-    par("std_Zuordnung_Zeile2"),
-    par("std_Disp_V4H2"),
-    oid::phys_hmi_100pc_value,
-    oid::phys_hmi_100pc_value_for_massflow,
-    par("std_Disp_V3H1"),
-    par("std_Test_Anzeige"),
-    par("std_Disp_contrast"),
-};
-constexpr MenuItem kDisplayOperationItems[] = {par("std_Disp_V3H0"), oid::local_access_code,
-                                               oid::local_define_private_code, par("std_DevMat_V2H2")};
-constexpr MenuItem kDisplayTestItems[] = {par("std_Test_Anzeige")};
 constexpr MenuItem kAccessCodeItems[] = {oid::local_access_code, oid::local_define_private_code,
                                          qualified(oid::trans1_status_access, 1)};
 
-constexpr MenuItem kUnitConfigurationItems[] = {par("std_DevMat_V1H0"), par("std_DevMat_V1H1"),
-                                                oid::trans1_unit_corr_vol_flow};
-constexpr MenuItem kAdditionalUnitItems[] = {oid::trans1_density_units, par("trans1_unit_ref_density"),
-                                             oid::trans1_temperature_units, par("std_DevMat_V1H4"),
-                                             par("dummy_pressure_unit")};
 constexpr MenuItem kSimulationItems[] = {oid::trans1_simu_fail_safemode, oid::trans1_simulation_measurand,
                                          oid::trans1_value_simulation_measurand};
-constexpr MenuItem kSupervisionConfigurationItems[] = {par("std_Service_V0H3")};
 
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Gas_Measurement_ONLINE, "Gas measurement  |de|Gas Messung", kGasMeasurementItems, kOnline},

@@ -9,6 +9,7 @@
 // The output tab offers the function blocks that the model variant and the
 // ident-number selection expose.
 #include "menus/online_pages.h"
+#include "menus/matrix_items.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -102,16 +103,6 @@ constexpr MenuItem kSensorDataParameters[] = {
     oid::trans1_dens_coef_C3,
     oid::trans1_dens_coef_C4,
     oid::trans1_dens_coef_C5,
-    oid::trans1_meas_tube_temp_min,
-    oid::trans1_meas_tube_temp_max,
-    oid::trans1_carrier_temp_min,
-    oid::trans1_carrier_temp_max,
-    oid::trans1_dens_coef_C0_ori,
-    oid::trans1_dens_coef_C1_ori,
-    oid::trans1_dens_coef_C2_ori,
-    oid::trans1_dens_coef_C3_ori,
-    oid::trans1_dens_coef_C4_ori,
-    oid::trans1_dens_coef_C5_ori,
 };
 constexpr MenuItem kSensorDataPages[] = {
     oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen_ONLINE,
@@ -124,10 +115,12 @@ constexpr MenuItem kSensorDataPages[] = {
 // second read), else nothing.
 CDDObject* sensorData(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore"_t);
-    if (m.holds(kKorvant10))
+    if (m.holds(kKorvant10)) {
         m.append(kSensorDataParameters);
-    else if (m.holds(kKorvant30))
+        m.append(kAdditionalCoefficientItems);
+    } else if (m.holds(kKorvant30)) {
         m.append(kSensorDataPages);
+    }
     return m.done();
 }
 
@@ -167,10 +160,6 @@ CDDObject* mainLine(AttributeCalculation& self, int context, CDDObject* object) 
     return m.done();
 }
 
-constexpr MenuItem kSystemUnits[] = {
-    oid::trans1_mass_flow_units,   par("std_DevMat_V1H1"), oid::trans1_density_units,
-    oid::trans1_temperature_units, par("std_DevMat_V1H4"), par("dummy_pressure_unit"),
-};
 constexpr MenuItem kSystemUnitPages[] = {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen_ONLINE,
                                          oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell_ONLINE};
 
@@ -190,7 +179,6 @@ constexpr MenuItem kSupervisionParameters[] = {
     oid::trans1_system_reset,
     oid::phys_factory_reset,
 };
-constexpr MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, par("std_Operating_hours")};
 constexpr MenuItem kSupervisionPages[] = {oid::Tab_s_TV_SM_Conf_Supervision_System_ONLINE,
                                           oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_ONLINE};
 

@@ -1,7 +1,7 @@
-// What the offline pages share: the member items of the profile parameter
-// collection, and the device states that choose a page's items or label
-// (model variant, ident number, access status). Each test reads its
-// variable anew where a page evaluates it.
+// What the pages of the online and offline parameter views share: the
+// member items of the profile parameter collection, and the device states
+// that choose a page's items or label (model variant, ident number, access
+// status). Each test reads its variable anew where a page evaluates it.
 #pragma once
 
 #include "frame/builders.h"

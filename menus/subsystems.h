@@ -1,7 +1,8 @@
 // The menus of the description: the menus that the module names for the
 // host's menu roles, the pages and menus below them, the shortcut variables
 // and the user role, the alarm overview page of every function block, and
-// the online parameter pages.
+// the online parameter pages, the tool's menu bar with its windows and
+// dialogs, the offline matrix pages and the profile parameter collection.
 #pragma once
 
 #include "frame/description.h"
@@ -16,5 +17,14 @@ void describeAlarmOverviews(description::Parts& parts);
 void describeOnlineTabs(description::Parts& parts);
 void describeOnlineBlockPages(description::Parts& parts);
 void describeOnlinePages(description::Parts& parts);
+
+// The offline tool menus and matrix pages.
+void describeToolMenuBar(description::Parts& parts);
+void describeAdjustmentDialogs(description::Parts& parts);
+void describeToolWindows(description::Parts& parts);
+void describeOfflineMatrix(description::Parts& parts);
+void describeOfflineMatrixPages(description::Parts& parts);
+void describeConfigurationPages(description::Parts& parts);
+void describeProfileParameters(description::Parts& parts);
 
 }  // namespace menus

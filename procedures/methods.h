@@ -22,7 +22,7 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
 }
 
 // Access 0 (online) or 1 (offline); class 14, or 2 for the pass actions that
-// raise and restore the access status.
+// raise and restore the access status and for the status-limit reset.
 constexpr int32_t kOnline = 0;
 constexpr int32_t kOffline = 1;
 

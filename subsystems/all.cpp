@@ -70,6 +70,22 @@ void describeAll(Parts& parts) {
     procedures::describeModelVariant(parts);
     procedures::describeWriteLocking(parts);
     procedures::describeBlockObjects(parts);
+    menus::describeToolMenuBar(parts);
+    menus::describeAdjustmentDialogs(parts);
+    menus::describeToolWindows(parts);
+    menus::describeOfflineMatrix(parts);
+    menus::describeOfflineMatrixPages(parts);
+    menus::describeConfigurationPages(parts);
+    menus::describeProfileParameters(parts);
+    procedures::describeChannelSelection(parts);
+    procedures::describeTotalizerUnits(parts);
+    procedures::describeUnitToBus(parts);
+    procedures::describeUnitRelations(parts);
+    procedures::describeAdjustments(parts);
+    procedures::describeDensityAdjustment(parts);
+    procedures::describeStatusLimit(parts);
+    procedures::describeServiceTestPoints(parts);
+    procedures::describeToolMenuMethods(parts);
 }
 
 }  // namespace description

@@ -345,6 +345,50 @@ TEST_F(AnalogInputTest, DefaultsAndRangesKeepTheKindTheDescriptionWrote) {
     EXPECT_TRUE(decimalPoint.has("{\"value\":\"int 7\",\"description\":\"7\",\"help\":\"\"}]"));
 }
 
+// The hysteresis puts its range's minimum before its default and its maximum
+// after its display format; it and the limits set their handling before they
+// name the check, and the check method puts its access before its class: the
+// template's order, which the blocks that repeat it call by call keep.
+TEST_F(AnalogInputTest, TheHysteresisTheLimitsAndTheCheckPutTheirAttributesInTheTemplatesOrder) {
+    auto own = [this](int32_t id) {
+        std::vector<std::string> calls = callsOf(id);
+        std::erase_if(calls, [](const std::string& call) {
+            return call.find(".getTypeInfo()") != std::string::npos || call.find(".getClass()") != std::string::npos ||
+                   (call.find("ClassInfo(") != std::string::npos && call.find(",false)") != std::string::npos);
+        });
+        return calls;
+    };
+    const std::string h = "CDDVariable[func12_AI_alarm_hys].";
+    std::vector<std::string> calls = own(oid::func12_AI_alarm_hys);
+    auto from = std::find(calls.begin(), calls.end(), "CDDType.putMaxRangeNo(0)");
+    ASSERT_NE(calls.end(), from);
+    EXPECT_EQ((std::vector<std::string>{"CDDType.putMaxRangeNo(0)", "CDDType.putMinValues(0,double 0)",
+                                        "CDDType.putDefaultValue(double 0.5)", "CDDType.putDisplayFormat(\".0f\")",
+                                        "CDDType.putMaxValues(0,double 50)", h + "putHandling(0,false)",
+                                        h + "putHandling(1,false)", h + "putHandling(1,true)", h + "putHandling(0,true)",
+                                        "new CDDDefinitionList()",
+                                        "CDDDefinitionList.Add(method_check_func12_AI_alarm_hys,-1,-1)",
+                                        h + "setPostEditActions()", h + "putAttributesAvailable(true)"}),
+              std::vector<std::string>(from, calls.end()));
+    for (int32_t limit : {oid::func12_AI_hi_hi_lim, oid::func12_AI_hi_lim, oid::func12_AI_lo_lim, oid::func12_AI_lo_lo_lim}) {
+        SCOPED_TRACE(nameOf(limit));
+        const std::string l = "CDDVariable[" + nameOf(limit) + "].";
+        calls = own(limit);
+        from = std::find(calls.begin(), calls.end(), "CDDType.putDisplayFormat(\".0f\")");
+        ASSERT_NE(calls.end(), from);
+        EXPECT_EQ((std::vector<std::string>{"CDDType.putDisplayFormat(\".0f\")", l + "putHandling(0,false)",
+                                            l + "putHandling(1,false)", l + "putHandling(1,true)",
+                                            l + "putHandling(0,true)", "new CDDDefinitionList()",
+                                            "CDDDefinitionList.Add(method_check_func12_AI_alarm_hys,-1,-1)",
+                                            l + "setPostEditActions()", l + "putAttributesAvailable(true)"}),
+                  std::vector<std::string>(from, calls.end()));
+    }
+    const std::string m = "CDDMethod[method_check_func12_AI_alarm_hys].";
+    EXPECT_EQ((std::vector<std::string>{m + "putLabel(\"\")", m + "putAccess(1)", "CDDMethodClass.putClassInfo(2,true)",
+                                        m + "putValidity(true)", m + "putAttributesAvailable(true)"}),
+              own(oid::method_check_func12_AI_alarm_hys));
+}
+
 // --- Pages -----------------------------------------------------------------------
 
 struct AccessCase {

@@ -189,9 +189,19 @@ TEST_F(Func1Func5Test, TheGenericBlockDiffersFromTheTemplateOnlyWhereItsDescript
                           // The channel on the parameter tab and in the input group.
                           {oid::Tab_s_func12, "new CDDMenuItem(func12_AI_channel)"},
                           {oid::Group_display_func12_in, "new CDDMenuItem(func12_AI_channel)"},
-                          // The check names the hysteresis alone.
+                          // The limits name the check before they set their handling.
+                          {oid::func12_AI_hi_hi_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_hi_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_lo_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_lo_lo_lim, "new CDDDefinitionList()"},
+                          // The check names the hysteresis alone, and its builder puts the
+                          // class before the access.
                           {oid::method_check_func12_AI_alarm_hys, "named var_id = int 77"},
                       });
+    const std::vector<std::string>& check = found.at("method_check_func12_AI_alarm_hys").instanceOnly;
+    EXPECT_EQ(2, std::count_if(check.begin(), check.end(), [](const std::string& line) {
+                  return line.rfind("order at ", 0) == 0 && line.find("].getClass()") != std::string::npos;
+              }));
     // Of the fail-safe type, also its largest index, and no help at all.
     const testsupport::Difference& fsafe = found.at("func12_AI_FSafeType");
     EXPECT_NE(fsafe.instanceOnly.end(),
@@ -224,6 +234,15 @@ TEST_F(Func1Func5Test, TheMassFlowBlockDiffersFromTheTemplateOnlyWhereItsDescrip
                           {oid::Page_alarm_lo_alm_func12, "putAccess(0)"},
                           {oid::Page_alarm_lo_lo_alm_func12, "putAccess(0)"},
                           {oid::Page_alarm_sum_func12, "putAccess(0)"},
+                          // The hysteresis puts its display format right after its default and
+                          // then its whole range; it and the limits name the check before they
+                          // set their handling; the check method puts its class before its access.
+                          {oid::func12_AI_alarm_hys, "CDDType.putDefaultValue(double 0.5)"},
+                          {oid::func12_AI_hi_hi_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_hi_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_lo_lim, "new CDDDefinitionList()"},
+                          {oid::func12_AI_lo_lo_lim, "new CDDDefinitionList()"},
+                          {oid::method_check_func12_AI_alarm_hys, "].getClass()"},
                       });
     EXPECT_NE(std::string::npos, found.at("func12_AI_out_unit").instanceOnly.front().find("putMaxEnumIndex(0)"));
 }

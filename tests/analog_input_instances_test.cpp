@@ -61,9 +61,8 @@ protected:
 // The block's label is exchanged for the template's: it must stand exactly
 // where the template's stands. Every block here puts the online access on
 // its alarm window and pages after their items, where the template puts
-// none, and orders the calls of its hysteresis, limits and check otherwise;
-// whatever else differs is listed, with a line the instance has in its
-// place.
+// none; whatever else differs is listed, with a line the instance has in its
+// place. Their hysteresis, limits and check keep the template's order.
 
 class AgainstTemplateTest : public AnalogInstancesTest {
 protected:
@@ -80,29 +79,6 @@ protected:
             // Once on each of the two fills.
             EXPECT_EQ(std::vector<std::string>(2, access), found[name].instanceOnly);
             found.erase(name);
-        }
-        // The hysteresis, the limits and the check order their calls
-        // otherwise: the first call out of the template's order.
-        const std::pair<int32_t, const char*> reordered[] = {
-            {oid::func12_AI_alarm_hys, "CDDType.putMinValues(0,double 0)"},
-            {oid::func12_AI_hi_hi_lim, "CDDVariable[func12_AI_hi_hi_lim].putHandling(0,false)"},
-            {oid::func12_AI_hi_lim, "CDDVariable[func12_AI_hi_lim].putHandling(0,false)"},
-            {oid::func12_AI_lo_lim, "CDDVariable[func12_AI_lo_lim].putHandling(0,false)"},
-            {oid::func12_AI_lo_lo_lim, "CDDVariable[func12_AI_lo_lo_lim].putHandling(0,false)"},
-            {oid::method_check_func12_AI_alarm_hys, "CDDMethod[method_check_func12_AI_alarm_hys].putAccess(1)"},
-        };
-        for (const auto& [object, first] : reordered) {
-            const std::string name = nameOf(object);
-            EXPECT_TRUE(found.count(name)) << name;
-            testsupport::Difference& d = found[name];
-            auto outOfOrder = [](const std::string& line) { return line.rfind("order at ", 0) == 0; };
-            // Once on each of the two fills.
-            EXPECT_EQ(2, std::count_if(d.instanceOnly.begin(), d.instanceOnly.end(), [&](const std::string& line) {
-                          return outOfOrder(line) && line.find(std::string(": ") + first) != std::string::npos;
-                      })) << name;
-            std::erase_if(d.instanceOnly, outOfOrder);
-            std::erase_if(d.templateOnly, outOfOrder);
-            if (d.instanceOnly.empty() && d.templateOnly.empty()) found.erase(name);
         }
         return found;
     }
@@ -322,6 +298,64 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
     text = "{";
     fill(kFunc15.variables.outUnit)->describe(text);
     EXPECT_NE(std::string::npos, text.find("{\"value\":34405,\"description\":\"kg/Nl\",\"help\":\"\"}"));
+}
+
+// The comparison with the template exchanges each block's label for the
+// template's and looks for one fragment of each listed difference, so a
+// label or a channel worded otherwise would pass it. Here the texts and
+// constants stand as the blocks' descriptions word them: the label on the
+// four members of the first collection and on seven menus and nowhere else,
+// the output value's label, the one channel (its largest index its value, no
+// default) and the filter time's default with its kind.
+TEST_F(AnalogInstancesTest, EachBlockCarriesItsLabelChannelAndFilterTimeAsItsDescriptionWordsThem) {
+    struct Own {
+        const AnalogInput* block;
+        const char *label, *outValueLabel;
+        int32_t channel;
+        const char *channelText, *filterTimeDefault;
+    };
+    const Own cases[] = {
+        {&kFunc13, "cor. volume flow  |de|Normvolumenfluss",
+         "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", 398,
+         "cor. volume flow  |de|Normvolumenfluss", "int 0"},
+        {&kFunc14, "Density  |de|Dichte", "Density output value|de|Dichte Ausgangswert", 281, "Density  |de|Dichte",
+         "int 0"},
+        {&kFunc15, "Ref. Density  |de|Normdichte", "Ref. density output value|de|Ref. Dichte Ausgangswert", 402,
+         "Ref Density  |de|Normdichte", "int 0"},
+        {&kFunc6, "Temperature  |de|Temperatur", "Temperature output value|de|Temperatur Ausgangswert", 285,
+         "Temperature  |de|Temperatur", "int 1"},
+    };
+    const auto occurrences = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    for (const Own& c : cases) {
+        const analog_input::Variables& v = c.block->variables;
+        const analog_input::Menus& m = c.block->menus;
+        SCOPED_TRACE(nameOf(m.collection));
+        const std::string label = "\"label\":\"" + std::string(c.label) + "\"";
+        const std::vector<int32_t> labelled = {m.valueDisplay, m.diagnosisPage,    m.alarmWindow, m.displayPage,
+                                               m.displayGroup, m.simulationDialog, m.tab};
+        std::vector<int32_t> ids = testsupport::idsByRole(*c.block);
+        ids.resize(ids.size() - 2);  // without the block object and the alarm overview page
+        for (int32_t id : ids) {
+            const std::string text = json(id);
+            const bool menu = std::count(labelled.begin(), labelled.end(), id) > 0;
+            EXPECT_EQ(menu ? 1 : 0, occurrences(text, label)) << nameOf(id);
+            if (id == m.collection) {
+                EXPECT_EQ(4, occurrences(text, "\"description\":\"" + std::string(c.label) + "\",\"help\":\"\"}"));
+            }
+        }
+        EXPECT_NE(std::string::npos, json(v.outValue).find("\"label\":\"" + std::string(c.outValueLabel) + "\""));
+        const std::string channel = std::to_string(c.channel);
+        EXPECT_NE(std::string::npos,
+                  json(v.channel).find("\"type\":{\"code\":4,\"size\":2,\"maxEnumIndex\":" + channel +
+                                       ",\"enumerators\":[{\"value\":" + channel + ",\"description\":\"" +
+                                       c.channelText + "\",\"help\":\"\"}]}"));
+        EXPECT_NE(std::string::npos,
+                  json(v.filterTime).find("\"defaultValue\":\"" + std::string(c.filterTimeDefault) + "\""));
+    }
 }
 
 // The temperature block's alarm sums make a first pass, the empty label and

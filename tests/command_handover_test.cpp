@@ -31,7 +31,9 @@ std::string carried(const Ids& request, const Ids& reply) {
 Ids variablesOf(const CDDDataItemList* items) {
     Ids ids;
     if (!items) return ids;
-    for (const CDDDataItem& item : items->items()) ids.push_back(item.reference().definition()->getID());
+    // A constant carries no variable.
+    for (const CDDDataItem& item : items->items())
+        if (item.kind() != ddDataItemConstant) ids.push_back(item.reference().definition()->getID());
     return ids;
 }
 

@@ -90,9 +90,8 @@ Calls writeCommand() {
                    command + ".setTransactionSet()",
                    "new CDDTransaction(0)",
                    "new CDDDataItemList()",
-                   "CDDTransaction.setRequest()",
-                   "CDDTransaction.getRequest()"};
-    trace::append(calls, trace::dataItem("trans1_alert_key", 0));
+                   "CDDTransaction.setRequest()"};
+    trace::append(calls, trace::dataItem("trans1_alert_key", 0, false));
     trace::append(calls, {"new CDDDataItemList()", "CDDTransaction.setReply()", command + ".getTransactionSet()",
                           "CDDTransactionSet.Insert(0)", "delete CDDTransaction", "delete CDDDataItemList",
                           "delete CDDDataItemList", command + ".putAttributesAvailable(true)",

@@ -1,9 +1,11 @@
-// What the tests of the online parameter pages share: a module built on the
-// stand-in host, the state of the controlling variables, one fill of a page
-// with the values it read, and the items a page is expected to hold, member
-// items taken from the profile parameters as the host gives them.
+// What the tests of the online parameter pages and of the offline matrix
+// share: a module built on the stand-in host, the state of the controlling
+// variables, one fill of a page with the values it read and its steps, and
+// the items a page is expected to hold, member items taken from the profile
+// parameters as the host gives them.
 #pragma once
 
+#include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 
@@ -38,6 +40,24 @@ struct State {
                ", trans1_status_access " + std::to_string(status) + ", channel " + std::to_string(channel) +
                ", trans1_mode_dens_adjust " + std::to_string(mode);
     }
+};
+
+// A page's label, a page's steps in one state, and a page of fixed items,
+// as the whole-view checks list them.
+struct Label {
+    int32_t id;
+    const char* text;
+};
+
+struct StepCase {
+    int32_t id;
+    State state;
+    const char* steps;
+};
+
+struct FixedPage {
+    int32_t id;
+    std::vector<std::string> items;
 };
 
 // The short names of the controlling variables in a list of reads.
@@ -152,6 +172,40 @@ protected:
         return static_cast<int>(std::count_if(host->requests().begin(), host->requests().end(), [&](auto& request) {
             return request.substr(0, request.find(' ')) == operation;
         }));
+    }
+
+    // The library calls and the host's requests of one fill, in order.
+    std::vector<std::string> timelineOf(int32_t id) {
+        std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
+        ddlib::CallLog::clear();
+        ddlib::CallLog::enable();
+        module->calculateObjectAttributes(1, object.get());
+        ddlib::CallLog::disable();
+        std::vector<std::string> timeline = ddlib::CallLog::timeline();
+        ddlib::CallLog::clear();
+        return timeline;
+    }
+
+    // A fill as its steps: "?m" for a read of the model variant ("?i" the
+    // ident number, "?s" the access status, "?d" the density adjustment
+    // mode, "?c" a totalizer's channel), and the number of items added
+    // between two reads.
+    std::string stepsOf(int32_t id) {
+        std::string steps;
+        int added = 0;
+        auto put = [&](const std::string& step) { steps += (steps.empty() ? "" : " ") + step; };
+        for (const std::string& call : timelineOf(id)) {
+            if (call.starts_with("CDDMenuItemList.Add(")) {
+                ++added;
+            } else if (call.starts_with("host: getVariableValue ")) {
+                if (added) put(std::to_string(added));
+                added = 0;
+                std::string variable = shortName(call.substr(23));
+                put("?" + (variable.starts_with("c") ? std::string("c") : variable));
+            }
+        }
+        if (added) put(std::to_string(added));
+        return steps;
     }
 
     // The calls of one fill that the builder made on the menu itself.

@@ -546,7 +546,9 @@ TEST_F(OnlinePagesTest, TheAccessFollowsTheItemsExceptOnTheWriteLockingDialogAnd
         }
         EXPECT_EQ(help ? 2 : 0,
                   std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.starts_with("putHelp"); }));
-        if (help) EXPECT_EQ("putHelp(\"\")", calls[2]);
+        if (help) {
+            EXPECT_EQ("putHelp(\"\")", calls[2]);
+        }
     }
 }
 

@@ -493,6 +493,47 @@ TEST_F(PhysicalBlockTest, StandardCommandsAddressTheBlockByRelativeIndex) {
     }
 }
 
+// The whole fill of a command, call by call: each data item is complete
+// (kind, reference, mask) before the builder asks the transaction for the
+// list it goes to, anew for every item.
+std::vector<std::string> commandCalls(const std::string& name, const std::string& block, int index, bool write,
+                                      const std::vector<std::pair<std::string, int32_t>>& items) {
+    const std::string command = "CDDCommand[" + name + "]";
+    testsupport::trace::Calls calls = {command + ".putBlock(" + block + ")",
+                                       "new CDDIndex(" + std::to_string(index) + ")",
+                                       command + ".setIndex(" + std::to_string(index) + ")",
+                                       command + ".putOperation(" + (write ? "3" : "2") + ")",
+                                       "new CDDTransactionSet()",
+                                       command + ".setTransactionSet()",
+                                       "new CDDTransaction(0)",
+                                       "new CDDDataItemList()",
+                                       "CDDTransaction.setRequest()"};
+    if (!write) testsupport::trace::append(calls, {"new CDDDataItemList()", "CDDTransaction.setReply()"});
+    for (const auto& [variable, mask] : items)
+        testsupport::trace::append(calls, testsupport::trace::dataItem(variable, mask, !write));
+    if (write) testsupport::trace::append(calls, {"new CDDDataItemList()", "CDDTransaction.setReply()"});
+    testsupport::trace::append(calls, {command + ".getTransactionSet()", "CDDTransactionSet.Insert(0)",
+                                       "delete CDDTransaction", "delete CDDDataItemList", "delete CDDDataItemList",
+                                       command + ".putAttributesAvailable(true)", "delete CDDBlock[" + block + "]"});
+    return calls;
+}
+
+TEST_F(PhysicalBlockTest, ACommandAsksForItsListAnewForEveryItem) {
+    std::vector<std::pair<std::string, int32_t>> record;
+    for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id)
+        record.emplace_back(nameOf(id), 0);
+    ASSERT_EQ(12u, record.size());
+    EXPECT_EQ(commandCalls("read_phys_blk", "physical_block", 0, false, record), callsOf(oid::read_phys_blk));
+    EXPECT_EQ(commandCalls("write_phys_factory_reset", "physical_block", 19, true, {{"phys_factory_reset", 0}}),
+              callsOf(oid::write_phys_factory_reset));
+    EXPECT_EQ(commandCalls("read_phys_pa_input_value", "physical_block", 41, false,
+                           {{"phys_pa_input_value", 0}, {"phys_pa_input_value_quality", 0xFC},
+                            {"phys_pa_input_value_limit", 0x03}}),
+              callsOf(oid::read_phys_pa_input_value));
+    EXPECT_EQ(commandCalls("write_TOT1_overflow", "function_block_2", 37, true, {{"TOT1_overflow", 0}}),
+              callsOf(oid::write_TOT1_overflow));
+}
+
 TEST_F(PhysicalBlockTest, ACommandDeletesTheBlockItObtainedAlsoWhenTheLibraryThrows) {
     LeakGuard guard;
     host->throwOn("getBlock", 1);

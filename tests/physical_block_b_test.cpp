@@ -178,6 +178,44 @@ TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrSe
     }
 }
 
+// The one read of each builder that follows the host comes where the
+// description places it: after the fixed enumerators or the default, and for
+// the fail-safe mode after the handling flags are cleared. A host that throws
+// at that read lets its exception pass, one that gives no value leaves the
+// object unfinished; neither leaves anything behind.
+TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceAndSurvivesAFailingHost) {
+    const std::pair<int32_t, std::string> builders[] = {
+        {oid::phys_language, "delete CDDEnumerator"},
+        {oid::phys_hmi_assign_line, "CDDType.putDefaultValue(int 1)"},
+        {oid::phys_hmi_mult_assign_line, "CDDType.putDefaultValue(int 0)"},
+        {oid::trans1_simu_fail_safemode, "CDDVariable[trans1_simu_fail_safemode].putHandling(1,false)"},
+    };
+    for (const auto& [id, lastBeforeRead] : builders) {
+        SCOPED_TRACE(nameOf(id));
+        {
+            LeakGuard guard;
+            host->throwOn("getVariableValue", 1);
+            std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
+            ddlib::CallLog::clear();
+            ddlib::CallLog::enable();
+            EXPECT_THROW(module->calculateObjectAttributes(1, object.get()), standin::HostError);
+            ddlib::CallLog::disable();
+            auto calls = ddlib::CallLog::entries();
+            ddlib::CallLog::clear();
+            host->clearFaults();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(lastBeforeRead, calls.back());
+            if (id == oid::phys_language)
+                EXPECT_EQ(5, std::count(calls.begin(), calls.end(), "CDDEnumeratorSet.Add()"));
+        }
+        LeakGuard guard;
+        host->noAnswerFrom("getVariableValue");
+        std::unique_ptr<CDDObject> object = fill(id);
+        host->clearFaults();
+        EXPECT_FALSE(object->attributesAvailable().has_value());
+    }
+}
+
 // --- Special parameters and service values ------------------------------------------------
 
 TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {

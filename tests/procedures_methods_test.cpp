@@ -12,7 +12,6 @@
 
 namespace {
 
-using testsupport::ModuleTest;
 using Calls = std::vector<std::string>;
 
 // The messages, as the runtime log shows them.
@@ -40,34 +39,10 @@ const std::string kNoAccess =
 const std::string kFine = "hasCommunicationError -> false";
 const std::string kFailed = "hasCommunicationError -> true";
 
-class ProcedureMethodTest : public ModuleTest {
+class ProcedureMethodTest : public testsupport::MethodTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // A fresh script: the runtime's values, the device's replies, the failing calls.
-    standin::RuntimeScript& script(std::map<std::string, int> ints = {}) {
-        host->script() = {};
-        host->script().endResult = 42;
-        host->script().ints = std::move(ints);
-        return host->script();
-    }
     int value(const std::string& name) { return host->script().ints[name]; }
 
-    // The runtime calls of one run, between beginMethod and endMethod.
-    Calls run(int32_t id, bool continueOnFailure = false) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 3));
-        Calls calls(host->runtimeCalls().begin() + before, host->runtimeCalls().end());
-        EXPECT_EQ("beginMethod(1," + nameOf(id) + ",3)", calls.front());
-        EXPECT_EQ((Calls{"endMethod -> 42", "delete"}), Calls(calls.end() - 2, calls.end()));
-        EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        return Calls(calls.begin() + 1, calls.end() - 2);
-    }
     // The named values the run handed over, one collection per line.
     std::vector<std::string> namedValues(int32_t id) {
         ddlib::CallLog::clear();

@@ -697,7 +697,8 @@ TEST_F(TotalizerTest, TotalizerOneIsItsOwnTwinAndNamesItsDeviceWideObjects) {
     }
     EXPECT_EQ(0, t.role(oid::function_block_2));  // built with the device-wide objects
     EXPECT_EQ(0, t.role(oid::func3));
-    EXPECT_THROW(totalizer::totalizerOf(oid::func3), HostCannotAnswer);
+    EXPECT_EQ(&totalizer::kTotalizer2, &totalizer::totalizerOf(oid::func3));
+    EXPECT_THROW(totalizer::totalizerOf(oid::phys_measid), HostCannotAnswer);
     EXPECT_THROW(t.twin(oid::phys_measid), HostCannotAnswer);
     const std::pair<int32_t, const char*> named[] = {
         {t.block.id, "function_block_2"},
@@ -715,20 +716,11 @@ TEST_F(TotalizerTest, TotalizerOneIsItsOwnTwinAndNamesItsDeviceWideObjects) {
 }
 
 // The other two totalizers lie in three ranges of their own, the block
-// object between the first two: a descriptor of those ranges finds every
-// object's twin by its name.
+// object between the first two: their descriptors find every object's twin
+// by its name.
 TEST_F(TotalizerTest, ThreeRangesPlaceTheObjectsOfEveryTotalizer) {
-    totalizer::Totalizer func3 = totalizer::kTotalizer1;
-    func3.firstOfPages = oid::func3;
-    func3.firstOfParameters = oid::func3_TOT_blk_reserve;
-    func3.firstOfLateParameters = oid::func3_TOT_channel;
-    func3.refresh = 0;
-    func3.block = {oid::function_block_3, {8}, true};
-    totalizer::Totalizer func4 = func3;
-    func4.firstOfPages = oid::func4;
-    func4.firstOfParameters = oid::func4_TOT_blk_reserve;
-    func4.firstOfLateParameters = oid::func4_TOT_channel;
-    func4.block = {oid::function_block_4, {9}, true};
+    const totalizer::Totalizer& func3 = totalizer::kTotalizer2;
+    const totalizer::Totalizer& func4 = totalizer::kTotalizer3;
     for (const auto& [t, token] : {std::pair{&func3, "func3"}, std::pair{&func4, "func4"}}) {
         SCOPED_TRACE(token);
         int objects = 0;

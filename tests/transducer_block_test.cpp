@@ -298,9 +298,10 @@ TEST_F(TransducerTest, AWriteCommandFillsItsRequestBeforeItSetsItsReply) {
     std::vector<std::string> calls = callsOf(oid::write_trans1_alert_key);
     size_t request = position(calls, "CDDTransaction.setRequest()");
     ASSERT_LT(request + 13, calls.size());
-    EXPECT_EQ((std::vector<std::string>{"CDDTransaction.getRequest()", "new CDDDataItem()", "CDDDataItem.putKind(1)",
-                                        "CDDDataItem.getReference()", "CDDReference.putDefinition(trans1_alert_key)",
-                                        "CDDDataItem.putMask(0)", "CDDDataItemList.Add(-1,-1)", "delete CDDDataItem",
+    EXPECT_EQ((std::vector<std::string>{"new CDDDataItem()", "CDDDataItem.putKind(1)", "CDDDataItem.getReference()",
+                                        "CDDReference.putDefinition(trans1_alert_key)", "CDDDataItem.putMask(0)",
+                                        "CDDTransaction.getRequest()", "CDDDataItemList.Add(-1,-1)",
+                                        "delete CDDDataItem",
                                         "new CDDDataItemList()", "CDDTransaction.setReply()",
                                         "CDDCommand[write_trans1_alert_key].getTransactionSet()",
                                         "CDDTransactionSet.Insert(0)"}),

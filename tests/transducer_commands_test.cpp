@@ -182,6 +182,7 @@ TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsRepl
                                         "CDDDataItem.getReference()",
                                         std::string("CDDReference.putDefinition(") + variable + ")",
                                         std::string("CDDDataItem.putMask(") + mask + ")",
+                                        "CDDTransaction.getRequest()",
                                         "CDDDataItemList.Add(-1,-1)",
                                         "delete CDDDataItem"};
     };
@@ -195,7 +196,6 @@ TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsRepl
         "new CDDTransaction(0)",
         "new CDDDataItemList()",
         "CDDTransaction.setRequest()",
-        "CDDTransaction.getRequest()",
     };
     for (const auto& [variable, mask] : {std::pair{"trans1_density", "-1"}, {"used_for_density_1", "252"},
                                          {"used_for_density_2", "3"}}) {

@@ -106,12 +106,12 @@ enum class HysteresisRange { ZeroToFifty, NoneSpanHundredth };
 enum class CheckItemIds { HysteresisAndUnit, HysteresisOnly };
 
 // The order in which the hysteresis, the four limits and the check method
-// set their attributes. `FormatThenRange`: the hysteresis's display format
-// right after its default, then the range's minimum and maximum; the check
-// as post-edit action before the handling; the method's class before its
-// access. `RangeAroundFormat`: the range's minimum before the default and its
-// maximum after the display format; the handling before the check; the
-// method's access before its class.
+// set their attributes. `RangeAroundFormat`, the template's: the range's
+// minimum before the default and its maximum after the display format; the
+// handling before the check as post-edit action; the method's access before
+// its class. `FormatThenRange`: the hysteresis's display format right after
+// its default, then the range's minimum and maximum; the check before the
+// handling; the method's class before its access.
 enum class AlarmSettingsOrder { FormatThenRange, RangeAroundFormat };
 
 // A help of the block's own for the variable of a role: another text, or
@@ -179,7 +179,7 @@ struct AnalogInput {
     bool channelOnPages = false;
     HysteresisRange hysteresisRange = HysteresisRange::ZeroToFifty;
     CheckItemIds checkItemIds = CheckItemIds::HysteresisAndUnit;
-    AlarmSettingsOrder alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange;
+    AlarmSettingsOrder alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat;
     // The fixed number of a block object that the block builds itself (type
     // function block, kind 0, no host read); 0 where the block object lies
     // among the device-wide objects, which number it.

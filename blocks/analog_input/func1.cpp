@@ -2,8 +2,9 @@
 // identifiers, texts and constants of instance func1. It builds its own
 // block object, whose number is 1 whatever the ident-number selection, sets
 // the offline access first on every menu, shows the channel on its
-// parameter tab and input group, and takes its hysteresis default from the
-// output range.
+// parameter tab and input group, takes its hysteresis default from the
+// output range, and gives its limits the check before the handling and its
+// check method the class before the access.
 #include "blocks/analog_input/describe.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
@@ -184,6 +185,7 @@ constexpr AnalogInput kFunc1 = {
     .channelOnPages = true,
     .hysteresisRange = HysteresisRange::NoneSpanHundredth,
     .checkItemIds = CheckItemIds::HysteresisOnly,
+    .alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange,
     .blockNumber = 1,
 };
 

@@ -1,7 +1,10 @@
 // The mass-flow block: the analog-input block template with the identifiers,
 // texts and constants of instance func5. It builds its own block object,
-// whose number is 1 whatever the ident-number selection, and its alarm
-// window and pages set the online access after their items.
+// whose number is 1 whatever the ident-number selection; its alarm window
+// and pages set the online access after their items; its hysteresis puts
+// the display format right after the default and then the whole range, its
+// limits the check before the handling, and its check method the class
+// before the access.
 #include "blocks/analog_input/describe.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/analog_input/subsystems.h"
@@ -165,6 +168,7 @@ constexpr AnalogInput kFunc5 = {
     .outLowerDefault = build::integer(0),
     .outputUnits = {.defaultCode = 1324, .maxIndex = 0},
     .alarmPagesAccess = MenuAccess::OnlineAfterItems,
+    .alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange,
     .blockNumber = 1,
 };
 

@@ -55,10 +55,13 @@ constexpr const char* kInvalidHysteresis =
 // The named values the check hands its runtime. The runtime takes the
 // collection over and may keep it after the body has returned, so the list
 // of the two item identifiers that "var_id" points at lives in the
-// collection itself, not among the body's locals.
+// collection itself, not among the body's locals. The entries are the
+// library's long, so that the variant is built from a pointer to long (a
+// pointer to another integer type would pick the variant's bool constructor
+// where the library's long is not an int).
 class NamedValues : public CVBCollection {
 public:
-    int32_t varId[2] = {};
+    DDLong varId[2] = {};
 };
 
 // One hundredth of the output span, from the host's current output range

@@ -1,63 +1,17 @@
-// The totalizers of the device, and how the template finds an instance's
-// objects. Adding a totalizer is adding its descriptor here and to the list.
+// The list of the totalizers, the totalizer and role of an object, the
+// block objects, and the registration of every totalizer's builders. Adding
+// a totalizer is adding its descriptor (totalizer.h) and listing it here.
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {
 
-const Totalizer kTotalizer1 = {
-    .token = "func2",
-    .firstOfPages = oid::func2,
-    .firstOfParameters = oid::func2_TOT_blk_reserve,
-    .firstOfLateParameters = oid::func2_TOT_channel,
-    .refresh = oid::CR_1940_Tot2,
-    // Built with the device-wide objects: block 4 in the profile-specific
-    // ident-number selection, 7 in the manufacturer-specific one.
-    .block = {oid::function_block_2, {7, 4}, false},
-    .blockLabel = "Totalizer 1  |de|Summenzähler 1"_t,
-    .valueLabel = "Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert"_t,
-    .ton = 34048,
-    .channelCopy = oid::func2_TOT_channel_new,
-    .copyChannel = oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
-    .saveAndRestoreUnits = oid::method_save_and_restore_tot1_units,
-    .alarmOverview = oid::Page_alarm_overview_func2,
-    .bookkeeping = {oid::local_func2_TOT_channel_new, oid::local_tot1_unit_massflow, oid::local_tot1_unit_volflow,
-                    oid::local_tot1_unit_ref_volflow},
-};
-
 namespace {
 
-constexpr const Totalizer* kTotalizers[] = {&kTotalizer1};
+constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
 
 }  // namespace
 
 std::span<const Totalizer* const> totalizers() { return kTotalizers; }
-
-int32_t Totalizer::twin(int32_t role) const {
-    for (const RoleRange& range : kRoleRanges)
-        if (role >= range.first && role <= range.last) return this->*range.instanceFirst + (role - range.first);
-    switch (role) {
-        case oid::CR_1940_Tot2:
-            if (refresh) return refresh;
-            break;
-        case oid::function_block_2: return block.id;
-        case oid::func2_TOT_channel_new: return channelCopy;
-        case oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new: return copyChannel;
-        case oid::method_save_and_restore_tot1_units: return saveAndRestoreUnits;
-        case oid::Page_alarm_overview_func2: return alarmOverview;
-        default: break;
-    }
-    throw HostCannotAnswer{};  // the template names no other object of an instance
-}
-
-int32_t Totalizer::role(int32_t id) const {
-    for (const RoleRange& range : kRoleRanges) {
-        int32_t first = this->*range.instanceFirst;
-        if (id >= first && id <= first + (range.last - range.first)) return range.first + (id - first);
-    }
-    if (refresh && id == refresh) return oid::CR_1940_Tot2;
-    if (block.built && id == block.id) return oid::function_block_2;
-    return 0;
-}
 
 const Totalizer& totalizerOf(int32_t id) {
     for (const Totalizer* t : kTotalizers)

@@ -255,30 +255,15 @@ constexpr build::FixedVariable kLimits[] = {
 
 // --- The channel -----------------------------------------------------------------------
 
-constexpr Enumerator kOff = {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"_t};
-constexpr Enumerator kMassFlow = {277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
-constexpr Enumerator kVolumeFlow = {273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  "
-                                         "|it|Portata volumetrica"_t};
-
 // Mass flow is offered unless the model variant reads 1, which neither
 // variant (4, 8) is.
 CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label("Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal");
-    v.help("The number of the channel that is connected to this function   block. It defines the associated "
-           "transducer block.  "
-           "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
-           "Transducer Block.  "
-           "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
-           "correspondant.  "
-           "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il "
-           "blocco trasduttore.  "
-           "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
-           "transductor correspondiente. "_t);
-    v.classes({14}).enumerated(2, 0).defaultValue(integer(273)).enumerator(kOff);
-    if (v.holds(conditions::ne(oid::phys_measid, 1))) v.enumerator(kMassFlow);
-    v.enumerator(kVolumeFlow);
+    v.label(kChannelLabel).help(kChannelHelp);
+    v.classes({14}).enumerated(2, 0).defaultValue(integer(273)).enumerator(kChannelOff);
+    if (v.holds(conditions::ne(oid::phys_measid, 1))) v.enumerator(kChannelMassFlow);
+    v.enumerator(kChannelVolumeFlow);
     v.postEditActions({f.twin(oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),
                        f.twin(oid::method_save_and_restore_tot1_units)});
     v.readWrite();

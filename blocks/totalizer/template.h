@@ -1,6 +1,6 @@
-// What the parts of the totalizer template share: the roles' ranges, the
-// list of totalizers, the object a builder fills with its totalizer and
-// role, and each part's describe function.
+// What the parts of the totalizer template share: the list of totalizers,
+// the object a builder fills with its totalizer and role, and each part's
+// describe function.
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
@@ -10,18 +10,6 @@
 #include <span>
 
 namespace totalizer {
-
-// The three ranges of roles that every instance repeats in order.
-struct RoleRange {
-    int32_t first;
-    int32_t last;
-    int32_t Totalizer::*instanceFirst;
-};
-inline constexpr RoleRange kRoleRanges[] = {
-    {oid::func2, oid::Tab_s_func2_tot_limits, &Totalizer::firstOfPages},
-    {oid::func2_TOT_blk_reserve, oid::read_func2_TOT_lo_lo_alm, &Totalizer::firstOfParameters},
-    {oid::func2_TOT_channel, oid::func2_TOT_alarm_hys, &Totalizer::firstOfLateParameters},
-};
 
 // The classes of a block parameter, and of one that the device changes by itself.
 inline constexpr int32_t kBlockParameter[] = {14};

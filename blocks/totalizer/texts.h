@@ -1,6 +1,8 @@
 // Texts that several objects of the totalizer template show: the names of
 // the four limits as the alarm summary and the alarm states give them, and
-// the labels of the limits, which their alarm pages repeat.
+// the labels of the limits, which their alarm pages repeat; the channel's
+// texts and the channel codes' names, which the channel selectors of the
+// device-wide procedures repeat.
 #pragma once
 
 #include "blocks/totalizer/template.h"
@@ -43,5 +45,24 @@ inline constexpr const char* kOutputValue =
 // The set switch's values 1 and 2, which the two methods also carry as labels.
 inline constexpr const char* kReset = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"_t;
 inline constexpr const char* kPreset = "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar";
+
+// The channel: label, help (ending in a blank), and the channels by code.
+inline constexpr const char* kChannelLabel = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal";
+inline constexpr const char* kChannelHelp =
+    "The number of the channel that is connected to this function   block. It defines the associated "
+    "transducer block.  "
+    "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
+    "Transducer Block.  "
+    "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
+    "correspondant.  "
+    "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il "
+    "blocco trasduttore.  "
+    "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
+    "transductor correspondiente. "_t;
+inline constexpr build::Enumerator kChannelOff = {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"_t};
+inline constexpr build::Enumerator kChannelMassFlow = {
+    277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
+inline constexpr build::Enumerator kChannelVolumeFlow = {
+    273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t};
 
 }  // namespace totalizer

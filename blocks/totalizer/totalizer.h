@@ -15,6 +15,8 @@
 #pragma once
 
 #include "frame/description.h"
+#include "frame/text.h"
+#include "registry/object_ids.h"
 
 #include <cstdint>
 
@@ -93,13 +95,117 @@ struct Totalizer {
 
     // The instance's object of `role` (an identifier of Totalizer 1's
     // objects, or of a device-wide object that Totalizer 1 names).
-    int32_t twin(int32_t role) const;
+    constexpr int32_t twin(int32_t role) const;
     // The role of the instance's object `id`, 0 where `id` is none of its own.
-    int32_t role(int32_t id) const;
+    constexpr int32_t role(int32_t id) const;
 };
 
-// The totalizers of the device, Totalizer 1 first.
-extern const Totalizer kTotalizer1;
+// The three ranges of roles that every instance repeats in order.
+struct RoleRange {
+    int32_t first;
+    int32_t last;
+    int32_t Totalizer::*instanceFirst;
+};
+inline constexpr RoleRange kRoleRanges[] = {
+    {oid::func2, oid::Tab_s_func2_tot_limits, &Totalizer::firstOfPages},
+    {oid::func2_TOT_blk_reserve, oid::read_func2_TOT_lo_lo_alm, &Totalizer::firstOfParameters},
+    {oid::func2_TOT_channel, oid::func2_TOT_alarm_hys, &Totalizer::firstOfLateParameters},
+};
+
+constexpr int32_t Totalizer::twin(int32_t role) const {
+    for (const RoleRange& range : kRoleRanges)
+        if (role >= range.first && role <= range.last) return this->*range.instanceFirst + (role - range.first);
+    switch (role) {
+        case oid::CR_1940_Tot2:
+            if (refresh) return refresh;
+            break;
+        case oid::function_block_2: return block.id;
+        case oid::func2_TOT_channel_new: return channelCopy;
+        case oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new: return copyChannel;
+        case oid::method_save_and_restore_tot1_units: return saveAndRestoreUnits;
+        case oid::Page_alarm_overview_func2: return alarmOverview;
+        default: break;
+    }
+    throw HostCannotAnswer{};  // the template names no other object of an instance
+}
+
+constexpr int32_t Totalizer::role(int32_t id) const {
+    for (const RoleRange& range : kRoleRanges) {
+        const int32_t first = this->*range.instanceFirst;
+        if (id >= first && id <= first + (range.last - range.first)) return range.first + (id - first);
+    }
+    if (refresh && id == refresh) return oid::CR_1940_Tot2;
+    if (block.built && id == block.id) return oid::function_block_2;
+    return 0;
+}
+
+// --- The totalizers of the device ------------------------------------------------------
+
+// Totalizer 1 (`func2`), the template's.
+inline constexpr Totalizer kTotalizer1 = {
+    .token = "func2",
+    .firstOfPages = oid::func2,
+    .firstOfParameters = oid::func2_TOT_blk_reserve,
+    .firstOfLateParameters = oid::func2_TOT_channel,
+    .refresh = oid::CR_1940_Tot2,
+    // Built with the device-wide objects: block 4 in the profile-specific
+    // ident-number selection, 7 in the manufacturer-specific one.
+    .block = {oid::function_block_2, {7, 4}, false},
+    .blockLabel = "Totalizer 1  |de|Summenzähler 1"_t,
+    .valueLabel = "Totalizer 1 Output Value|de|Summenzähler 1 Ausgangswert"_t,
+    .ton = 34048,
+    .channelCopy = oid::func2_TOT_channel_new,
+    .copyChannel = oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
+    .saveAndRestoreUnits = oid::method_save_and_restore_tot1_units,
+    .alarmOverview = oid::Page_alarm_overview_func2,
+    .bookkeeping = {oid::local_func2_TOT_channel_new, oid::local_tot1_unit_massflow, oid::local_tot1_unit_volflow,
+                    oid::local_tot1_unit_ref_volflow},
+};
+
+// Totalizer 2 (`func3`). Its block object lies in its own range, between
+// the pages and the parameters, with a fixed number. Its menus put the
+// offline access first and the online access after their items, and its
+// methods their label first. No refresh relation: a change of the channel
+// copy does not have the host read the unit again.
+inline constexpr Totalizer kTotalizer2 = {
+    .token = "func3",
+    .firstOfPages = oid::func3,
+    .firstOfParameters = oid::func3_TOT_blk_reserve,
+    .firstOfLateParameters = oid::func3_TOT_channel,
+    .refresh = 0,
+    .block = {oid::function_block_3, {8}, true},
+    .blockLabel = "Totalizer 2  |de|Summenzähler 2"_t,
+    .valueLabel = "Totalizer 2 Output Value|de|Summenzähler 2 Ausgangswert"_t,
+    .ton = 1095,
+    .channelCopy = oid::func3_TOT_channel_new,
+    .copyChannel = oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
+    .saveAndRestoreUnits = oid::method_save_and_restore_tot2_units,
+    .alarmOverview = oid::Page_alarm_overview_func3,
+    .bookkeeping = {oid::local_func3_TOT_channel_new, oid::local_tot2_unit_massflow, oid::local_tot2_unit_volflow,
+                    oid::local_tot2_unit_ref_volflow},
+    .menuAccess = MenuAccess::OfflineFirstOnlineLast,
+    .methodLabel = MethodLabel::First,
+};
+
+// Totalizer 3 (`func4`): as Totalizer 2 but for its builders' call orders,
+// which are Totalizer 1's.
+inline constexpr Totalizer kTotalizer3 = {
+    .token = "func4",
+    .firstOfPages = oid::func4,
+    .firstOfParameters = oid::func4_TOT_blk_reserve,
+    .firstOfLateParameters = oid::func4_TOT_channel,
+    .refresh = 0,
+    .block = {oid::function_block_4, {9}, true},
+    .blockLabel = "Totalizer 3  |de|Summenzähler 3"_t,
+    .valueLabel = "Totalizer 3 Output Value|de|Summenzähler 3 Ausgangswert"_t,
+    .ton = 1095,
+    .channelCopy = oid::func4_TOT_channel_new,
+    .copyChannel = oid::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
+    .saveAndRestoreUnits = oid::method_save_and_restore_tot3_units,
+    .alarmOverview = oid::Page_alarm_overview_func4,
+    .bookkeeping = {oid::local_func4_TOT_channel_new, oid::local_tot3_unit_massflow, oid::local_tot3_unit_volflow,
+                    oid::local_tot3_unit_ref_volflow},
+};
 
 // The totalizer whose own object `id` is (HostCannotAnswer for none: the
 // builder table sends only the totalizers' objects).

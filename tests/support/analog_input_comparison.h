@@ -19,18 +19,15 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/block_comparison.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -54,25 +51,6 @@ inline std::vector<int32_t> idsByRole(const analog_input::AnalogInput& block) {
     return ids;
 }
 
-// What one object of the instance does that its template counterpart does
-// not (`instanceOnly`), and the other way round, after the mapping: lines
-// of calls and requests, each list in the order they came.
-struct Difference {
-    std::string object;  // the template's object name
-    std::vector<std::string> templateOnly, instanceOnly;
-};
-
-// One difference a block's description gives: the template's object, and
-// a fragment that stands in a line only the instance has (empty: the
-// instance only lacks something the template has).
-struct ExpectedDifference {
-    int32_t templateObject;
-    const char* instanceFragment;
-};
-
-// A text of the instance and the template's text it stands for.
-using TextPair = std::pair<const char*, const char*>;
-
 // One case of a block's hysteresis check: the limits and the hysteresis the
 // runtime answers, and the hysteresis put (none where it is kept).
 struct CheckCase {
@@ -81,77 +59,30 @@ struct CheckCase {
     std::optional<float> put;
 };
 
-class AnalogInputComparison : public ModuleTest {
+class AnalogInputComparison : public BlockComparison {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) const { return module->definition(id).nameBytes(); }
-
     // The objects of `instance` whose fills or check runs differ from those
     // of `templateBlock`, by the template's object name. `texts` are the
     // instance's texts exchanged for the template's before comparing.
-    std::map<std::string, Difference> differences(const analog_input::AnalogInput& templateBlock,
-                                                  const analog_input::AnalogInput& instance,
-                                                  const std::vector<TextPair>& texts = {}) {
+    Differences differences(const analog_input::AnalogInput& templateBlock, const analog_input::AnalogInput& instance,
+                            const std::vector<TextPair>& texts = {}) {
         const std::vector<int32_t> templateIds = idsByRole(templateBlock), instanceIds = idsByRole(instance);
-        names_.clear();
+        std::vector<ObjectPair> pairs;
         for (std::size_t i = 0; i < templateIds.size(); ++i)
-            if (templateIds[i] && instanceIds[i]) names_[nameOf(instanceIds[i])] = nameOf(templateIds[i]);
-        texts_.clear();
-        for (const auto& [own, templates] : texts) texts_.emplace_back(ddlib::quote(own), ddlib::quote(templates));
+            if (templateIds[i] && instanceIds[i]) pairs.emplace_back(templateIds[i], instanceIds[i]);
+        pairUp(pairs, texts);
 
-        std::map<std::string, Difference> found;
-        auto compare = [&](int32_t templateId, const std::vector<std::string>& ofTemplate,
-                           const std::vector<std::string>& ofInstance) {
-            Difference d = diff(ofTemplate, ofInstance);
-            if (d.templateOnly.empty() && d.instanceOnly.empty()) return;
-            Difference& into = found[nameOf(templateId)];
-            into.object = nameOf(templateId);
-            into.templateOnly.insert(into.templateOnly.end(), d.templateOnly.begin(), d.templateOnly.end());
-            into.instanceOnly.insert(into.instanceOnly.end(), d.instanceOnly.begin(), d.instanceOnly.end());
-        };
-        for (std::size_t i = 0; i < templateIds.size(); ++i) {
-            const int32_t t = templateIds[i], own = instanceIds[i];
-            if (!t || !own || t == templateBlock.outside.alarmOverview) continue;
+        Differences found;
+        for (const auto& [t, own] : pairs) {
+            if (t == templateBlock.outside.alarmOverview) continue;
             // The block object is the block's only where one of the two builds its own.
             if (t == templateBlock.outside.blockObject && !templateBlock.blockNumber && !instance.blockNumber)
                 continue;
-            for (int value : {0, 16}) {
-                host->setFallbackValue(CDDCommonVariant(value));
-                compare(t, fillOf(t), mapped(fillOf(own)));
-            }
-            host->setFallbackValue(CDDCommonVariant(0));
+            compareFills(found, t, own, {0, 16});
         }
         for (const CheckRun& run : kCheckRuns)
-            compare(templateBlock.checkMethod, checkOf(templateBlock, run), mapped(checkOf(instance, run)));
+            compare(found, templateBlock.checkMethod, checkOf(templateBlock, run), checkOf(instance, run));
         return found;
-    }
-
-    // Expects `found` to hold exactly the `expected` objects, each with a
-    // line of the instance's own that holds its fragment.
-    void expectOnly(const std::map<std::string, Difference>& found, std::initializer_list<ExpectedDifference> expected) {
-        std::map<std::string, const char*> wanted;
-        for (const ExpectedDifference& e : expected) wanted[nameOf(e.templateObject)] = e.instanceFragment;
-        for (const auto& [object, d] : found) {
-            SCOPED_TRACE(object);
-            auto it = wanted.find(object);
-            if (it == wanted.end()) {
-                ADD_FAILURE() << "an unlisted difference\n" << show(d);
-                continue;
-            }
-            const std::string fragment = it->second;
-            const bool shown = fragment.empty() ? d.instanceOnly.empty()
-                                                : std::any_of(d.instanceOnly.begin(), d.instanceOnly.end(),
-                                                              [&](const std::string& line) {
-                                                                  return line.find(fragment) != std::string::npos;
-                                                              });
-            EXPECT_TRUE(shown) << "expected \"" << fragment << "\"\n" << show(d);
-        }
-        for (const auto& [object, fragment] : wanted)
-            EXPECT_TRUE(found.count(object)) << object << " was expected to differ (" << fragment << ")";
     }
 
     // One run of the block's check with the runtime answering these limits
@@ -218,14 +149,6 @@ private:
     // A valid hysteresis, and one that is replaced.
     static constexpr CheckRun kCheckRuns[] = {{100.0f, 0.0f, 5.0f}, {60.0f, 0.0f, 60.0f}};
 
-    // The library calls of one fill, then the host requests it made.
-    std::vector<std::string> fillOf(int32_t id) {
-        const std::size_t before = host->requests().size();
-        std::vector<std::string> lines = callsOf(id);
-        for (std::size_t i = before; i < host->requests().size(); ++i) lines.push_back("host " + host->requests()[i]);
-        return lines;
-    }
-
     // The runtime calls of one run of the block's check, then the named values.
     std::vector<std::string> checkOf(const analog_input::AnalogInput& block, const CheckRun& run) {
         const std::size_t named = host->namedValues().size();
@@ -234,66 +157,6 @@ private:
             for (const auto& [name, value] : host->namedValues()[i]) lines.push_back("named " + name + " = " + value);
         return lines;
     }
-
-    // Every object name of the instance replaced by the template's, and the
-    // instance's known texts by the template's.
-    std::vector<std::string> mapped(std::vector<std::string> lines) const {
-        for (std::string& line : lines) {
-            for (const auto& [own, templates] : texts_)
-                for (std::size_t at = line.find(own); at != std::string::npos; at = line.find(own, at + templates.size()))
-                    line.replace(at, own.size(), templates);
-            std::string out;
-            for (std::size_t i = 0; i < line.size();) {
-                const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-                if (!word(line[i])) {
-                    out += line[i++];
-                    continue;
-                }
-                std::size_t end = i;
-                while (end < line.size() && word(line[end])) ++end;
-                const std::string token = line.substr(i, end - i);
-                auto name = names_.find(token);
-                out += name == names_.end() ? token : name->second;
-                i = end;
-            }
-            line = out;
-        }
-        return lines;
-    }
-
-    // The lines of each side that the other lacks, as multisets, in order.
-    static Difference diff(const std::vector<std::string>& ofTemplate, const std::vector<std::string>& ofInstance) {
-        Difference d;
-        if (ofTemplate == ofInstance) return d;
-        std::map<std::string, int> count;
-        for (const std::string& line : ofInstance) ++count[line];
-        for (const std::string& line : ofTemplate)
-            if (count[line]-- <= 0) d.templateOnly.push_back(line);
-        count.clear();
-        for (const std::string& line : ofTemplate) ++count[line];
-        for (const std::string& line : ofInstance)
-            if (count[line]-- <= 0) d.instanceOnly.push_back(line);
-        // The same lines in another order.
-        if (d.templateOnly.empty() && d.instanceOnly.empty()) {
-            for (std::size_t i = 0; i < ofTemplate.size(); ++i)
-                if (ofTemplate[i] != ofInstance[i]) {
-                    d.templateOnly.push_back("order at " + std::to_string(i) + ": " + ofTemplate[i]);
-                    d.instanceOnly.push_back("order at " + std::to_string(i) + ": " + ofInstance[i]);
-                    break;
-                }
-        }
-        return d;
-    }
-
-    static std::string show(const Difference& d) {
-        std::ostringstream out;
-        for (const std::string& line : d.templateOnly) out << "  template: " << line.substr(0, 200) << "\n";
-        for (const std::string& line : d.instanceOnly) out << "  instance: " << line.substr(0, 200) << "\n";
-        return out.str();
-    }
-
-    std::map<std::string, std::string> names_;
-    std::vector<std::pair<std::string, std::string>> texts_;
 };
 
 }  // namespace testsupport

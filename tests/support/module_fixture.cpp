@@ -71,12 +71,13 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
             "delete CDDBitEnumerator"};
 }
 
-Calls dataItem(const std::string& variable, int32_t mask) {
+Calls dataItem(const std::string& variable, int32_t mask, bool toReply) {
     return {"new CDDDataItem()",
             "CDDDataItem.putKind(1)",
             "CDDDataItem.getReference()",
             "CDDReference.putDefinition(" + variable + ")",
             "CDDDataItem.putMask(" + std::to_string(mask) + ")",
+            toReply ? "CDDTransaction.getReply()" : "CDDTransaction.getRequest()",
             "CDDDataItemList.Add(-1,-1)",
             "delete CDDDataItem"};
 }
@@ -150,6 +151,31 @@ std::vector<std::string> ModuleTest::callsOf(int32_t id) {
 int ModuleTest::execute(int32_t id, bool continueOnFailure, int argument) {
     CDDMethod method(module->definition(id));
     return module->executeMethod(1, &method, argument, continueOnFailure);
+}
+
+void MethodTest::SetUp() {
+    ModuleTest::SetUp();
+    build();
+}
+
+std::string MethodTest::nameOf(int32_t id) { return module->definition(id).nameBytes(); }
+
+standin::RuntimeScript& MethodTest::script(std::map<std::string, int> ints) {
+    host->script() = {};
+    host->script().endResult = 42;
+    host->script().ints = std::move(ints);
+    return host->script();
+}
+
+std::vector<std::string> MethodTest::run(int32_t id, bool continueOnFailure) {
+    size_t before = host->runtimeCalls().size();
+    EXPECT_EQ(42, execute(id, continueOnFailure, 3));
+    std::vector<std::string> calls(host->runtimeCalls().begin() + before, host->runtimeCalls().end());
+    EXPECT_EQ("beginMethod(1," + nameOf(id) + ",3)", calls.front());
+    EXPECT_EQ((std::vector<std::string>{"endMethod -> 42", "delete"}),
+              std::vector<std::string>(calls.end() - 2, calls.end()));
+    EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
+    return std::vector<std::string>(calls.begin() + 1, calls.end() - 2);
 }
 
 }  // namespace testsupport

@@ -56,8 +56,10 @@ Calls enumerator(const std::string& variable, int value, const std::string& desc
 // empty method definition (new), added to the type's set, and deleted. The
 // builder deletes each empty definition when it ends ("delete CDDDefinition").
 Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string& description);
-// One data item that carries `variable` with `mask`, added to a list and deleted.
-Calls dataItem(const std::string& variable, int32_t mask);
+// One data item that carries `variable` with `mask`, added to the reply list
+// of a read (`toReply`) or the request list of a write, which the builder asks
+// of the transaction anew for the item, and deleted.
+Calls dataItem(const std::string& variable, int32_t mask, bool toReply);
 // `more` appended to `calls`.
 void append(Calls& calls, const Calls& more);
 
@@ -82,6 +84,21 @@ protected:
     std::map<std::string, int64_t> baseline_;
     std::unique_ptr<standin::StandInHost> host;
     std::unique_ptr<AttributeCalculation> module;
+};
+
+// Methods run on the scripted runtime of a built module.
+class MethodTest : public ModuleTest {
+protected:
+    void SetUp() override;
+
+    // The item name of object `id`.
+    std::string nameOf(int32_t id);
+    // A fresh script with the runtime's integer values; endMethod answers 42.
+    standin::RuntimeScript& script(std::map<std::string, int> ints = {});
+    // The runtime calls of one run with the argument 3, between beginMethod
+    // and endMethod, checking that the run began, ended, returned endMethod's
+    // answer and deleted its runtime.
+    std::vector<std::string> run(int32_t id, bool continueOnFailure = false);
 };
 
 }  // namespace testsupport

@@ -1,0 +1,115 @@
+// The item lists that a page of the offline service matrix shares with its
+// online twin: the same variables and members, in the same order, with the
+// same qualifications. A page's access and its sub-pages are its own.
+#pragma once
+
+#include "menus/page_items.h"
+
+namespace menus {
+
+// The version information: sensor, amplifier and I/O module.
+inline constexpr build::MenuItem kSensorVersionItems[] = {par("std_Service_V6H0"), par("std_Service_V6H1"),
+                                                          par("std_phys_hw_rev_sensor", 1)};
+inline constexpr build::MenuItem kSensorVersionServiceItems[] = {par("std_phys_hw_ident_sensor", 1),
+                                                                 par("std_phys_prod_num_sensor", 1)};
+inline constexpr build::MenuItem kSensorItems[] = {par("std_Service_V6H0", 1), par("std_Service_V6H1", 1)};
+inline constexpr build::MenuItem kSensorServiceItems[] = {
+    par("std_phys_hw_rev_sensor", 1), par("std_phys_hw_ident_sensor", 1), par("std_phys_prod_num_sensor", 1)};
+inline constexpr build::MenuItem kAmplifierHardwareItems[] = {par("std_Service_V7H0", 1),
+                                                              par("std_phys_hw_ident_amp", 1)};
+inline constexpr build::MenuItem kAmplifierSoftwareItems[] = {par("std_phys_sw_ident_amp", 1),
+                                                              par("std_phys_prod_num_amp", 1)};
+inline constexpr build::MenuItem kIoModuleItems[] = {par("std_Service_V8H1", 1), par("std_phys_hw_ident_io", 1),
+                                                     par("std_phys_io_type", 1), par("std_Service_V8H3", 1)};
+inline constexpr build::MenuItem kIoModuleServiceItems[] = {par("std_phys_sw_ident_io", 1),
+                                                            par("std_phys_prod_num_io", 1)};
+inline constexpr build::MenuItem kAmpVersionServiceItems[] = {
+    par("std_Service_V7H0", 1),      par("std_phys_hw_ident_amp", 1), par("std_Service_V7H2", 1),
+    par("std_phys_sw_ident_amp", 1), par("std_phys_prod_num_amp", 1), par("std_phys_io_type", 1),
+    par("std_Service_V8H1", 1),      par("std_phys_hw_ident_io", 1),  par("std_Service_V8H3", 1),
+    par("std_phys_sw_ident_io", 1),  par("std_phys_prod_num_io", 1),
+};
+inline constexpr build::MenuItem kAmpVersionItems[] = {par("std_Service_V7H2", 1), par("std_phys_io_type", 1),
+                                                       par("std_Service_V8H3", 1)};
+
+// The process parameters: low-flow cut-off, empty-pipe detection, pressure
+// correction and the reference parameters of the corrected volume.
+inline constexpr build::MenuItem kProcessConfigurationItems[] = {
+    par("std_DevMat_V3H0"), par("std_DevMat_V3H2"), par("std_DevMat_V3H3"), par("std_DevMat_V3H3_VH_K10_30")};
+inline constexpr build::MenuItem kEmptyPipeItems[] = {
+    par("std_trans1_empty_pipe_detection"), par("std_DevMat_V3H5_VH_K10_30"), par("std_DevMat_V3H6_VH_K10_30"),
+    par("std_trans1_epd_response_time")};
+inline constexpr build::MenuItem kPressureCorrectionItems[] = {par("dummy_pressure_mode"), par("dummy_pressure")};
+inline constexpr build::MenuItem kReferenceParameterItems[] = {
+    oid::trans1_corr_vol_calc_mode, oid::trans1_exp_coeff_lin, oid::trans1_exp_coeff_quad, oid::trans1_ref_temperature,
+    oid::trans1_fix_ref_density};
+
+// The sensor data: flow coefficients, temperature limits and the original
+// density coefficients.
+inline constexpr build::MenuItem kFlowCoefficientItems[] = {
+    oid::trans1_flow_coef_temp_KM, oid::trans1_flow_coef_temp_KM2, oid::trans1_flow_coef_temp_KT,
+    oid::trans1_flow_coef_cal_temp_KD1, oid::trans1_flow_coef_cal_temp_KD2};
+inline constexpr build::MenuItem kAdditionalCoefficientItems[] = {
+    oid::trans1_meas_tube_temp_min, oid::trans1_meas_tube_temp_max, oid::trans1_carrier_temp_min,
+    oid::trans1_carrier_temp_max,   oid::trans1_dens_coef_C0_ori,   oid::trans1_dens_coef_C1_ori,
+    oid::trans1_dens_coef_C2_ori,   oid::trans1_dens_coef_C3_ori,   oid::trans1_dens_coef_C4_ori,
+    oid::trans1_dens_coef_C5_ori,
+};
+
+// The supervision: its configuration, and what service access adds.
+inline constexpr build::MenuItem kSupervisionServiceItems[] = {oid::phys_troubleshooting, par("std_Operating_hours")};
+inline constexpr build::MenuItem kSupervisionConfigurationItems[] = {par("std_Service_V0H3")};
+
+// The system units: those a Korvant 10 shows on one page, and the
+// configuration and additional settings.
+inline constexpr build::MenuItem kSystemUnits[] = {
+    oid::trans1_mass_flow_units,   par("std_DevMat_V1H1"), oid::trans1_density_units,
+    oid::trans1_temperature_units, par("std_DevMat_V1H4"), par("dummy_pressure_unit"),
+};
+inline constexpr build::MenuItem kUnitConfigurationItems[] = {par("std_DevMat_V1H0"), par("std_DevMat_V1H1"),
+                                                              oid::trans1_unit_corr_vol_flow};
+inline constexpr build::MenuItem kAdditionalUnitItems[] = {oid::trans1_density_units, par("trans1_unit_ref_density"),
+                                                           oid::trans1_temperature_units, par("std_DevMat_V1H4"),
+                                                           par("dummy_pressure_unit")};
+
+// The display control: operation, test display, user interface, and the
+// basic settings by model variant.
+inline constexpr build::MenuItem kKorvant10AccessItems[] = {par("std_DevMat_V2H0"), par("std_DevMat_V2H1"),
+                                                            par("std_DevMat_V2H2")};
+inline constexpr build::MenuItem kKorvant30DisplayItems[] = {par("std_Disp_V3H1"), par("std_Disp_contrast")};
+inline constexpr build::MenuItem kDisplayOperationItems[] = {par("std_Disp_V3H0"), oid::local_access_code,
+                                                             oid::local_define_private_code, par("std_DevMat_V2H2")};
+inline constexpr build::MenuItem kDisplayTestItems[] = {par("std_Test_Anzeige")};
+inline constexpr build::MenuItem kUserInterfaceItems[] = {
+    par("std_trans_hmi_assign_line"),
+    par("std_Zuordnung_Zeile2"),
+    par("std_Disp_V4H2"),
+    oid::phys_hmi_100pc_value,
+    oid::phys_hmi_100pc_value_for_massflow,
+    par("std_Disp_V3H1"),
+    par("std_Test_Anzeige"),
+    par("std_Disp_contrast"),
+};
+
+// The display lines, each a row of members by column (assignment, 100 %
+// value, format, display mode); the main line has plain 100 % values.
+inline constexpr build::MenuItem kMainLineItems[] = {par("std_Disp_V4H0"), oid::phys_hmi_100pc_value,
+                                                     oid::phys_hmi_100pc_value_for_massflow, par("std_Disp_V4H2")};
+inline constexpr build::MenuItem kMainLineMultiplexItems[] = {par("std_Disp_V5H0"), oid::phys_hmi_mult_100pc_value,
+                                                              par("std_Disp_V5H2")};
+inline constexpr build::MenuItem kAddLineItems[] = {par("std_Disp_V6H0"), par("std_Disp_V6H1"), par("std_Disp_V6H2"),
+                                                    par("std_Disp_V6H3")};
+inline constexpr build::MenuItem kAddLineMultiplexItems[] = {par("std_Disp_V7H0"), par("std_Disp_V7H1"),
+                                                             par("std_Disp_V7H2"), par("std_Disp_V7H3")};
+inline constexpr build::MenuItem kInfoLineItems[] = {par("std_Disp_V8H0"), par("std_Disp_V8H1"), par("std_Disp_V8H2"),
+                                                     par("std_Disp_V8H3")};
+inline constexpr build::MenuItem kInfoLineMultiplexItems[] = {par("std_Disp_V9H0"), par("std_Disp_V9H1"),
+                                                              par("std_Disp_V9H2"), par("std_Disp_V9H3")};
+
+// The PROFIBUS DP settings and information.
+inline constexpr build::MenuItem kDpConfigurationItems[] = {par("std_DevMat_VAH0"), par("std_DevMat_V7H0"),
+                                                            par("std_DevMat_V6H0")};
+inline constexpr build::MenuItem kDpInformationItems[] = {par("std_DevMat_V7H1"), par("std_DevMat_V7H2"),
+                                                          par("std_DevMat_V7H3"), par("std_DevMat_V7H4")};
+
+}  // namespace menus

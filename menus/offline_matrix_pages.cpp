@@ -1,0 +1,187 @@
+// The pages of the offline service matrix that show values and settings:
+// the main measured values, the output values on PROFIBUS, the system and
+// special units, the operation, locking, user-interface and basic settings
+// of the local display, its three lines (configuration and multiplex of
+// each), the totalizers, the communication and the pages below the
+// PROFIBUS DP tab. A member item shows its variable under the profile
+// parameter's description in place of the variable's own label.
+#include "frame/builders.h"
+#include "menus/page_items.h"
+#include "menus/matrix_items.h"
+#include "menus/subsystems.h"
+
+namespace menus {
+namespace {
+
+using build::accessAfterItems;
+using build::MenuItem;
+using build::qualified;
+
+constexpr const char* kConfigurationLabel = "Configuration  |de|Einstellungen";
+constexpr const char* kOperationLabel = "Operation  |de|Betrieb";
+constexpr const char* kTotalizerValueLabel =
+    "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"_t;
+
+constexpr MenuItem kDensityItems[] = {oid::trans1_density};
+constexpr MenuItem kLockingItems[] = {oid::local_access_code, oid::local_define_private_code,
+                                      oid::trans1_status_access};
+// The communication page: the settings, the operating mode, and the
+// information without the configuration check.
+constexpr MenuItem kCommunicationItems[] = {
+    par("std_DevMat_VAH0"), par("std_DevMat_V7H0"), par("std_DevMat_V6H0"),
+    qualified(oid::phys_ident_number, 1), oid::phys_pa_set_unit_to_bus_offline,
+    par("std_DevMat_V7H1"), par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
+};
+constexpr MenuItem kTotalizer1ValueItems[] = {oid::func2_TOT_total_value};
+constexpr MenuItem kTotalizer2ValueItems[] = {oid::func3_TOT_total_value};
+constexpr MenuItem kTotalizer3ValueItems[] = {oid::func4_TOT_total_value};
+constexpr MenuItem kOperatingModeItems[] = {qualified(oid::phys_ident_number, 1),
+                                            oid::phys_pa_set_unit_to_bus_offline};
+
+// Access 1, after the items unless the row says before the label.
+constexpr build::FixedMenu kPages[] = {
+    {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen, kConfigurationLabel, kUnitConfigurationItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell, "Additional Conf.  |de|Zusatz Einstell",
+     kAdditionalUnitItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_Dichte, "Density  |de|Dichte", kDensityItems},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb, kOperationLabel, kDisplayOperationItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2, kOperationLabel, kDisplayTestItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_EntVerriegelung, "Un-/Locking  |de|Ent/Verriegelung", kLockingItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Anzeige, "User interface  |de|Anzeige", kUserInterfaceItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Konfiguration, kConfigurationLabel, kMainLineItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex, "Multiplex", kMainLineMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration, kConfigurationLabel, kAddLineItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex, "Multiplex", kAddLineMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration, kConfigurationLabel, kInfoLineItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex, "Multiplex", kInfoLineMultiplexItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation, "Communication  |de|Kommunikation", kCommunicationItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen, kConfigurationLabel, kDpConfigurationItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Funktionsbloecke, "Function blocks  |de|Funktionsblöcke"_t,
+     {}, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_value, kTotalizerValueLabel,
+     kTotalizer1ValueItems},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_value, kTotalizerValueLabel,
+     kTotalizer2ValueItems},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3_value, kTotalizerValueLabel,
+     kTotalizer3ValueItems},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus, kOperationLabel, kOperatingModeItems,
+     accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information, "Information", kDpInformationItems,
+     accessAfterItems(1)},
+};
+
+// --- The pages whose items follow the device ------------------------------------
+
+// The main values: the corrected volume flow and the reference density on a
+// Korvant 30 only, each after a reading of its own.
+CDDObject* mainValues(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label("Main values  |de|Hauptwerte").items({oid::trans1_mass_flow_value, oid::trans1_volume_flow_value});
+    if (m.holds(kKorvant30)) m.item(oid::trans1_corr_vol_flow_value);
+    m.item(oid::trans1_density);
+    if (m.holds(kKorvant30)) m.item(oid::trans1_ref_density_value);
+    m.item(oid::trans1_temperature_value);
+    m.access(1);
+    return m.done();
+}
+
+constexpr conditions::Condition kKorvant30Manufacturer = conditions::all(kKorvant30, kManufacturerIdent);
+
+// The outputs of func1 and of totalizer 1; totalizer 3's on a Korvant 30
+// with the manufacturer's ident number (none of totalizer 2).
+CDDObject* profibusOutputs(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.access(1).label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
+    m.items({oid::func1_AI_out_value});
+    m.item(par("std_Tot1_Outvalue"));
+    if (m.holds(kKorvant30Manufacturer)) m.item(par("std_Tot3_Outvalue"));
+    return m.done();
+}
+
+// The text and factor of the arbitrary mass, volume and density units, all
+// shown through one placeholder, on a Korvant 30 only.
+constexpr MenuItem kArbitraryUnits[] = {
+    par("mass5_text_unit_mass"),       par("mass5_factor_unit_mass"),      par("volume1_text_unit_volume"),
+    par("volume1_factor_unit_volume"), par("density4_text_unit_density"), par("density4_factor_unit_density"),
+};
+
+CDDObject* arbitraryUnits(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.access(1).label("Arbitrary Units  |de|Freie Einheit").items();
+    if (m.holds(kKorvant30)) m.append(kArbitraryUnits);
+    return m.done();
+}
+
+// The language; a Korvant 10's code placeholders and access status, a
+// Korvant 30's damping and contrast, each variant read on its own.
+
+CDDObject* basicSettings(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label("Basic config  |de|Grundeinstellungen").items();
+    m.item(par("std_Disp_V3H0"));
+    if (m.holds(kKorvant10)) m.append(kKorvant10AccessItems);
+    if (m.holds(kKorvant30)) m.append(kKorvant30DisplayItems);
+    m.access(1);
+    return m.done();
+}
+
+// A totalizer page: the total, its overflow count and its channel; the unit
+// only while a channel is selected (one reading, after the channel); then
+// the totalizer's set, preset and mode members.
+struct TotalizerPage {
+    int32_t id;
+    const char* label;
+    int32_t total;
+    int32_t overflow;
+    int32_t channel;
+    int32_t unit;
+    const char* setMember;
+    const char* presetMember;
+    const char* modeMember;
+};
+
+constexpr TotalizerPage kTotalizerPages[] = {
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"_t, oid::func2_TOT_total_value,
+     oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot, "std_func2_TOT_set_tot",
+     "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1, "Totalizer 1  |de|Summenzähler 1"_t,
+     oid::func2_TOT_total_value, oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
+     "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2, "Totalizer 2  |de|Summenzähler 2"_t,
+     oid::func3_TOT_total_value, oid::TOT2_overflow, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
+     "std_func3_TOT_set_tot", "std_func3_TOT_preset_tot", "std_func3_TOT_mode_tot"},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3, "Totalizer 3  |de|Summenzähler 3"_t,
+     oid::func4_TOT_total_value, oid::TOT3_overflow, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot,
+     "std_func4_TOT_set_tot", "std_func4_TOT_preset_tot", "std_func4_TOT_mode_tot"},
+};
+
+CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
+    const TotalizerPage& row = build::rowOf(kTotalizerPages, build::idOf(object));
+    const MenuItem members[] = {par(row.setMember), par(row.presetMember), par(row.modeMember)};
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label(row.label).items({row.total, row.overflow, row.channel});
+    if (m.holds(conditions::ne(row.channel, 0))) m.item(row.unit);
+    m.append(members);
+    m.access(1);
+    return m.done();
+}
+
+}  // namespace
+
+void describeOfflineMatrixPages(description::Parts& parts) {
+    parts.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
+    parts.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values, mainValues);
+    parts.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Basic_function_Profibus_dp, profibusOutputs);
+    parts.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_freie_Einheit, arbitraryUnits);
+    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen, basicSettings);
+    parts.family(kTotalizerPages, totalizerPage);
+}
+
+}  // namespace menus

@@ -1,0 +1,210 @@
+// The windows, dialogs, pages and groups that the tool's menu bar opens:
+// display, diagnosis, simulation, totalizer reset, access code,
+// troubleshooting and system reset, with the reset dialogs of the PROFIBUS
+// interface and of the totalizers; a few value groups of the measured-value
+// display, a code-entry menu, a procedure menu, and the two main tables of
+// the offline views, which take the device's product designation as their
+// label. The display, diagnosis and simulation menus list one entry per
+// function block, for the blocks that the model variant and the ident
+// number expose.
+#include "frame/builders.h"
+#include "menus/subsystems.h"
+
+namespace menus {
+namespace {
+
+using build::accessAfterItems;
+using build::accessAfterLabel;
+using build::accessBeforeLabel;
+using build::MenuItem;
+using build::qualified;
+using conditions::all;
+using conditions::eq;
+using conditions::ne;
+
+constexpr const char* kVolumeFlowLabel =
+    "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
+constexpr const char* kOutputDisplayLabel =
+    "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
+constexpr const char* kSimulationLabel = "Device Simulation  |de|Geräte Simulation"_t;
+constexpr const char* kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t;
+constexpr const char* kSystemResetLabel =
+    "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t;
+
+constexpr MenuItem kVolumeFlowItems[] = {oid::trans1_volume_flow_value};
+constexpr MenuItem kMassFlowItems[] = {oid::trans1_mass_flow_value};
+constexpr MenuItem kVolumeFlowBarItems[] = {oid::trans1_volume_flow_value,
+                                            qualified(oid::func1_AI_pv_lower_range_value, 1),
+                                            qualified(oid::func1_AI_pv_upper_range_value, 1)};
+constexpr MenuItem kOutputDisplayItems[] = {oid::trans1_out_value, oid::trans1_out_value_status_limit};
+constexpr MenuItem kOutputGroupItems[] = {oid::SEPARATOR, oid::trans1_out_value_status_limit};
+constexpr MenuItem kSimulationItems[] = {oid::trans1_simulation_measurand, oid::trans1_value_simulation_measurand,
+                                         oid::trans1_simu_fail_safemode};
+constexpr MenuItem kAccessDialogItems[] = {oid::Page_access_code};
+constexpr MenuItem kAccessPageItems[] = {oid::trans1_status_access, oid::Group_access_code};
+constexpr MenuItem kAccessGroupItems[] = {oid::local_access_code, oid::local_define_private_code, oid::SEPARATOR,
+                                          oid::enter_access_code, oid::enter_private_code};
+constexpr MenuItem kDebugCodeItems[] = {oid::trans1_access_code, oid::trans1_define_private_code};
+constexpr MenuItem kProcedureItems[] = {oid::meth_set_unit_to_bus};
+constexpr MenuItem kTroubleshootingItems[] = {oid::phys_troubleshooting};
+constexpr MenuItem kSystemResetDialogItems[] = {oid::Page_system_reset};
+constexpr MenuItem kSystemResetItems[] = {oid::trans1_system_reset, oid::phys_factory_reset};
+constexpr MenuItem kProfibusResetItems[] = {oid::OnlineDialog_phys_ident_number, oid::Page_reset};
+constexpr MenuItem kTotalizer1ResetItems[] = {oid::Page_reset_func2};
+constexpr MenuItem kTotalizer2ResetItems[] = {oid::Page_reset_func3};
+constexpr MenuItem kTotalizer3ResetItems[] = {oid::Page_reset_func4};
+
+constexpr build::FixedMenu kMenus[] = {
+    {oid::Val_volume_flow_display, kVolumeFlowLabel, kVolumeFlowItems},
+    {oid::Val_mass_flow_display, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t, kMassFlowItems},
+    {oid::BarVal_volume_flow_display, kVolumeFlowLabel, kVolumeFlowBarItems},
+    {oid::Page_display_ao, kOutputDisplayLabel, kOutputDisplayItems, accessBeforeLabel(0)},
+    {oid::Group_display_ao, kOutputDisplayLabel, kOutputGroupItems},
+    {oid::OnlineDialog_tv_simulation, kSimulationLabel, kSimulationItems, accessAfterItems(0)},
+    {oid::Page_tv_simulation, kSimulationLabel, kSimulationItems},
+    {oid::OnlineDialog_access_code, kAccessCodeLabel, kAccessDialogItems, accessAfterLabel(1)},
+    {oid::Page_access_code, kAccessCodeLabel, kAccessPageItems},
+    {oid::Group_access_code, kAccessCodeLabel, kAccessGroupItems},
+    {oid::debug_code, "debug codeeingabe", kDebugCodeItems},
+    {oid::Menu_Procedures,
+     "Calibrating procedures  |de|Abgleichprozeduren  |fr|Procédures de calibrage  |it|Procedure di calibratura"_t,
+     kProcedureItems},
+    {oid::OnlineDialog_phys_troubleshooting, "Troubleshooting  |de|Fehlerbehebung", kTroubleshootingItems},
+    {oid::OnlineDialog_system_reset, kSystemResetLabel, kSystemResetDialogItems, accessAfterItems(0)},
+    {oid::Page_system_reset, kSystemResetLabel, kSystemResetItems, accessAfterItems(0)},
+    {oid::OnlineDialog_reset, "PROFIBUS reset  |de|PROFIBUS Reset", kProfibusResetItems, accessBeforeLabel(0)},
+    {oid::OnlineDialog_reset_func2, "Totalizer 1  |de|Summenzähler 1"_t, kTotalizer1ResetItems, accessBeforeLabel(0)},
+    {oid::OnlineDialog_reset_func3, "Totalizer 2  |de|Summenzähler 2"_t, kTotalizer2ResetItems, accessBeforeLabel(0)},
+    {oid::OnlineDialog_reset_func4, "Totalizer 3  |de|Summenzähler 3"_t, kTotalizer3ResetItems, accessBeforeLabel(0)},
+};
+
+// A menu with one entry per function block: what stands before and after
+// the blocks, and the entry of each block in the order func5, func12,
+// func13, func14, func15, func6, func2, func3, func4. A Korvant 30 with the
+// manufacturer's ident number shows all nine, a Korvant 10 with it func5,
+// func12, func14, func6 and func2, the profile's ident number func5, func14,
+// func6 and func2 on any variant; each of the three is an if of its own.
+struct BlockMenu {
+    int32_t id;
+    const char* label;
+    build::MenuAccess access;
+    std::span<const MenuItem> before;
+    int32_t blocks[9];
+    bool korvant10First = false;  // the Korvant 10 tested before the Korvant 30
+    std::span<const MenuItem> after = {};
+};
+
+constexpr MenuItem kDisplayLeading[] = {oid::Page_display_trans1, oid::Page_display_ao};
+constexpr MenuItem kDiagnosisLeading[] = {oid::Page_diagnosis_general, oid::Page_diagnosis_phys_block};
+constexpr MenuItem kSimulationTrailing[] = {oid::OnlineDialog_tv_simulation};
+
+constexpr BlockMenu kBlockMenus[] = {
+    {oid::OnlineWindow_display,
+     "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  |it|Visualizza valori di misura/processo  "
+     "|es|Visualizar valores medidos"_t,
+     accessBeforeLabel(1),
+     kDisplayLeading,
+     {oid::Page_display_func5, oid::Page_display_func12, oid::Page_display_func13, oid::Page_display_func14,
+      oid::Page_display_func15, oid::Page_display_func6, oid::Page_display_func2, oid::Page_display_func3,
+      oid::Page_display_func4}},
+    {oid::OnlineWindow_diagnosis,
+     "Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  |es|Estado del aparato"_t,
+     accessAfterItems(0),
+     kDiagnosisLeading,
+     {oid::Page_diagnosis_func5, oid::Page_diagnosis_func12, oid::Page_diagnosis_func13, oid::Page_diagnosis_func14,
+      oid::Page_diagnosis_func15, oid::Page_diagnosis_func6, oid::Page_diagnosis_func2, oid::Page_diagnosis_func3,
+      oid::Page_diagnosis_func4}},
+    {oid::Menu_S_simulation,
+     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t,
+     accessBeforeLabel(1),
+     {},
+     {oid::OnlineDialog_simulation_func5, oid::OnlineDialog_simulation_func12, oid::OnlineDialog_simulation_func13,
+      oid::OnlineDialog_simulation_func14, oid::OnlineDialog_simulation_func15, oid::OnlineDialog_simulation_func6,
+      oid::OnlineDialog_simulation_func2, oid::OnlineDialog_simulation_func3, oid::OnlineDialog_simulation_func4},
+     true,
+     kSimulationTrailing},
+};
+
+CDDObject* blockMenu(AttributeCalculation& self, int context, CDDObject* object) {
+    const BlockMenu& row = build::rowOf(kBlockMenus, build::idOf(object));
+    const int32_t* b = row.blocks;
+    const MenuItem nine[] = {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]};
+    const MenuItem five[] = {b[0], b[1], b[3], b[5], b[6]};
+    const MenuItem four[] = {b[0], b[3], b[5], b[6]};
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    auto variant = [&](int32_t measid, std::span<const MenuItem> blocks) {
+        if (m.holds(all(eq(oid::phys_measid, measid), ne(oid::phys_ident_number, 0)))) m.append(blocks);
+    };
+    if (row.access.at == build::MenuAccess::At::BeforeLabel) m.access(row.access.code);
+    m.label(row.label).items(row.before);
+    if (row.korvant10First) {
+        variant(4, five);
+        variant(8, nine);
+    } else {
+        variant(8, nine);
+        variant(4, five);
+    }
+    if (m.holds(eq(oid::phys_ident_number, 0))) m.append(four);
+    m.append(row.after);
+    if (row.access.at == build::MenuAccess::At::AfterItems) m.access(row.access.code);
+    return m.done();
+}
+
+constexpr MenuItem kFurtherTotalizerResets[] = {oid::OnlineDialog_reset_func3, oid::OnlineDialog_reset_func4};
+constexpr MenuItem kMassFlowRange[] = {qualified(oid::func5_AI_pv_lower_range_value, 1),
+                                       qualified(oid::func5_AI_pv_upper_range_value, 1)};
+
+// Totalizer 1 always; totalizers 2 and 3 on a Korvant 30 with the
+// manufacturer's ident number only.
+CDDObject* totalizerResets(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
+            "|es|Reset totalizador"_t);
+    m.items({oid::OnlineDialog_reset_func2});
+    if (m.holds(all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0)))) m.append(kFurtherTotalizerResets);
+    m.access(0);
+    return m.done();
+}
+
+// The calculated mass flow; the range of the mass-flow block only for the
+// model variant 2, which neither Korvant is.
+CDDObject* massFlowBar(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.access(1).label("Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  "
+                      "|it|Portata massa calc."_t);
+    m.items({oid::trans1_calc_mass_flow});
+    if (m.holds(eq(oid::phys_measid, 2))) m.append(kMassFlowRange);
+    return m.done();
+}
+
+// A main table: the product designation as its label, and its two views.
+struct MainTable {
+    int32_t id;
+    std::span<const MenuItem> items;
+};
+
+constexpr MenuItem kSpecialistViews[] = {oid::Tab_s_TV_Std_Matrix, oid::Tab_s_PA_Profil};
+constexpr MenuItem kMaintenanceViews[] = {oid::Tab_m_TV_Std_Matrix, oid::Tab_m_PA_Profil};
+constexpr MainTable kMainTables[] = {
+    {oid::Table_Main_Specialist, kSpecialistViews},
+    {oid::Table_Main_Maintenance, kMaintenanceViews},
+};
+
+CDDObject* mainTable(AttributeCalculation& self, int context, CDDObject* object) {
+    const MainTable& row = build::rowOf(kMainTables, build::idOf(object));
+    build::Menu m(self, context, object, NoAnswer::GoesOn);
+    m.access(1).labelOf(oid::phys_device_id).items(row.items);
+    return m.done();
+}
+
+}  // namespace
+
+void describeToolWindows(description::Parts& parts) {
+    parts.family(kMenus, build::fixedMenuOf<kMenus>);
+    parts.family(kBlockMenus, blockMenu);
+    parts.builder(oid::Menu_S_reset_func, totalizerResets);
+    parts.builder(oid::BarVal_mass_flow_display, massFlowBar);
+    parts.family(kMainTables, mainTable);
+}
+
+}  // namespace menus

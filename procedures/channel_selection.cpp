@@ -1,0 +1,90 @@
+// The channel of each totalizer as the user edits it and the transfer passes
+// move it: the channel selector, an image of the block's channel parameter
+// whose actions keep the totalizer's unit in step with the channel, and the
+// diagnostic copy, the same parameter as the device holds it, which the host
+// fills through its own read. All three read and write commands of a
+// totalizer address the block's channel parameter at relative index 12.
+#include "blocks/totalizer/texts.h"
+#include "frame/builders.h"
+#include "procedures/subsystems.h"
+#include "procedures/totalizers.h"
+
+namespace procedures {
+
+namespace {
+
+using build::Enumerator;
+
+// The channel codes that only the diagnostic copy knows: the target and the
+// carrier flows.
+constexpr Enumerator kCorrectedVolumeFlow = {398, "cor. volume flow  |de|Normvolumenfluss"};
+constexpr Enumerator kDeviceChannels[] = {
+    totalizer::kChannelOff,
+    totalizer::kChannelMassFlow,
+    totalizer::kChannelVolumeFlow,
+    kCorrectedVolumeFlow,
+    {1164, "|en|Targ.mass flow|de|Ziel Massefluss|fr|Targ.mass flow|it|Port.mass.target"},
+    {1167, "|en|Targ.vol.flow|de|Ziel Vol. Fluss|fr|Targ.vol.flow|it|Port.vol.target"},
+    {1169, "|en|Cor.targ.v.fl.|de|Ziel N. Vol. Fl.|fr|Cor.targ.v.fl.|it|Por.vol.cor.targ"},
+    {1170, "|en|Carr.mass flow|de|Träger Masse Fl.|fr|Carr.mass flow|it|Port.massa carr"_t},
+    {1172, "|en|Carr.vol.flow|de|Träger Vol Fluss|fr|Carr.vol.flow|it|Port.volum.carr."_t},
+    {1174, "|en|Cor.carr.v.fl|de|Träger N. Vol Fl|fr|Cor.carr.v.fl|it|Por.vol.cor.carr"_t},
+};
+// Off, mass flow and volume flow: the selector's channels on every model.
+constexpr std::span<const Enumerator> kFlowChannels(kDeviceChannels, 3);
+
+constexpr conditions::Condition kKorvant30 = conditions::eq(oid::phys_measid, 8);
+
+// Volume flow unless the user or the device chose another.
+constexpr int32_t kDefaultChannel = 273;
+
+// Corrected volume flow only on the Korvant 30. Before an edit the unit in
+// use is remembered for the old channel, after it the unit follows the new
+// one; after a read the block's own channel parameter overwrites the value.
+CDDObject* selector(AttributeCalculation& self, int context, CDDObject* object) {
+    const TotalizerObjects& t = totalizerObjectsOf(build::idOf(object));
+    build::Variable v(self, context, object);
+    v.label(totalizer::kChannelLabel).help(totalizer::kChannelHelp);
+    v.classes({14}).enumerated(2, 0).defaultValue(build::integer(kDefaultChannel)).enumerators(kFlowChannels);
+    if (v.holds(kKorvant30)) v.enumerator(kCorrectedVolumeFlow);
+    v.readWrite();
+    v.preEditActions({t.save}).postEditActions({t.correctUnit}).postReadActions({t.afterRead});
+    if (t.afterWrite) v.postWriteActions({t.afterWrite});
+    return v.done();
+}
+
+// Read-only, every channel code the device may report, no text of its own.
+CDDObject* diagnosticCopy(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label().readOnly().classes({14});
+    v.enumerated(2, 0).defaultValue(build::integer(kDefaultChannel)).enumerators(kDeviceChannels);
+    return v.done();
+}
+
+// The block's channel parameter.
+constexpr int32_t kChannelIndex = 12;
+
+CDDObject* channelCommand(AttributeCalculation& self, int context, CDDObject* object) {
+    const int32_t id = build::idOf(object);
+    const TotalizerObjects& t = totalizerObjectsOf(id);
+    build::Command c(self, context, object);
+    c.block(t.block).index(kChannelIndex);
+    if (id == t.writeSelector)
+        c.write({{t.selector}});
+    else
+        c.read({{id == t.readSelector ? t.selector : t.diagnosticCopy}});
+    return c.done();
+}
+
+}  // namespace
+
+void describeChannelSelection(description::Parts& parts) {
+    for (const TotalizerObjects& t : kTotalizerObjects) {
+        parts.builder(t.selector, selector);
+        parts.builder(t.diagnosticCopy, diagnosticCopy);
+        for (int32_t command : {t.readSelector, t.writeSelector, t.readDiagnosticCopy})
+            parts.builder(command, channelCommand);
+    }
+}
+
+}  // namespace procedures

@@ -1,0 +1,72 @@
+// Items of the transducer block's settings that lie among the device-wide
+// objects: the mode of the density adjustment with the two values of its
+// second point (set point and the measurement of the second fluid), which the
+// device holds in slot 1 at absolute indexes rather than in the transducer
+// block; the overvoltage time; and the replacement of nominal-diameter codes
+// when the unit of the nominal size is edited.
+#include "frame/builders.h"
+#include "procedures/methods.h"
+#include "procedures/slot_parameters.h"
+#include "procedures/subsystems.h"
+
+namespace procedures {
+namespace {
+
+using build::whole;
+
+constexpr int32_t kBlockParameter[] = {14};
+constexpr build::Enumerator kModes[] = {{0, "Cancel|de|Abbrechen"}, {1, "1-Point|de|1-Punkt"}};
+
+// No handling of its own.
+constexpr build::FixedVariable kMode[] = {
+    {oid::trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, kBlockParameter,
+     ddTypeEnumerated, 1, 1, {}, build::Handling::None, kModes},
+};
+
+constexpr SlotParameter kSecondPoint[] = {
+    {220, whole<oid::trans1_mode_dens_adjust>, oid::read_trans1_mode_dens_adjust, oid::write_trans1_mode_dens_adjust},
+    {221, whole<oid::trans1_density_ref_2_value>, oid::read_trans1_density_ref_2_value,
+     oid::write_trans1_density_ref_2_value},
+    {222, whole<oid::trans1_service_testpoint_2_assign>, oid::read_trans1_service_testpoint_2_assign,
+     oid::write_trans1_service_testpoint_2_assign},
+};
+
+// Milliseconds from 0 to 100; the default is written as an integer.
+CDDObject* overvoltageTime(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Variable v(self, context, object);
+    v.label("Overvolt.time  |de|Übersp.Zeit Feld  |fr|Temps surtension champ  |it|Tempo pulizia"_t);
+    v.help("Overvoltage time").classes({14}).floating(0).defaultValue(build::integer(1));
+    v.minValue(build::real(0.0)).maxValue(build::real(100.0)).constantUnit("ms").readWrite();
+    return v.done();
+}
+
+CDDObject* diameterMethod(AttributeCalculation& self, int context, CDDObject* object) {
+    build::Method m(self, context, object);
+    m.methodClass(14).label("method_Diameter_replace").access(kOffline).validity();
+    return m.done();
+}
+
+constexpr int kInch = 1019;
+
+// Code 33 becomes 32 whatever the unit, 38 becomes 37 in inches; both tests
+// look at the code as it was read first.
+void replaceDiameter(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    const CStrPP diameterName = run.nameOf(oid::trans1_nominal_diameter);
+    const int diameter = runtime.getIntValue(diameterName);
+    if (diameter == 33) runtime.putIntValue(diameterName, 32);
+    const int unit = runtime.getIntValue(run.nameOf(oid::trans1_nominal_size_units));
+    if (unit == kInch && diameter == 38) runtime.putIntValue(diameterName, 37);
+    runtime.saveValues();
+}
+
+}  // namespace
+
+void describeDensityAdjustment(description::Parts& parts) {
+    parts.family(kMode, build::fixedVariableOf<kMode>);
+    parts.commands(kSecondPoint, slotCommandOf<kSecondPoint>);
+    parts.method(oid::method_Diameter_replace, diameterMethod, description::entry<replaceDiameter>);
+    parts.builder(oid::trans1_shot_time, overvoltageTime);
+}
+
+}  // namespace procedures

@@ -1,0 +1,200 @@
+// The unit-to-bus transfer: the analog-input blocks' output scaling takes the
+// transducer's unit of the block's process value and the range of the
+// block's own process-value scaling. The physical block starts it when its
+// parameter `phys_pa_set_unit_to_bus` is written, and the write command
+// always carries the constant 1, never the variable's value. Three ways:
+//
+//   - `meth_set_unit_to_bus` (the procedures menu): after a confirmation,
+//     sets the variable to 1 in the data set; it sends no command;
+//   - online, editing `phys_pa_set_unit_to_bus_online`: the write command,
+//     then the output scaling of the blocks read back from the device;
+//   - offline, editing `phys_pa_set_unit_to_bus_offline`: the units and
+//     ranges copied among the host's values.
+//
+// Mass flow, temperature and density always take part; volume flow,
+// corrected volume flow and reference density only while the ident-number
+// selection is not the profile-specific one (0).
+#include "frame/builders.h"
+#include "procedures/methods.h"
+#include "procedures/subsystems.h"
+
+namespace procedures {
+namespace {
+
+using build::Enumerator;
+
+// --- The physical block's parameter and its two commands ------------------------------------
+
+constexpr int32_t kClasses[] = {14};
+constexpr Enumerator kStates[] = {{0, "0"}, {1, "1"}};
+
+constexpr build::FixedVariable kParameter[] = {
+    {oid::phys_pa_set_unit_to_bus, nullptr, nullptr, kClasses, ddTypeEnumerated, 1, 1, {}, build::Handling::ReadOnly,
+     kStates},
+};
+
+constexpr int32_t kParameterIndex = 40;
+constexpr build::DataItem kOne[] = {build::constantItem(build::integer(1))};
+
+constexpr build::FixedCommand kCommands[] = {
+    {oid::read_phys_pa_set_unit_to_bus, ddOperationRead, build::onBlock(oid::physical_block, kParameterIndex),
+     build::whole<oid::phys_pa_set_unit_to_bus>},
+    {oid::write_phys_pa_set_unit_to_bus, ddOperationWrite, build::onBlock(oid::physical_block, kParameterIndex), kOne},
+};
+
+// --- The two local starters -----------------------------------------------------------------
+
+constexpr const char* kSetUnitToBus = "Set unit to bus  |de|Setze Einheit";
+
+struct Starter {
+    int32_t id;
+    int32_t postEdit;
+};
+
+constexpr Starter kStarters[] = {
+    {oid::phys_pa_set_unit_to_bus_offline, oid::set_unit_to_bus_offline_post_edit},
+    {oid::phys_pa_set_unit_to_bus_online, oid::set_unit_to_bus_online_post_edit},
+};
+
+// One value to choose, 1: the edit is the confirmation.
+CDDObject* starter(AttributeCalculation& self, int context, CDDObject* object) {
+    const Starter& row = build::rowOf(kStarters, build::idOf(object));
+    build::Variable v(self, context, object);
+    v.label(kSetUnitToBus).help(kSetUnitToBus).classes({12});
+    v.enumerated(1, 1).enumerator({1, "confirm|de|Bestätigen"_t}).readWrite().postEditActions({row.postEdit});
+    return v.done();
+}
+
+// --- The three methods ----------------------------------------------------------------------
+
+struct TransferMethod {
+    int32_t id;
+    const char* label;
+    int32_t access;
+};
+
+constexpr TransferMethod kMethods[] = {
+    {oid::meth_set_unit_to_bus, "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus",
+     kOnline},
+    {oid::set_unit_to_bus_offline_post_edit, kSetUnitToBus, kOffline},
+    {oid::set_unit_to_bus_online_post_edit, kSetUnitToBus, kOnline},
+};
+
+CDDObject* transferMethod(AttributeCalculation& self, int context, CDDObject* object) {
+    const TransferMethod& row = build::rowOf(kMethods, build::idOf(object));
+    build::Method m(self, context, object);
+    m.methodClass(14).label(row.label).access(row.access).validity();
+    return m.done();
+}
+
+constexpr const char* kApplyTheUnit = "Apply the unit!  |de|Übernehmen Sie die Einheit, \nindem Sie 'OK' drücken!"_t;
+
+// After the confirmation the data set's parameter is 1; the abort method
+// tells the user when the method is aborted. The local `ret` is never
+// assigned: the runtime receives it at 0.
+void setUnitToBus(MethodRun& run) {
+    MethodRuntime& runtime = run.runtime();
+    const int ret = 0;
+    runtime.addAbortMethod(run.nameOf(oid::meth_abort));
+    run.namedValues({{"ret", ret}});
+    run.displayMessage(kApplyTheUnit);
+    runtime.putIntValue(run.nameOf(oid::phys_pa_set_unit_to_bus), 1);
+    runtime.saveValues();
+}
+
+// The two reads of a block's output scaling: unit and decimal point first,
+// then the range.
+struct OutputScale {
+    int32_t unitRead;
+    int32_t rangeRead;
+};
+
+constexpr OutputScale kMassFlowScale = {oid::read_func5_AI_out_scale_2, oid::read_func5_AI_out_scale};
+// While the ident-number selection is not 0.
+constexpr OutputScale kManufacturerScales[] = {
+    {oid::read_func12_AI_out_scale_2, oid::read_func12_AI_out_scale},
+    {oid::read_func13_AI_out_scale_2, oid::read_func13_AI_out_scale},
+    {oid::read_func15_AI_out_scale_2, oid::read_func15_AI_out_scale},
+};
+constexpr OutputScale kLastScales[] = {
+    {oid::read_func14_AI_out_scale_2, oid::read_func14_AI_out_scale},
+    {oid::read_func6_AI_out_scale_2, oid::read_func6_AI_out_scale},
+};
+
+void readScale(MethodRun& run, const OutputScale& scale) {
+    run.readCommand(scale.unitRead);
+    run.readCommand(scale.rangeRead);
+}
+
+// The device transfers; the blocks' new scaling is read back. Nothing is saved.
+void setUnitToBusOnline(MethodRun& run) {
+    run.writeCommand(oid::write_phys_pa_set_unit_to_bus);
+    readScale(run, kMassFlowScale);
+    if (run.runtime().getIntValue(run.nameOf(oid::phys_ident_number)) != 0)
+        for (const OutputScale& scale : kManufacturerScales) readScale(run, scale);
+    for (const OutputScale& scale : kLastScales) readScale(run, scale);
+}
+
+// One value copied among the host's values: a unit (integer) or a range value
+// (floating point), unchanged.
+struct Copy {
+    int32_t from;
+    int32_t to;
+    bool unit;
+};
+
+// The transducer's unit, then the process-value range as the output range,
+// block by block.
+constexpr Copy kAlwaysCopied[] = {
+    {oid::trans1_mass_flow_units, oid::func5_AI_out_unit, true},
+    {oid::func5_AI_pv_lower_range_value, oid::func5_AI_out_lower_range_value, false},
+    {oid::func5_AI_pv_upper_range_value, oid::func5_AI_out_upper_range_value, false},
+    {oid::trans1_temperature_units, oid::func6_AI_out_unit, true},
+    {oid::func6_AI_pv_lower_range_value, oid::func6_AI_out_lower_range_value, false},
+    {oid::func6_AI_pv_upper_range_value, oid::func6_AI_out_upper_range_value, false},
+    {oid::trans1_density_units, oid::func14_AI_out_unit, true},
+    {oid::func14_AI_pv_lower_range_value, oid::func14_AI_out_lower_range_value, false},
+    {oid::func14_AI_pv_upper_range_value, oid::func14_AI_out_upper_range_value, false},
+};
+// While the ident-number selection is not 0.
+constexpr Copy kManufacturerCopied[] = {
+    {oid::trans1_volume_flow_units, oid::func12_AI_out_unit, true},
+    {oid::func12_AI_pv_lower_range_value, oid::func12_AI_out_lower_range_value, false},
+    {oid::func12_AI_pv_upper_range_value, oid::func12_AI_out_upper_range_value, false},
+    {oid::trans1_unit_corr_vol_flow, oid::func13_AI_out_unit, true},
+    {oid::func13_AI_pv_lower_range_value, oid::func13_AI_out_lower_range_value, false},
+    {oid::func13_AI_pv_upper_range_value, oid::func13_AI_out_upper_range_value, false},
+    {oid::trans1_unit_ref_density, oid::func15_AI_out_unit, true},
+    {oid::func15_AI_pv_lower_range_value, oid::func15_AI_out_lower_range_value, false},
+    {oid::func15_AI_pv_upper_range_value, oid::func15_AI_out_upper_range_value, false},
+};
+
+void copy(MethodRun& run, const Copy& row) {
+    MethodRuntime& runtime = run.runtime();
+    if (row.unit)
+        runtime.putIntValue(run.nameOf(row.to), runtime.getIntValue(run.nameOf(row.from)));
+    else
+        runtime.putFloatValue(run.nameOf(row.to), runtime.getFloatValue(run.nameOf(row.from)));
+}
+
+// Offline: the transfer among the host's values; nothing reaches the device.
+void setUnitToBusOffline(MethodRun& run) {
+    for (const Copy& row : kAlwaysCopied) copy(run, row);
+    if (run.runtime().getIntValue(run.nameOf(oid::phys_ident_number)) != 0)
+        for (const Copy& row : kManufacturerCopied) copy(run, row);
+    run.runtime().saveValues();
+}
+
+}  // namespace
+
+void describeUnitToBus(description::Parts& parts) {
+    using description::entry;
+    parts.method(oid::meth_set_unit_to_bus, transferMethod, entry<setUnitToBus>);
+    parts.family(kParameter, build::fixedVariableOf<kParameter>);
+    parts.family(kCommands, build::fixedCommandOf<kCommands>);
+    parts.method(oid::set_unit_to_bus_offline_post_edit, transferMethod, entry<setUnitToBusOffline>);
+    parts.method(oid::set_unit_to_bus_online_post_edit, transferMethod, entry<setUnitToBusOnline>);
+    parts.family(kStarters, starter);
+}
+
+}  // namespace procedures
