@@ -273,6 +273,8 @@ void StandInStore::completeMembers(CDDCollection& collection) const {
     const std::string& name = collection.getcDefinition()->nameBytes();
     std::vector<CDDMember> members;
     if (const CDDMemberSet* own = collection.getMemberSet()) {
+        // The module's own members, as they are where none is hidden.
+        if (!host_.hidesMembersOf(name)) return;
         members = own->items();
     } else {
         for (const KnownMember& known : host_.knownMembers()) {

@@ -180,6 +180,10 @@ public:
     bool isHidden(const std::string& collection, const std::string& member) const {
         return hiddenMembers_.count({collection, member}) != 0;
     }
+    bool hidesMembersOf(const std::string& collection) const {
+        auto first = hiddenMembers_.lower_bound({collection, std::string()});
+        return first != hiddenMembers_.end() && first->first == collection;
+    }
 
     RuntimeScript& script() { return script_; }
     // Calls made on the runtimes, in order, over all runs. Each is also noted

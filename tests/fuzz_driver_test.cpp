@@ -41,6 +41,7 @@ TEST(FuzzDriver, SeededRandomInputsLeaveNothingBehind) {
         }
         ADD_FAILURE() << "input " << run << ": " << problem << "\n" << hex;
     }
+    testsupport::fuzzTearDown();
 }
 
 }  // namespace

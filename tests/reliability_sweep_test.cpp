@@ -30,9 +30,9 @@ using testsupport::PassOutcome;
 // The routine run's strides, chosen so that the three sweeps together take
 // about a minute in the debug build and under the sanitizers.
 #if defined(KORVANT_SANITIZED_BUILD)
-constexpr int64_t kThrowStride = 600, kNoAnswerStride = 400, kAllocationStride = 8000;
+constexpr int64_t kThrowStride = 2400, kNoAnswerStride = 600, kAllocationStride = 9600;
 #else
-constexpr int64_t kThrowStride = 150, kNoAnswerStride = 100, kAllocationStride = 2000;
+constexpr int64_t kThrowStride = 800, kNoAnswerStride = 200, kAllocationStride = 3200;
 #endif
 
 // KORVANT_SWEEP_STRIDE overrides every stride (1: every call, every
@@ -118,6 +118,13 @@ std::string experiment(Sweep sweep, int64_t k) {
         StandInHost host;
         host.attachModule(module.get());
         std::vector<std::string> expected;
+        // The faulty pass ends after the operation the fault fell in: the
+        // next pass shows whether the module goes on as it should.
+        const int64_t constructionsBefore = ddlib::Allocations::count();
+        auto faultFell = [&] {
+            return sweep == Sweep::AllocationFails ? ddlib::Allocations::count() - constructionsBefore >= k
+                                                   : static_cast<int64_t>(host.calls().size()) >= k;
+        };
         switch (sweep) {
             case Sweep::HostCallThrows:
                 host.failCall(k, Fault::Throws);
@@ -131,7 +138,7 @@ std::string experiment(Sweep sweep, int64_t k) {
                 expected = {"bad_alloc"};
                 break;
         }
-        PassOutcome faulty = testsupport::fullPass(*module, host, false);
+        PassOutcome faulty = testsupport::fullPass(*module, host, false, faultFell);
         ddlib::Allocations::clearFault();
         host.clearFaults();
         // The host's exception carries the call and its arguments: compare

@@ -39,67 +39,105 @@ std::unique_ptr<CDDObject> newObject(int32_t id, const char* name, enumDDObjectK
 
 namespace {
 
-// Runs one operation of the pass; an exception that leaves it is noted and
-// the pass goes on.
-template <class Operation>
-void attempt(PassOutcome& outcome, Operation&& operation) {
-    try {
-        operation();
-    } catch (const standin::HostError& error) {
-        outcome.caught.push_back(std::string("HostError: ") + error.what());
-    } catch (const std::bad_alloc&) {
-        outcome.caught.push_back("bad_alloc");
-    } catch (...) {
-        outcome.caught.push_back("other");
+// Ends a pass early (see fullPass's `stop`).
+struct PassStopped {};
+
+// Runs the operations of one pass: an exception that leaves one is noted and
+// the pass goes on, unless the pass is to stop after it.
+class PassRunner {
+public:
+    PassRunner(PassOutcome& outcome, const std::function<bool()>& stop) : outcome_(outcome), stop_(stop) {}
+    template <class Operation>
+    void operator()(Operation&& operation) {
+        try {
+            operation();
+        } catch (const standin::HostError& error) {
+            outcome_.caught.push_back(std::string("HostError: ") + error.what());
+        } catch (const std::bad_alloc&) {
+            outcome_.caught.push_back("bad_alloc");
+        } catch (...) {
+            outcome_.caught.push_back("other");
+        }
+        if (stop_ && stop_()) throw PassStopped{};
     }
+
+private:
+    PassOutcome& outcome_;
+    const std::function<bool()>& stop_;
+};
+
+using Validity = bool (AttributeCalculationInterface::*)(int, const CDDObject*);
+
+const registry::ObjectRow& firstOf(enumDDObjectKind kind) {
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == kind) return row;
+    return registry::kObjectTable[0];
+}
+
+void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps, PassOutcome& outcome,
+             PassRunner& attempt) {
+    attempt([&] {
+        module.init(&host);
+        module.buildAll();
+    });
+    for (const registry::ObjectRow& row : registry::kObjectTable) {
+        std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
+        attempt([&] {
+            if (calculateByKind(module, kPassContext, object.get()) != object.get())
+                outcome.caught.push_back("another object returned");
+            if (!dumps) return;
+            ddlib::CallLog::Suppress hostsOwnWork;
+            std::string dump;
+            object->describe(dump);
+            outcome.filled.push_back(std::hash<std::string>{}(dump));
+        });
+    }
+    const std::map<enumDDObjectKind, Validity> validities = {
+        {ddKindVariable, &AttributeCalculationInterface::calculateVariableValidity},
+        {ddKindMethod, &AttributeCalculationInterface::calculateMethodValidity},
+        {ddKindMenu, &AttributeCalculationInterface::calculateMenuValidity}};
+    auto ask = [&](Validity validity, const registry::ObjectRow& row) {
+        std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
+        bool valid = false;
+        attempt([&] { valid = (module.*validity)(kPassContext, object.get()); });
+        outcome.validity.push_back(valid);
+    };
+    for (const registry::ObjectRow& row : registry::kObjectTable) {
+        auto validity = validities.find(row.kind);
+        if (validity != validities.end()) ask(validity->second, row);
+    }
+    // The questions a host may ask in error, which the module answers and
+    // writes to the host's log: each validity of an object of another kind.
+    ask(validities.at(ddKindVariable), firstOf(ddKindMethod));
+    ask(validities.at(ddKindMethod), firstOf(ddKindMenu));
+    ask(validities.at(ddKindMenu), firstOf(ddKindVariable));
+    // Every method, and one the description does not have.
+    auto execute = [&](int32_t id, const char* name) {
+        std::unique_ptr<CDDObject> method = newObject(id, name, ddKindMethod);
+        int result = -100;
+        attempt([&] { result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false); });
+        outcome.results.push_back(result);
+    };
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == ddKindMethod) execute(row.id, row.name);
+    execute(0, "no_method");
 }
 
 }  // namespace
 
-PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps) {
+PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps,
+                     const std::function<bool()>& stop) {
     PassOutcome outcome;
     {
         ddlib::CallLog::Suppress hostsOwnWork;
         host.store().clearReceived();
         host.log().clear();
     }
-    attempt(outcome, [&] {
-        module.init(&host);
-        module.buildAll();
-    });
-    for (const registry::ObjectRow& row : registry::kObjectTable) {
-        std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
-        attempt(outcome, [&] {
-            if (calculateByKind(module, kPassContext, object.get()) != object.get())
-                outcome.caught.push_back("another object returned");
-        });
-        if (!dumps) continue;
-        ddlib::CallLog::Suppress hostsOwnWork;
-        std::string dump;
-        object->describe(dump);
-        outcome.filled.push_back(std::hash<std::string>{}(dump));
-    }
-    using Validity = bool (AttributeCalculationInterface::*)(int, const CDDObject*);
-    const std::map<enumDDObjectKind, Validity> validities = {
-        {ddKindVariable, &AttributeCalculationInterface::calculateVariableValidity},
-        {ddKindMethod, &AttributeCalculationInterface::calculateMethodValidity},
-        {ddKindMenu, &AttributeCalculationInterface::calculateMenuValidity}};
-    for (const registry::ObjectRow& row : registry::kObjectTable) {
-        auto validity = validities.find(row.kind);
-        if (validity == validities.end()) continue;
-        std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
-        bool valid = false;
-        attempt(outcome, [&] { valid = (module.*validity->second)(kPassContext, object.get()); });
-        outcome.validity.push_back(valid);
-    }
-    for (const registry::ObjectRow& row : registry::kObjectTable) {
-        if (row.kind != ddKindMethod) continue;
-        std::unique_ptr<CDDObject> method = newObject(row.id, row.name, row.kind);
-        int result = -100;
-        attempt(outcome, [&] {
-            result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false);
-        });
-        outcome.results.push_back(result);
+    PassRunner attempt(outcome, stop);
+    try {
+        runPass(module, host, dumps, outcome, attempt);
+    } catch (const PassStopped&) {
+        outcome.stopped = true;
     }
     return outcome;
 }

@@ -1,6 +1,8 @@
 // A full pass over the module as a host makes it: buildAll, every object of
 // the description filled through the operation of its kind, every validity
-// question asked, every method run. The pass goes on after an operation that
+// question asked, every method run; and the requests a host may make in
+// error (a validity question of an object of another kind, a method the
+// description does not have), which the module writes to the host's log. The pass goes on after an operation that
 // throws, as a host that catches the failure and carries on would, and
 // keeps what each operation answered so that two passes can be compared.
 // The reliability sweep and the fuzz target share it; it needs no test
@@ -11,6 +13,7 @@
 #include "host/stand_in_host.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +42,8 @@ struct PassOutcome {
     // Every exception that reached the pass, in order: "HostError: what",
     // "bad_alloc", or "other".
     std::vector<std::string> caught;
+    // Whether the pass ended early (see fullPass).
+    bool stopped = false;
 
     bool operator==(const PassOutcome& other) const {
         return filled == other.filled && validity == other.validity && results == other.results &&
@@ -47,8 +52,11 @@ struct PassOutcome {
 };
 
 // One full pass on `module`, initialised on `host` (init is part of the pass).
-// Without `dumps` the outcome's `filled` stays empty (a faster pass).
-PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps = true);
+// Without `dumps` the outcome's `filled` stays empty (a faster pass). Where
+// `stop` is given, the pass ends after the first operation after which it
+// answers true.
+PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps = true,
+                     const std::function<bool()>& stop = {});
 
 // A new module: through the built module's export GetAttributeCalculation,
 // as a host loads it, where the platform can load it here; otherwise the

@@ -139,10 +139,16 @@ struct World {
     }
 };
 
+// Made at the first input and kept until fuzzTearDown.
+std::unique_ptr<World>& worldSlot() {
+    static std::unique_ptr<World>* slot = new std::unique_ptr<World>;
+    return *slot;
+}
+
 World& world() {
-    // Made once and kept for the life of the process.
-    static World* made = new World;
-    return *made;
+    std::unique_ptr<World>& slot = worldSlot();
+    if (!slot) slot = std::make_unique<World>();
+    return *slot;
 }
 
 // A float or a double of any sort: extremes, specials, any bit pattern.
@@ -391,6 +397,14 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
         if (!now.count(name)) problem += "live " + name + " " + std::to_string(-count) + "; ";
     if (w.sample() != w.dumps) problem += "the module answers otherwise after the input; ";
     return problem;
+}
+
+void fuzzTearDown() {
+    std::unique_ptr<World>& slot = worldSlot();
+    if (!slot) return;
+    ddlib::CallLog::Suppress hostsOwnWork;
+    slot->host.store().clearReceived();
+    slot.reset();
 }
 
 }  // namespace testsupport

@@ -18,4 +18,8 @@ namespace testsupport {
 // before. Returns what went wrong, empty where nothing did.
 std::string fuzzOne(const uint8_t* data, size_t size);
 
+// Deletes the module and host the inputs ran on (the next input makes them
+// anew).
+void fuzzTearDown();
+
 }  // namespace testsupport
