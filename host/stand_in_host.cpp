@@ -254,7 +254,7 @@ CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* col
         result = new CDDCollection(*collection);
     }
     host_.fillThroughModule(context, result, &AttributeCalculationInterface::calculateCollectionAttributes);
-    completeMembers(*result);
+    hideMembers(*result);
     return result;
 }
 
@@ -268,26 +268,13 @@ const CDDObject* StandInStore::received(int32_t id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-void StandInStore::completeMembers(CDDCollection& collection) const {
+void StandInStore::hideMembers(CDDCollection& collection) const {
     ddlib::CallLog::Suppress quiet;
     const std::string& name = collection.getcDefinition()->nameBytes();
-    std::vector<CDDMember> members;
-    if (const CDDMemberSet* own = collection.getMemberSet()) {
-        // The module's own members, as they are where none is hidden.
-        if (!host_.hidesMembersOf(name)) return;
-        members = own->items();
-    } else {
-        for (const KnownMember& known : host_.knownMembers()) {
-            if (known.collection != name) continue;
-            const CDDObject* item = received(known.item);
-            if (!item) continue;
-            CDDMember& member = members.emplace_back(CStrPP(known.member.c_str()));
-            member.putDefinition(*item->getcDefinition());
-            member.putDescription(CStrPP(known.description.c_str()));
-            member.putHelp(CStrPP(known.help.c_str()));
-        }
-        if (members.empty()) return;
-    }
+    const CDDMemberSet* own = collection.getMemberSet();
+    // The module's own members, as they are where none is hidden.
+    if (!own || !host_.hidesMembersOf(name)) return;
+    const std::vector<CDDMember> members = own->items();
     auto* set = new CDDMemberSet();
     for (const CDDMember& member : members)
         if (!host_.isHidden(name, member.name().bytes())) set->Add(member);
@@ -320,56 +307,7 @@ CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* varia
 
 // --- Host --------------------------------------------------------------------
 
-namespace {
-
-// The function blocks whose blank collection names the states and values of
-// the four limit alarms, each member the block's variable of that name.
-constexpr const char* kAlarmBlocks[] = {"func1_AI",   "func5_AI",   "func6_AI",  "func12_AI", "func13_AI",
-                                        "func14_AI",  "func15_AI",  "func2_TOT", "func3_TOT", "func4_TOT"};
-
-struct AlarmMember {
-    const char* name;
-    const char* description;
-};
-constexpr AlarmMember kAlarmMembers[] = {
-    {"hi_hi_alm_state",
-     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
-     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t},
-    {"hi_hi_alm_value",
-     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
-     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
-    {"hi_alm_state",
-     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
-     "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"_t},
-    {"hi_alm_value",
-     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
-     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
-    {"lo_alm_state",
-     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
-     "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"_t},
-    {"lo_alm_value",
-     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
-     "|it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"_t},
-    {"lo_lo_alm_state",
-     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
-     "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t},
-    {"lo_lo_alm_value",
-     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
-     "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
-};
-
-
-}  // namespace
-
-StandInHost::StandInHost() : store_(*this), log_(*this) {
-    // The alarm members of every function block's blank collection, which
-    // the alarm overview pages show.
-    for (std::string block : kAlarmBlocks) {
-        std::string collection = block.substr(0, block.find('_')) + "_blank";
-        for (const AlarmMember& member : kAlarmMembers)
-            addCollectionMember({collection, member.name, block + "_" + member.name, member.description, ""});
-    }
-}
+StandInHost::StandInHost() : store_(*this), log_(*this) {}
 StandInHost::~StandInHost() = default;
 
 MethodRuntime* StandInHost::createMethodRuntime(int context) {

@@ -39,16 +39,6 @@ struct DependentsRecord {
     std::vector<int32_t> dependents;
 };
 
-// A member of a collection as the host knows it: the collection's and the
-// member's names, the item the member names, its description and help.
-struct KnownMember {
-    std::string collection;
-    std::string member;
-    std::string item;
-    std::string description;
-    std::string help;
-};
-
 // How the scripted runtime answers. Every answer a method body can receive
 // from its runtime is here.
 struct RuntimeScript {
@@ -119,9 +109,8 @@ public:
     const CDDObject* received(int32_t id) const;
 
 private:
-    // Gives a collection the members the host knows for it, where the
-    // module's builder gave it none, and leaves out the hidden ones.
-    void completeMembers(CDDCollection& collection) const;
+    // Leaves the hidden members out of a collection the module has filled.
+    void hideMembers(CDDCollection& collection) const;
 
     StandInHost& host_;
     std::vector<std::unique_ptr<CDDObject>> objects_;
@@ -165,13 +154,6 @@ public:
     void setFallbackValue(const CDDCommonVariant& value) { fallback_ = value; }
     CDDCommonVariant valueOf(const std::string& variable) const;
 
-    // Collection members the host knows for the collections that the module
-    // gives no member set (while their builders do not exist): the store
-    // hands them out with the collection. The host starts out knowing the
-    // alarm members of the blocks' blank collections, which the alarm
-    // overview pages name.
-    void addCollectionMember(const KnownMember& member) { knownMembers_.push_back(member); }
-    const std::vector<KnownMember>& knownMembers() const { return knownMembers_; }
     // Makes the host unable to find a member: the store leaves it out of the
     // collection's member set and answers no object for it.
     void hideCollectionMember(const std::string& collection, const std::string& member) {
@@ -266,7 +248,6 @@ private:
     StandInLog log_;
     AttributeCalculationInterface* module_ = nullptr;
     std::map<std::string, CDDCommonVariant> values_;
-    std::vector<KnownMember> knownMembers_;
     std::set<std::pair<std::string, std::string>> hiddenMembers_;
     CDDCommonVariant fallback_{0};
     RuntimeScript script_;

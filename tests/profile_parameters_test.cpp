@@ -158,7 +158,6 @@ TEST_F(ProfileParametersTest, TheMemberNamesAreAliasesOfTheirOwn) {
 // hands out what the module's builder gives, less the members it is told
 // it cannot find.
 TEST_F(ProfileParametersTest, TheHostBuildsTheCollectionThroughTheModule) {
-    for (const standin::KnownMember& known : host->knownMembers()) EXPECT_NE("profil_par", known.collection);
     LeakGuard guard;
     std::unique_ptr<CDDCollection> collection(
         host->store().getCollection(1, &module->definition(oid::profil_par)));

@@ -133,6 +133,61 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
     EXPECT_TRUE(host->log().messages().empty());
 }
 
+// The host asks again for an object whose controlling values have changed:
+// the fill starts the object's type, action lists, items, members and
+// transactions afresh, so that nothing of the earlier fill stays (no repeated
+// enumerator, no post-edit action of the manual mode, no unit of the earlier
+// channel) and the object is what a first fill under the new values gives.
+TEST_F(TotalizerInstancesTest, FillingAnObjectAgainGivesWhatAFirstFillGives) {
+    // In turn: manual mode with all units off, automatic mode with every
+    // unit, mass flow dropped from the channel, quality 32, the mass units.
+    const int values[] = {16, 0, 1, 32, 277, 16};
+    LeakGuard guard;
+    for (const Totalizer* t : {&kFunc3, &kFunc4}) {
+        for (int32_t id : objectsOf(*t)) {
+            SCOPED_TRACE(nameOf(id));
+            std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
+            for (int value : values) {
+                host->setFallbackValue(CDDCommonVariant(value));
+                ASSERT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
+                std::string again = "{";
+                object->describe(again);
+                EXPECT_EQ(describe(id), again + "}") << "after the host's values turned to " << value;
+            }
+        }
+    }
+    host->setFallbackValue(CDDCommonVariant(0));
+}
+
+// The host has no members of its own for any collection: what it hands out
+// is what the module's builder puts, the blank collections of the
+// totalizers, whose alarm members the alarm overview pages show, included.
+TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt) {
+    LeakGuard guard;
+    int collections = 0;
+    for (int32_t id = 1; id < kTableSize; ++id) {
+        if (!registry::isOfKind(id, ddKindCollection)) continue;
+        ++collections;
+        SCOPED_TRACE(nameOf(id));
+        std::unique_ptr<CDDCollection> handed(host->store().getCollection(1, &module->definition(id)));
+        ASSERT_TRUE(handed && handed->getMemberSet());
+        std::string json = "{";
+        handed->describe(json);
+        EXPECT_EQ(describe(id), json + "}");
+    }
+    EXPECT_EQ(31, collections);
+    for (const Totalizer* t : {&kFunc3, &kFunc4}) {
+        std::unique_ptr<CDDCollection> blank(
+            host->store().getCollection(1, &module->definition(t->twin(oid::func2_blank))));
+        ASSERT_EQ(10u, blank->getMemberSet()->items().size());
+        for (const char* member : {"hi_hi_alm_state", "hi_alm_value", "lo_alm_state", "lo_lo_alm_value"}) {
+            std::unique_ptr<CDDObject> named(host->store().getCollectionMember(1, blank.get(), CStrPP(member)));
+            ASSERT_TRUE(named) << member;
+            EXPECT_EQ(std::string(t->token) + "_TOT_" + member, named->getcDefinition()->nameBytes());
+        }
+    }
+}
+
 // --- Each block against Totalizer 1 -------------------------------------------------------------
 
 TEST_F(TotalizerInstancesTest, TotalizerTwoDiffersFromTheTemplateOnlyWhereItsDescriptionSays) {
