@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -27,12 +28,15 @@ using standin::Fault;
 using standin::StandInHost;
 using testsupport::PassOutcome;
 
-// The routine run's strides, chosen so that the three sweeps together take
-// about a minute in the debug build and under the sanitizers.
+// The routine run's strides, chosen so that each sweep takes about a minute
+// in the debug build and under the sanitizers (ctest runs them side by side).
+// The debug build also fails the first call of every operation.
 #if defined(KORVANT_SANITIZED_BUILD)
-constexpr int64_t kThrowStride = 2400, kNoAnswerStride = 600, kAllocationStride = 9600;
+constexpr int64_t kThrowStride = 1200, kNoAnswerStride = 700, kAllocationStride = 16000;
+constexpr bool kFirstOfEveryOperation = false;
 #else
 constexpr int64_t kThrowStride = 800, kNoAnswerStride = 200, kAllocationStride = 3200;
+constexpr bool kFirstOfEveryOperation = true;
 #endif
 
 // KORVANT_SWEEP_STRIDE overrides every stride (1: every call, every
@@ -190,8 +194,9 @@ void sweep(Sweep kind, const std::vector<int64_t>& ks, const char* what) {
     EXPECT_EQ(0, failed);
 }
 
-// Every stride-th of the calls 1 to n that `fits`, with the first call of
-// every operation among them.
+// Every stride-th of the calls 1 to n that `fits`, and (in the debug build,
+// and wherever every call is asked for) the first call of every operation
+// among them.
 std::vector<int64_t> chooseCalls(int64_t stride, bool (*fits)(const std::string&)) {
     const std::vector<std::string>& calls = cleanPass().calls;
     std::vector<int64_t> candidates;
@@ -201,8 +206,8 @@ std::vector<int64_t> chooseCalls(int64_t stride, bool (*fits)(const std::string&
     std::set<std::string> operations;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const int64_t k = candidates[i];
-        if (i % stride == 0 || operations.insert(calls[k - 1]).second) chosen.insert(k);
-        operations.insert(calls[k - 1]);
+        const bool first = operations.insert(calls[k - 1]).second;
+        if (i % stride == 0 || (first && kFirstOfEveryOperation)) chosen.insert(k);
     }
     return {chosen.begin(), chosen.end()};
 }
@@ -223,6 +228,9 @@ TEST(ReliabilitySweep, ACleanPassIsTheSameEveryTime) {
                                   "readCommand", "hasCommunicationError", "setNamedValues", "endMethod"})
         EXPECT_TRUE(operations.count(operation)) << operation;
     EXPECT_TRUE(clean.outcome.caught.empty());
+    std::cout << "a clean pass: " << clean.calls.size() << " host calls ("
+              << std::count_if(clean.calls.begin(), clean.calls.end(), StandInHost::canGiveNoAnswer)
+              << " answer with an object), " << clean.constructions << " library constructions\n";
 }
 
 TEST(ReliabilitySweep, EveryHostCallThrowsInTurn) {
