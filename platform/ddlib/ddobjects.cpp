@@ -2,6 +2,7 @@
 
 #include "json.h"
 
+#include <memory>
 #include <string>
 
 using ddlib::CallLog;
@@ -9,8 +10,21 @@ using ddlib::quote;
 
 namespace {
 
-void record(const std::string& entry) {
-    if (CallLog::enabled()) CallLog::record(entry);
+// Records a library call; the entry is built only where the log is on.
+#define DD_RECORD(entry)                                \
+    do {                                                \
+        if (CallLog::enabled()) CallLog::record(entry); \
+    } while (0)
+// A call on an object; its arguments' text is built only where the log is on.
+#define DD_LOG_CALL(operation, arguments)                        \
+    do {                                                         \
+        if (CallLog::enabled()) logCall(operation, arguments);   \
+    } while (0)
+
+// A copy of what `part` points to, or null; the copy is new and the caller's.
+template <class T>
+std::unique_ptr<T> copyOf(const T* part) {
+    return std::unique_ptr<T>(part ? new T(*part) : nullptr);
 }
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
@@ -55,13 +69,13 @@ void CDDNamedVariantList::Add(const CDDNamedVariant& item, int32_t, int32_t) {
 
 // ---------------------------------------------------------------------------
 
-CDDDefinition::CDDDefinition() { record("new CDDDefinition()"); }
+CDDDefinition::CDDDefinition() { DD_RECORD("new CDDDefinition()"); }
 
 CDDDefinition::CDDDefinition(Part) { original_.value = false; }
 
 CDDDefinition::CDDDefinition(DDLong id, const CStrPP& name, enumDDObjectKind kind)
     : id_(id), name_(name), kind_(kind) {
-    record("new CDDDefinition(" + std::to_string(id) + "," + quote(name.bytes()) + "," +
+    DD_RECORD("new CDDDefinition(" + std::to_string(id) + "," + quote(name.bytes()) + "," +
            std::to_string(kind) + ")");
 }
 
@@ -76,51 +90,51 @@ CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) {
 }
 
 CDDDefinition::~CDDDefinition() {
-    if (original_) record("delete CDDDefinition");
+    if (original_) DD_RECORD("delete CDDDefinition");
 }
 
 CStrPP CDDDefinition::getName() const { return name_; }
 
 // ---------------------------------------------------------------------------
 
-CDDDefinitionList::CDDDefinitionList() { record("new CDDDefinitionList()"); }
+CDDDefinitionList::CDDDefinitionList() { DD_RECORD("new CDDDefinitionList()"); }
 CDDDefinitionList::CDDDefinitionList(const CDDDefinitionList& other) = default;
 CDDDefinitionList::~CDDDefinitionList() {
-    if (original_) record("delete CDDDefinitionList");
+    if (original_) DD_RECORD("delete CDDDefinitionList");
 }
 void CDDDefinitionList::Add(const CDDDefinition& definition, DDLong before, DDLong after) {
-    record("CDDDefinitionList.Add(" + definition.nameBytes() + "," + std::to_string(before) + "," +
+    DD_RECORD("CDDDefinitionList.Add(" + definition.nameBytes() + "," + std::to_string(before) + "," +
            std::to_string(after) + ")");
     items_.push_back(definition);
 }
 
-CDDDefinitionSet::CDDDefinitionSet() { record("new CDDDefinitionSet()"); }
+CDDDefinitionSet::CDDDefinitionSet() { DD_RECORD("new CDDDefinitionSet()"); }
 CDDDefinitionSet::CDDDefinitionSet(const CDDDefinitionSet& other) = default;
 CDDDefinitionSet::~CDDDefinitionSet() {
-    if (original_) record("delete CDDDefinitionSet");
+    if (original_) DD_RECORD("delete CDDDefinitionSet");
 }
 void CDDDefinitionSet::Insert(const CDDDefinition& definition) {
-    record("CDDDefinitionSet.Insert(" + definition.nameBytes() + ")");
+    DD_RECORD("CDDDefinitionSet.Insert(" + definition.nameBytes() + ")");
     items_.push_back(definition);
 }
 
-CDDVariableDefinitionSet::CDDVariableDefinitionSet() { record("new CDDVariableDefinitionSet()"); }
+CDDVariableDefinitionSet::CDDVariableDefinitionSet() { DD_RECORD("new CDDVariableDefinitionSet()"); }
 CDDVariableDefinitionSet::CDDVariableDefinitionSet(const CDDVariableDefinitionSet& other) = default;
 CDDVariableDefinitionSet::~CDDVariableDefinitionSet() {
-    if (original_) record("delete CDDVariableDefinitionSet");
+    if (original_) DD_RECORD("delete CDDVariableDefinitionSet");
 }
 void CDDVariableDefinitionSet::Insert(const CDDDefinition& definition) {
-    record("CDDVariableDefinitionSet.Insert(" + definition.nameBytes() + ")");
+    DD_RECORD("CDDVariableDefinitionSet.Insert(" + definition.nameBytes() + ")");
     items_.push_back(definition);
 }
 
 CDDTransactionRef::CDDTransactionRef(int transaction, const CDDDefinition& command)
     : transaction_(transaction), command_(command) {
-    record("new CDDTransactionRef(" + std::to_string(transaction) + "," + command.nameBytes() + ")");
+    DD_RECORD("new CDDTransactionRef(" + std::to_string(transaction) + "," + command.nameBytes() + ")");
 }
 CDDTransactionRef::CDDTransactionRef(const CDDTransactionRef& other) = default;
 CDDTransactionRef::~CDDTransactionRef() {
-    if (original_) record("delete CDDTransactionRef");
+    if (original_) DD_RECORD("delete CDDTransactionRef");
 }
 
 // ---------------------------------------------------------------------------
@@ -132,12 +146,12 @@ CDDObject::~CDDObject() = default;
 
 const CDDDefinition* CDDObject::getcDefinition() const { return &definition_; }
 CDDDefinition* CDDObject::getDefinition() {
-    logCall("getDefinition", "");
+    DD_LOG_CALL("getDefinition", "");
     return &definition_;
 }
 
 void CDDObject::putAttributesAvailable(bool available) {
-    logCall("putAttributesAvailable", boolText(available));
+    DD_LOG_CALL("putAttributesAvailable", boolText(available));
     available_ = available;
 }
 
@@ -146,15 +160,15 @@ std::string CDDObject::logName() const {
 }
 
 void CDDObject::logCall(const char* operation, const std::string& arguments) const {
-    if (CallLog::enabled()) CallLog::record(logName() + "." + operation + "(" + arguments + ")");
+    DD_RECORD(logName() + "." + operation + "(" + arguments + ")");
 }
 
 void CDDObject::logNew() const {
-    if (CallLog::enabled()) CallLog::record("new " + logName());
+    DD_RECORD("new " + logName());
 }
 
 void CDDObject::logDelete() const {
-    if (CallLog::enabled()) CallLog::record("delete " + logName());
+    DD_RECORD("delete " + logName());
 }
 
 void CDDObject::describe(std::string& json) const {
@@ -174,7 +188,7 @@ CDDVariableClass::CDDVariableClass(const CDDVariableClass& other) = default;
 CDDVariableClass::~CDDVariableClass() = default;
 
 void CDDVariableClass::putClassInfo(enumDDVariableClassType code, bool on) {
-    record("CDDVariableClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
+    DD_RECORD("CDDVariableClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
     flags_[code] = on;
 }
 
@@ -188,7 +202,7 @@ CDDMethodClass::CDDMethodClass(const CDDMethodClass& other) = default;
 CDDMethodClass::~CDDMethodClass() = default;
 
 void CDDMethodClass::putClassInfo(enumDDMethodClass code, bool on) {
-    record("CDDMethodClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
+    DD_RECORD("CDDMethodClass.putClassInfo(" + std::to_string(code) + "," + boolText(on) + ")");
     flags_[code] = on;
 }
 
@@ -201,15 +215,19 @@ bool CDDMethodClass::getClassInfo(enumDDMethodClass code) const {
 
 CDDVariable::CDDVariable(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 
+// Copies own their parts through raw pointers: each part is copied last, or
+// held until every copy has succeeded, so that a copy that fails part way
+// (bad_alloc) leaves nothing behind.
 CDDVariable::CDDVariable(const CDDVariable& other)
     : CDDObject(other),
-      type_(other.type_ ? new CDDType(*other.type_) : nullptr),
       classes_(other.classes_),
       handling_(other.handling_),
       label_(other.label_),
       help_(other.help_),
       constantUnit_(other.constantUnit_),
-      actions_(other.actions_) {}
+      actions_(other.actions_) {
+    type_ = copyOf(other.type_).release();
+}
 
 CDDVariable::~CDDVariable() {
     logDelete();
@@ -217,23 +235,23 @@ CDDVariable::~CDDVariable() {
 }
 
 void CDDVariable::setTypeInfo(CDDType* type) {
-    logCall("setTypeInfo", type ? "CDDType(" + std::to_string(type->getType()) + ")" : "null");
+    DD_LOG_CALL("setTypeInfo", type ? "CDDType(" + std::to_string(type->getType()) + ")" : "null");
     if (type_ != type) delete type_;
     type_ = type;
 }
 
 void CDDVariable::putHandling(enumDDVariableHandlingType code, bool on) {
-    logCall("putHandling", std::to_string(code) + "," + boolText(on));
+    DD_LOG_CALL("putHandling", std::to_string(code) + "," + boolText(on));
     handling_[code] = on;
 }
 
 CDDType* CDDVariable::getTypeInfo() {
-    logCall("getTypeInfo", "");
+    DD_LOG_CALL("getTypeInfo", "");
     return type_;
 }
 
 CDDVariableClass* CDDVariable::getClass() {
-    logCall("getClass", "");
+    DD_LOG_CALL("getClass", "");
     return &classes_;
 }
 
@@ -243,17 +261,17 @@ bool CDDVariable::handling(enumDDVariableHandlingType code) const {
 }
 
 void CDDVariable::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    DD_LOG_CALL("putLabel", quote(label.bytes()));
     label_ = label.bytes();
 }
 
 void CDDVariable::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    DD_LOG_CALL("putHelp", quote(help.bytes()));
     help_ = help.bytes();
 }
 
 void CDDVariable::putConstantUnit(const CStrPP& unit) {
-    logCall("putConstantUnit", quote(unit.bytes()));
+    DD_LOG_CALL("putConstantUnit", quote(unit.bytes()));
     constantUnit_ = unit.bytes();
 }
 
@@ -276,7 +294,15 @@ void CDDVariable::describe(std::string& json) const {
 // --- Action lists ------------------------------------------------------------
 
 DDActionLists::DDActionLists(const DDActionLists& other) {
-    for (const auto& [kind, list] : other.lists_) lists_[kind] = new CDDDefinitionList(*list);
+    try {
+        for (const auto& [kind, list] : other.lists_) {
+            std::unique_ptr<CDDDefinitionList> copy = copyOf(list);
+            lists_[kind] = copy.release();
+        }
+    } catch (...) {
+        for (auto& entry : lists_) delete entry.second;
+        throw;
+    }
 }
 
 DDActionLists::~DDActionLists() {
@@ -284,7 +310,7 @@ DDActionLists::~DDActionLists() {
 }
 
 void DDActionLists::set(const CDDObject& owner, const char* kind, CDDDefinitionList* actions) {
-    if (CallLog::enabled()) CallLog::record(owner.logName() + ".set" + kind + "Actions()");
+    DD_RECORD(owner.logName() + ".set" + kind + "Actions()");
     CDDDefinitionList*& slot = lists_[kind];
     if (slot != actions) delete slot;
     slot = actions;
@@ -306,24 +332,24 @@ void DDActionLists::describe(std::string& json) const {
 
 CDDBlock::CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind)
     : CDDObject(definition), kind_(kind) {
-    if (CallLog::enabled()) CallLog::record("new " + logName() + "(kind " + std::to_string(kind) + ")");
+    DD_RECORD("new " + logName() + "(kind " + std::to_string(kind) + ")");
 }
 CDDBlock::CDDBlock(const CDDBlock& other) = default;
 CDDBlock::~CDDBlock() { logDelete(); }
 CDDObject* CDDBlock::clone() const { return new CDDBlock(*this); }
 
 void CDDBlock::putType(enumDDBlockType type) {
-    logCall("putType", std::to_string(type));
+    DD_LOG_CALL("putType", std::to_string(type));
     type_ = type;
 }
 
 void CDDBlock::putNumber(int32_t number) {
-    logCall("putNumber", std::to_string(number));
+    DD_LOG_CALL("putNumber", std::to_string(number));
     number_ = number;
 }
 
 void CDDBlock::putBlockKind(enumDDBlockKind kind) {
-    logCall("putBlockKind", std::to_string(kind));
+    DD_LOG_CALL("putBlockKind", std::to_string(kind));
     kind_ = kind;
 }
 
@@ -349,18 +375,18 @@ CDDCollection::~CDDCollection() {
 }
 
 void CDDCollection::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    DD_LOG_CALL("putLabel", quote(label.bytes()));
     label_ = label.bytes();
 }
 
 void CDDCollection::setMemberSet(CDDMemberSet* members) {
-    logCall("setMemberSet", "");
+    DD_LOG_CALL("setMemberSet", "");
     if (members_ != members) delete members_;
     members_ = members;
 }
 
 CDDMemberSet* CDDCollection::getMemberSet() {
-    logCall("getMemberSet", "");
+    DD_LOG_CALL("getMemberSet", "");
     return members_;
 }
 
@@ -383,8 +409,9 @@ CDDUnit::CDDUnit(const CDDDefinition& definition) : CDDObject(definition) { logN
 
 CDDUnit::CDDUnit(const CDDUnit& other)
     : CDDObject(other),
-      unit_(other.unit_),
-      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr) {}
+      unit_(other.unit_) {
+    reread_ = copyOf(other.reread_).release();
+}
 
 CDDUnit::~CDDUnit() {
     logDelete();
@@ -392,18 +419,18 @@ CDDUnit::~CDDUnit() {
 }
 
 void CDDUnit::putUnit(const CDDDefinition& unit) {
-    logCall("putUnit", unit.nameBytes());
+    DD_LOG_CALL("putUnit", unit.nameBytes());
     unit_ = unit;
 }
 
 void CDDUnit::setReread(CDDVariableDefinitionSet* variables) {
-    logCall("setReread", "");
+    DD_LOG_CALL("setReread", "");
     if (reread_ != variables) delete reread_;
     reread_ = variables;
 }
 
 CDDVariableDefinitionSet* CDDUnit::getReread() {
-    logCall("getReread", "");
+    DD_LOG_CALL("getReread", "");
     return reread_;
 }
 
@@ -417,10 +444,12 @@ void CDDUnit::describe(std::string& json) const {
 
 CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 
-CDDRefresh::CDDRefresh(const CDDRefresh& other)
-    : CDDObject(other),
-      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr),
-      changed_(other.changed_ ? new CDDVariableDefinitionSet(*other.changed_) : nullptr) {}
+CDDRefresh::CDDRefresh(const CDDRefresh& other) : CDDObject(other) {
+    std::unique_ptr<CDDVariableDefinitionSet> reread = copyOf(other.reread_);
+    std::unique_ptr<CDDVariableDefinitionSet> changed = copyOf(other.changed_);
+    reread_ = reread.release();
+    changed_ = changed.release();
+}
 
 CDDRefresh::~CDDRefresh() {
     logDelete();
@@ -429,24 +458,24 @@ CDDRefresh::~CDDRefresh() {
 }
 
 void CDDRefresh::setReread(CDDVariableDefinitionSet* variables) {
-    logCall("setReread", "");
+    DD_LOG_CALL("setReread", "");
     if (reread_ != variables) delete reread_;
     reread_ = variables;
 }
 
 void CDDRefresh::setChanged(CDDVariableDefinitionSet* variables) {
-    logCall("setChanged", "");
+    DD_LOG_CALL("setChanged", "");
     if (changed_ != variables) delete changed_;
     changed_ = variables;
 }
 
 CDDVariableDefinitionSet* CDDRefresh::getReread() {
-    logCall("getReread", "");
+    DD_LOG_CALL("getReread", "");
     return reread_;
 }
 
 CDDVariableDefinitionSet* CDDRefresh::getChanged() {
-    logCall("getChanged", "");
+    DD_LOG_CALL("getChanged", "");
     return changed_;
 }
 
@@ -463,27 +492,27 @@ CDDMethod::CDDMethod(const CDDMethod& other) = default;
 CDDMethod::~CDDMethod() { logDelete(); }
 
 CDDMethodClass* CDDMethod::getClass() {
-    logCall("getClass", "");
+    DD_LOG_CALL("getClass", "");
     return &classes_;
 }
 
 void CDDMethod::putValidity(bool valid) {
-    logCall("putValidity", boolText(valid));
+    DD_LOG_CALL("putValidity", boolText(valid));
     validity_ = valid;
 }
 
 void CDDMethod::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    DD_LOG_CALL("putLabel", quote(label.bytes()));
     label_ = label.bytes();
 }
 
 void CDDMethod::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    DD_LOG_CALL("putHelp", quote(help.bytes()));
     help_ = help.bytes();
 }
 
 void CDDMethod::putAccess(enumDDAccessType access) {
-    logCall("putAccess", std::to_string(access));
+    DD_LOG_CALL("putAccess", std::to_string(access));
     access_ = access;
 }
 
@@ -507,8 +536,9 @@ CDDMenu::CDDMenu(const CDDMenu& other)
       label_(other.label_),
       help_(other.help_),
       access_(other.access_),
-      items_(other.items_ ? new CDDMenuItemList(*other.items_) : nullptr),
-      actions_(other.actions_) {}
+      actions_(other.actions_) {
+    items_ = copyOf(other.items_).release();
+}
 
 CDDMenu::~CDDMenu() {
     logDelete();
@@ -516,28 +546,28 @@ CDDMenu::~CDDMenu() {
 }
 
 void CDDMenu::putLabel(const CStrPP& label) {
-    logCall("putLabel", quote(label.bytes()));
+    DD_LOG_CALL("putLabel", quote(label.bytes()));
     label_ = label.bytes();
 }
 
 void CDDMenu::putHelp(const CStrPP& help) {
-    logCall("putHelp", quote(help.bytes()));
+    DD_LOG_CALL("putHelp", quote(help.bytes()));
     help_ = help.bytes();
 }
 
 void CDDMenu::putAccess(enumDDAccessType access) {
-    logCall("putAccess", std::to_string(access));
+    DD_LOG_CALL("putAccess", std::to_string(access));
     access_ = access;
 }
 
 void CDDMenu::setMenuItems(CDDMenuItemList* items) {
-    logCall("setMenuItems", "");
+    DD_LOG_CALL("setMenuItems", "");
     if (items_ != items) delete items_;
     items_ = items;
 }
 
 CDDMenuItemList* CDDMenu::getMenuItems() {
-    logCall("getMenuItems", "");
+    DD_LOG_CALL("getMenuItems", "");
     return items_;
 }
 
@@ -564,12 +594,14 @@ void CDDMenu::describe(std::string& json) const {
 CDDCommand::CDDCommand(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 
 CDDCommand::CDDCommand(const CDDCommand& other)
-    : CDDObject(other),
-      block_(other.block_),
-      index_(other.index_ ? new CDDIndex(*other.index_) : nullptr),
-      slot_(other.slot_ ? new CDDSlot(*other.slot_) : nullptr),
-      transactions_(other.transactions_ ? new CDDTransactionSet(*other.transactions_) : nullptr),
-      operation_(other.operation_) {}
+    : CDDObject(other), block_(other.block_), operation_(other.operation_) {
+    std::unique_ptr<CDDIndex> index = copyOf(other.index_);
+    std::unique_ptr<CDDSlot> slot = copyOf(other.slot_);
+    std::unique_ptr<CDDTransactionSet> transactions = copyOf(other.transactions_);
+    index_ = index.release();
+    slot_ = slot.release();
+    transactions_ = transactions.release();
+}
 
 CDDCommand::~CDDCommand() {
     logDelete();
@@ -579,35 +611,35 @@ CDDCommand::~CDDCommand() {
 }
 
 void CDDCommand::putBlock(const CDDBlock& block) {
-    logCall("putBlock", block.getcDefinition()->nameBytes());
+    DD_LOG_CALL("putBlock", block.getcDefinition()->nameBytes());
     block_ = *block.getcDefinition();
 }
 
 void CDDCommand::setIndex(CDDIndex* index) {
-    logCall("setIndex", index ? std::to_string(index->getIndex()) : "null");
+    DD_LOG_CALL("setIndex", index ? std::to_string(index->getIndex()) : "null");
     if (index_ != index) delete index_;
     index_ = index;
 }
 
 void CDDCommand::setSlot(CDDSlot* slot) {
-    logCall("setSlot", slot ? std::to_string(slot->getSlot()) : "null");
+    DD_LOG_CALL("setSlot", slot ? std::to_string(slot->getSlot()) : "null");
     if (slot_ != slot) delete slot_;
     slot_ = slot;
 }
 
 void CDDCommand::setTransactionSet(CDDTransactionSet* transactions) {
-    logCall("setTransactionSet", "");
+    DD_LOG_CALL("setTransactionSet", "");
     if (transactions_ != transactions) delete transactions_;
     transactions_ = transactions;
 }
 
 CDDTransactionSet* CDDCommand::getTransactionSet() {
-    logCall("getTransactionSet", "");
+    DD_LOG_CALL("getTransactionSet", "");
     return transactions_;
 }
 
 void CDDCommand::putOperation(enumDDCommandOperationType operation) {
-    logCall("putOperation", std::to_string(operation));
+    DD_LOG_CALL("putOperation", std::to_string(operation));
     operation_ = operation;
 }
 

@@ -2,14 +2,18 @@
 
 #include "json.h"
 
+#include <memory>
+
 using ddlib::CallLog;
 using ddlib::quote;
 
 namespace {
 
-void record(const std::string& entry) {
-    if (CallLog::enabled()) CallLog::record(entry);
-}
+// Records a library call; the entry is built only where the log is on.
+#define DD_RECORD(entry)                                \
+    do {                                                \
+        if (CallLog::enabled()) CallLog::record(entry); \
+    } while (0)
 
 std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
 
@@ -42,24 +46,24 @@ std::string jsonTexts(const std::vector<std::string>& texts) {
 
 // --- Enumerations ------------------------------------------------------------
 
-CDDEnumerator::CDDEnumerator() { record("new CDDEnumerator()"); }
+CDDEnumerator::CDDEnumerator() { DD_RECORD("new CDDEnumerator()"); }
 CDDEnumerator::CDDEnumerator(const CDDEnumerator& other) = default;
 CDDEnumerator::~CDDEnumerator() {
-    if (original_) record("delete CDDEnumerator");
+    if (original_) DD_RECORD("delete CDDEnumerator");
 }
 
 void CDDEnumerator::putValue(DDLong value) {
-    record("CDDEnumerator.putValue(" + std::to_string(value) + ")");
+    DD_RECORD("CDDEnumerator.putValue(" + std::to_string(value) + ")");
     value_ = static_cast<int32_t>(value);
 }
 
 void CDDEnumerator::putDescription(const CStrPP& description) {
-    record("CDDEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    DD_RECORD("CDDEnumerator.putDescription(" + quote(description.bytes()) + ")");
     description_ = description;
 }
 
 void CDDEnumerator::putHelp(const CStrPP& help) {
-    record("CDDEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    DD_RECORD("CDDEnumerator.putHelp(" + quote(help.bytes()) + ")");
     help_ = help;
 }
 
@@ -69,25 +73,25 @@ void CDDEnumerator::describe(std::string& json) const {
 }
 
 CDDBitEnumerator::CDDBitEnumerator(DDLong mask) : mask_(static_cast<int32_t>(mask)) {
-    record("new CDDBitEnumerator(" + std::to_string(mask_) + ")");
+    DD_RECORD("new CDDBitEnumerator(" + std::to_string(mask_) + ")");
 }
 CDDBitEnumerator::CDDBitEnumerator(const CDDBitEnumerator& other) = default;
 CDDBitEnumerator::~CDDBitEnumerator() {
-    if (original_) record("delete CDDBitEnumerator");
+    if (original_) DD_RECORD("delete CDDBitEnumerator");
 }
 
 void CDDBitEnumerator::putDescription(const CStrPP& description) {
-    record("CDDBitEnumerator.putDescription(" + quote(description.bytes()) + ")");
+    DD_RECORD("CDDBitEnumerator.putDescription(" + quote(description.bytes()) + ")");
     description_ = description;
 }
 
 void CDDBitEnumerator::putHelp(const CStrPP& help) {
-    record("CDDBitEnumerator.putHelp(" + quote(help.bytes()) + ")");
+    DD_RECORD("CDDBitEnumerator.putHelp(" + quote(help.bytes()) + ")");
     help_ = help;
 }
 
 void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
-    record("CDDBitEnumerator.putMethod(" + method.nameBytes() + ")");
+    DD_RECORD("CDDBitEnumerator.putMethod(" + method.nameBytes() + ")");
     method_ = method;
 }
 
@@ -99,20 +103,20 @@ void CDDBitEnumerator::describe(std::string& json) const {
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : value_(value) {
-    record("new CDDDedicatedValue(" + value.describe() + ")");
+    DD_RECORD("new CDDDedicatedValue(" + value.describe() + ")");
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
 CDDDedicatedValue::~CDDDedicatedValue() {
-    if (original_) record("delete CDDDedicatedValue");
+    if (original_) DD_RECORD("delete CDDDedicatedValue");
 }
 
 void CDDDedicatedValue::putDescription(const CStrPP& description) {
-    record("CDDDedicatedValue.putDescription(" + quote(description.bytes()) + ")");
+    DD_RECORD("CDDDedicatedValue.putDescription(" + quote(description.bytes()) + ")");
     description_ = description;
 }
 
 void CDDDedicatedValue::putHelp(const CStrPP& help) {
-    record("CDDDedicatedValue.putHelp(" + quote(help.bytes()) + ")");
+    DD_RECORD("CDDDedicatedValue.putHelp(" + quote(help.bytes()) + ")");
     help_ = help;
 }
 
@@ -133,79 +137,79 @@ CDDDedicatedValueSet::~CDDDedicatedValueSet() = default;
 
 // --- Type ----------------------------------------------------------------------
 
-CDDType::CDDType(enumDDVariableType type) : type_(type) { record("new CDDType(" + std::to_string(type) + ")"); }
+CDDType::CDDType(enumDDVariableType type) : type_(type) { DD_RECORD("new CDDType(" + std::to_string(type) + ")"); }
 CDDType::CDDType(const CDDType& other) = default;
 CDDType::~CDDType() {
-    if (original_) record("delete CDDType");
+    if (original_) DD_RECORD("delete CDDType");
 }
 
 void CDDType::putSize(int32_t size) {
-    record("CDDType.putSize(" + std::to_string(size) + ")");
+    DD_RECORD("CDDType.putSize(" + std::to_string(size) + ")");
     size_ = size;
 }
 
 void CDDType::putScalingFactor(double factor) {
-    record("CDDType.putScalingFactor(" + ddlib::doubleText(factor) + ")");
+    DD_RECORD("CDDType.putScalingFactor(" + ddlib::doubleText(factor) + ")");
     scalingFactor_ = factor;
 }
 
 void CDDType::putDisplayFormat(const CStrPP& format) {
-    record("CDDType.putDisplayFormat(" + quote(format.bytes()) + ")");
+    DD_RECORD("CDDType.putDisplayFormat(" + quote(format.bytes()) + ")");
     displayFormats_.push_back(format.bytes());
 }
 
 void CDDType::putEditFormat(const CStrPP& format) {
-    record("CDDType.putEditFormat(" + quote(format.bytes()) + ")");
+    DD_RECORD("CDDType.putEditFormat(" + quote(format.bytes()) + ")");
     editFormats_.push_back(format.bytes());
 }
 
 void CDDType::putMaxRangeNo(int32_t range) {
-    record("CDDType.putMaxRangeNo(" + std::to_string(range) + ")");
+    DD_RECORD("CDDType.putMaxRangeNo(" + std::to_string(range) + ")");
     maxRangeNo_ = range;
 }
 
 void CDDType::putMinValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMinValues(" + std::to_string(range) + "," + value.describe() + ")");
+    DD_RECORD("CDDType.putMinValues(" + std::to_string(range) + "," + value.describe() + ")");
     minValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMaxValues(" + std::to_string(range) + "," + value.describe() + ")");
+    DD_RECORD("CDDType.putMaxValues(" + std::to_string(range) + "," + value.describe() + ")");
     maxValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxEnumIndex(DDLong index) {
-    record("CDDType.putMaxEnumIndex(" + std::to_string(index) + ")");
+    DD_RECORD("CDDType.putMaxEnumIndex(" + std::to_string(index) + ")");
     maxEnumIndex_ = static_cast<int32_t>(index);
 }
 
 void CDDType::putMaxBitEnumIndex(DDLong index) {
-    record("CDDType.putMaxBitEnumIndex(" + std::to_string(index) + ")");
+    DD_RECORD("CDDType.putMaxBitEnumIndex(" + std::to_string(index) + ")");
     maxBitEnumIndex_ = static_cast<int32_t>(index);
 }
 
 void CDDType::putDefaultValue(const CDDCommonVariant& value) {
-    record("CDDType.putDefaultValue(" + value.describe() + ")");
+    DD_RECORD("CDDType.putDefaultValue(" + value.describe() + ")");
     defaultValue_ = value;
 }
 
 void CDDType::putInitialValue(const CDDCommonVariant& value) {
-    record("CDDType.putInitialValue(" + value.describe() + ")");
+    DD_RECORD("CDDType.putInitialValue(" + value.describe() + ")");
     initialValue_ = value;
 }
 
 CDDEnumeratorSet* CDDType::getEnumeratorSet() {
-    record("CDDType.getEnumeratorSet()");
+    DD_RECORD("CDDType.getEnumeratorSet()");
     return &enumerators_;
 }
 
 CDDBitEnumeratorSet* CDDType::getBitEnumeratorSet() {
-    record("CDDType.getBitEnumeratorSet()");
+    DD_RECORD("CDDType.getBitEnumeratorSet()");
     return &bitEnumerators_;
 }
 
 CDDDedicatedValueSet* CDDType::getDedicatedValues() {
-    record("CDDType.getDedicatedValues()");
+    DD_RECORD("CDDType.getDedicatedValues()");
     return &dedicatedValues_;
 }
 
@@ -249,16 +253,16 @@ void CDDType::describe(std::string& json) const {
 
 // --- Command layout ----------------------------------------------------------
 
-CDDIndex::CDDIndex(DDLong index) : index_(static_cast<int32_t>(index)) { record("new CDDIndex(" + std::to_string(index) + ")"); }
+CDDIndex::CDDIndex(DDLong index) : index_(static_cast<int32_t>(index)) { DD_RECORD("new CDDIndex(" + std::to_string(index) + ")"); }
 CDDIndex::CDDIndex(const CDDIndex& other) = default;
 CDDIndex::~CDDIndex() {
-    if (original_) record("delete CDDIndex");
+    if (original_) DD_RECORD("delete CDDIndex");
 }
 
-CDDSlot::CDDSlot(DDLong slot) : slot_(static_cast<int32_t>(slot)) { record("new CDDSlot(" + std::to_string(slot) + ")"); }
+CDDSlot::CDDSlot(DDLong slot) : slot_(static_cast<int32_t>(slot)) { DD_RECORD("new CDDSlot(" + std::to_string(slot) + ")"); }
 CDDSlot::CDDSlot(const CDDSlot& other) = default;
 CDDSlot::~CDDSlot() {
-    if (original_) record("delete CDDSlot");
+    if (original_) DD_RECORD("delete CDDSlot");
 }
 
 CDDReference::CDDReference() = default;
@@ -266,33 +270,33 @@ CDDReference::CDDReference(const CDDReference& other) = default;
 CDDReference::~CDDReference() = default;
 
 void CDDReference::putDefinition(const CDDDefinition& definition) {
-    record("CDDReference.putDefinition(" + definition.nameBytes() + ")");
+    DD_RECORD("CDDReference.putDefinition(" + definition.nameBytes() + ")");
     definition_ = definition;
 }
 
-CDDDataItem::CDDDataItem() { record("new CDDDataItem()"); }
+CDDDataItem::CDDDataItem() { DD_RECORD("new CDDDataItem()"); }
 CDDDataItem::CDDDataItem(const CDDDataItem& other) = default;
 CDDDataItem::~CDDDataItem() {
-    if (original_) record("delete CDDDataItem");
+    if (original_) DD_RECORD("delete CDDDataItem");
 }
 
 void CDDDataItem::putKind(enumDDDataItemType kind) {
-    record("CDDDataItem.putKind(" + std::to_string(kind) + ")");
+    DD_RECORD("CDDDataItem.putKind(" + std::to_string(kind) + ")");
     kind_ = kind;
 }
 
 CDDReference* CDDDataItem::getReference() {
-    record("CDDDataItem.getReference()");
+    DD_RECORD("CDDDataItem.getReference()");
     return &reference_;
 }
 
 void CDDDataItem::putMask(DDLong mask) {
-    record("CDDDataItem.putMask(" + std::to_string(mask) + ")");
+    DD_RECORD("CDDDataItem.putMask(" + std::to_string(mask) + ")");
     mask_ = static_cast<int32_t>(mask);
 }
 
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
-    record("CDDDataItem.putConstantValue(" + value.describe() + ")");
+    DD_RECORD("CDDDataItem.putConstantValue(" + value.describe() + ")");
     constant_ = value;
 }
 
@@ -305,52 +309,55 @@ void CDDDataItem::describe(std::string& json) const {
     json += "}";
 }
 
-CDDDataItemList::CDDDataItemList() { record("new CDDDataItemList()"); }
+CDDDataItemList::CDDDataItemList() { DD_RECORD("new CDDDataItemList()"); }
 CDDDataItemList::CDDDataItemList(const CDDDataItemList& other) = default;
 CDDDataItemList::~CDDDataItemList() {
-    if (original_) record("delete CDDDataItemList");
+    if (original_) DD_RECORD("delete CDDDataItemList");
 }
 
 void CDDDataItemList::Add(const CDDDataItem& item, DDLong before, DDLong after) {
-    record("CDDDataItemList.Add(" + std::to_string(before) + "," + std::to_string(after) + ")");
+    DD_RECORD("CDDDataItemList.Add(" + std::to_string(before) + "," + std::to_string(after) + ")");
     items_.push_back(item);
 }
 
 CDDTransaction::CDDTransaction(int number) : number_(number) {
-    record("new CDDTransaction(" + std::to_string(number) + ")");
+    DD_RECORD("new CDDTransaction(" + std::to_string(number) + ")");
 }
 
-CDDTransaction::CDDTransaction(const CDDTransaction& other)
-    : original_(other.original_),
-      number_(other.number_),
-      request_(other.request_ ? new CDDDataItemList(*other.request_) : nullptr),
-      reply_(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr) {}
+CDDTransaction::CDDTransaction(const CDDTransaction& other) : original_(other.original_), number_(other.number_) {
+    // Both lists are held until both copies have succeeded (a copy may fail
+    // with bad_alloc).
+    std::unique_ptr<CDDDataItemList> request(other.request_ ? new CDDDataItemList(*other.request_) : nullptr);
+    std::unique_ptr<CDDDataItemList> reply(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr);
+    request_ = request.release();
+    reply_ = reply.release();
+}
 
 CDDTransaction::~CDDTransaction() {
-    if (original_) record("delete CDDTransaction");
+    if (original_) DD_RECORD("delete CDDTransaction");
     delete request_;
     delete reply_;
 }
 
 void CDDTransaction::setRequest(CDDDataItemList* list) {
-    record("CDDTransaction.setRequest()");
+    DD_RECORD("CDDTransaction.setRequest()");
     if (request_ != list) delete request_;
     request_ = list;
 }
 
 void CDDTransaction::setReply(CDDDataItemList* list) {
-    record("CDDTransaction.setReply()");
+    DD_RECORD("CDDTransaction.setReply()");
     if (reply_ != list) delete reply_;
     reply_ = list;
 }
 
 CDDDataItemList* CDDTransaction::getRequest() {
-    record("CDDTransaction.getRequest()");
+    DD_RECORD("CDDTransaction.getRequest()");
     return request_;
 }
 
 CDDDataItemList* CDDTransaction::getReply() {
-    record("CDDTransaction.getReply()");
+    DD_RECORD("CDDTransaction.getReply()");
     return reply_;
 }
 
@@ -370,45 +377,45 @@ void CDDTransaction::describe(std::string& json) const {
     json += "}";
 }
 
-CDDTransactionSet::CDDTransactionSet() { record("new CDDTransactionSet()"); }
+CDDTransactionSet::CDDTransactionSet() { DD_RECORD("new CDDTransactionSet()"); }
 CDDTransactionSet::CDDTransactionSet(const CDDTransactionSet& other) = default;
 CDDTransactionSet::~CDDTransactionSet() {
-    if (original_) record("delete CDDTransactionSet");
+    if (original_) DD_RECORD("delete CDDTransactionSet");
 }
 
 void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
-    record("CDDTransactionSet.Insert(" + std::to_string(transaction.getNumber()) + ")");
+    DD_RECORD("CDDTransactionSet.Insert(" + std::to_string(transaction.getNumber()) + ")");
     items_.push_back(transaction);
 }
 
 // --- Menu items --------------------------------------------------------------
 
-CDDMenuItem::CDDMenuItem() : item_(CDDDefinition::Part{}) { record("new CDDMenuItem()"); }
+CDDMenuItem::CDDMenuItem() : item_(CDDDefinition::Part{}) { DD_RECORD("new CDDMenuItem()"); }
 CDDMenuItem::CDDMenuItem(const CDDDefinition& item) : item_(item) {
-    record("new CDDMenuItem(" + item.nameBytes() + ")");
+    DD_RECORD("new CDDMenuItem(" + item.nameBytes() + ")");
 }
 CDDMenuItem::CDDMenuItem(const CDDMenuItem& other) = default;
 CDDMenuItem::~CDDMenuItem() {
-    if (original_) record("delete CDDMenuItem");
+    if (original_) DD_RECORD("delete CDDMenuItem");
 }
 
 void CDDMenuItem::putDefinition(const CDDDefinition& item) {
-    record("CDDMenuItem.putDefinition(" + item.nameBytes() + ")");
+    DD_RECORD("CDDMenuItem.putDefinition(" + item.nameBytes() + ")");
     item_ = item;
 }
 
 void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualification, bool on) {
-    record("CDDMenuItem.putQualification(" + std::to_string(qualification) + "," + (on ? "true" : "false") + ")");
+    DD_RECORD("CDDMenuItem.putQualification(" + std::to_string(qualification) + "," + (on ? "true" : "false") + ")");
     qualifications_[qualification] = on;
 }
 
 void CDDMenuItem::putDescription(const CStrPP& description) {
-    record("CDDMenuItem.putDescription(" + quote(description.bytes()) + ")");
+    DD_RECORD("CDDMenuItem.putDescription(" + quote(description.bytes()) + ")");
     description_ = description.bytes();
 }
 
 void CDDMenuItem::putHelp(const CStrPP& help) {
-    record("CDDMenuItem.putHelp(" + quote(help.bytes()) + ")");
+    DD_RECORD("CDDMenuItem.putHelp(" + quote(help.bytes()) + ")");
     help_ = help.bytes();
 }
 
@@ -420,48 +427,48 @@ void CDDMenuItem::describe(std::string& json) const {
     json += "}";
 }
 
-CDDMenuItemList::CDDMenuItemList() { record("new CDDMenuItemList()"); }
+CDDMenuItemList::CDDMenuItemList() { DD_RECORD("new CDDMenuItemList()"); }
 CDDMenuItemList::CDDMenuItemList(const CDDMenuItemList& other) = default;
 CDDMenuItemList::~CDDMenuItemList() {
-    if (original_) record("delete CDDMenuItemList");
+    if (original_) DD_RECORD("delete CDDMenuItemList");
 }
 
 void CDDMenuItemList::Add(const CDDMenuItem& item, DDLong before, DDLong after) {
-    record("CDDMenuItemList.Add(" + item.getItem().nameBytes() + "," + std::to_string(before) + "," +
+    DD_RECORD("CDDMenuItemList.Add(" + item.getItem().nameBytes() + "," + std::to_string(before) + "," +
            std::to_string(after) + ")");
     items_.push_back(item);
 }
 
 // --- Collection members ------------------------------------------------------
 
-CDDMember::CDDMember(CStrPP name) : name_(name) { record("new CDDMember(" + quote(name_.bytes()) + ")"); }
+CDDMember::CDDMember(CStrPP name) : name_(name) { DD_RECORD("new CDDMember(" + quote(name_.bytes()) + ")"); }
 CDDMember::CDDMember(const CDDMember& other) = default;
 CDDMember::~CDDMember() {
-    if (original_) record("delete CDDMember");
+    if (original_) DD_RECORD("delete CDDMember");
 }
 
 void CDDMember::putDefinition(const CDDDefinition& definition) {
-    record("CDDMember.putDefinition(" + definition.nameBytes() + ")");
+    DD_RECORD("CDDMember.putDefinition(" + definition.nameBytes() + ")");
     definition_ = definition;
 }
 
 void CDDMember::putDescription(const CStrPP& description) {
-    record("CDDMember.putDescription(" + quote(description.bytes()) + ")");
+    DD_RECORD("CDDMember.putDescription(" + quote(description.bytes()) + ")");
     description_ = description;
 }
 
 void CDDMember::putHelp(const CStrPP& help) {
-    record("CDDMember.putHelp(" + quote(help.bytes()) + ")");
+    DD_RECORD("CDDMember.putHelp(" + quote(help.bytes()) + ")");
     help_ = help;
 }
 
 CStrPP CDDMember::getDescription() const {
-    record("CDDMember.getDescription()");
+    DD_RECORD("CDDMember.getDescription()");
     return description_;
 }
 
 CStrPP CDDMember::getHelp() const {
-    record("CDDMember.getHelp()");
+    DD_RECORD("CDDMember.getHelp()");
     return help_;
 }
 
@@ -472,14 +479,14 @@ void CDDMember::describe(std::string& json) const {
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
 
-CDDMemberSet::CDDMemberSet() { record("new CDDMemberSet()"); }
+CDDMemberSet::CDDMemberSet() { DD_RECORD("new CDDMemberSet()"); }
 CDDMemberSet::CDDMemberSet(const CDDMemberSet& other) = default;
 CDDMemberSet::~CDDMemberSet() {
-    if (original_) record("delete CDDMemberSet");
+    if (original_) DD_RECORD("delete CDDMemberSet");
 }
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
-    record("CDDMemberSet.getItem(" + quote(name.bytes()) + ")");
+    DD_RECORD("CDDMemberSet.getItem(" + quote(name.bytes()) + ")");
     for (CDDMember& member : ownItems())
         if (member.name().bytes() == name.bytes()) return &member;
     return nullptr;
@@ -487,13 +494,13 @@ CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
 
 // --- Named values --------------------------------------------------------------
 
-CVBCollection::CVBCollection() { record("new CVBCollection()"); }
+CVBCollection::CVBCollection() { DD_RECORD("new CVBCollection()"); }
 CVBCollection::CVBCollection(const CVBCollection& other) = default;
 CVBCollection::~CVBCollection() {
-    if (original_) record("delete CVBCollection");
+    if (original_) DD_RECORD("delete CVBCollection");
 }
 
 void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) {
-    record("CVBCollection.Add(" + quote(name.bytes()) + "," + value.describe() + ")");
+    DD_RECORD("CVBCollection.Add(" + quote(name.bytes()) + "," + value.describe() + ")");
     items_.emplace_back(name, value);
 }

@@ -1,17 +1,22 @@
 #include "trace.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
+#include <string_view>
+#include <unordered_map>
 
 namespace ddlib {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    bool enabled = false;
+    std::atomic<bool> enabled{false};
     // Each entry with whether it is a note.
     std::vector<std::pair<std::string, bool>> entries;
 };
@@ -23,27 +28,35 @@ LogState& logState() {
 
 thread_local int suppressDepth = 0;
 
+// The constructions counted, and the one that fails (0: none).
+std::atomic<int64_t> constructions{0};
+std::atomic<int64_t> failingConstruction{0};
+
+// Class names are looked up by their text (the same class's name can lie at
+// several addresses, one per library that uses it), without a copy.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The counters live as long as the process (never destroyed, so that a
+// library object that a static of another library deletes at exit still
+// finds its counter); a node-based map keeps each one in place.
 struct CountState {
     std::mutex mutex;
-    std::map<std::string, int64_t> counts;
+    std::unordered_map<std::string, std::atomic<int64_t>, NameHash, std::equal_to<>> counts;
 };
 
 CountState& countState() {
-    static CountState state;
-    return state;
+    static CountState* state = new CountState;
+    return *state;
 }
 
 }  // namespace
 
-void CallLog::enable() {
-    std::lock_guard<std::mutex> lock(logState().mutex);
-    logState().enabled = true;
-}
+void CallLog::enable() { logState().enabled = true; }
 
-void CallLog::disable() {
-    std::lock_guard<std::mutex> lock(logState().mutex);
-    logState().enabled = false;
-}
+void CallLog::disable() { logState().enabled = false; }
 
 bool CallLog::enabled() {
     return logState().enabled && suppressDepth == 0;
@@ -84,28 +97,45 @@ void CallLog::note(std::string entry) {
 CallLog::Suppress::Suppress() { ++suppressDepth; }
 CallLog::Suppress::~Suppress() { --suppressDepth; }
 
-void LiveCount::increment(const char* className) {
-    std::lock_guard<std::mutex> lock(countState().mutex);
-    ++countState().counts[className];
+void Allocations::failAt(int64_t k) { failingConstruction = k > 0 ? constructions + k : 0; }
+
+void Allocations::clearFault() { failingConstruction = 0; }
+
+int64_t Allocations::count() { return constructions; }
+
+void Allocations::construct() {
+    if (suppressDepth > 0) return;
+    const int64_t n = ++constructions;
+    if (n != failingConstruction) return;
+    CallLog::note("fault: construction " + std::to_string(n) + " fails");
+    throw std::bad_alloc();
 }
 
-void LiveCount::decrement(const char* className) {
+std::atomic<int64_t>& LiveCount::counter(const char* className) {
     std::lock_guard<std::mutex> lock(countState().mutex);
-    --countState().counts[className];
+    auto& counts = countState().counts;
+    auto it = counts.find(std::string_view(className));
+    if (it == counts.end()) it = counts.try_emplace(className, 0).first;
+    return it->second;
 }
+
+void LiveCount::increment(const char* className) { ++counter(className); }
+
+void LiveCount::decrement(const char* className) { --counter(className); }
 
 std::vector<std::pair<std::string, int64_t>> LiveCount::nonZero() {
     std::lock_guard<std::mutex> lock(countState().mutex);
     std::vector<std::pair<std::string, int64_t>> result;
     for (const auto& [name, count] : countState().counts)
         if (count != 0) result.emplace_back(name, count);
+    std::sort(result.begin(), result.end());
     return result;
 }
 
 int64_t LiveCount::of(const char* className) {
     std::lock_guard<std::mutex> lock(countState().mutex);
-    auto it = countState().counts.find(className);
-    return it == countState().counts.end() ? 0 : it->second;
+    auto it = countState().counts.find(std::string_view(className));
+    return it == countState().counts.end() ? 0 : it->second.load();
 }
 
 int64_t LiveCount::total() {

@@ -5,6 +5,7 @@
 
 #include "ddlib_api.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -43,9 +44,27 @@ public:
     };
 };
 
+// Fault injection: the k-th construction of a library object from now (of
+// any class, copies included; 1 = the next) throws std::bad_alloc, as the
+// library does when memory runs out. Constructions while a CallLog::Suppress
+// lives on the same thread (the host's own work) are not counted. The count
+// and the armed construction are shared by every thread.
+class DDLIB_API Allocations {
+public:
+    static void failAt(int64_t k);
+    // No construction fails.
+    static void clearFault();
+    // Constructions counted since the process started.
+    static int64_t count();
+    // Counts one construction; throws std::bad_alloc where it is the armed one.
+    static void construct();
+};
+
 // Live instances per library class.
 class DDLIB_API LiveCount {
 public:
+    // The count of one class, in place for the life of the process.
+    static std::atomic<int64_t>& counter(const char* className);
     static void increment(const char* className);
     static void decrement(const char* className);
     // Classes whose count is not zero, with their count (negative means a
@@ -78,11 +97,22 @@ struct DDOriginal {
 // Counts one class's instances. Every library class holds one as a member
 // and names itself in a static `ddClassName`, so constructions and
 // destructions of every class are counted (a derived object counts under its
-// base class too).
+// base class too). A construction may fail (Allocations) before it counts.
 template <class T>
 struct DDCounted {
-    DDCounted() { ddlib::LiveCount::increment(T::ddClassName); }
-    DDCounted(const DDCounted&) { ddlib::LiveCount::increment(T::ddClassName); }
+    DDCounted() { construct(); }
+    DDCounted(const DDCounted&) { construct(); }
     DDCounted& operator=(const DDCounted&) { return *this; }
-    ~DDCounted() { ddlib::LiveCount::decrement(T::ddClassName); }
+    ~DDCounted() { counter().fetch_sub(1, std::memory_order_relaxed); }
+
+private:
+    static void construct() {
+        ddlib::Allocations::construct();
+        counter().fetch_add(1, std::memory_order_relaxed);
+    }
+    // The class's counter, looked up once.
+    static std::atomic<int64_t>& counter() {
+        static std::atomic<int64_t>& count = ddlib::LiveCount::counter(T::ddClassName);
+        return count;
+    }
 };
