@@ -1,7 +1,9 @@
 // What the host knows of the attribute-calculation object: a virtual
 // destructor and 26 operations in a fixed order. The eighteen
 // calculate...Attributes slots behave alike; the host decides which slot it
-// calls for which kind of object.
+// calls for which kind of object. One object serves one thread at a time:
+// buildAll above all must not run on two threads at once, nor beside another
+// request (docs/reliability.md).
 #pragma once
 
 #include "frame/host_interfaces.h"

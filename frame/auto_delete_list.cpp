@@ -1,14 +1,17 @@
 #include "frame/auto_delete_list.h"
 
+#include <atomic>
+
 namespace {
-AutoDeleteList::NodeAllocator nodeAllocator = nullptr;
+// Read by every builder on every thread, set by a test: atomic.
+std::atomic<AutoDeleteList::NodeAllocator> nodeAllocator{nullptr};
 }
 
 void AutoDeleteList::setNodeAllocatorForTest(NodeAllocator allocator) { nodeAllocator = allocator; }
 
 AutoDeleteList::Node* AutoDeleteList::allocateNode() {
-    if (nodeAllocator) {
-        void* memory = nodeAllocator(sizeof(Node));
+    if (NodeAllocator allocate = nodeAllocator.load()) {
+        void* memory = allocate(sizeof(Node));
         if (!memory) throw std::bad_alloc();
         return new (memory) Node();
     }

@@ -654,24 +654,55 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
     throw HostCannotAnswer{};  // the builder table sends only the table's own commands
 }
 
-CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
-    Variable v(self, context, object);
-    v.label(row.label);
-    if (row.help) v.help(row.help);
-    v.classes(row.classes);
+namespace {
+
+void putType(Variable& v, const FixedVariable& row) {
     switch (row.type) {
         case ddTypeInteger: v.signedInt(row.size); break;
         case ddTypeUnsigned: v.unsignedInt(row.size); break;
-        case ddTypeFloat: v.floating(); break;
+        case ddTypeFloat: v.floating(row.maxRange); break;
         case ddTypeEnumerated: v.enumerated(row.size, row.maxIndex); break;
         case ddTypeBitEnumerated: v.bitEnumerated(row.size, row.maxIndex); break;
         default: row.size ? v.type(row.type, row.size) : v.type(row.type); break;
     }
-    v.defaultValue(row.defaultValue);
     if (row.displayFormat) v.displayFormat(row.displayFormat);
+    if (row.editFormat) v.editFormat(row.editFormat);
+    if (row.minimum) v.minValue(row.minimum);
+    if (row.maximum) v.maxValue(row.maximum);
+    v.defaultValue(row.defaultValue);
+    if (row.formatAfterDefault) v.displayFormat(row.formatAfterDefault);
     v.enumerators(row.enumerators).bitEnumerators(row.bits);
-    if (row.handling == Handling::ReadOnly) v.readOnly();
-    if (row.handling == Handling::ReadWrite) v.readWrite();
+}
+
+void putHandling(Variable& v, const FixedVariable& row) {
+    if (row.writableWhen) v.writableWhen(*row.writableWhen);
+    else if (row.writableBy) v.writableWhen(*row.writableBy);
+    else if (row.handling == Handling::ReadOnly) v.readOnly();
+    else if (row.handling == Handling::ReadWrite) v.readWrite();
+}
+
+}  // namespace
+
+CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& row) {
+    Variable v(self, context, object);
+    if (row.classesFirst) {
+        v.classes(row.classes).label(row.label);
+        if (row.help) v.help(row.help);
+        putHandling(v, row);
+        if (row.unit) v.constantUnit(row.unit);
+        putType(v, row);
+    } else {
+        v.label(row.label);
+        if (row.help) v.help(row.help);
+        v.classes(row.classes);
+        putType(v, row);
+        if (row.unit) v.constantUnit(row.unit);
+        putHandling(v, row);
+    }
+    if (!row.postEdit.empty()) v.postEditActions(row.postEdit);
+    if (!row.postRead.empty()) v.postReadActions(row.postRead);
+    if (!row.preWrite.empty()) v.preWriteActions(row.preWrite);
+    if (!row.postWrite.empty()) v.postWriteActions(row.postWrite);
     return v.done();
 }
 

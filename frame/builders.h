@@ -509,30 +509,57 @@ CDDObject* fixedMenuOf(AttributeCalculation& self, int context, CDDObject* objec
 // always writable, or none set at all.
 enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
 
-// A variable that the description fixes whole: its label; its help (none
-// set where null); its classes; its type of `size` (an integer type with
-// scaling 1.0, its formats and no range; a floating-point type with no size
-// and no range; a (bit) enumeration with its largest index; another type
-// with its size, or with nothing where the size is 0, as a time stamp); its
-// default; a second display format of the description, after the default;
-// its (bit) enumerators; its handling.
+// The class of a block parameter, a row's classes unless it gives others.
+inline constexpr int32_t kBlockParameterClass[] = {14};
+
+// A variable as a row of a table: every attribute the row gives, in the kind
+// the description writes it, and one builder that puts them in one order.
+// Its label (the empty text alone where null); its help (none set where
+// null); its classes; its type of `size` (an integer type with scaling 1.0,
+// its formats and no range; a floating-point type with no size and the range
+// number `maxRange`; a (bit) enumeration with its largest index; another type
+// with its size, or with nothing where the size is 0, as a time stamp); the
+// type's own display and edit formats; the range's minimum and maximum; the
+// default; a second display format that goes after the default; its (bit)
+// enumerators; a constant unit (the empty text included; none where null);
+// its handling, or its write access decided anew on every fill by a
+// condition or by a decision whose outcome 1 makes it writable; its action
+// lists. A row marked `classesFirst` puts the classes before the label, and
+// the handling and the constant unit before the type.
+//
+// Rows that give the first attributes in order name no field; the others
+// name theirs (`.id = ..., .label = ...`), in the order declared here.
 struct FixedVariable {
     int32_t id;
     const char* label;
     const char* help;
-    std::span<const int32_t> classes;
-    enumDDVariableType type;
-    int32_t size = 0;
+    std::span<const int32_t> classes = kBlockParameterClass;
+    enumDDVariableType type = ddTypeFloat;
+    int32_t size = 1;
     int32_t maxIndex = 0;
     Value defaultValue = {};
     Handling handling = Handling::ReadOnly;
     std::span<const Enumerator> enumerators = {};
     std::span<const BitEnumerator> bits = {};
+    const char* formatAfterDefault = nullptr;
+    bool classesFirst = false;
+    int32_t maxRange = -1;
     const char* displayFormat = nullptr;
+    const char* editFormat = nullptr;
+    Value minimum = {};
+    Value maximum = {};
+    const char* unit = nullptr;
+    const conditions::Condition* writableWhen = nullptr;
+    const conditions::Statement* writableBy = nullptr;
+    std::span<const int32_t> postEdit = {};
+    std::span<const int32_t> postRead = {};
+    std::span<const int32_t> preWrite = {};
+    std::span<const int32_t> postWrite = {};
 };
 
-// Label, help, classes, the type, the default, the second display format,
-// the (bit) enumerators, the handling.
+// Label, help, classes; the type with its formats, range, default, second
+// display format and (bit) enumerators; the constant unit; the handling; the
+// action lists (see FixedVariable for a row that puts its classes first).
 CDDObject* fixedVariable(AttributeCalculation& self, int context, CDDObject* object, const FixedVariable& variable);
 
 // The builder of every variable of the table `Rows`.

@@ -50,7 +50,7 @@ public:
     virtual ~MethodRuntime() = default;
     virtual void beginMethod(int context, AttributeCalculationHost* host, const CDDDefinition* method,
                              int argument) = 0;
-    // Takes over the collection.
+    // Takes over the collection, also where the call throws.
     virtual void setNamedValues(CVBCollection* values) = 0;
     virtual int endMethod() = 0;
     virtual void abortMethod(int code) = 0;

@@ -4,12 +4,19 @@
 #include "host/stand_in_host.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,50 +57,151 @@ std::string defaultModulePath() {
     return std::string("./") + KORVANT_DEFAULT_MODULE;
 }
 
-// A number given on the command line, all of it: decimal, 0x hexadecimal or
-// floating point.
-std::optional<double> parseNumber(const std::string& text) {
+// A command line that cannot be served: exit status 2, one line on standard
+// error that names the option and the value at fault.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Bytes from the command line as an error shows them: quoted, every byte
+// that is not printable ASCII as \xNN.
+std::string shown(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// A name of the command line as an error shows it beside its option:
+// unquoted, escaped as above.
+std::string plain(const std::string& bytes) {
+    const std::string quoted = shown(bytes);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+[[noreturn]] void usageError(const std::string& option, const std::string& value, const std::string& what) {
+    throw UsageError(option + " " + shown(value) + ": " + what);
+}
+
+// A whole integer of the command line: an optional sign, then decimal digits
+// or 0x and hexadecimal digits, and nothing else, within [low, high]. Null
+// where the text is no such integer; `outOfRange` tells whether it is an
+// integer outside.
+std::optional<int64_t> wholeInteger(const std::string& text, int64_t low, int64_t high, bool* outOfRange = nullptr) {
+    if (outOfRange) *outOfRange = false;
+    size_t at = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) negative = text[at++] == '-';
+    int base = 10;
+    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at >= text.size()) return std::nullopt;
+    // The magnitude, saturated beyond what any int64 holds.
+    constexpr uint64_t kCeiling = uint64_t(1) << 63;
+    uint64_t magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        magnitude = magnitude > (kCeiling - digit) / base ? kCeiling + 1 : magnitude * base + digit;
+    }
+    const bool fits = negative ? magnitude <= kCeiling : magnitude < kCeiling;
+    const int64_t value = !fits ? 0 : negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+    if (!fits || value < low || value > high) {
+        if (outOfRange) *outOfRange = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// What integer option `option` gives: a whole number within [low, high].
+int integer(const std::string& option, const std::string& text, int64_t low = INT32_MIN, int64_t high = INT32_MAX) {
+    bool outOfRange = false;
+    if (std::optional<int64_t> value = wholeInteger(text, low, high, &outOfRange)) return static_cast<int>(*value);
+    if (outOfRange)
+        usageError(option, text, "out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
+    usageError(option, text, "not a whole number");
+}
+
+// A real number of the command line, all of it: decimal, 0x hexadecimal or
+// exponent form, or nan, inf, -inf. Null where the text is no number;
+// `outOfRange` tells whether it is one beyond what a double holds.
+std::optional<double> wholeReal(const std::string& text, bool* outOfRange = nullptr) {
+    if (outOfRange) *outOfRange = false;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char* end = nullptr;
-    double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || !end || *end != '\0') return std::nullopt;
-    return number;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!end || *end != '\0') return std::nullopt;
+    if (errno == ERANGE) {
+        if (outOfRange) *outOfRange = true;
+        return std::nullopt;
+    }
+    return value;
 }
 
 double number(const std::string& option, const std::string& text) {
-    std::optional<double> value = parseNumber(text);
-    if (!value) throw std::runtime_error(option + " needs a number, got " + text);
-    return *value;
+    bool outOfRange = false;
+    if (std::optional<double> value = wholeReal(text, &outOfRange)) return *value;
+    usageError(option, text, outOfRange ? "out of range for a double" : "not a number");
 }
 
-int integer(const std::string& option, const std::string& text) {
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 0);
-    if (text.empty() || !end || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
-        throw std::runtime_error(option + " needs an integer, got " + text);
-    return static_cast<int>(value);
+// Whether a double rounds to a float that is not infinite (or is infinite
+// or not a number itself): below the largest float and half its last step.
+bool fitsFloat(double value) {
+    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    return !std::isfinite(value) || std::fabs(value) < limit;
 }
 
-// A current value given on the command line: KIND:VALUE, or an integer, a
-// number (a float) or a text.
-CDDCommonVariant parseValue(const std::string& text) {
+// A number that the runtime keeps as a float: within the float's range.
+float singleNumber(const std::string& option, const std::string& text) {
+    const double value = number(option, text);
+    if (!fitsFloat(value)) usageError(option, text, "out of range for a float");
+    return static_cast<float>(value);
+}
+
+// A current value given on the command line: KIND:VALUE, or an integer (an
+// int), another number (a float) or a text.
+CDDCommonVariant parseValue(const std::string& option, const std::string& text) {
     auto colon = text.find(':');
     if (colon != std::string::npos) {
         const std::string kind = text.substr(0, colon), value = text.substr(colon + 1);
-        if (kind == "int") return CDDCommonVariant(integer("--set", value));
-        if (kind == "float") return CDDCommonVariant(static_cast<float>(number("--set", value)));
-        if (kind == "double") return CDDCommonVariant(number("--set", value));
+        if (kind == "int") return CDDCommonVariant(integer(option, value));
+        if (kind == "float") return CDDCommonVariant(singleNumber(option, value));
+        if (kind == "double") return CDDCommonVariant(number(option, value));
         if (kind == "text") return CDDCommonVariant(value.c_str());
     }
-    char* end = nullptr;
-    long whole = std::strtol(text.c_str(), &end, 0);
-    if (!text.empty() && end && *end == '\0') return CDDCommonVariant(static_cast<int>(whole));
-    if (std::optional<double> real = parseNumber(text)) return CDDCommonVariant(static_cast<float>(*real));
+    bool outOfRange = false;
+    if (std::optional<int64_t> whole = wholeInteger(text, INT32_MIN, INT32_MAX, &outOfRange))
+        return CDDCommonVariant(static_cast<int>(*whole));
+    if (outOfRange) usageError(option, text, "out of range for an int (give float:, double: or text:)");
+    if (std::optional<double> real = wholeReal(text, &outOfRange)) {
+        if (!fitsFloat(*real)) usageError(option, text, "out of range for a float (give double: or text:)");
+        return CDDCommonVariant(static_cast<float>(*real));
+    }
+    if (outOfRange) usageError(option, text, "out of range for a double (give text:)");
     return CDDCommonVariant(text.c_str());
 }
 
-std::pair<std::string, std::string> splitAssignment(const std::string& text) {
+std::pair<std::string, std::string> splitAssignment(const std::string& option, const std::string& text) {
     auto eq = text.find('=');
-    if (eq == std::string::npos) throw std::runtime_error("expected NAME=VALUE, got " + text);
+    if (eq == std::string::npos || eq == 0) usageError(option, text, "expected NAME=VALUE");
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
@@ -122,15 +230,22 @@ public:
         return result;
     }
 
+    // The announced object of an identifier (any whole number, negative
+    // ones too) or a name; null for none.
     const CDDObject* find(const std::string& idOrName) const {
-        char* end = nullptr;
-        long id = std::strtol(idOrName.c_str(), &end, 10);
-        bool numeric = !idOrName.empty() && *end == '\0';
+        bool outOfRange = false;
+        std::optional<int64_t> id = wholeInteger(idOrName, INT64_MIN, INT64_MAX, &outOfRange);
+        if (outOfRange) return nullptr;
         for (const auto& object : host_.store().objects()) {
             const CDDDefinition* definition = object->getcDefinition();
-            if (numeric ? definition->getID() == id : definition->nameBytes() == idOrName) return object.get();
+            if (id ? definition->getID() == *id : definition->nameBytes() == idOrName) return object.get();
         }
         return nullptr;
+    }
+    // The announced object that `name` names, if it is of `kind`.
+    const CDDObject* findOfKind(const std::string& name, enumDDObjectKind kind) const {
+        const CDDObject* object = host_.store().received(name);
+        return object && object->getcDefinition()->getKind() == kind ? object : nullptr;
     }
 
     // A new object of the announced one's kind, filled by its builder.
@@ -282,10 +397,7 @@ private:
 
 int commandShow(Session& session, const std::string& target, bool trace) {
     const CDDObject* announced = session.find(target);
-    if (!announced) {
-        std::cerr << "dtmhost: no object " << target << "\n";
-        return 2;
-    }
+    if (!announced) usageError("show", target, "no such object");
     session.host().clearRequests();
     std::unique_ptr<CDDObject> filled;
     std::vector<std::string> timeline;
@@ -306,10 +418,8 @@ int commandDump(Session& session) {
 
 int commandRun(Session& session, const std::string& target, int argument, bool continueOnFailure, bool trace) {
     const CDDObject* announced = session.find(target);
-    if (!announced || announced->getcDefinition()->getKind() != ddKindMethod) {
-        std::cerr << "dtmhost: no method " << target << "\n";
-        return 2;
-    }
+    if (!announced || announced->getcDefinition()->getKind() != ddKindMethod)
+        usageError("run", target, announced ? "not a method" : "no such object");
     CDDMethod method(*announced->getcDefinition());
     int result;
     std::vector<std::string> timeline;
@@ -347,10 +457,8 @@ int commandValidity(Session& session, const std::optional<std::string>& target, 
     std::vector<const CDDObject*> objects;
     if (target) {
         const CDDObject* object = session.find(*target);
-        if (!object || !hasValidity(*object)) {
-            std::cerr << "dtmhost: no variable, method or menu " << *target << "\n";
-            return 2;
-        }
+        if (!object || !hasValidity(*object))
+            usageError("validity", *target, object ? "not a variable, method or menu" : "no such object");
         objects.push_back(object);
     } else {
         for (const CDDObject* object : session.announced())
@@ -415,113 +523,179 @@ int commandHandover(Session& session) {
     return 0;
 }
 
+// The options each command takes, besides --module and --help.
+const std::map<std::string, std::set<std::string>>& commandOptions() {
+    static const std::map<std::string, std::set<std::string>> options = {
+        {"info", {}},
+        {"register", {}},
+        {"unregister", {}},
+        {"objects", {}},
+        {"handover", {}},
+        {"dump", {"--set"}},
+        {"show", {"--set", "--trace"}},
+        {"validity", {"--set", "--trace"}},
+        {"run",
+         {"--set", "--int", "--float", "--long", "--device", "--reply", "--enter", "--item", "--edited", "--edit-result",
+          "--display-result", "--refuse", "--fail", "--fail-check", "--continue", "--result", "--argument", "--trace"}},
+    };
+    return options;
+}
+
+// How many objects (arguments after the command) a command takes: at
+// least, at most.
+std::pair<size_t, size_t> commandTargets(const std::string& command) {
+    if (command == "show" || command == "run") return {1, 1};
+    if (command == "validity") return {0, 1};
+    return {0, 0};
+}
+
+// An option is "-" and anything but a digit: "-5" is an identifier, and "-"
+// alone a name.
+bool isOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+// A name of the command line that must name an object of the description
+// (of `kind`, where it is given), checked once the module is loaded.
+struct NameUse {
+    std::string option;
+    std::string name;
+    std::optional<enumDDObjectKind> kind;
+    const char* what;
+};
+
+int run(const std::vector<std::string>& args) {
+    std::string modulePath = defaultModulePath();
+    std::vector<std::string> positional;
+    std::vector<std::string> given;  // the options given, for the command's check
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<NameUse> names;
+    standin::RuntimeScript script;
+    bool trace = false, continueOnFailure = false;
+    int argument = 0;
+    auto variable = [&](const std::string& option, const std::string& name) {
+        names.push_back({option, name, ddKindVariable, "not a variable"});
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!isOption(arg)) {
+            positional.push_back(arg);
+            continue;
+        }
+        auto next = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg != "--module") given.push_back(arg);
+        if (arg == "--module") {
+            modulePath = next();
+        } else if (arg == "--set") {
+            auto [name, value] = splitAssignment(arg, next());
+            parseValue(arg + " " + plain(name), value);  // checked now, given once the module is loaded
+            variable(arg, name);
+            values.emplace_back(name, value);
+        } else if (arg == "--int" || arg == "--long") {
+            auto [name, value] = splitAssignment(arg, next());
+            variable(arg, name);
+            (arg == "--int" ? script.ints[name] : script.longs[name]) = integer(arg + " " + plain(name), value);
+        } else if (arg == "--float") {
+            auto [name, value] = splitAssignment(arg, next());
+            variable(arg, name);
+            script.floats[name] = singleNumber(arg + " " + plain(name), value);
+        } else if (arg == "--device" || arg == "--enter") {
+            auto [name, value] = splitAssignment(arg, next());
+            variable(arg, name);
+            (arg == "--device" ? script.device[name] : script.entries[name]) = number(arg + " " + plain(name), value);
+        } else if (arg == "--reply") {
+            const std::string reply = next();
+            const size_t colon = reply.find(':');
+            if (colon == std::string::npos || colon == 0) usageError(arg, reply, "expected COMMAND:NAME=VALUE");
+            const std::string commandName = reply.substr(0, colon);
+            auto [name, value] = splitAssignment(arg, reply.substr(colon + 1));
+            names.push_back({arg, commandName, ddKindCommand, "not a command"});
+            variable(arg, name);
+            script.replies[commandName][name] = number(arg + " " + plain(name), value);
+        } else if (arg == "--item") {
+            const std::string item = next();
+            if (item.find('=') == std::string::npos) {
+                script.itemId = integer(arg, item);
+            } else {
+                auto [name, value] = splitAssignment(arg, item);
+                names.push_back({arg, name, std::nullopt, "no object of the description"});
+                script.itemIds[name] = integer(arg + " " + plain(name), value);
+            }
+        } else if (arg == "--edited") {
+            script.editedInt = script.editedLong = integer(arg, next());
+        } else if (arg == "--edit-result") {
+            script.editResult = integer(arg, next());
+        } else if (arg == "--display-result") {
+            script.displayResult = integer(arg, next());
+        } else if (arg == "--refuse") {
+            const std::string operation = next();
+            if (operation != "addAbortMethod" && operation != "putIntValue" && operation != "putFloatValue" &&
+                operation != "putLongValue")
+                usageError(arg, operation, "not addAbortMethod, putIntValue, putFloatValue or putLongValue");
+            script.refused.insert(operation);
+        } else if (arg == "--fail") {
+            script.failingCalls.insert(integer(arg, next(), 1));
+        } else if (arg == "--fail-check") {
+            script.failingChecks.insert(integer(arg, next(), 1));
+        } else if (arg == "--continue") {
+            continueOnFailure = true;
+        } else if (arg == "--result") {
+            script.endResult = integer(arg, next());
+        } else if (arg == "--argument") {
+            argument = integer(arg, next());
+        } else if (arg == "--trace") {
+            trace = true;
+        } else {
+            throw UsageError("unknown option " + shown(arg));
+        }
+    }
+
+    const std::string command = positional.empty() ? "info" : positional.front();
+    if (!positional.empty()) positional.erase(positional.begin());
+    auto options = commandOptions().find(command);
+    if (options == commandOptions().end()) throw UsageError("unknown command " + shown(command));
+    for (const std::string& option : given)
+        if (!options->second.count(option)) throw UsageError(command + " does not take " + option);
+    const auto [fewest, most] = commandTargets(command);
+    if (positional.size() > most) usageError(command, positional[most], "one argument too many");
+    if (positional.size() < fewest) throw UsageError(command + " needs an object (ID or NAME)");
+
+    if (command == "info") return commandInfo(modulePath);
+    if (command == "register" || command == "unregister") return commandRegistration(modulePath, command);
+
+    Session session(modulePath);
+    for (const NameUse& use : names) {
+        const CDDObject* object =
+            use.kind ? session.findOfKind(use.name, *use.kind) : session.host().store().received(use.name);
+        if (!object) usageError(use.option, use.name, use.what);
+    }
+    for (const auto& [name, value] : values) session.host().setValue(name, parseValue("--set " + plain(name), value));
+    session.host().script() = script;
+
+    if (command == "objects") return commandObjects(session);
+    if (command == "dump") return commandDump(session);
+    if (command == "handover") return commandHandover(session);
+    if (command == "validity")
+        return commandValidity(session, positional.empty() ? std::nullopt : std::optional(positional[0]), trace);
+    if (command == "show") return commandShow(session, positional[0], trace);
+    return commandRun(session, positional[0], argument, continueOnFailure, trace);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        std::vector<std::string> args(argv + 1, argv + argc);
-        std::string modulePath = defaultModulePath();
-        std::string command = "info";
-        std::vector<std::string> positional;
-        std::vector<std::pair<std::string, std::string>> values;
-        standin::RuntimeScript script;
-        bool trace = false, continueOnFailure = false;
-        int argument = 0;
-
-        for (size_t i = 0; i < args.size(); ++i) {
-            const std::string& arg = args[i];
-            auto next = [&]() -> std::string {
-                if (i + 1 >= args.size()) throw std::runtime_error(arg + " needs a value");
-                return args[++i];
-            };
-            if (arg == "--help" || arg == "-h") {
-                std::cout << kUsage;
-                return 0;
-            } else if (arg == "--module") {
-                modulePath = next();
-            } else if (arg == "--set") {
-                values.push_back(splitAssignment(next()));
-            } else if (arg == "--int") {
-                auto [name, value] = splitAssignment(next());
-                script.ints[name] = integer(arg, value);
-            } else if (arg == "--float") {
-                auto [name, value] = splitAssignment(next());
-                script.floats[name] = static_cast<float>(number(arg, value));
-            } else if (arg == "--long") {
-                auto [name, value] = splitAssignment(next());
-                script.longs[name] = integer(arg, value);
-            } else if (arg == "--device") {
-                auto [name, value] = splitAssignment(next());
-                script.device[name] = number(arg, value);
-            } else if (arg == "--reply") {
-                std::string reply = next();
-                size_t colon = reply.find(':');
-                if (colon == std::string::npos) throw std::runtime_error("--reply needs COMMAND:NAME=VALUE");
-                auto [name, value] = splitAssignment(reply.substr(colon + 1));
-                script.replies[reply.substr(0, colon)][name] = number(arg, value);
-            } else if (arg == "--enter") {
-                auto [name, value] = splitAssignment(next());
-                script.entries[name] = number(arg, value);
-            } else if (arg == "--item") {
-                std::string item = next();
-                if (item.find('=') == std::string::npos) {
-                    script.itemId = integer(arg, item);
-                } else {
-                    auto [name, value] = splitAssignment(item);
-                    script.itemIds[name] = integer(arg, value);
-                }
-            } else if (arg == "--edited") {
-                script.editedInt = script.editedLong = integer(arg, next());
-            } else if (arg == "--edit-result") {
-                script.editResult = integer(arg, next());
-            } else if (arg == "--display-result") {
-                script.displayResult = integer(arg, next());
-            } else if (arg == "--refuse") {
-                std::string operation = next();
-                if (operation != "addAbortMethod" && operation != "putIntValue" && operation != "putFloatValue" &&
-                    operation != "putLongValue")
-                    throw std::runtime_error("--refuse takes addAbortMethod, putIntValue, putFloatValue or putLongValue");
-                script.refused.insert(operation);
-            } else if (arg == "--fail") {
-                script.failingCalls.insert(integer(arg, next()));
-            } else if (arg == "--fail-check") {
-                script.failingChecks.insert(integer(arg, next()));
-            } else if (arg == "--continue") {
-                continueOnFailure = true;
-            } else if (arg == "--result") {
-                script.endResult = integer(arg, next());
-            } else if (arg == "--argument") {
-                argument = integer(arg, next());
-            } else if (arg == "--trace") {
-                trace = true;
-            } else if (!arg.empty() && arg[0] == '-') {
-                throw std::runtime_error("unknown option " + arg);
-            } else {
-                positional.push_back(arg);
-            }
-        }
-        if (!positional.empty()) {
-            command = positional[0];
-            positional.erase(positional.begin());
-        }
-
-        if (command == "info") return commandInfo(modulePath);
-        if (command == "register" || command == "unregister") return commandRegistration(modulePath, command);
-
-        Session session(modulePath);
-        for (const auto& [name, value] : values) session.host().setValue(name, parseValue(value));
-        session.host().script() = script;
-
-        if (command == "objects") return commandObjects(session);
-        if (command == "dump") return commandDump(session);
-        if (command == "handover") return commandHandover(session);
-        if (command == "validity" && positional.size() <= 1)
-            return commandValidity(session, positional.empty() ? std::nullopt : std::optional(positional[0]), trace);
-        if ((command == "show" || command == "run") && positional.size() == 1) {
-            if (command == "show") return commandShow(session, positional[0], trace);
-            return commandRun(session, positional[0], argument, continueOnFailure, trace);
-        }
-        std::cerr << kUsage;
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "dtmhost: " << error.what() << "\n";
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "dtmhost: " << error.what() << "\n";

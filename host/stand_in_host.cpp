@@ -39,9 +39,12 @@ public:
         note("beginMethod(" + std::to_string(context) + "," + nameOf(method) + "," + std::to_string(argument) + ")");
     }
     void setNamedValues(CVBCollection* values) override {
+        // The collection is the runtime's from the call on, even where the
+        // call fails.
+        std::unique_ptr<CVBCollection> handedOver(values);
         note("setNamedValues");
         letGoOfNamedValues();
-        named_.reset(values);
+        named_ = std::move(handedOver);
         holdsNamedValues_ = true;
     }
     int endMethod() override {
@@ -158,8 +161,12 @@ private:
     void letGoOfNamedValues() {
         if (!holdsNamedValues_) return;
         StandInHost::NamedValues values;
-        if (named_)
+        if (named_) {
+            // The host's own reading: unlogged, and no library object it
+            // makes meanwhile fails (this runs in the runtime's destructor).
+            ddlib::CallLog::Suppress quiet;
             for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
+        }
         host_.noteNamedValues(std::move(values));
         named_.reset();
         holdsNamedValues_ = false;
@@ -187,6 +194,8 @@ private:
 
 StandInStore::~StandInStore() {
     ddlib::CallLog::Suppress quiet;
+    byName_.clear();
+    byId_.clear();
     objects_.clear();
 }
 
@@ -227,8 +236,7 @@ void StandInStore::putVariableDependents(const CDDDefinition* variable, CDDDefin
 }
 
 CDDBlock* StandInStore::getBlock(int context, const CDDDefinition* block) {
-    host_.request("getBlock " + nameOf(block));
-    if (!block || !host_.answers("getBlock")) return nullptr;
+    if (!host_.request("getBlock " + nameOf(block)) || !block) return nullptr;
     CDDBlock* result;
     {
         ddlib::CallLog::Suppress quiet;
@@ -239,8 +247,7 @@ CDDBlock* StandInStore::getBlock(int context, const CDDDefinition* block) {
 }
 
 CDDCollection* StandInStore::getCollection(int context, const CDDDefinition* collection) {
-    host_.request("getCollection " + nameOf(collection));
-    if (!collection || !host_.answers("getCollection")) return nullptr;
+    if (!host_.request("getCollection " + nameOf(collection)) || !collection) return nullptr;
     CDDCollection* result;
     {
         ddlib::CallLog::Suppress quiet;
@@ -276,9 +283,10 @@ void StandInStore::hideMembers(CDDCollection& collection) const {
 }
 
 CDDObject* StandInStore::getCollectionMember(int context, CDDCollection* collection, CStrPP memberName) {
-    host_.request("getCollectionMember " + (collection ? nameOf(collection->getcDefinition()) : "(null)") + " " +
-                  memberName.bytes());
-    if (!collection || !host_.answers("getCollectionMember")) return nullptr;
+    if (!host_.request("getCollectionMember " + (collection ? nameOf(collection->getcDefinition()) : "(null)") + " " +
+                       memberName.bytes()) ||
+        !collection)
+        return nullptr;
     CDDObject* result;
     {
         // A member the collection does not hold: the host finds no object.
@@ -293,32 +301,29 @@ CDDObject* StandInStore::getCollectionMember(int context, CDDCollection* collect
 }
 
 CDDCommonVariant* StandInStore::getVariableValue(int, const CDDDefinition* variable) {
-    host_.request("getVariableValue " + nameOf(variable));
-    if (!variable || !host_.answers("getVariableValue")) return nullptr;
+    if (!host_.request("getVariableValue " + nameOf(variable)) || !variable) return nullptr;
     ddlib::CallLog::Suppress quiet;
     return new CDDCommonVariant(host_.valueOf(variable->nameBytes()));
 }
 
 // --- Host --------------------------------------------------------------------
 
-StandInHost::StandInHost() : store_(*this) {}
+StandInHost::StandInHost() : store_(*this), log_(*this) {}
 StandInHost::~StandInHost() = default;
 
 MethodRuntime* StandInHost::createMethodRuntime(int context) {
-    request("createMethodRuntime " + std::to_string(context));
-    if (!answers("createMethodRuntime")) return nullptr;
+    if (!request("createMethodRuntime " + std::to_string(context))) return nullptr;
     ++runtimesCreated_;
     return new ScriptedRuntime(*this);
 }
 
-ObjectStore* StandInHost::getObjectStore() {
-    request("getObjectStore");
-    return answers("getObjectStore") ? &store_ : nullptr;
-}
+ObjectStore* StandInHost::getObjectStore() { return request("getObjectStore") ? &store_ : nullptr; }
 
-MessageLog* StandInHost::getMessageLog() {
-    request("getMessageLog");
-    return answers("getMessageLog") ? &log_ : nullptr;
+MessageLog* StandInHost::getMessageLog() { return request("getMessageLog") ? &log_ : nullptr; }
+
+void StandInLog::writeMessage(const CStrPP& text) {
+    host_.countCall("writeMessage " + ddlib::quote(text.bytes()));
+    messages_.push_back(text.bytes());
 }
 
 void StandInHost::setValue(const std::string& variable, const CDDCommonVariant& value) {
@@ -344,9 +349,32 @@ void StandInHost::noAnswerFrom(const std::string& operation, bool on) {
     else noAnswer_.erase(operation);
 }
 
+void StandInHost::failCall(int64_t k, Fault fault) {
+    failingCall_ = k > 0 ? callCount_ + k : 0;
+    failingCallFault_ = fault;
+}
+
 void StandInHost::clearFaults() {
     throwAt_.clear();
     noAnswer_.clear();
+    failingCall_ = 0;
+}
+
+bool StandInHost::canGiveNoAnswer(const std::string& operation) {
+    static const std::set<std::string> kAnswersWithAnObject = {
+        "createMethodRuntime", "getObjectStore",      "getMessageLog",   "getBlock",
+        "getCollection",       "getCollectionMember", "getVariableValue"};
+    return kAnswersWithAnObject.count(operation) != 0;
+}
+
+bool StandInHost::countCall(const std::string& entry) {
+    if (internalFills_ > 0) return true;
+    const std::string operation = entry.substr(0, entry.find_first_of("( "));
+    calls_.push_back(operation);
+    if (++callCount_ != failingCall_) return true;
+    if (failingCallFault_ == Fault::Throws)
+        throw HostError("host refused call " + std::to_string(callCount_) + ": " + entry);
+    return !canGiveNoAnswer(operation);
 }
 
 void StandInHost::fillThroughModule(int context, CDDObject* object,
@@ -368,6 +396,7 @@ void StandInHost::fillThroughModule(int context, CDDObject* object,
 void StandInHost::noteRuntimeCall(const std::string& entry) {
     runtimeCalls_.push_back(entry);
     if (ddlib::CallLog::enabled()) ddlib::CallLog::note("runtime: " + entry);
+    if (entry != "delete") countCall(entry);
 }
 
 std::vector<std::string> StandInHost::replyVariables(const std::string& command) const {
@@ -383,14 +412,16 @@ std::vector<std::string> StandInHost::replyVariables(const std::string& command)
     return names;
 }
 
-void StandInHost::request(const std::string& entry) {
-    if (internalFills_ > 0) return;
+bool StandInHost::request(const std::string& entry) {
     std::string operation = entry.substr(0, entry.find(' '));
+    if (internalFills_ > 0) return !noAnswer_.count(operation);
     requests_.push_back(entry);
     if (ddlib::CallLog::enabled()) ddlib::CallLog::note("host: " + entry);
     int n = ++counts_[operation];
+    const bool answers = countCall(entry);
     auto it = throwAt_.find(operation);
     if (it != throwAt_.end() && it->second == n) throw HostError("host refused " + entry);
+    return answers && !noAnswer_.count(operation);
 }
 
 }  // namespace standin

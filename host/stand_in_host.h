@@ -3,7 +3,7 @@
 // builds the blocks and collections it is asked for through the module
 // itself, logs every request in order, and runs methods on a scripted
 // runtime. Faults can be injected: a throw on the k-th call of an operation,
-// or no answer where an object is due.
+// no answer where an object is due, or either at the k-th call of any kind.
 #pragma once
 
 #include "frame/attribute_calculation_interface.h"
@@ -123,13 +123,18 @@ private:
 
 class StandInLog : public MessageLog {
 public:
-    void writeMessage(const CStrPP& text) override { messages_.push_back(text.bytes()); }
+    explicit StandInLog(StandInHost& host) : host_(host) {}
+    void writeMessage(const CStrPP& text) override;
     const std::vector<std::string>& messages() const { return messages_; }
     void clear() { messages_.clear(); }
 
 private:
+    StandInHost& host_;
     std::vector<std::string> messages_;
 };
+
+// What the k-th call of StandInHost::failCall does.
+enum class Fault { Throws, GivesNoAnswer };
 
 class StandInHost : public AttributeCalculationHost {
 public:
@@ -175,6 +180,11 @@ public:
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
     int runtimesDeleted() const { return runtimesDeleted_; }
+    // Forgets the runtime calls and named values noted so far.
+    void clearRuntimeCalls() {
+        runtimeCalls_.clear();
+        namedValues_.clear();
+    }
 
     // Every request the host received, in order: "getObjectStore",
     // "getMessageLog", "createMethodRuntime", "addObject <name>",
@@ -195,15 +205,39 @@ public:
     // return null.
     void throwOn(const std::string& operation, int k);
     void noAnswerFrom(const std::string& operation, bool on = true);
+    // One count over every call the module makes on the host, its store,
+    // its message log and its runtimes: the k-th from now (1 = the next)
+    // throws a HostError ("host refused call N: " and the call, N its number
+    // in the count), or gives no answer where the call can give none (see
+    // canGiveNoAnswer; any other call then answers as usual). A runtime's
+    // deletion is not counted (a destructor cannot fail), nor is what the
+    // module is asked while the host fills an object as its own work.
+    void failCall(int64_t k, Fault fault);
+    // Clears both kinds of fault.
     void clearFaults();
+    // The operations that answer with an object, null for none:
+    // createMethodRuntime, getObjectStore, getMessageLog, getBlock,
+    // getCollection, getCollectionMember, getVariableValue.
+    static bool canGiveNoAnswer(const std::string& operation);
+    // Every call counted since the last clearCalls, in order, by its
+    // operation's name ("getObjectStore", "addObject", "writeMessage",
+    // "beginMethod", "readCommand", ...).
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
 
-    // Used by the store and the runtime.
-    void request(const std::string& entry);
+    // Used by the store and the runtime: notes a request (see requests())
+    // and counts it as a call; false where it is to give no answer.
+    bool request(const std::string& entry);
+    // Counts one call, `entry` naming its operation first (see failCall):
+    // throws where it is the call to fail so; false where it is to give no
+    // answer.
+    bool countCall(const std::string& entry);
     // Fills an object the store hands out (a block, a collection, a member's
     // object) through the module, as the host's own work: unlogged.
     void fillThroughModule(int context, CDDObject* object,
                            CDDObject* (AttributeCalculationInterface::*calculate)(int, CDDObject*));
-    bool answers(const std::string& operation) const { return !noAnswer_.count(operation); }
+    // Notes a runtime call (see runtimeCalls()) and, but for its deletion,
+    // counts it as a call (see failCall).
     void noteRuntimeCall(const std::string& entry);
     // The variables that command `command`'s reply carries, by name, as the
     // store received its transaction.
@@ -227,6 +261,10 @@ private:
     std::map<std::string, int> counts_;
     std::map<std::string, int> throwAt_;
     std::set<std::string> noAnswer_;
+    std::vector<std::string> calls_;
+    int64_t callCount_ = 0;
+    int64_t failingCall_ = 0;
+    Fault failingCallFault_ = Fault::Throws;
 };
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 // it. No menu, command or method names these variables.
 #include "frame/builders.h"
 #include "menus/subsystems.h"
+#include "physical/texts.h"
 
 namespace menus {
 namespace {
@@ -13,23 +14,7 @@ constexpr const char* kNotAvailable = "Not available for PROFIBUS  |de|Über PRO
 constexpr const char* kDensityRefValueHelp = " trans_density_ref_value_help";
 constexpr const char* kTestpointAssignHelp = " trans_service_testpoint_assign_help";
 
-constexpr const char* kIdentNumberHelp =
-    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile "
-    "specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   "
-    "user is able to chose one of both using this parameters."
-    "  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   Ident_Nummer haben. Es gibt "
-    "profil-spezifische Ident Nummern. Ein   Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische   "
-    "haben.Der Benutzer kann eine davon auswählen."
-    "  |fr|Un des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. "
-    "Il existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
-    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux."
-    "  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione "
-    "assegnatogli dal PTO (Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   "
-    "il profilo. Un dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del "
-    "costruttore. L'utente puó   scegliere tra i due"
-    "  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la PNO. "
-    "Existen códigos específicos del   perfil. Un aparato puede poseer un código de identificación específico   "
-    "del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
+using physical::kIdentNumberHelp;
 
 constexpr const char* kZeroPointAdjustHelp =
     "Initiates an adjustment cycle that determines the true zero point   offset value during no-flow process "

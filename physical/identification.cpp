@@ -49,9 +49,9 @@ constexpr Enumerator kManufacturers[] = {
     {106, "Manufacturer 106"}, {107, "Manufacturer 107"}, {108, "Manufacturer 108"}, {109, "Manufacturer 109"},
     {110, "Manufacturer 110"}, {111, "Manufacturer 111"}, {112, "Manufacturer 112"}, {113, "Manufacturer 113"},
     {250, kNotUsed},
-    {251, "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin"},
-    {252, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-    {253, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"_t},
+    {251, profile::kNone},
+    {252, profile::kUnknown},
+    {253, profile::kSpecial},
 };
 
 constexpr int32_t kIdentification[] = {14};

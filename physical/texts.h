@@ -1,6 +1,7 @@
 // Texts that several objects of the physical block share.
 #pragma once
 
+#include "blocks/profile_texts.h"
 #include "frame/text.h"
 
 namespace physical {
@@ -37,8 +38,27 @@ constexpr const char* kWriteLockingHelp =
     "accesso.  "
     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "_t;
 
+// The PROFIBUS ident-number selection's help, which its shortcut variable
+// carries too.
+constexpr const char* kIdentNumberHelp =
+    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile "
+    "specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   "
+    "user is able to chose one of both using this parameters."
+    "  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der PNO zugewiesene,   Ident_Nummer haben. Es gibt "
+    "profil-spezifische Ident Nummern. Ein   Gerät kann eine Profil-spezifische oder eine Hersteller-spezifische   "
+    "haben.Der Benutzer kann eine davon auswählen."
+    "  |fr|Un des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. "
+    "Il existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
+    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux."
+    "  |it|Tutti i dispositivi PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione "
+    "assegnatogli dal PTO (Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   "
+    "il profilo. Un dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del "
+    "costruttore. L'utente puó   scegliere tra i due"
+    "  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la PNO. "
+    "Existen códigos específicos del   perfil. Un aparato puede poseer un código de identificación específico   "
+    "del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
+
 // The reserved code 250 of the profile's enumerations.
-constexpr const char* kNotUsed =
-    "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"_t;
+using profile::kNotUsed;
 
 }  // namespace physical

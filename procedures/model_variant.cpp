@@ -7,6 +7,7 @@
 // stops before its first item when the remembered selection differs from the
 // device's; its abort method then writes the new selection alone.
 #include "frame/builders.h"
+#include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
@@ -44,21 +45,7 @@ constexpr Enumerator kIdentNumbers[] = {
         "|it|Specifico del costruttore  |es|Específico del fabricante"_t},
 };
 
-constexpr const char* kIdentNumberHelp =
-    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile "
-    "specific Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   "
-    "user is able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, "
-    "von der PNO zugewiesene,   Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   Gerät kann eine "
-    "Profil-spezifische oder eine Hersteller-spezifische   haben.Der Benutzer kann eine davon auswählen.  |fr|Un "
-    "des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. Il "
-    "existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
-    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi PROFIBUS-DP "
-    "/EN50170/ devono essere dotati di   un numero di identificazione assegnatogli dal PTO (Organizzazione   "
-    "utenti PROFIBUS). Esistono numeri di identificazione specifici per   il profilo. Un dispositivo può essere "
-    "dotato di un numero specifico   di profilo o di un numero specifico del costruttore. L'utente puó   "
-    "scegliere tra i due  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación "
-    "asignado por la PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un código de "
-    "identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
+using physical::kIdentNumberHelp;
 
 // Every edit of any of the three remembers the selection before and after.
 CDDObject* selection(AttributeCalculation& self, int context, CDDObject* object) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -398,6 +399,20 @@ struct AccessCase {
     enum { BeforeLabel, AfterItems, None } where;
     int access;
 };
+
+// A table that lacks the object a builder is asked for is a fault of the
+// module's wiring: a logic error, not the host's missing answer.
+TEST(AnalogInputWiring, AnObjectMissingFromItsTableIsALogicErrorNotAHostWithoutAnswer) {
+    const analog_input::AnalogInput& block = analog_input::kFunc12;
+    struct Row {
+        analog_input::VariableRole role;
+    };
+    constexpr Row rows[] = {{&analog_input::Variables::targetMode}};
+    EXPECT_EQ(&rows[0], &analog_input::rowOfRole(rows, block, block.variables.targetMode));
+    EXPECT_THROW(analog_input::rowOfRole(rows, block, block.variables.actualMode), std::logic_error);
+    EXPECT_EQ(2u, analog_input::positionOf(block.variables.limits, block.variables.limits[analog_input::Lo]));
+    EXPECT_THROW(analog_input::positionOf(block.variables.limits, block.variables.channel), std::logic_error);
+}
 
 TEST_F(AnalogInputTest, MenusPutTheirAccessWhereTheDescriptionDoes) {
     const AccessCase cases[] = {

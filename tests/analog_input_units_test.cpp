@@ -50,6 +50,17 @@ TEST(AnalogInputUnits, TheTableHoldsTheUnitCodesInAscendingOrder) {
     EXPECT_STREQ(" ", kSpecialUnitRows[3].description);
 }
 
+// Other blocks take runs of the table by their first and last code.
+TEST(AnalogInputUnits, ARunOfRowsHoldsTheCodesFromItsFirstToItsLast) {
+    for (auto [first, last] : {std::pair{1000, 1000}, std::pair{1000, 1003}, std::pair{1318, 1333},
+                               std::pair{1520, 1520}}) {
+        std::vector<int32_t> expected, actual;
+        for (int32_t code = first; code <= last; ++code) expected.push_back(code);
+        for (const build::Enumerator& row : analog_input::unitRows(first, last)) actual.push_back(row.value);
+        EXPECT_EQ(expected, actual);
+    }
+}
+
 TEST(AnalogInputUnits, DescriptionsRepeatTrailAndSpeakLanguagesWhereTheDescriptionSays) {
     std::map<std::string, std::vector<int32_t>> byText;
     std::vector<int32_t> multiLanguage, trailing;

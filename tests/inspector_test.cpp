@@ -195,12 +195,12 @@ TEST(InspectorRun, BadOptionsAndObjectsAreRefused) {
     const std::pair<std::string, int> cases[] = {
         {"run phys_measid", 2},          // no method
         {"run no_such_object", 2},
-        {"run 63 --int x=eight", 1},
-        {"run 63 --reply x=1", 1},
-        {"run 63 --fail", 1},
-        {"run 63 --refuse saveValues", 1},
+        {"run 63 --int x=eight", 2},
+        {"run 63 --reply x=1", 2},
+        {"run 63 --fail", 2},
+        {"run 63 --refuse saveValues", 2},
         {"validity read_phys_measid", 2},  // a command has no validity
-        {"show 63 --frobnicate", 1},
+        {"show 63 --frobnicate", 2},
     };
     for (const auto& [arguments, status] : cases) EXPECT_EQ(status, dtmhost(arguments).status) << arguments;
 }

@@ -69,6 +69,10 @@ constexpr int32_t kNamedMenus[] = {
 
 class TotalizerInstancesTest : public testsupport::TotalizerComparison {
 protected:
+    // The instance token, as it stands in the objects' names: the name of
+    // the instance's first object, its block collection.
+    std::string tokenOf(const Totalizer& t) { return nameOf(t.firstOfPages); }
+
     // What both instances have of their own, beside the instance token:
     // the block object's number, the code of "ton", the unit exchange
     // method of the channel, and the totalizer's number in the block's name
@@ -106,12 +110,12 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
     };
     LeakGuard guard;
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        SCOPED_TRACE(t->token);
+        SCOPED_TRACE(tokenOf(*t));
         std::map<enumDDObjectKind, int> kinds;
         for (int32_t id : objectsOf(*t)) {
             const std::string name = nameOf(id);
             SCOPED_TRACE(name);
-            EXPECT_TRUE(name.find(t->token) != std::string::npos || id == t->block.id);
+            EXPECT_TRUE(name.find(tokenOf(*t)) != std::string::npos || id == t->block.id);
             EXPECT_EQ(t, &totalizer::totalizerOf(id));
             EXPECT_EQ(id, t->twin(t->role(id)));
             enumDDObjectKind kind = module->definition(id).getKind();
@@ -183,7 +187,7 @@ TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt)
         for (const char* member : {"hi_hi_alm_state", "hi_alm_value", "lo_alm_state", "lo_lo_alm_value"}) {
             std::unique_ptr<CDDObject> named(host->store().getCollectionMember(1, blank.get(), CStrPP(member)));
             ASSERT_TRUE(named) << member;
-            EXPECT_EQ(std::string(t->token) + "_TOT_" + member, named->getcDefinition()->nameBytes());
+            EXPECT_EQ(tokenOf(*t) + "_TOT_" + member, named->getcDefinition()->nameBytes());
         }
     }
 }
@@ -249,7 +253,7 @@ TEST_F(TotalizerInstancesTest, EachBlockHasItsOwnFixedBlockObjectAndEveryCommand
     for (const standin::TransactionRecord& record : host->store().transactions())
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     for (const auto& [t, number] : {std::pair{&kFunc3, 8}, std::pair{&kFunc4, 9}}) {
-        SCOPED_TRACE(t->token);
+        SCOPED_TRACE(tokenOf(*t));
         const std::string block = nameOf(t->block.id);
         EXPECT_EQ("function_block_" + std::to_string(number - 5), block);
         for (int identNumber : {0, 1}) {
@@ -332,7 +336,7 @@ TEST_F(TotalizerInstancesTest, NoRelationHasTheHostReadTheUnitAgainWhenTheChanne
         for (const standin::DependentsRecord& record : host->store().dependents()) {
             if (record.variable != t->channelCopy) continue;
             for (int32_t dependent : record.dependents)
-                EXPECT_FALSE(registry::isOfKind(dependent, ddKindRefresh)) << t->token;
+                EXPECT_FALSE(registry::isOfKind(dependent, ddKindRefresh)) << tokenOf(*t);
         }
     }
 }
@@ -355,7 +359,7 @@ TEST_F(TotalizerInstancesTest, EachDescriptorNamesItsOwnDeviceWideObjects) {
             {t->bookkeeping.correctedVolumeFlowUnit, "local_" + tot + "_unit_ref_volflow"},
         };
         for (const auto& [id, name] : named) EXPECT_EQ(name, nameOf(id));
-        EXPECT_EQ(token, std::string(t->token));
+        EXPECT_EQ(token, tokenOf(*t));
     }
 }
 
@@ -376,7 +380,7 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
     };
     const std::string file = testsupport::tempFile("totalizer_run.txt");
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        const std::string token = t->token;
+        const std::string token = tokenOf(*t);
         for (const Method& m : methods) {
             const std::string name = nameOf(t->twin(m.role)), message = m.message;
             const std::vector<std::string> named = {"setNamedValues", "named sz chars " + message,

@@ -152,6 +152,45 @@ TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {
     }
 }
 
+// The helps the description gives only by their English section are worded
+// as every other block of the device words the same profile parameter, byte
+// for byte; the ones the transducer block words apart stay its own.
+TEST_F(TransducerTest, HeaderHelpsAreTheTextsEveryBlockGivesTheSameParameter) {
+    const std::pair<int32_t, std::vector<int32_t>> sameHelp[] = {
+        {oid::trans1_blk_reserve, {oid::phys_blk_reserve, oid::func1_AI_blk_reserve, oid::func2_TOT_blk_reserve}},
+        {oid::trans1_blk_dd_reference, {oid::phys_blk_dd_reference, oid::func2_TOT_blk_dd_reference}},
+        {oid::trans1_blk_dd_rev, {oid::phys_blk_dd_rev, oid::func2_TOT_blk_dd_rev}},
+        {oid::trans1_blk_execution_time, {oid::phys_blk_execution_time, oid::func2_TOT_blk_execution_time}},
+        {oid::trans1_st_rev, {oid::phys_st_rev, oid::func1_AI_st_rev, oid::func2_TOT_st_rev}},
+        {oid::trans1_tag_desc, {oid::phys_tag_desc, oid::func2_TOT_tag_desc}},
+        {oid::trans1_strategy, {oid::phys_strategy, oid::func2_TOT_strategy}},
+        {oid::trans1_alert_key, {oid::phys_alert_key, oid::func2_TOT_alert_key}},
+        {oid::trans1_actual_mode, {oid::phys_actual_mode, oid::func1_AI_actual_mode, oid::func2_TOT_actual_mode}},
+        {oid::trans1_permitted_mode, {oid::phys_permitted_mode, oid::func2_TOT_permitted_mode}},
+        {oid::trans1_normal_mode, {oid::phys_normal_mode, oid::func2_TOT_normal_mode}},
+        {oid::trans1_zero_point_units, {oid::func12_AI_out_unit, oid::func1_AI_out_unit}},
+    };
+    for (const auto& [id, others] : sameHelp) {
+        const std::string help = textOf(filled(id).json, "help");
+        for (int32_t other : others) EXPECT_EQ(textOf(filled(other).json, "help"), help) << nameOf(id);
+    }
+    EXPECT_NE(std::string::npos,
+              textOf(filled(oid::trans1_blk_reserve).json, "help")
+                  .find("  |fr|Le paramètre est réservé et ne contient pas de données importantes.  |it|"));
+    EXPECT_NE(std::string::npos, textOf(filled(oid::trans1_zero_point_units).json, "help")
+                                     .find("  |de|Physikal. Einheit angezeigt mit dem digitalen Wert"));
+    // The parent class, the class and the number of parameters: the block's own.
+    for (auto [id, other] : {std::pair{oid::trans1_blk_parent_class, oid::phys_blk_parent_class},
+                             std::pair{oid::trans1_blk_class, oid::phys_blk_class},
+                             std::pair{oid::trans1_blk_highest_rel_offset, oid::phys_blk_num_parameters}})
+        EXPECT_NE(textOf(filled(other).json, "help"), textOf(filled(id).json, "help")) << nameOf(id);
+    // The cubic foot per second as the profile's unit table words it.
+    EXPECT_TRUE(filled(oid::trans1_volume_flow_units)
+                    .has(R"({"value":1356,"description":"ft³/s","help":"Cubic feet per second  |de|Kubikfuss pro )"
+                         R"(Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo   |es|Pies cúbicos por )"
+                         R"(segundo"})"));
+}
+
 TEST_F(TransducerTest, ABitEnumeratorNamesAnEmptyMethodThatTheBuilderDeletes) {
     std::vector<std::string> calls = callsOf(oid::trans1_current_state_alarm_sum);
     size_t first = position(calls, "new CDDBitEnumerator(0)");

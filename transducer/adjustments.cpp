@@ -12,25 +12,24 @@ namespace {
 
 using build::Enumerator;
 using build::integer;
-using enum ParameterType;
-
 // A trigger starts its function with 1.
 constexpr Enumerator kTrigger[] = {{1, "Start  |de|Start"}, {0, "abort  |de|abbrechen"}};
 constexpr Enumerator kNotAvailableHere[] = {{0, kNotAvailable}};
 
-constexpr Parameter trigger(int32_t id, std::span<const int32_t> classes, const char* label, const char* help) {
+constexpr FixedVariable trigger(int32_t id, std::span<const int32_t> classes, const char* label, const char* help) {
     return {.id = id,
             .label = label,
             .help = help,
             .classes = classes,
-            .type = Enumerated,
+            .type = ddTypeEnumerated,
             .defaultValue = integer(1),
+            .handling = Handling::ReadWrite,
             .enumerators = kTrigger};
 }
 
-constexpr Parameter trigger(int32_t id, const char* label, const char* help, std::span<const int32_t> preWrite,
+constexpr FixedVariable trigger(int32_t id, const char* label, const char* help, std::span<const int32_t> preWrite,
                             std::span<const int32_t> postWrite) {
-    Parameter row = trigger(id, kBlockParameterClass, label, help);
+    FixedVariable row = trigger(id, kBlockParameterClass, label, help);
     row.preWrite = preWrite;
     row.postWrite = postWrite;
     return row;
@@ -47,7 +46,7 @@ constexpr int32_t kBeforeSecondMeasuringPoint[] = {
 constexpr int32_t kAfterDensityAdjust[] = {oid::method_read_trans1_density_adjust_assign};
 constexpr int32_t kAfterRestoreOrigin[] = {oid::method_read_trans1_restore_origin};
 
-constexpr Parameter kAdjustments[] = {
+constexpr FixedVariable kAdjustments[] = {
     trigger(oid::local_trans1_zero_point_adjust, kLocalClass, "Zeropoint adjust  |de|Nullpunkt abgl.",
             " trans_zeropoint_adjust_help"),
     trigger(oid::trans1_service_testpoint_assign, "Measure fluid 1|de|Messflüssigkeit 1"_t, kMeasuringPointHelp, {},
@@ -59,10 +58,10 @@ constexpr Parameter kAdjustments[] = {
      .label = "Analyzing.Meas.point 2  |de|Messst.ausmessen 2",
      .help = kMeasuringPointHelp,
      .classes = kLocalClass,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .defaultValue = integer(0),
-     .enumerators = kNotAvailableHere,
-     .handling = Handling::Read},
+     .handling = Handling::ReadOnly,
+     .enumerators = kNotAvailableHere},
     trigger(oid::trans1_service_testpoint_2_assign, "Measure fluid 2|de|Messflüssigkeit 2"_t, kMeasuringPointHelp,
             kBeforeSecondMeasuringPoint, {}),
     trigger(oid::trans1_density_adjust_assign, kDensityAdjustLabel, kDensityAdjustHelp, {}, kAfterDensityAdjust),
@@ -118,7 +117,7 @@ constexpr BlockMethod kReadBacks[] = {
 }  // namespace
 
 void describeAdjustments(description::Parts& parts) {
-    parts.family(kAdjustments, parameterOf<kAdjustments>);
+    parts.family(kAdjustments, build::fixedVariableOf<kAdjustments>);
     parts.family(kSetValues, densitySetValue);
     describeBlockMethods<kReadBacks>(parts);
 }

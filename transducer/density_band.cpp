@@ -16,52 +16,54 @@ namespace {
 using build::Enumerator;
 using build::integer;
 using build::real;
-using enum ParameterType;
-
 constexpr Enumerator kCalculationModes[] = {
     {1, "Fix Ref.density  |de|Fixe Normdichte"},
     {0, "Calc. Ref.density  |de|Berech. Normdichte"},
 };
 
 // The values the device reports: read only, shown with four decimals.
-constexpr Parameter processValue(int32_t id, const char* label, const char* help) {
+constexpr FixedVariable processValue(int32_t id, const char* label, const char* help) {
     return {.id = id,
             .label = label,
             .help = help,
             .classes = kDynamicClasses,
-            .displayFormat = "16.4f",
             .defaultValue = real(0.0),
-            .handling = Handling::Read};
+            .handling = Handling::ReadOnly,
+            .displayFormat = "16.4f"};
 }
 
 // The band's limits, which only the two methods write.
-constexpr Parameter bandLimit(int32_t id, const char* label) {
-    return {.id = id, .label = label, .classes = kLocalClass, .displayFormat = "16.4f", .handling = Handling::None};
+constexpr FixedVariable bandLimit(int32_t id, const char* label) {
+    return {.id = id,
+            .label = label,
+            .classes = kLocalClass,
+            .handling = Handling::None,
+            .displayFormat = "16.4f"};
 }
 
-constexpr Parameter calculatedMassFlow() {
-    Parameter row = processValue(oid::trans1_calc_mass_flow, kCalculatedMassFlowLabel, kCalculatedMassFlowHelp);
+constexpr FixedVariable calculatedMassFlow() {
+    FixedVariable row = processValue(oid::trans1_calc_mass_flow, kCalculatedMassFlowLabel, kCalculatedMassFlowHelp);
     row.handling = Handling::ReadWrite;
     return row;
 }
 
-constexpr Parameter kBandParameters[] = {
+constexpr FixedVariable kBandParameters[] = {
     bandLimit(oid::trans1_density_ref_upper_range_value, "Max. Ref.value density  |de|Max. Sollwert Dichte"),
     bandLimit(oid::trans1_density_ref_lower_range_value, "Min. Ref.value density  |de|Min. Sollwert Dichte"),
     {.id = oid::phys_sw_rev_amp_As_Integer,
      .classes = kLocalClass,
-     .type = Signed,
+     .type = ddTypeInteger,
      .size = 4,
      .defaultValue = integer(10201),
      .handling = Handling::None},
     {.id = oid::trans1_device_id,
      .label = "Device ID  |de|Geräte ID  |fr|Ident. appareil  |it|Identif.apparecchi"_t,
      .help = "Device id",
-     .type = Unsigned,
+     .type = ddTypeUnsigned,
      .size = 2,
-     .displayFormat = "04X",
      .defaultValue = integer(0),
-     .handling = Handling::Read},
+     .handling = Handling::ReadOnly,
+     .displayFormat = "04X"},
     calculatedMassFlow(),
     processValue(oid::trans1_mass_flow_value, "Mass Flow  |de|Massefluss", " trans_mass_flow_value_help"),
     processValue(oid::trans1_volume_flow_value, "Volume Flow  |de|Volumenfluss", " trans_volume_flow_value_help"),
@@ -72,22 +74,26 @@ constexpr Parameter kBandParameters[] = {
     {.id = oid::trans1_corr_vol_calc_mode,
      .label = "corr.vol.calc.mode  |de|Normvol.Berechng",
      .help = " trans_corr_vol_calc_mode_help",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .defaultValue = integer(0),
+     .handling = Handling::ReadWrite,
      .enumerators = kCalculationModes},
     {.id = oid::trans1_exp_coeff_lin,
      .label = "exp.coef.lin  |de|Ausd.Koeff.lin.",
      .help = " trans_exp_coeff_lin_help",
+     .handling = Handling::ReadWrite,
      .unit = "e-3"},
     {.id = oid::trans1_exp_coeff_quad,
      .label = "exp.coef.sqr  |de|Ausd.Koeff.quadr.",
      .help = " trans_exp_coeff_quad_help",
+     .handling = Handling::ReadWrite,
      .unit = "e-6"},
     {.id = oid::trans1_ref_temperature,
      .label = "Ref.temperature  |de|Bezugstemperatur",
      .help = " trans_ref_temperature_help",
-     .displayFormat = "16.4f",
-     .defaultValue = real(20.0)},
+     .defaultValue = real(20.0),
+     .handling = Handling::ReadWrite,
+     .displayFormat = "16.4f"},
 };
 
 // --- The band methods ---------------------------------------------------------------
@@ -148,7 +154,7 @@ constexpr BlockMethod kBandMethods[] = {
 }  // namespace
 
 void describeDensityBand(description::Parts& parts) {
-    parts.family(kBandParameters, parameterOf<kBandParameters>);
+    parts.family(kBandParameters, build::fixedVariableOf<kBandParameters>);
     describeBlockMethods<kBandMethods>(parts);
 }
 

@@ -12,8 +12,6 @@ namespace {
 using build::Enumerator;
 using build::integer;
 using build::real;
-using enum ParameterType;
-
 constexpr Enumerator kGasModes[] = {
     {0, "Off|de|Aus"}, {1, "Mode 1|de|Mode 1"}, {2, "Mode 2|de|Mode 2"}, {3, "Ethylen|de|Ethylen"}};
 constexpr Enumerator kGasTypes[] = {
@@ -51,10 +49,11 @@ constexpr int32_t kAfterDensityRead[] = {oid::method_calculate_ref_density_range
 // that receive status parts nothing shows have no label text and no help.
 // The sonic velocity and its temperature coefficient: alike but for their
 // labels, with an empty constant unit.
-constexpr Parameter sonicVelocity(int32_t id, const char* label) {
+constexpr FixedVariable sonicVelocity(int32_t id, const char* label) {
     return {.id = id,
             .label = label,
             .classes = kServiceClass,
+            .handling = Handling::ReadWrite,
             .classesFirst = true,
             .maxRange = 0,
             .displayFormat = "7.6f",
@@ -64,21 +63,23 @@ constexpr Parameter sonicVelocity(int32_t id, const char* label) {
             .unit = ""};
 }
 
-constexpr Parameter kOutputParameters[] = {
+constexpr FixedVariable kOutputParameters[] = {
     {.id = oid::trans1_gas_mode,
      .label = "Gas mode|de|Gasmodus",
      .classes = kServiceClass,
-     .classesFirst = true,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .maxIndex = 3,
-     .enumerators = kGasModes},
+     .handling = Handling::ReadWrite,
+     .enumerators = kGasModes,
+     .classesFirst = true},
     {.id = oid::trans1_gas_type,
      .label = "Gas type|de|Gasart",
      .classes = kServiceClass,
-     .classesFirst = true,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .maxIndex = 8,
-     .enumerators = kGasTypes},
+     .handling = Handling::ReadWrite,
+     .enumerators = kGasTypes,
+     .classesFirst = true},
     sonicVelocity(oid::trans1_sonic_velocity, "Sonic velocity|de|Sonic velocity"),
     sonicVelocity(oid::trans1_temp_coeff_sonic_velocity, "T.coeff.son.vel.|de|T.koeff.sch.ge."),
     {.id = oid::trans1_k_factor,
@@ -86,68 +87,72 @@ constexpr Parameter kOutputParameters[] = {
      .help = " trans_k_factor_help",
      .writableWhen = &kServiceAccess,
      .postEdit = kAfterKFactor},
-    {.id = oid::never_used, .classes = kLocalClass},
-    {.id = oid::used_for_density_1, .classes = kLocalClass},
-    {.id = oid::used_for_density_2, .classes = kLocalClass},
+    {.id = oid::never_used, .classes = kLocalClass, .handling = Handling::ReadWrite},
+    {.id = oid::used_for_density_1, .classes = kLocalClass, .handling = Handling::ReadWrite},
+    {.id = oid::used_for_density_2, .classes = kLocalClass, .handling = Handling::ReadWrite},
     {.id = oid::trans1_out_value,
      .label = "Display value  |de|Display value  |fr|Display value  |it|Display value",
      .help = "AO-Display value",
      .classes = kDynamicClasses,
-     .handling = Handling::Read},
+     .handling = Handling::ReadOnly},
     {.id = oid::trans1_actual_baudrate,
      .label = "Current Baudrate  |de|Akt.Baudrate  |fr|Vitesse bus  |it|Baudrate attuale",
      .help = "Actual baudrate",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .defaultValue = integer(9),
-     .enumerators = kBaudrates,
-     .handling = Handling::Read},
+     .handling = Handling::ReadOnly,
+     .enumerators = kBaudrates},
     {.id = oid::trans1_check_configuration,
      .label = "Check Config  |de|Check config",
      .help = "Check Configuration",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .size = 2,
      .defaultValue = integer(0),
-     .enumerators = kConfigurationChecks,
-     .handling = Handling::Read},
+     .handling = Handling::ReadOnly,
+     .enumerators = kConfigurationChecks},
     {.id = oid::trans1_unit_mass,
      .label = "Unit mass  |de|Einheit Masse  |fr|Unité  mass  |it|Unità mass"_t,
      .help = "Unit mass",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .defaultValue = integer(1),
+     .handling = Handling::ReadWrite,
      .enumerators = kMassUnits},
     {.id = oid::trans1_unit_temperature,
      .label = "Unit temperature  |de|Einht.Temperatur  |fr|Unité Temperature  |it|Unità Temperatura"_t,
      .help = "Temperature",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .defaultValue = integer(0),
+     .handling = Handling::ReadWrite,
      .enumerators = kTemperatureUnits},
     {.id = oid::trans1_unit_ref_density,
      .label = "Unit ref.density  |de|Einht.Normdichte",
      .help = " trans_unit_ref_density_help",
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .size = 2,
      .defaultValue = integer(34405),
+     .handling = Handling::ReadWrite,
      .enumerators = kReferenceDensityUnits},
     {.id = oid::trans1_density_damping,
      .label = "Density damping  |de|Dämpfung Dichte"_t,
      .help = " trans_density_damping_help",
-     .displayFormat = ".2f",
      .defaultValue = integer(0),
+     .handling = Handling::ReadWrite,
+     .displayFormat = ".2f",
      .unit = "s"},
     {.id = oid::trans1_density,
      .label = "Density value  |de|Dichtewert",
      .help = "Density",
      .classes = kDynamicClasses,
-     .displayFormat = "11.5f",
      .defaultValue = real(1.0),
-     .handling = Handling::Read,
+     .handling = Handling::ReadOnly,
+     .displayFormat = "11.5f",
      .postRead = kAfterDensityRead},
 };
 
 }  // namespace
 
 void describeOutputParameters(description::Parts& parts) {
-    parts.family(kOutputParameters, parameterOf<kOutputParameters>);
+    parts.family(kOutputParameters, build::fixedVariableOf<kOutputParameters>);
     // The display value's status byte, as every status byte of the block.
     parts.builder(oid::trans1_out_value_status_quality, statusQuality);
     parts.builder(oid::trans1_out_value_status_limit, statusLimit);

@@ -11,8 +11,6 @@ namespace {
 using build::Enumerator;
 using build::integer;
 using build::real;
-using enum ParameterType;
-
 // Read only, no help, no value of their own.
 constexpr Placeholder kArbitraryUnits[] = {
     {oid::mass5_text_unit_mass, "text arb. mass  |de|Text Masseeinh."},
@@ -27,26 +25,29 @@ constexpr Enumerator kPressureModes[] = {{0, kOff}, {1, "Fix"}};
 // Absolute and gauge pressure; 1142 and 1143 are the profile's codes.
 constexpr Enumerator kPressureUnits[] = {{34560, "BAR A"}, {1142, "PSI A"}, {34561, "BAR G"}, {1143, "PSI G"}};
 
-constexpr Parameter kPressureSettings[] = {
+constexpr FixedVariable kPressureSettings[] = {
     {.id = oid::trans1_pressure_mode,
      .label = "Pressure Mode  |de|Druckmodus",
      .help = "Pressure Mode  |de|Druckmodus",
      .classes = kServiceClass,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .maxIndex = 1,
+     .handling = Handling::ReadWrite,
      .enumerators = kPressureModes},
     // The service pair puts its class before its label and its handling
     // before its type.
     {.id = oid::trans1_service_pressure_mode,
      .label = "Pressure mode|de|Pressure mode",
      .classes = kServiceClass,
-     .classesFirst = true,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .maxIndex = 1,
-     .enumerators = kPressureModes},
+     .handling = Handling::ReadWrite,
+     .enumerators = kPressureModes,
+     .classesFirst = true},
     {.id = oid::trans1_service_pressure,
      .label = "Pressure|de|Druck",
      .classes = kServiceClass,
+     .handling = Handling::ReadWrite,
      .classesFirst = true,
      .maxRange = 0,
      .displayFormat = "5.4f",
@@ -57,19 +58,21 @@ constexpr Parameter kPressureSettings[] = {
      .label = "label_trans1_pressure",
      .help = "label_trans1_pressure",
      .classes = kServiceClass,
+     .defaultValue = real(0.0),
+     .handling = Handling::ReadWrite,
      .maxRange = 0,
      .displayFormat = "5.4f",
      .editFormat = "5.4f",
      .minimum = real(0.0),
-     .maximum = real(1e21),
-     .defaultValue = real(0.0)},
+     .maximum = real(1e21)},
     {.id = oid::trans1_pressure_unit,
      .label = "Unit Pressure  |de|Einheit Druck",
      .help = "label_trans1_pressure_unit",
      .classes = kServiceClass,
-     .type = Enumerated,
+     .type = ddTypeEnumerated,
      .size = 2,
      .defaultValue = integer(34560),
+     .handling = Handling::ReadWrite,
      .enumerators = kPressureUnits},
 };
 
@@ -77,7 +80,7 @@ constexpr Parameter kPressureSettings[] = {
 
 void describePressure(description::Parts& parts) {
     parts.family(kArbitraryUnits, placeholderOf<kArbitraryUnits>);
-    parts.family(kPressureSettings, parameterOf<kPressureSettings>);
+    parts.family(kPressureSettings, build::fixedVariableOf<kPressureSettings>);
 }
 
 }  // namespace transducer

@@ -14,16 +14,16 @@ constexpr conditions::Condition kServiceAccess = conditions::eq(oid::trans1_stat
 constexpr conditions::Condition kFixedReferenceDensity = conditions::eq(oid::trans1_corr_vol_calc_mode, 1);
 
 // Floating point, class 14, no range, no default.
-constexpr Parameter readOnly(int32_t id, const char* label, const char* help, const char* unit = nullptr) {
-    return {.id = id, .label = label, .help = help, .unit = unit, .handling = Handling::Read};
+constexpr FixedVariable readOnly(int32_t id, const char* label, const char* help, const char* unit = nullptr) {
+    return {.id = id, .label = label, .help = help, .handling = Handling::ReadOnly, .unit = unit};
 }
 
-constexpr Parameter writableWhen(const conditions::Condition& condition, int32_t id, const char* label,
+constexpr FixedVariable writableWhen(const conditions::Condition& condition, int32_t id, const char* label,
                                  const char* help, const char* unit = nullptr) {
     return {.id = id, .label = label, .help = help, .unit = unit, .writableWhen = &condition};
 }
 
-constexpr Parameter kSensorData[] = {
+constexpr FixedVariable kSensorData[] = {
     readOnly(oid::trans1_flow_coef_temp_KM, "Temp.Coeff.KM  |de|Temp.Koeff.KM", " trans_flow_coef_temp_KM_help",
              "e-6"),
     readOnly(oid::trans1_flow_coef_temp_KM2, "Temp.Coeff.KM2  |de|Temp.Koeff.KM2", " trans_flow_coef_temp_KM2_help",
@@ -66,6 +66,6 @@ constexpr Parameter kSensorData[] = {
 
 }  // namespace
 
-void describeSensorData(description::Parts& parts) { parts.family(kSensorData, parameterOf<kSensorData>); }
+void describeSensorData(description::Parts& parts) { parts.family(kSensorData, build::fixedVariableOf<kSensorData>); }
 
 }  // namespace transducer

@@ -4,13 +4,20 @@
 // when their unit changes. A unit variable's values are unit codes, its
 // enumerator descriptions the unit symbols and their helps the units' names;
 // codes below 32768 are those of the PROFIBUS PA profile's unit table.
+#include "blocks/analog_input/unit_table.h"
+#include "blocks/profile_texts.h"
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
+
+#include <array>
+#include <span>
 
 namespace transducer {
 namespace {
 
 using build::Enumerator;
+// A unit variable's units: up to four runs of rows, added one after the other.
+using UnitRuns = std::array<std::span<const Enumerator>, 4>;
 
 constexpr Enumerator kZeroPointUnits[] = {
     {1062, "mm/s",
@@ -25,73 +32,24 @@ constexpr Enumerator kLengthUnits[] = {
 
 constexpr Enumerator kFrequencyUnits[] = {{1077, "Hz", "Hertz; 1 Hz = 1 s-1"}};
 
-constexpr Enumerator kTemperatureUnits[] = {
-    {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
-    {1001, "°C"_t,
-     "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
-     "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
-     "|es|Grado Celsius; delta T 1°C = delta T 1K"_t},
-    {1002, "°F"_t,
-     "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  "
-     "|es|Grados Fahrenheit"_t},
-    {1003, "°R"_t,
-     "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"_t},
-};
-
-constexpr Enumerator kMassFlowUnits[] = {
-    {1318, "g/s",
-     "Gram per second  |de|Gramm pro Sekunde  |fr|Grammes par seconde  |it|Grammi al secondo  "
-     "|es|Gramo/segundo"},
-    {1319, "g/min",
-     "Gram per minute  |de|Gramm pro Minute  |fr|Grammes par minute  |it|Grammi al minuto  |es|Gramo/minuto"},
-    {1320, "g/h",
-     "Gram per hour  |de|Gramm pro Stunde  |fr|Grammes par heure  |it|Grammi all'ora  |es|Gramo/hora"},
-    {1321, "g/d", "Gram per day  |de|Gramm pro Tag  |fr|Gramme par jour  |it|Grammi al giorno  |es|Gramo/día"_t},
-    {1322, "kg/s",
-     "Kilogram per second  |de|Kilogramm pro Sekunde  |fr|Kilogrammes par seconde  |it|Chilogrammo al secondo  "
-     "|es|Kilogramos por segundo"},
-    {1323, "kg/min",
-     "Kilogram per minute  |de|Kilogramm pro Minute  |fr|Kilogrammes par minute  |it|Chilogrammo al minuto  "
-     "|es|Kilogramos por minuto"},
-    {1324, "kg/h",
-     "Kilogram per hour  |de|Kilogramm pro Stunde  |fr|Kilogrammes par heure  |it|Chilogrammo all'ora  "
-     "|es|Kilogramos por hora"},
-    {1325, "kg/d",
-     "Kilogram per day  |de|Kilogramm pro Tag  |fr|Kilogrammes par jour  |it|Chilogrammo al giorno  "
-     "|es|Kilogramo/día"_t},
-    {1326, "t/s",
-     "Metric ton per second; 1 t = 1000 kg  |de|Metrische Tonnen pro Sekunden; 1 t = 1000 kg  "
-     "|fr|Tonne métrique par seconde ; 1 t = 10³ kg  |it|Tonnellate metriche al secondo;1 t = 10³ kg  "
-     "|es|Tonelada métrica/segundo; 1 t = 1000 kg"_t},
-    {1327, "t/min",
-     "Metric ton per minute; 1 t = 1000 kg  |de|Metrische Tonne pro Minute; 1 t = 1000 kg  "
-     "|fr|Tonnes métriques par minute  |it|Tonnellate metriche al minuto  "
-     "|es|Tonelada métrica por minuto; 1 t = 1000 kg"_t},
-    {1328, "t/h",
-     "Metric ton per hour; 1 t = 1000 kg  |de|Metrische Tonne pro Stunde; 1 t = 1000 kg  "
-     "|fr|Tonnes métriques par heure  |it|Tonnellate metriche all'ora  "
-     "|es|Tonelada métrica por hora; 1 t = 1000 kg"_t},
-    {1329, "t/d",
-     "Metric ton per day  |de|Metrische Tonne pro Tag  |fr|Tonnes métriques par jour  "
-     "|it|Tonnellate metriche al giorno  |es|Tonelada métrica por día"_t},
+// The profile's temperature and metric mass-flow and pound-flow units, as
+// the output-unit table of the analog-input blocks holds them; the US ounce
+// and ton flows are the block's own.
+constexpr Enumerator kOunceFlowUnits[] = {
     {33280, "oz/s (US)", "ounce per second (US)"},
     {33281, "oz/min (US)", "ounce per minute (US)"},
     {33282, "oz/h (US)", "ounce per hour (US)"},
     {33283, "oz/d (US)", "ounce per day (US)"},
-    {1330, "lb/s",
-     "Pound per second  |de|Pfund pro Sekunde  |fr|Livres par seconde  |it|Libbre al secondo  "
-     "|es|Libras por segundo"},
-    {1331, "lb/min",
-     "Pound per minute  |de|Pfund pro Minute  |fr|Livres par minute  |it|Libbre al minuto  "
-     "|es|Libras por minuto"},
-    {1332, "lb/h",
-     "Pound per hour  |de|Pfund pro Stunde  |fr|Livres par heure  |it|Libbre all' ora  |es|Libras por hora"},
-    {1333, "lb/d", "Pound per day  |de|Pfund pro Tag  |fr|Livres par jour  |it|Libbre al giorno  |es|Libra/día"_t},
+};
+constexpr Enumerator kTonFlowUnits[] = {
     {33284, "ton/s", "ton per second (US)"},
     {33285, "ton/min", "ton per minute (US)"},
     {33286, "ton/h", "ton per hour (US)"},
     {33287, "ton/d", "ton per day (US)"},
 };
+constexpr UnitRuns kTemperatureUnits = {analog_input::unitRows(1000, 1003)};
+constexpr UnitRuns kMassFlowUnits = {analog_input::unitRows(1318, 1329), kOunceFlowUnits,
+                                     analog_input::unitRows(1330, 1333), kTonFlowUnits};
 
 constexpr Enumerator kDensityUnits[] = {
     {1100, "g/cm³"_t,
@@ -228,8 +186,10 @@ constexpr Enumerator kVolumeFlowUnits[] = {
     {32788, "af/min", "Acre foot/min"},
     {32789, "af/h", "Acre foot/h"},
     {32790, "af/d", "Acre foot/d"},
+    // The help as the profile's unit table words it, three blanks before the
+    // Spanish tag.
     {1356, "ft³/s"_t,
-     "Cubic feet per second  |de|Kubikfuß pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo  "
+     "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  |it|Piedi cubi al secondo   "
      "|es|Pies cúbicos por segundo"_t},
     {1357, "ft³/min"_t,
      "Cubic feet per minute  |de|Kubikfuß pro Minute  |fr|Pieds cube par minute  |it|Piedi cubi al minuto  "
@@ -330,35 +290,27 @@ constexpr Enumerator kVolumeFlowUnits[] = {
 // Offered only while the model variant reads 2, a value that neither model
 // variant reports.
 constexpr Enumerator kSpecialVolumeFlowUnit{
-    1998, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"_t};
+    1998, profile::kSpecial};
 
-constexpr const char* kUnitLabel = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad"_t;
-constexpr const char* kUnitHelp =
-    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
-    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Einheit, die mit dem Digitalwert, der minimalen Messspanne, dem Messbereichsendwert, dem "
-    "Messbereichsanfang sowie der unteren und oberen Sensorgrenze angezeigt wird.  "
-    "|fr|Unité affichée avec la valeur numérique, l'étendue minimale, la fin et le début d'échelle ainsi que les "
-    "limites inférieure et supérieure du capteur.  "
-    "|it|Unità visualizzata con il valore digitale, il campo minimo, il fondo scala, l'inizio scala e i limiti "
-    "inferiore e superiore del sensore.  "
-    "|es|Unidad que se visualiza con el valor digital, el span mínimo, el valor superior e inferior del rango y "
-    "los límites inferior y superior del sensor."_t;
+// The unit variables of the zero point, volume flow and temperature carry the
+// help every block gives its unit.
+constexpr const char* kUnitLabel = profile::kUnit.label;
+constexpr const char* kUnitHelp = profile::kUnit.help;
 
 constexpr int32_t kNominalSizeUnitEdited[] = {oid::method_Diameter_replace};
 
 struct UnitVariable {
     int32_t id;
     int32_t defaultUnit;
-    std::span<const Enumerator> units;
+    UnitRuns units;
     const char* label;
     const char* help;
     std::span<const int32_t> postEdit = {};
 };
 
 constexpr UnitVariable kUnitVariables[] = {
-    {oid::trans1_zero_point_units, 1062, kZeroPointUnits, kUnitLabel, kUnitHelp},
-    {oid::trans1_nominal_size_units, 1013, kLengthUnits,
+    {oid::trans1_zero_point_units, 1062, UnitRuns{kZeroPointUnits}, kUnitLabel, kUnitHelp},
+    {oid::trans1_nominal_size_units, 1013, UnitRuns{kLengthUnits},
      "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza"_t,
      "Unit for the ideal size of the measuring pipe, or process pipe size   for insertion type flow transmitter.  "
      "|de|Einheit der idealen Größe der Messröhre oder der Prozessrohrgröße bei Einsteck-Durchflussmessern.  "
@@ -369,14 +321,14 @@ constexpr UnitVariable kUnitVariables[] = {
      "|es|Unidad del tamaño ideal del tubo de medida o del tamaño de la tubería de proceso en los caudalímetros "
      "de inserción."_t,
      kNominalSizeUnitEdited},
-    {oid::trans1_volume_flow_units, 1349, kVolumeFlowUnits, kUnitLabel, kUnitHelp},
+    {oid::trans1_volume_flow_units, 1349, UnitRuns{kVolumeFlowUnits}, kUnitLabel, kUnitHelp},
     {oid::trans1_temperature_units, 1001, kTemperatureUnits,
      "Unit temperature  |de|Einht.Temperatur  |fr|Unité Temperature  |it|Unità Temperatura"_t, kUnitHelp},
     {oid::trans1_mass_flow_units, 1324, kMassFlowUnits,
      "Unit massflow  |de|Einheit Massefluss  |fr|Unité débit masse  |it|Unità portata massa"_t, "Unit massflow"},
-    {oid::trans1_density_units, 1103, kDensityUnits,
+    {oid::trans1_density_units, 1103, UnitRuns{kDensityUnits},
      "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità"_t, "Unit density"},
-    {oid::trans1_sampling_freq_units, 1077, kFrequencyUnits, "Sampling frequency  |de|Sampling Frequenz",
+    {oid::trans1_sampling_freq_units, 1077, UnitRuns{kFrequencyUnits}, "Sampling frequency  |de|Sampling Frequenz",
      "Selected unit code for Sampling frequency  |de|Einheit der Sampling Frequenz"},
 };
 
@@ -386,7 +338,7 @@ CDDObject* unitVariable(AttributeCalculation& self, int context, CDDObject* obje
     const UnitVariable& row = build::rowOf(kUnitVariables, build::idOf(object));
     build::Variable v(self, context, object);
     v.label(row.label).help(row.help).classes({14}).enumerated(2, 0).defaultValue(row.defaultUnit);
-    v.enumerators(row.units);
+    for (std::span<const Enumerator> run : row.units) v.enumerators(run);
     if (row.id == oid::trans1_volume_flow_units && v.holds(conditions::eq(oid::phys_measid, 2)))
         v.enumerator(kSpecialVolumeFlowUnit);
     v.readWrite();

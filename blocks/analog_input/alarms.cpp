@@ -2,32 +2,22 @@
 // unacknowledged, unreported, disabled) and one alarm record of five values
 // per limit. All are read-only dynamic values with fixed attributes.
 #include "blocks/analog_input/template.h"
+#include "blocks/profile_texts.h"
 
 namespace analog_input {
 namespace {
 
-// The state value 1 of each record, which the alarm sums' bits repeat.
-constexpr const char* kUpperAlarm =
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"_t;
-constexpr const char* kUpperWarning =
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"_t;
-constexpr const char* kLowerAlarm =
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"_t;
-constexpr const char* kLowerWarning =
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"_t;
-
-constexpr build::BitEnumerator kAlarmBits[] = {
-    {0x0200, kUpperAlarm},
-    {0x0400, kUpperWarning},
-    {0x0800, kLowerAlarm},
-    {0x1000, kLowerWarning},
-    {0x8000, "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
-             "|it|Modifica set di parametri  |es|Modificación de los parámetros"_t},
-};
+// The state value 1 of each record is the limit's name as the alarm sums'
+// bits give it.
+using profile::kCurrentAlarmSum;
+using profile::kLowerLimitAlarm;
+using profile::kLowerLimitWarning;
+using profile::kNoAlarm;
+using profile::kUpperLimitAlarm;
+using profile::kUpperLimitWarning;
+using profile::kDisabledAlarmSum;
+using profile::kUnacknowledgedAlarmSum;
+using profile::kUnreportedAlarmSum;
 
 struct AlarmSumRow {
     VariableRole role;
@@ -36,34 +26,10 @@ struct AlarmSumRow {
 };
 
 constexpr AlarmSumRow kAlarmSums[] = {
-    {&Variables::currentAlarmSum,
-     "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  "
-     "|it|Allarme cumulativo attuale  |es|Alarma agrupada actual"_t,
-     "The alarm sum of the current alarm state.  |de|Summenalarm für Alarmstatus AKTUELL.  "
-     "|fr|Alarme groupée pour l'état d'alarme ACTUEL  "
-     "|it|Allarme cumulativo per lo stato di allarme ATTUALE  "
-     "|es|La alarma agrupada para el status de alarma ACTUAL."_t},
-    {&Variables::unacknowledgedAlarmSum,
-     "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme groupée non acquittée  "
-     "|it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar"_t,
-     "The alarm sum of the unacknowledged alarm state.  |de|Summenalarm für Alarmstatus UNQUITTIERT.  "
-     "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  "
-     "|it|Allarme cumulativo per stato di allarme NON CONFERMATO.  "
-     "|es|Alarma agrupada para el status IGNORADO."_t},
-    {&Variables::unreportedAlarmSum,
-     "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme groupée non signalée  "
-     "|it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada"_t,
-     "The alarm sum of the unreported alarm state.  |de|Summenalarm für Alarmstatus UNGEMELDET.  "
-     "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  "
-     "|it|Allarme cumulativo per stato di allarme NON SEGNALATO  "
-     "|es|Alarma agrupada para el status de alarma NO DECLARADA."_t},
-    {&Variables::disabledAlarmSum,
-     "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme groupée désactivée  "
-     "|it|Allarme cumulativo disattivato  |es|Alarma agrupada desactivada"_t,
-     "The alarm sum of the disabled alarm state.  |de|Summenalarm für Alarmstatus DEAKTIVIERT.  "
-     "|fr|Somme d'alarme pour l'état d'alarme DESACTIVE  "
-     "|it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
-     "|es|Alarma agrupada para el status de alarma DESACTIVADA."_t},
+    {&Variables::currentAlarmSum, kCurrentAlarmSum.label, kCurrentAlarmSum.help},
+    {&Variables::unacknowledgedAlarmSum, kUnacknowledgedAlarmSum.label, kUnacknowledgedAlarmSum.help},
+    {&Variables::unreportedAlarmSum, kUnreportedAlarmSum.label, kUnreportedAlarmSum.help},
+    {&Variables::disabledAlarmSum, kDisabledAlarmSum.label, kDisabledAlarmSum.help},
 };
 
 // The texts of one record.
@@ -82,7 +48,6 @@ constexpr const char* kUnacknowledgedAlarms =
 constexpr const char* kUnacknowledgedWarnings =
     "Unacknowledged Warnings  |de|Unquittierte Warnungen  |fr|Messages non validés  "
     "|it|Avvisi non confermati  |es|Advertencias ignoradas"_t;
-constexpr const char* kNoAlarm = "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma";
 constexpr const char* kNoWarning =
     "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia";
 constexpr const char* kAlarmValue =
@@ -98,7 +63,7 @@ constexpr RecordTexts kRecords[kLimits] = {
                             "|fr|Etat : Etat de la valeur d'alarme supérieure  "
                             "|it|Stato: stato per il valore limite superiore allarme  "
                             "|es|Status: El status del valor límite superior de la alarma."_t,
-     {{0, kNoAlarm}, {1, kUpperAlarm}}, "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
+     {{0, kNoAlarm}, {1, kUpperLimitAlarm}}, "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
                                         "|fr|Cause : cause du dépassement de la valeur limite d'alarme   "
                                         "|it|Causa del superamento verso l'alto del valore limite allarme.  "
                                         "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior."_t, kAlarmValue,
@@ -114,7 +79,7 @@ constexpr RecordTexts kRecords[kLimits] = {
                               "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
                               "|it|Stato: Stato per il valore limite superiore avviso  "
                               "|es|Status: El status del valor limite superior de advertencia. "_t,
-     {{0, kNoWarning}, {1, kUpperWarning}}, "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
+     {{0, kNoWarning}, {1, kUpperLimitWarning}}, "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
                                             "|fr|Cause : cause du dépassement de la valeur limite d'avertissement  "
                                             "|it|Causa del superamento verso l'alto del valore limite avviso.  "
                                             "|es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior"_t, kWarningValue,
@@ -130,7 +95,7 @@ constexpr RecordTexts kRecords[kLimits] = {
                               "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
                               "|it|Stato: stato per il valore limite inferiore avviso  "
                               "|es|Status: El status del valor límite inferior de advertencia."_t,
-     {{0, kNoWarning}, {1, kLowerWarning}}, "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
+     {{0, kNoWarning}, {1, kLowerLimitWarning}}, "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
                                             "|fr|Cause : cause du non dépassement de la valeur limite d'avertissement  "
                                             "|it|Causa del superamento verso il basso del valore limite avviso.  "
                                             "|es|Causa para haber quedado por debajo del valor límite inferior de   advertencia "_t, kWarningValue,
@@ -146,7 +111,7 @@ constexpr RecordTexts kRecords[kLimits] = {
                             "|fr|Etat : Etat de la valeur d'alarme inférieure  "
                             "|it|Stato: stato per il valore limite inferiore allarme  "
                             "|es|Status: el status del valor límite inferior de la alarma. "_t,
-     {{0, kNoAlarm}, {1, kLowerAlarm}}, "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
+     {{0, kNoAlarm}, {1, kLowerLimitAlarm}}, "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
                                         "|fr|Cause : cause du non dépassement de la valeur limite d'alarme  "
                                         "|it|Causa del superamento verso il basso del valore limite allarme.  "
                                         "|es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. "_t, kAlarmValue,
@@ -181,7 +146,7 @@ CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int co
     build::Variable v(self, context, object);
     if (block.alarmSumsTwice) v.label().classes({14});
     texts(v, block, row.label, row.help).classes({9, 14});
-    v.bitEnumerated(2, 0x8000).bitEnumerators(kAlarmBits).readOnly();
+    v.bitEnumerated(2, 0x8000).bitEnumerators(profile::kFunctionBlockAlarmSums).readOnly();
     return v.done();
 }
 

@@ -105,14 +105,17 @@ enum class HysteresisRange { ZeroToFifty, NoneSpanHundredth };
 // hysteresis's alone as an integer.
 enum class CheckItemIds { HysteresisAndUnit, HysteresisOnly };
 
-// The order in which the hysteresis, the four limits and the check method
-// set their attributes. `RangeAroundFormat`, the template's: the range's
-// minimum before the default and its maximum after the display format; the
-// handling before the check as post-edit action; the method's access before
-// its class. `FormatThenRange`: the hysteresis's display format right after
-// its default, then the range's minimum and maximum; the check before the
-// handling; the method's class before its access.
-enum class AlarmSettingsOrder { FormatThenRange, RangeAroundFormat };
+// Where the hysteresis's range (0 to 50) puts its minimum: before the
+// default (the template's), or after the display format, right before the
+// maximum.
+enum class HysteresisMinimum { BeforeDefault, AfterFormat };
+// The order of the hysteresis's and the four limits' handling and their
+// post-edit action, the check: the handling first (the template's), or the
+// check first.
+enum class CheckAction { AfterHandling, BeforeHandling };
+// The order in which the check method puts its access and its class: the
+// access first (the template's), or the class first.
+enum class MethodOrder { AccessThenClass, ClassThenAccess };
 
 // A help of the block's own for the variable of a role: another text, or
 // none at all (nullptr: the builder sets no help, not even an empty one).
@@ -179,7 +182,9 @@ struct AnalogInput {
     bool channelOnPages = false;
     HysteresisRange hysteresisRange = HysteresisRange::ZeroToFifty;
     CheckItemIds checkItemIds = CheckItemIds::HysteresisAndUnit;
-    AlarmSettingsOrder alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat;
+    HysteresisMinimum hysteresisMinimum = HysteresisMinimum::BeforeDefault;
+    CheckAction checkAction = CheckAction::AfterHandling;
+    MethodOrder checkMethodOrder = MethodOrder::AccessThenClass;
     // The fixed number of a block object that the block builds itself (type
     // function block, kind 0, no host read); 0 where the block object lies
     // among the device-wide objects, which number it.

@@ -185,7 +185,9 @@ constexpr AnalogInput kFunc1 = {
     .channelOnPages = true,
     .hysteresisRange = HysteresisRange::NoneSpanHundredth,
     .checkItemIds = CheckItemIds::HysteresisOnly,
-    .alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange,
+    .hysteresisMinimum = HysteresisMinimum::AfterFormat,
+    .checkAction = CheckAction::BeforeHandling,
+    .checkMethodOrder = MethodOrder::ClassThenAccess,
     .blockNumber = 1,
 };
 

@@ -180,7 +180,6 @@ constexpr AnalogInput kFunc13 = {
     .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
     .checkItemIds = CheckItemIds::HysteresisOnly,
-    .alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat,
 };
 
 void describeFunc13(description::Parts& parts) { describe<kFunc13>(parts); }

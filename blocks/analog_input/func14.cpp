@@ -164,7 +164,6 @@ constexpr AnalogInput kFunc14 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1103, .maxIndex = 1999},
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
-    .alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat,
 };
 
 void describeFunc14(description::Parts& parts) { describe<kFunc14>(parts); }

@@ -172,7 +172,6 @@ constexpr AnalogInput kFunc15 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = kKilogramsPerNormalLitre},
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
-    .alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat,
 };
 
 void describeFunc15(description::Parts& parts) { describe<kFunc15>(parts); }

@@ -168,7 +168,9 @@ constexpr AnalogInput kFunc5 = {
     .outLowerDefault = build::integer(0),
     .outputUnits = {.defaultCode = 1324, .maxIndex = 0},
     .alarmPagesAccess = MenuAccess::OnlineAfterItems,
-    .alarmSettingsOrder = AlarmSettingsOrder::FormatThenRange,
+    .hysteresisMinimum = HysteresisMinimum::AfterFormat,
+    .checkAction = CheckAction::BeforeHandling,
+    .checkMethodOrder = MethodOrder::ClassThenAccess,
     .blockNumber = 1,
 };
 

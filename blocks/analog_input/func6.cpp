@@ -166,7 +166,6 @@ constexpr AnalogInput kFunc6 = {
     .outputUnits = {.defaultCode = 1001, .maxIndex = 1999},
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
     .alarmSumsTwice = true,
-    .alarmSettingsOrder = AlarmSettingsOrder::RangeAroundFormat,
 };
 
 void describeFunc6(description::Parts& parts) { describe<kFunc6>(parts); }

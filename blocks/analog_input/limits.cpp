@@ -78,7 +78,7 @@ build::Value outputSpanHundredth(build::Variable& v, const AnalogInput& block) {
 // The check as the post-edit action and the read and write handling, in
 // the block's order.
 void checkAndHandling(build::Variable& v, const AnalogInput& block) {
-    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+    if (block.checkAction == CheckAction::AfterHandling)
         v.readWrite().postEditActions({block.checkMethod});
     else
         v.postEditActions({block.checkMethod}).readWrite();
@@ -124,17 +124,17 @@ CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int 
           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
     v.classes({14});
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
-    const bool rangeAroundFormat = block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat;
+    const bool minimumFirst = block.hysteresisMinimum == HysteresisMinimum::BeforeDefault;
     if (!zeroToFifty)
         v.floating(-1).defaultValue(outputSpanHundredth(v, block));
-    else if (rangeAroundFormat)
+    else if (minimumFirst)
         v.floating(0).minValue(build::real(0.0)).defaultValue(build::real(0.5));
     else
         v.floating(0).defaultValue(build::real(0.5));
     // The display format comes after the default and before the range's
     // maximum (and its minimum, where the block does not set it first).
     decimalPointFormat(v, block);
-    if (zeroToFifty && !rangeAroundFormat) v.minValue(build::real(0.0));
+    if (zeroToFifty && !minimumFirst) v.minValue(build::real(0.0));
     if (zeroToFifty) v.maxValue(build::real(50.0));
     checkAndHandling(v, block);
     return v.done();
@@ -154,7 +154,7 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
 CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
     m.label("");
-    if (block.alarmSettingsOrder == AlarmSettingsOrder::RangeAroundFormat)
+    if (block.checkMethodOrder == MethodOrder::AccessThenClass)
         m.access(1).methodClass(2);
     else
         m.methodClass(2).access(1);

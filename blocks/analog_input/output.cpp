@@ -4,6 +4,9 @@
 #include "blocks/analog_input/template.h"
 #include "transducer/status_byte.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace analog_input {
 
 using conditions::any;
@@ -54,6 +57,10 @@ constexpr build::DedicatedValue kDecimalPoints[] = {
 };
 
 }  // namespace
+
+void notInTable(int32_t id) {
+    throw std::logic_error("analog-input block: no row of the template for object " + std::to_string(id));
+}
 
 build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
     v.label(label);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
+#include "blocks/profile_texts.h"
 #include "frame/method_run.h"
 
 #include <array>
@@ -21,13 +22,19 @@ CDDObject* bound(AttributeCalculation& self, int context, CDDObject* object) {
     return Role(Block, self, context, object);
 }
 
-// The position of `id` among `ids`; the builder table sends only the
-// block's own identifiers.
+// A builder asked for an object that its table does not hold: describe.h
+// registered it under an identifier of the wrong role. A fault of the
+// module's own wiring, never of the host (the builder table sends only the
+// identifiers registered), and no operation answers it as it answers a host
+// that gives nothing.
+[[noreturn]] void notInTable(int32_t id);
+
+// The position of `id` among `ids`.
 template <std::size_t N>
 std::size_t positionOf(const int32_t (&ids)[N], int32_t id) {
     for (std::size_t i = 0; i < N; ++i)
         if (ids[i] == id) return i;
-    throw HostCannotAnswer{};
+    notInTable(id);
 }
 
 // The row of a family table whose role names `id` in `block`.
@@ -35,15 +42,14 @@ template <class Row, std::size_t N>
 const Row& rowOfRole(const Row (&rows)[N], const AnalogInput& block, int32_t id) {
     for (const Row& row : rows)
         if (block.variables.*row.role == id) return row;
-    throw HostCannotAnswer{};
+    notInTable(id);
 }
 
 // Texts that several roles show.
 inline constexpr const char* kOutputValueLabel =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
 extern const char* const kOutputValueHelp;
-inline constexpr const char* kActualModeLabel =
-    "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual";
+inline constexpr const char* kActualModeLabel = profile::kActualMode.label;
 inline constexpr const char* kSimulationLabel =
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t;
 inline constexpr const char* kFailSafeModeLabel =

@@ -4,6 +4,7 @@
 // English, then in German, French, Italian and Spanish where the row has
 // those sections.
 #include "blocks/analog_input/unit_table.h"
+#include "blocks/profile_texts.h"
 
 namespace analog_input {
 
@@ -1211,9 +1212,9 @@ const build::Enumerator kUnitRows[kUnitRowCount] = {
 };
 
 const build::Enumerator kSpecialUnitRows[4] = {
-    {1996, "Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"_t},
-    {1998, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido"},
-    {1999, "Special  |de|Sonder  |fr|Spécial  |it|Speciale  |es|Especial"_t},
+    {1996, profile::kNotUsed},
+    {1998, profile::kUnknown},
+    {1999, profile::kSpecial},
     {1997, " "},
 };
 

@@ -8,12 +8,20 @@
 #include "frame/builders.h"
 
 #include <cstddef>
+#include <span>
 
 namespace analog_input {
 
 // The 537 unit rows: the codes 1000 to 1520 and 1551 to 1566, ascending.
 inline constexpr std::size_t kUnitRowCount = 537;
 extern const build::Enumerator kUnitRows[kUnitRowCount];
+
+// The unit rows from the code `first` to the code `last`, both of 1000 to
+// 1520, where each code stands at its offset from 1000: the rows that other
+// blocks' unit enumerations share with this one.
+constexpr std::span<const build::Enumerator> unitRows(int32_t first, int32_t last) {
+    return {kUnitRows + (first - 1000), static_cast<std::size_t>(last - first + 1)};
+}
 
 // The code after which a block inserts rows of its own.
 inline constexpr int32_t kInsertAfterCode = 1520;

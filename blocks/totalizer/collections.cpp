@@ -28,8 +28,7 @@ constexpr MemberRow kShortMembers[] = {{"alarm_sum", oid::func2_TOT_current_stat
 // The mode, the output, the four alarm states from low-low to high-high,
 // then the four alarm values in the same order.
 constexpr MemberRow kBlankMembers[] = {
-    {"actual_mode", oid::func2_TOT_actual_mode,
-     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
+    {"actual_mode", oid::func2_TOT_actual_mode, profile::kActualMode.label},
     {"out", oid::func2_TOT_total_value, kOutputValue},
     {"lo_lo_alm_state", oid::func2_TOT_lo_lo_alm_state,
      "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
@@ -97,7 +96,7 @@ constexpr int32_t kInUnit[] = {
 CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Unit u(self, context, object);
-    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins<std::size(kInUnit)>(f.totalizer, kInUnit));
+    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins(f.totalizer, kInUnit));
     return u.done();
 }
 

@@ -1,6 +1,7 @@
 // The list of the totalizers, the totalizer and role of an object, the
 // block objects, and the registration of every totalizer's builders. Adding
 // a totalizer is adding its descriptor (totalizer.h) and listing it here.
+#include "blocks/block_number.h"
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {
@@ -26,13 +27,9 @@ CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* objec
     const int32_t id = build::idOf(object);
     for (const Totalizer* t : kTotalizers) {
         if (t->block.id != id) continue;
-        const BlockNumber& rule = t->block.number;
         build::Block b(self, context, object);
         b.type(ddBlockFunction);
-        b.number(rule.profileSpecific != -1 && b.holds(conditions::eq(oid::phys_ident_number, 0))
-                     ? rule.profileSpecific
-                     : rule.number);
-        b.kind(0);
+        b.number(blocks::blockNumber(b, t->block.number)).kind(0);
         return b.done();
     }
     throw HostCannotAnswer{};

@@ -25,7 +25,7 @@ constexpr const char* kUnacknowledgedWarnings =
 constexpr const char* kUnacknowledgedHelp = " ";
 
 constexpr const char* kStateLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
-constexpr const char* kNoAlarm = "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma";
+using profile::kNoAlarm;
 constexpr const char* kNoWarning =
     "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia";
 constexpr Enumerator kHiHiStates[] = {{0, kNoAlarm}, {1, kUpperLimitAlarm}};

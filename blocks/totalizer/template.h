@@ -39,19 +39,18 @@ CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* o
     return build::fixedVariable(self, context, object, build::rowOf(Rows, Filled(object).role));
 }
 
-// The instance's objects of a list of roles, for a library call that takes a list.
+// The instance's objects of a list of roles, for a library call that takes
+// a list (held for the length of the call).
 template <std::size_t N>
 class Twins {
 public:
-    Twins(const Totalizer& t, std::span<const int32_t> roles) : size_(roles.size()) {
-        if (roles.size() > N) throw HostCannotAnswer{};
-        for (std::size_t i = 0; i < roles.size(); ++i) ids_[i] = t.twin(roles[i]);
+    Twins(const Totalizer& t, const int32_t (&roles)[N]) {
+        for (std::size_t i = 0; i < N; ++i) ids_[i] = t.twin(roles[i]);
     }
-    operator build::Ints() const { return std::span<const int32_t>(ids_.data(), size_); }  // NOLINT: a list
+    operator build::Ints() const { return std::span<const int32_t>(ids_); }  // NOLINT: a list
 
 private:
     std::array<int32_t, N> ids_{};
-    std::size_t size_;
 };
 
 // The parts, each listing its builders for one totalizer.

@@ -5,23 +5,16 @@
 // device-wide procedures repeat.
 #pragma once
 
+#include "blocks/profile_texts.h"
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {
 
-// The Italian section ends in three blanks.
-inline constexpr const char* kUpperLimitAlarm =
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"_t;
-inline constexpr const char* kUpperLimitWarning =
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"_t;
-inline constexpr const char* kLowerLimitWarning =
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"_t;
-inline constexpr const char* kLowerLimitAlarm =
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"_t;
+// The limits' names, as every function block's alarm summary gives them.
+using profile::kLowerLimitAlarm;
+using profile::kLowerLimitWarning;
+using profile::kUpperLimitAlarm;
+using profile::kUpperLimitWarning;
 
 // The labels of the limits.
 inline constexpr const char* kHiHiLimLabel =

@@ -14,6 +14,7 @@
 // Totalizer 1) and the block object are the instance's own, or absent.
 #pragma once
 
+#include "blocks/block_number.h"
 #include "frame/description.h"
 #include "frame/text.h"
 #include "registry/object_ids.h"
@@ -22,13 +23,8 @@
 
 namespace totalizer {
 
-// The block number of the block object: `number`, or, where
-// `profileSpecific` is not -1, that number while `phys_ident_number` is 0
-// (profile-specific) and `number` otherwise.
-struct BlockNumber {
-    int32_t number;
-    int32_t profileSpecific = -1;
-};
+// The block number of the block object (blocks/block_number.h).
+using blocks::BlockNumber;
 
 // The block object that the commands name, its number, and whether the
 // template builds it: an instance whose block object lies in its own range
@@ -59,9 +55,6 @@ enum class MenuAccess { AfterLabel, OfflineFirstOnlineLast };
 enum class MethodLabel { AfterClass, First };
 
 struct Totalizer {
-    // The instance token, as it stands in the objects' names.
-    const char* token;
-
     // The instance's objects: the twins of 908, 933 and 2816, the refresh
     // relation (0 where the instance has none) and the block object.
     int32_t firstOfPages;
@@ -143,7 +136,6 @@ constexpr int32_t Totalizer::role(int32_t id) const {
 
 // Totalizer 1 (`func2`), the template's.
 inline constexpr Totalizer kTotalizer1 = {
-    .token = "func2",
     .firstOfPages = oid::func2,
     .firstOfParameters = oid::func2_TOT_blk_reserve,
     .firstOfLateParameters = oid::func2_TOT_channel,
@@ -168,7 +160,6 @@ inline constexpr Totalizer kTotalizer1 = {
 // methods their label first. No refresh relation: a change of the channel
 // copy does not have the host read the unit again.
 inline constexpr Totalizer kTotalizer2 = {
-    .token = "func3",
     .firstOfPages = oid::func3,
     .firstOfParameters = oid::func3_TOT_blk_reserve,
     .firstOfLateParameters = oid::func3_TOT_channel,
@@ -190,7 +181,6 @@ inline constexpr Totalizer kTotalizer2 = {
 // Totalizer 3 (`func4`): as Totalizer 2 but for its builders' call orders,
 // which are Totalizer 1's.
 inline constexpr Totalizer kTotalizer3 = {
-    .token = "func4",
     .firstOfPages = oid::func4,
     .firstOfParameters = oid::func4_TOT_blk_reserve,
     .firstOfLateParameters = oid::func4_TOT_channel,

@@ -3,6 +3,7 @@
 #include "json.h"
 #include "trace_text.h"
 
+#include <memory>
 #include <string>
 
 using ddlib::CallLog;
@@ -10,6 +11,15 @@ using ddlib::entry::Quoted;
 using ddlib::entry::record;
 
 namespace {
+
+// A copy of what `part` points to, or null; the copy is new and the caller's.
+// Copies own their parts through raw pointers: each part is copied last, or
+// held until every copy has succeeded, so that a copy that fails part way
+// (bad_alloc) leaves nothing behind.
+template <class T>
+std::unique_ptr<T> copyOf(const T* part) {
+    return std::unique_ptr<T>(part ? new T(*part) : nullptr);
+}
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
@@ -200,13 +210,14 @@ CDDVariable::CDDVariable(const CDDDefinition& definition) : CDDObject(definition
 
 CDDVariable::CDDVariable(const CDDVariable& other)
     : CDDObject(other),
-      type_(other.type_ ? new CDDType(*other.type_) : nullptr),
       classes_(other.classes_),
       handling_(other.handling_),
       label_(other.label_),
       help_(other.help_),
       constantUnit_(other.constantUnit_),
-      actions_(other.actions_) {}
+      actions_(other.actions_) {
+    type_ = copyOf(other.type_).release();
+}
 
 CDDVariable::~CDDVariable() {
     logDelete();
@@ -276,7 +287,15 @@ void CDDVariable::describe(std::string& json) const {
 // --- Action lists ------------------------------------------------------------
 
 DDActionLists::DDActionLists(const DDActionLists& other) {
-    for (const auto& [kind, list] : other.lists_) lists_[kind] = new CDDDefinitionList(*list);
+    try {
+        for (const auto& [kind, list] : other.lists_) {
+            std::unique_ptr<CDDDefinitionList> copy = copyOf(list);
+            lists_[kind] = copy.release();
+        }
+    } catch (...) {
+        for (auto& entry : lists_) delete entry.second;
+        throw;
+    }
 }
 
 DDActionLists::~DDActionLists() {
@@ -383,8 +402,9 @@ CDDUnit::CDDUnit(const CDDDefinition& definition) : CDDObject(definition) { logN
 
 CDDUnit::CDDUnit(const CDDUnit& other)
     : CDDObject(other),
-      unit_(other.unit_),
-      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr) {}
+      unit_(other.unit_) {
+    reread_ = copyOf(other.reread_).release();
+}
 
 CDDUnit::~CDDUnit() {
     logDelete();
@@ -417,10 +437,12 @@ void CDDUnit::describe(std::string& json) const {
 
 CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 
-CDDRefresh::CDDRefresh(const CDDRefresh& other)
-    : CDDObject(other),
-      reread_(other.reread_ ? new CDDVariableDefinitionSet(*other.reread_) : nullptr),
-      changed_(other.changed_ ? new CDDVariableDefinitionSet(*other.changed_) : nullptr) {}
+CDDRefresh::CDDRefresh(const CDDRefresh& other) : CDDObject(other) {
+    std::unique_ptr<CDDVariableDefinitionSet> reread = copyOf(other.reread_);
+    std::unique_ptr<CDDVariableDefinitionSet> changed = copyOf(other.changed_);
+    reread_ = reread.release();
+    changed_ = changed.release();
+}
 
 CDDRefresh::~CDDRefresh() {
     logDelete();
@@ -507,8 +529,9 @@ CDDMenu::CDDMenu(const CDDMenu& other)
       label_(other.label_),
       help_(other.help_),
       access_(other.access_),
-      items_(other.items_ ? new CDDMenuItemList(*other.items_) : nullptr),
-      actions_(other.actions_) {}
+      actions_(other.actions_) {
+    items_ = copyOf(other.items_).release();
+}
 
 CDDMenu::~CDDMenu() {
     logDelete();
@@ -564,12 +587,14 @@ void CDDMenu::describe(std::string& json) const {
 CDDCommand::CDDCommand(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
 
 CDDCommand::CDDCommand(const CDDCommand& other)
-    : CDDObject(other),
-      block_(other.block_),
-      index_(other.index_ ? new CDDIndex(*other.index_) : nullptr),
-      slot_(other.slot_ ? new CDDSlot(*other.slot_) : nullptr),
-      transactions_(other.transactions_ ? new CDDTransactionSet(*other.transactions_) : nullptr),
-      operation_(other.operation_) {}
+    : CDDObject(other), block_(other.block_), operation_(other.operation_) {
+    std::unique_ptr<CDDIndex> index = copyOf(other.index_);
+    std::unique_ptr<CDDSlot> slot = copyOf(other.slot_);
+    std::unique_ptr<CDDTransactionSet> transactions = copyOf(other.transactions_);
+    index_ = index.release();
+    slot_ = slot.release();
+    transactions_ = transactions.release();
+}
 
 CDDCommand::~CDDCommand() {
     logDelete();

@@ -3,6 +3,8 @@
 #include "json.h"
 #include "trace_text.h"
 
+#include <memory>
+
 using ddlib::entry::Described;
 using ddlib::entry::Quoted;
 using ddlib::entry::Real;
@@ -319,11 +321,14 @@ CDDTransaction::CDDTransaction(int number) : number_(number) {
     record("new CDDTransaction(", number, ")");
 }
 
-CDDTransaction::CDDTransaction(const CDDTransaction& other)
-    : original_(other.original_),
-      number_(other.number_),
-      request_(other.request_ ? new CDDDataItemList(*other.request_) : nullptr),
-      reply_(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr) {}
+CDDTransaction::CDDTransaction(const CDDTransaction& other) : original_(other.original_), number_(other.number_) {
+    // Both lists are held until both copies have succeeded (a copy may fail
+    // with bad_alloc).
+    std::unique_ptr<CDDDataItemList> request(other.request_ ? new CDDDataItemList(*other.request_) : nullptr);
+    std::unique_ptr<CDDDataItemList> reply(other.reply_ ? new CDDDataItemList(*other.reply_) : nullptr);
+    request_ = request.release();
+    reply_ = reply.release();
+}
 
 CDDTransaction::~CDDTransaction() {
     if (original_) record("delete CDDTransaction");

@@ -1,10 +1,13 @@
 #include "trace.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 
 namespace ddlib {
 namespace {
@@ -34,6 +37,10 @@ std::mutex& counterMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// The constructions counted, and the one that fails (0: none).
+constinit std::atomic<int64_t> constructions{0};
+constinit std::atomic<int64_t> failingConstruction{0};
 
 }  // namespace
 
@@ -80,6 +87,20 @@ void CallLog::note(std::string entry) {
 CallLog::Suppress::Suppress() { ++suppressDepth; }
 CallLog::Suppress::~Suppress() { --suppressDepth; }
 
+void Allocations::failAt(int64_t k) { failingConstruction = k > 0 ? constructions + k : 0; }
+
+void Allocations::clearFault() { failingConstruction = 0; }
+
+int64_t Allocations::count() { return constructions; }
+
+void Allocations::construct() {
+    if (suppressDepth > 0) return;
+    const int64_t n = constructions.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (n != failingConstruction.load(std::memory_order_relaxed)) return;
+    CallLog::note("fault: construction " + std::to_string(n) + " fails");
+    throw std::bad_alloc();
+}
+
 LiveCount::Counter& LiveCount::counter(const char* className) {
     std::lock_guard<std::mutex> lock(counterMutex());
     for (Counter* c = counters.load(std::memory_order_acquire); c; c = c->next)
@@ -102,6 +123,7 @@ std::vector<std::pair<std::string, int64_t>> LiveCount::nonZero() {
     std::vector<std::pair<std::string, int64_t>> result;
     for (const auto& [name, count] : counts)
         if (count != 0) result.emplace_back(name, count);
+    std::sort(result.begin(), result.end());
     return result;
 }
 

@@ -47,6 +47,22 @@ public:
     };
 };
 
+// Fault injection: the k-th construction of a library object from now (of
+// any class, copies included; 1 = the next) throws std::bad_alloc, as the
+// library does when memory runs out. Constructions while a CallLog::Suppress
+// lives on the same thread (the host's own work) are not counted. The count
+// and the armed construction are shared by every thread.
+class DDLIB_API Allocations {
+public:
+    static void failAt(int64_t k);
+    // No construction fails.
+    static void clearFault();
+    // Constructions counted since the process started.
+    static int64_t count();
+    // Counts one construction; throws std::bad_alloc where it is the armed one.
+    static void construct();
+};
+
 // Live instances per library class.
 class DDLIB_API LiveCount {
 public:
@@ -92,16 +108,23 @@ struct DDOriginal {
 // and names itself in a static `ddClassName`, so constructions and
 // destructions of every class are counted (a derived object counts under its
 // base class too). The class's counter is looked up by name once, at the
-// first construction; after that a count is one relaxed atomic addition.
+// first construction; after that a count is one relaxed atomic addition. A
+// construction may fail (Allocations) before it counts.
 template <class T>
 struct DDCounted {
-    DDCounted() { live().fetch_add(1, std::memory_order_relaxed); }
-    DDCounted(const DDCounted&) { live().fetch_add(1, std::memory_order_relaxed); }
+    DDCounted() { construct(); }
+    DDCounted(const DDCounted&) { construct(); }
     DDCounted& operator=(const DDCounted&) { return *this; }
     ~DDCounted() { live().fetch_sub(1, std::memory_order_relaxed); }
 
     static std::atomic<int64_t>& live() {
         static ddlib::LiveCount::Counter& counter = ddlib::LiveCount::counter(T::ddClassName);
         return counter.live;
+    }
+
+private:
+    static void construct() {
+        ddlib::Allocations::construct();
+        live().fetch_add(1, std::memory_order_relaxed);
     }
 };

@@ -1,0 +1,30 @@
+// The number of a function block's block object: fixed, or following the
+// PROFIBUS ident-number selection, under which the blocks in use take the
+// profile's numbers. One rule for the device-wide block objects and for the
+// ones a block template builds.
+#pragma once
+
+#include "frame/builders.h"
+#include "registry/object_ids.h"
+
+#include <cstdint>
+
+namespace blocks {
+
+// `number`, or, where `profileSpecific` is not -1, that number while
+// `phys_ident_number` is 0 (profile-specific) and `number` otherwise.
+struct BlockNumber {
+    int32_t number;
+    int32_t profileSpecific = -1;
+};
+
+// The number on the host's current selection: a fixed number reads nothing;
+// otherwise the selection is read once. The description builds the constant
+// before it reads the selection, and drops it once they are compared.
+inline int32_t blockNumber(build::Builder& b, const BlockNumber& rule) {
+    if (rule.profileSpecific == -1) return rule.number;
+    const CDDCommonVariant profile(0);
+    return b.value(oid::phys_ident_number) == profile ? rule.profileSpecific : rule.number;
+}
+
+}  // namespace blocks

@@ -1,0 +1,236 @@
+// The faults the stand-ins inject for the reliability sweep and the fuzz
+// target: one count over every call the module makes on its host (the host,
+// its store, its log, its runtimes), each call throwing or giving no answer
+// in turn; the k-th library construction failing with bad_alloc, and copies
+// that fail part way leaving nothing behind; and modules on two threads at
+// once.
+#include "registry/object_ids.h"
+#include "tests/support/full_pass.h"
+#include "tests/support/module_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <new>
+#include <thread>
+
+namespace {
+
+using standin::Fault;
+using standin::HostError;
+using testsupport::LeakGuard;
+using testsupport::ModuleTest;
+
+class HostFaultTest : public ModuleTest {};
+
+TEST_F(HostFaultTest, OneCountRunsOverTheHostTheStoreTheLogAndTheRuntime) {
+    build();
+    host->clearCalls();
+    CDDMethod unknown(CDDDefinition(0, CStrPP("m"), ddKindMethod));
+    module->executeMethod(1, &unknown, 0, false);  // the log: getMessageLog, writeMessage
+    execute(oid::std_Save);                        // the runtime
+    EXPECT_EQ((std::vector<std::string>{"getMessageLog", "writeMessage", "createMethodRuntime", "beginMethod",
+                                        "endMethod"}),
+              host->calls());
+    // The runtime's deletion is no call that can fail; it is not counted.
+    EXPECT_EQ("delete", host->runtimeCalls().back());
+}
+
+TEST_F(HostFaultTest, TheKthCallOfAnyKindThrowsTheHostsError) {
+    build();
+    // The error names the call and its number in the host's count.
+    const std::pair<int64_t, std::string> cases[] = {
+        {1, ": createMethodRuntime 1"},
+        {2, ": beginMethod(1,std_Save,0)"},
+        {3, ": endMethod -> 0"},
+    };
+    for (const auto& [k, message] : cases) {
+        SCOPED_TRACE(k);
+        LeakGuard guard;
+        host->clearCalls();
+        host->failCall(k, Fault::Throws);
+        const int created = host->runtimesCreated(), deleted = host->runtimesDeleted();
+        try {
+            execute(oid::std_Save);
+            ADD_FAILURE() << "no exception";
+        } catch (const HostError& error) {
+            const std::string what = error.what();
+            EXPECT_EQ(0u, what.find("host refused call ")) << what;
+            EXPECT_EQ(what.size() - message.size(), what.rfind(message)) << what;
+        }
+        // The runtime the host gave is deleted on the way out.
+        EXPECT_EQ(host->runtimesCreated() - created, host->runtimesDeleted() - deleted);
+        host->clearFaults();
+        EXPECT_EQ(0, execute(oid::std_Save));
+    }
+    // The log's writeMessage fails like any other call.
+    host->failCall(2, Fault::Throws);
+    CDDMethod unknown(CDDDefinition(0, CStrPP("m"), ddKindMethod));
+    EXPECT_THROW(module->executeMethod(1, &unknown, 0, false), HostError);
+}
+
+TEST_F(HostFaultTest, NoAnswerFallsOnTheKthCallWhereItCanGiveNone) {
+    build();
+    // createMethodRuntime gives none: the method does not run.
+    host->failCall(1, Fault::GivesNoAnswer);
+    EXPECT_EQ(-1, execute(oid::std_Save));
+    EXPECT_EQ(0, host->runtimesCreated());
+    // beginMethod cannot give none: it answers as usual, and the method runs.
+    host->failCall(2, Fault::GivesNoAnswer);
+    EXPECT_EQ(0, execute(oid::std_Save));
+    // A store that gives no block: the command stays unfinished; the next
+    // request is answered.
+    host->clearCalls();
+    host->failCall(2, Fault::GivesNoAnswer);
+    EXPECT_FALSE(fill(oid::read__MPX__software_rev)->attributesAvailable().has_value());
+    EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getBlock"}), host->calls());
+    EXPECT_TRUE(fill(oid::read__MPX__software_rev)->attributesAvailable().has_value());
+    for (const char* operation : {"createMethodRuntime", "getObjectStore", "getMessageLog", "getBlock", "getCollection",
+                                  "getCollectionMember", "getVariableValue"})
+        EXPECT_TRUE(standin::StandInHost::canGiveNoAnswer(operation)) << operation;
+    for (const char* operation : {"addObject", "writeMessage", "beginMethod", "getIntValue", "formatIntValue"})
+        EXPECT_FALSE(standin::StandInHost::canGiveNoAnswer(operation)) << operation;
+}
+
+TEST(ConstructionFault, TheKthConstructionThrowsBadAllocAndTheHostsOwnWorkIsNotCounted) {
+    LeakGuard guard;
+    ddlib::Allocations::failAt(2);
+    CStrPP first("a");
+    EXPECT_THROW(CStrPP("b"), std::bad_alloc);
+    CStrPP third("c");
+    {
+        ddlib::CallLog::Suppress hostsOwnWork;
+        ddlib::Allocations::failAt(1);
+        CStrPP uncounted("d");
+    }
+    EXPECT_THROW(CStrPP("e"), std::bad_alloc);
+    ddlib::Allocations::failAt(1);
+    ddlib::Allocations::clearFault();
+    CStrPP fine("f");
+}
+
+// Every library object that owns parts, each part filled.
+std::vector<std::unique_ptr<CDDObject>> objectsWithParts() {
+    const CDDDefinition variable(1, CStrPP("v"), ddKindVariable);
+    auto actions = [&] {
+        auto* list = new CDDDefinitionList();
+        list->Add(CDDDefinition(2, CStrPP("m"), ddKindMethod), -1, -1);
+        return list;
+    };
+    auto set = [&] {
+        auto* set = new CDDVariableDefinitionSet();
+        set->Insert(variable);
+        return set;
+    };
+    std::vector<std::unique_ptr<CDDObject>> objects;
+
+    auto v = std::make_unique<CDDVariable>(variable);
+    v->setTypeInfo(new CDDType(ddTypeEnumerated));
+    CDDEnumerator enumerator;
+    enumerator.putValue(1);
+    v->getTypeInfo()->getEnumeratorSet()->Add(enumerator);
+    v->setPreEditActions(actions());
+    v->setPostEditActions(actions());
+    objects.push_back(std::move(v));
+
+    auto menu = std::make_unique<CDDMenu>(CDDDefinition(3, CStrPP("menu"), ddKindMenu));
+    auto* items = new CDDMenuItemList();
+    items->Add(CDDMenuItem(variable), -1, -1);
+    menu->setMenuItems(items);
+    menu->setPreReadActions(actions());
+    objects.push_back(std::move(menu));
+
+    auto command = std::make_unique<CDDCommand>(CDDDefinition(4, CStrPP("command"), ddKindCommand));
+    command->setIndex(new CDDIndex(1));
+    command->setSlot(new CDDSlot(2));
+    CDDTransaction transaction(0);
+    transaction.setRequest(new CDDDataItemList());
+    auto* reply = new CDDDataItemList();
+    CDDDataItem item;
+    item.getReference()->putDefinition(variable);
+    reply->Add(item, -1, -1);
+    transaction.setReply(reply);
+    auto* transactions = new CDDTransactionSet();
+    transactions->Insert(transaction);
+    command->setTransactionSet(transactions);
+    objects.push_back(std::move(command));
+
+    auto refresh = std::make_unique<CDDRefresh>(CDDDefinition(5, CStrPP("refresh"), ddKindRefresh));
+    refresh->setReread(set());
+    refresh->setChanged(set());
+    objects.push_back(std::move(refresh));
+
+    auto unit = std::make_unique<CDDUnit>(CDDDefinition(6, CStrPP("unit"), ddKindUnit));
+    unit->setReread(set());
+    objects.push_back(std::move(unit));
+
+    auto collection = std::make_unique<CDDCollection>(CDDDefinition(7, CStrPP("collection"), ddKindCollection));
+    auto* members = new CDDMemberSet();
+    members->Add(CDDMember(CStrPP("member")));
+    collection->setMemberSet(members);
+    objects.push_back(std::move(collection));
+    return objects;
+}
+
+// A copy (as the host makes of what it receives, and the library of what it
+// is given) that fails at any of its constructions leaves nothing behind.
+TEST(ConstructionFault, ACopyThatFailsPartWayLeavesNothingBehind) {
+    LeakGuard guard;
+    for (const auto& original : objectsWithParts()) {
+        SCOPED_TRACE(original->className());
+        int64_t k = 1;
+        for (;; ++k) {
+            const auto before = testsupport::liveCounts();
+            ddlib::Allocations::failAt(k);
+            bool failed = false;
+            try {
+                std::unique_ptr<CDDObject> copy(original->clone());
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            ddlib::Allocations::clearFault();
+            testsupport::expectSameLiveCounts(before);
+            if (!failed) break;
+        }
+        EXPECT_GT(k, 5) << "the copy makes its parts";
+    }
+}
+
+// One module per thread: the passes on two threads at once are each what a
+// pass alone is, while a third thread turns the call log on and off.
+TEST(Threads, ModulesOnTwoThreadsAtOnceEachMakeTheirWholePass) {
+    auto pass = [](testsupport::PassOutcome& outcome, std::vector<std::string>& calls) {
+        std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
+        standin::StandInHost host;
+        host.attachModule(module.get());
+        outcome = testsupport::fullPass(*module, host);
+        calls = host.calls();
+        module.reset();
+    };
+    testsupport::PassOutcome alone, first, second;
+    std::vector<std::string> aloneCalls, firstCalls, secondCalls;
+    pass(alone, aloneCalls);  // also makes what the module makes once per process
+    LeakGuard guard;
+    std::atomic<bool> done{false};
+    std::thread logToggler([&] {
+        while (!done) {
+            ddlib::CallLog::enable();
+            ddlib::CallLog::disable();
+            ddlib::CallLog::clear();
+        }
+    });
+    std::thread a([&] { pass(first, firstCalls); });
+    std::thread b([&] { pass(second, secondCalls); });
+    a.join();
+    b.join();
+    done = true;
+    logToggler.join();
+    ddlib::CallLog::clear();
+    EXPECT_TRUE(first == alone);
+    EXPECT_TRUE(second == alone);
+    EXPECT_EQ(aloneCalls, firstCalls);
+    EXPECT_EQ(aloneCalls, secondCalls);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A full pass over the module as a host makes it: buildAll, every object of
+// the description filled through the operation of its kind, every validity
+// question asked, every method run; and the requests a host may make in
+// error (a validity question of an object of another kind, a method the
+// description does not have), which the module writes to the host's log. The pass goes on after an operation that
+// throws, as a host that catches the failure and carries on would, and
+// keeps what each operation answered so that two passes can be compared.
+// The reliability sweep and the fuzz target share it; it needs no test
+// framework.
+#pragma once
+
+#include "frame/attribute_calculation_interface.h"
+#include "host/stand_in_host.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The context every operation of a pass passes on.
+constexpr int kPassContext = 1;
+
+// Fills `object` through the module's operation of the object's kind
+// (calculateVariableAttributes for a variable, ...), as a host does.
+CDDObject* calculateByKind(AttributeCalculationInterface& module, int context, CDDObject* object);
+
+// A new library object for `id` of `kind` named `name`, made as the host's own
+// work (no construction fault falls on it).
+std::unique_ptr<CDDObject> newObject(int32_t id, const char* name, enumDDObjectKind kind);
+
+// What the operations of one pass answered, in order.
+struct PassOutcome {
+    // Each filled object's dump, hashed, in identifier order.
+    std::vector<size_t> filled;
+    // Variable, method and menu validity of every object of those kinds.
+    std::vector<bool> validity;
+    // executeMethod's result for every method.
+    std::vector<int> results;
+    // Every exception that reached the pass, in order: "HostError: what",
+    // "bad_alloc", or "other".
+    std::vector<std::string> caught;
+    // Whether the pass ended early (see fullPass).
+    bool stopped = false;
+
+    bool operator==(const PassOutcome& other) const {
+        return filled == other.filled && validity == other.validity && results == other.results &&
+               caught == other.caught;
+    }
+};
+
+// One full pass on `module`, initialised on `host` (init is part of the pass).
+// Without `dumps` the outcome's `filled` stays empty (a faster pass). Where
+// `stop` is given, the pass ends after the first operation after which it
+// answers true.
+PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps = true,
+                     const std::function<bool()>& stop = {});
+
+// A new module: through the built module's export GetAttributeCalculation,
+// as a host loads it, where the platform can load it here; otherwise the
+// module's AttributeCalculation linked in. The loader stays loaded for the
+// process.
+std::unique_ptr<AttributeCalculationInterface> newModule(const std::string& modulePath);
+
+}  // namespace testsupport
