@@ -531,8 +531,9 @@ inline constexpr int32_t kBlockParameterClass[] = {14};
 // name theirs (`.id = ..., .label = ...`), in the order declared here.
 struct FixedVariable {
     int32_t id;
-    const char* label;
-    const char* help;
+    // No label: the empty label alone; no help: none put.
+    const char* label = nullptr;
+    const char* help = nullptr;
     std::span<const int32_t> classes = kBlockParameterClass;
     enumDDVariableType type = ddTypeFloat;
     int32_t size = 1;

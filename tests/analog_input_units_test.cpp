@@ -119,7 +119,9 @@ TEST(AnalogInputUnits, EveryHelpHasTheLanguagesOfItsRow) {
                                : row.value == 1360                      ? help.substr(at + 1, 2) == "fr"
                                                                         : false;
             EXPECT_EQ(threeBlanks ? "   " : "  ", help.substr(at - (threeBlanks ? 3 : 2), threeBlanks ? 3 : 2));
-            if (!threeBlanks) EXPECT_NE(' ', help[at - 3]);
+            if (!threeBlanks) {
+                EXPECT_NE(' ', help[at - 3]);
+            }
         }
         bool trailing = help.back() == ' ';
         EXPECT_EQ(row.value == 1092 || row.value == 1156 || row.value == 1345, trailing);
@@ -148,7 +150,9 @@ TEST(AnalogInputUnits, QuotedHelpsStandAsQuoted) {
                "|it|Millisiemens per metro  |es|Mili Siemens por cent\xEDmetro"},
     };
     for (const build::Enumerator& row : kUnitRows)
-        if (quoted.count(row.value)) EXPECT_EQ(quoted.at(row.value), row.help) << row.value;
+        if (quoted.count(row.value)) {
+            EXPECT_EQ(quoted.at(row.value), row.help) << row.value;
+        }
 }
 
 // --- The volume-flow block's output unit ---------------------------------------------

@@ -205,8 +205,9 @@ TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceA
             host->clearFaults();
             ASSERT_FALSE(calls.empty());
             EXPECT_EQ(lastBeforeRead, calls.back());
-            if (id == oid::phys_language)
+            if (id == oid::phys_language) {
                 EXPECT_EQ(5, std::count(calls.begin(), calls.end(), "CDDEnumeratorSet.Add()"));
+            }
         }
         LeakGuard guard;
         host->noAnswerFrom("getVariableValue");
