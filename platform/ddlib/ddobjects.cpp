@@ -153,7 +153,8 @@ std::string CDDObject::logName() const {
 
 template <class... Arguments>
 void CDDObject::logCall(const char* operation, const Arguments&... arguments) const {
-    if (CallLog::enabled()) CallLog::record(ddlib::entry::text(logName(), ".", operation, "(", arguments..., ")"));
+    if (CallLog::enabled()) [[unlikely]]
+        ddlib::entry::recordText(logName(), ".", operation, "(", arguments..., ")");
 }
 
 void CDDObject::logNew() const {

@@ -27,7 +27,17 @@ LogState& logState() {
 // own, set before anything runs.
 constinit std::atomic<bool> logOn{false};
 
-thread_local int suppressDepth = 0;
+// Read at every construction, most of them in the host's own work: in the
+// initial-exec model, where the platform has it, a read is one load from the
+// thread's block instead of a call into the loader. The library is loaded
+// with the program that links it, so its thread-locals have a fixed place.
+#if defined(__ELF__)
+#define DDLIB_STATIC_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define DDLIB_STATIC_TLS
+#endif
+
+DDLIB_STATIC_TLS thread_local int suppressDepth = 0;
 
 // The counters, newest first. Only making a counter takes the lock; counting
 // and reading walk the list, whose links never change once made.

@@ -44,10 +44,19 @@ std::string text(const Pieces&... pieces) {
     return out;
 }
 
+// Builds and records the entry. Kept out of line and apart from the check,
+// so that a call made while the log is off pays the check alone (no frame
+// for the text it does not build).
+template <class... Pieces>
+[[gnu::cold, gnu::noinline]] void recordText(const Pieces&... pieces) {
+    CallLog::record(text(pieces...));
+}
+
 // Records the entry made of the pieces, where the log is on.
 template <class... Pieces>
-void record(const Pieces&... pieces) {
-    if (CallLog::enabled()) CallLog::record(text(pieces...));
+inline void record(const Pieces&... pieces) {
+    if (CallLog::enabled()) [[unlikely]]
+        recordText(pieces...);
 }
 
 }  // namespace ddlib::entry
