@@ -2,6 +2,7 @@
 // attribute, validity and method requests, and the neutral answers to
 // requests it cannot serve.
 #include "registry/object_ids.h"
+#include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +11,8 @@ namespace {
 
 using testsupport::ModuleTest;
 
-using Slot = CDDObject* (AttributeCalculationInterface::*)(int, CDDObject*);
-
-// The eighteen calculate...Attributes operations.
-const Slot kSlots[] = {
-    &AttributeCalculationInterface::calculateVariableAttributes,
-    &AttributeCalculationInterface::calculateCommandAttributes,
-    &AttributeCalculationInterface::calculateMenuAttributes,
-    &AttributeCalculationInterface::calculateEditDisplayAttributes,
-    &AttributeCalculationInterface::calculateMethodAttributes,
-    &AttributeCalculationInterface::calculateRefreshAttributes,
-    &AttributeCalculationInterface::calculateUnitAttributes,
-    &AttributeCalculationInterface::calculateWriteAsOneAttributes,
-    &AttributeCalculationInterface::calculateArrayAttributes,
-    &AttributeCalculationInterface::calculateCollectionAttributes,
-    &AttributeCalculationInterface::calculateItemArrayAttributes,
-    &AttributeCalculationInterface::calculateConnectionAttributes,
-    &AttributeCalculationInterface::calculateBlockAttributes,
-    &AttributeCalculationInterface::calculateRecordAttributes,
-    &AttributeCalculationInterface::calculateVariableListAttributes,
-    &AttributeCalculationInterface::calculateResponseCodesAttributes,
-    &AttributeCalculationInterface::calculateObjectAttributes,
-    &AttributeCalculationInterface::calculateMoreObjectAttributes,
-};
+using testsupport::AttributeSlot;
+using testsupport::kAttributeSlots;
 
 class AttributeCalculationTest : public ModuleTest {
 protected:
@@ -41,7 +21,8 @@ protected:
     void expectUntouched(int32_t id, const char* name = "x") {
         CDDVariable object(CDDDefinition(id, CStrPP(name), ddKindVariable));
         host->clearRequests();
-        for (Slot slot : kSlots) EXPECT_EQ(&object, (module.get()->*slot)(1, &object)) << "identifier " << id;
+        for (AttributeSlot slot : kAttributeSlots)
+            EXPECT_EQ(&object, (module.get()->*slot)(1, &object)) << "identifier " << id;
         EXPECT_FALSE(object.attributesAvailable().has_value());
         EXPECT_TRUE(host->requests().empty());
     }
@@ -58,7 +39,7 @@ TEST_F(AttributeCalculationTest, IsValidAtAnyTime) {
 TEST_F(AttributeCalculationTest, ObjectsOutsideTheDescriptionAreReturnedUntouched) {
     build();
     for (int32_t id : {-1, -2864, 0, 2865, 100000}) expectUntouched(id);
-    for (Slot slot : kSlots) EXPECT_EQ(nullptr, (module.get()->*slot)(1, nullptr));
+    for (AttributeSlot slot : kAttributeSlots) EXPECT_EQ(nullptr, (module.get()->*slot)(1, nullptr));
 }
 
 TEST_F(AttributeCalculationTest, RequestsBeforeBuildAllOrAfterDetachingAreAnsweredNeutrally) {

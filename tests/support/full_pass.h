@@ -20,6 +20,29 @@
 
 namespace testsupport {
 
+// The eighteen calculate...Attributes operations of the interface.
+using AttributeSlot = CDDObject* (AttributeCalculationInterface::*)(int, CDDObject*);
+constexpr AttributeSlot kAttributeSlots[] = {
+    &AttributeCalculationInterface::calculateVariableAttributes,
+    &AttributeCalculationInterface::calculateCommandAttributes,
+    &AttributeCalculationInterface::calculateMenuAttributes,
+    &AttributeCalculationInterface::calculateEditDisplayAttributes,
+    &AttributeCalculationInterface::calculateMethodAttributes,
+    &AttributeCalculationInterface::calculateRefreshAttributes,
+    &AttributeCalculationInterface::calculateUnitAttributes,
+    &AttributeCalculationInterface::calculateWriteAsOneAttributes,
+    &AttributeCalculationInterface::calculateArrayAttributes,
+    &AttributeCalculationInterface::calculateCollectionAttributes,
+    &AttributeCalculationInterface::calculateItemArrayAttributes,
+    &AttributeCalculationInterface::calculateConnectionAttributes,
+    &AttributeCalculationInterface::calculateBlockAttributes,
+    &AttributeCalculationInterface::calculateRecordAttributes,
+    &AttributeCalculationInterface::calculateVariableListAttributes,
+    &AttributeCalculationInterface::calculateResponseCodesAttributes,
+    &AttributeCalculationInterface::calculateObjectAttributes,
+    &AttributeCalculationInterface::calculateMoreObjectAttributes,
+};
+
 // The context every operation of a pass passes on.
 constexpr int kPassContext = 1;
 

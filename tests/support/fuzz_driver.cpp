@@ -53,28 +53,6 @@ constexpr enumDDObjectKind kKinds[] = {
     ddKindUnit,     ddKindWriteAsOne, ddKindArray,      ddKindCollection,  ddKindItemArray,  ddKindConnection,
     ddKindBlock,    ddKindRecord,     ddKindVariableList, ddKindResponseCodes};
 
-using Slot = CDDObject* (AttributeCalculationInterface::*)(int, CDDObject*);
-constexpr Slot kSlots[] = {
-    &AttributeCalculationInterface::calculateVariableAttributes,
-    &AttributeCalculationInterface::calculateCommandAttributes,
-    &AttributeCalculationInterface::calculateMenuAttributes,
-    &AttributeCalculationInterface::calculateEditDisplayAttributes,
-    &AttributeCalculationInterface::calculateMethodAttributes,
-    &AttributeCalculationInterface::calculateRefreshAttributes,
-    &AttributeCalculationInterface::calculateUnitAttributes,
-    &AttributeCalculationInterface::calculateWriteAsOneAttributes,
-    &AttributeCalculationInterface::calculateArrayAttributes,
-    &AttributeCalculationInterface::calculateCollectionAttributes,
-    &AttributeCalculationInterface::calculateItemArrayAttributes,
-    &AttributeCalculationInterface::calculateConnectionAttributes,
-    &AttributeCalculationInterface::calculateBlockAttributes,
-    &AttributeCalculationInterface::calculateRecordAttributes,
-    &AttributeCalculationInterface::calculateVariableListAttributes,
-    &AttributeCalculationInterface::calculateResponseCodesAttributes,
-    &AttributeCalculationInterface::calculateObjectAttributes,
-    &AttributeCalculationInterface::calculateMoreObjectAttributes,
-};
-
 using Validity = bool (AttributeCalculationInterface::*)(int, const CDDObject*);
 constexpr Validity kValidities[] = {&AttributeCalculationInterface::calculateVariableValidity,
                                     &AttributeCalculationInterface::calculateMethodValidity,
@@ -308,11 +286,13 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
             case 2: {
                 bool none = false;
                 std::unique_ptr<CDDObject> object = anyObject(in, none);
-                const uint8_t slot = in.byte() % 19;
+                // One of the eighteen operations, or the one of the object's kind.
+                constexpr size_t byKind = std::size(kAttributeSlots);
+                const size_t slot = in.byte() % (byKind + 1);
                 attempt(problem, [&] {
-                    CDDObject* answer = slot == 18 ? (object ? calculateByKind(w.module, kPassContext, object.get())
+                    CDDObject* answer = slot == byKind ? (object ? calculateByKind(w.module, kPassContext, object.get())
                                                              : w.module.calculateObjectAttributes(kPassContext, nullptr))
-                                                   : (w.module.*kSlots[slot])(kPassContext, object.get());
+                                                   : (w.module.*kAttributeSlots[slot])(kPassContext, object.get());
                     if (answer != object.get()) problem += "another object returned; ";
                 });
                 break;
