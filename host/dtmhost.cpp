@@ -492,7 +492,10 @@ int commandValidity(Session& session, const std::optional<std::string>& target, 
 
 std::string idList(const std::vector<int32_t>& ids) {
     std::string out = "[";
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(ids[i]);
+    }
     return out + "]";
 }
 

@@ -35,7 +35,10 @@ void appendFlags(std::string& json, const char* key, const std::map<int32_t, boo
 
 std::string jsonTexts(const std::vector<std::string>& texts) {
     std::string json = "[";
-    for (size_t i = 0; i < texts.size(); ++i) json += (i ? "," : "") + jsonText(texts[i]);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i) json += ',';
+        json += jsonText(texts[i]);
+    }
     return json + "]";
 }
 
