@@ -97,8 +97,8 @@ constexpr Enumerator kWriteProtection[] = {
     {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"_t},
 };
 
-constexpr int32_t kProtection[] = {14};
-constexpr int32_t kDynamicProtection[] = {9, 14};
+using build::kBlockParameterClass;
+using build::kDynamicParameterClasses;
 
 constexpr FixedVariable kProtectionVariables[] = {
     {oid::phys_diagnosis,
@@ -112,7 +112,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "dell'apparecchio (non del processo).  "
      "|es|Información de estado detallada sobre el estado de funcionamiento del aparato de campo.   Estado del "
      "aparato (no del proceso)."_t,
-     kDynamicProtection, ddTypeBitEnumerated, 4, 0, integer(0), Handling::ReadOnly, {}, kDiagnosis},
+     kDynamicParameterClasses, ddTypeBitEnumerated, 4, 0, integer(0), Handling::ReadOnly, {}, kDiagnosis},
     {oid::phys_diagnosis_mask,
      "Diagnosis Mask   |de|Diagnosemaske  |fr|Masque de diagnostic  |it|Maschera di diagnostica  "
      "|es|Máscara de diagnóstico"_t,
@@ -126,7 +126,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "|es|Máscara de diagnóstico: definición de los bits de información de diagnóstico soportados.   0 = no "
      "soportado, 1 = soportado."_t,
      // The largest mask, 0x80000000, as the library's 32-bit long.
-     kProtection, ddTypeBitEnumerated, 4, INT32_MIN, {}, Handling::ReadOnly, {}, kDiagnosisBits},
+     kBlockParameterClass, ddTypeBitEnumerated, 4, INT32_MIN, {}, Handling::ReadOnly, {}, kDiagnosisBits},
     {oid::phys_diagnosis_extension,
      "Diagnosis Extension  |de|Erweiterter Diagnose  |fr|Diagnostic étendu  |it|Ulteriori comunicazioni di errore  "
      "|es|Estado detallado del aparato"_t,
@@ -140,7 +140,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "contemporaneamente.  "
      "|es|Información adicional específica del fabricante, codificada   bit a bit. Es posible más de un mensaje a "
      "la vez."_t,
-     kDynamicProtection, ddTypeString, 6, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeString, 6, 0, {}, Handling::ReadOnly},
     {oid::phys_diagnosis_extension_mask,
      "Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic étendu  "
      "|it|Maschera dettagliata di diagnostica   |es|Máscara detallada de diagnóstico"_t,
@@ -149,9 +149,9 @@ constexpr FixedVariable kProtectionVariables[] = {
      "|fr|Définition des bits de diagnostic étendu supportés.  "
      "|it|Definizione dei bit di diagnostica estesa supportati.  "
      "|es|Definición de los bits de diagnóstico ampliado soportados."_t,
-     kProtection, ddTypeString, 6, 0, {}, Handling::ReadOnly},
-    {oid::phys_write_locking, kWriteLockingLabel, kWriteLockingHelp,
-     kProtection, ddTypeEnumerated, 2, 0, integer(2457), Handling::ReadWrite, kWriteLocking},
+     kBlockParameterClass, ddTypeString, 6, 0, {}, Handling::ReadOnly},
+    {oid::phys_write_locking, kWriteLockingLabel, kWriteLockingHelp, kBlockParameterClass, ddTypeEnumerated, 2, 0,
+     integer(2457), Handling::ReadWrite, kWriteLocking},
     {oid::phys_factory_reset,
      kFactoryReset,
      "Command for setting device for default value.  "
@@ -159,7 +159,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "|fr|Commande de remise de l'appareil aux valeurs par défaut.  "
      "|it|Comando per riportare l'apparecchio ai valori predefiniti.  "
      "|es|Comando para reponer el aparato a los valores por defecto."_t,
-     kProtection, ddTypeInteger, 2, 0, {}, Handling::ReadWrite},
+     kBlockParameterClass, ddTypeInteger, 2, 0, {}, Handling::ReadWrite},
     {oid::phys_hw_write_protection,
      "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en écriture matérielle  "
      "|it|Protezione scrittura hardware  |es|Protección contra escritura del hardware"_t,
@@ -169,7 +169,7 @@ constexpr FixedVariable kProtectionVariables[] = {
      "|it|Indica la posizione di un ponticello hardware che protegge tutti i parametri   scrivibili "
      "dell'apparecchio.  "
      "|es|Indica la posición de un puente de hardware que protege todos los parámetros   escribibles del aparato."_t,
-     kProtection, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kWriteProtection},
+     kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kWriteProtection},
 };
 
 }  // namespace

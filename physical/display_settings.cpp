@@ -22,8 +22,8 @@ using conditions::on;
 using conditions::otherwise;
 using conditions::set;
 
-constexpr int32_t kParameter[] = {14};
-constexpr int32_t kLocal[] = {12};
+using build::kBlockParameterClass;
+using build::kLocalClass;
 
 // --- What a line shows ------------------------------------------------------------------
 //
@@ -184,7 +184,7 @@ constexpr MainLine kMainLines[] = {
 CDDObject* mainLine(AttributeCalculation& self, int context, CDDObject* object) {
     const MainLine& row = build::rowOf(kMainLines, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(kLine1).help("Assign line 1").classes(kParameter);
+    v.label(kLine1).help("Assign line 1").classes(kBlockParameterClass);
     v.enumerated(1, 0).defaultValue(integer(row.defaultValue)).enumerators(valuesOf(v.choose(*row.values)));
     v.readWrite();
     return v.done();
@@ -232,7 +232,7 @@ constexpr Enumerator kBlockSelections[] = {
 CDDObject* simulationFailSafeMode(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Sim.failsafemode  |de|Sim.Fehlerverh.  |fr|Simulation mode defaut  |it|Simulazione modo fail safe");
-    v.help("Simulation fail safe mode").classes(kParameter);
+    v.help("Simulation fail safe mode").classes(kBlockParameterClass);
     v.enumerated(1, 0).defaultValue(integer(0)).enumerators(kOnOff);
     v.writableWhen(conditions::gt(oid::trans1_status_access, 0));
     return v.done();
@@ -243,50 +243,52 @@ CDDObject* simulationFailSafeMode(AttributeCalculation& self, int context, CDDOb
 // Every 100 % value is a floating-point value without default, range or
 // handling.
 constexpr FixedVariable kFixedSettings[] = {
-    {oid::phys_hmi_100pc_value, kHundredPercent, "100%-value", kParameter, ddTypeFloat, 0, 0, {}, Handling::None},
-    {oid::phys_hmi_100pc_value_for_massflow, "100%-value-mass  |de|100%-Wert-Masse", "100%-value", kLocal,
+    {oid::phys_hmi_100pc_value, kHundredPercent, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0, {},
+     Handling::None},
+    {oid::phys_hmi_100pc_value_for_massflow, "100%-value-mass  |de|100%-Wert-Masse", "100%-value", kLocalClass,
      ddTypeEnumerated, 1, 0, integer(1), Handling::ReadOnly, kNotOverProfibus},
-    {oid::phys_hmi_format, kFormat, "Format", kParameter, ddTypeEnumerated, 1, 0, integer(4), Handling::ReadWrite,
-     kFormats},
-    {oid::phys_hmi_assign_line_2, kLine2, "Assign line 2", kParameter, ddTypeEnumerated, 1, 0, integer(0),
+    {oid::phys_hmi_format, kFormat, "Format", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
+     Handling::ReadWrite, kFormats},
+    {oid::phys_hmi_assign_line_2, kLine2, "Assign line 2", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(0),
      Handling::ReadWrite, kListA},
     {oid::trans1_block_selection, "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection",
-     "Block selection", kParameter, ddTypeEnumerated, 1, 0, integer(1), Handling::ReadWrite, kBlockSelections},
-    {oid::phys_hmi_mult_100pc_value, kHundredPercent, "100%-value", kParameter, ddTypeFloat, 0, 0, {},
+     "Block selection", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(1), Handling::ReadWrite,
+     kBlockSelections},
+    {oid::phys_hmi_mult_100pc_value, kHundredPercent, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0, {},
      Handling::None},
-    {oid::phys_hmi_mult_format, kFormat, "Format", kParameter, ddTypeEnumerated, 1, 0, integer(4),
+    {oid::phys_hmi_mult_format, kFormat, "Format", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
      Handling::ReadWrite, kFormats},
-    {oid::phys_hmi_assign_line_add, kLine2, "Assign line 2", kParameter, ddTypeEnumerated, 1, 0, integer(43),
+    {oid::phys_hmi_assign_line_add, kLine2, "Assign line 2", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(43),
      Handling::ReadWrite, kAdditionB},
-    {oid::phys_hmi_100pc_value_add, kHundredPercentVolume, "100%-value", kParameter, ddTypeFloat, 0, 0, {},
+    {oid::phys_hmi_100pc_value_add, kHundredPercentVolume, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0, {},
      Handling::None},
-    {oid::phys_hmi_format_add, kFormat, kFormatHelp, kParameter, ddTypeEnumerated, 1, 0, integer(4),
+    {oid::phys_hmi_format_add, kFormat, kFormatHelp, kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
      Handling::ReadWrite, kFormats},
-    {oid::phys_hmi_display_mode_add, kDisplayMode, "Display mode", kParameter, ddTypeEnumerated, 1, 0, integer(0),
-     Handling::ReadWrite, kDisplayModes},
-    {oid::phys_hmi_mult_assign_line_add, kLine2, "Assign line 2", kParameter, ddTypeEnumerated, 1, 0, integer(0),
-     Handling::ReadWrite, kAdditionB},
-    {oid::phys_hmi_mult_100pc_value_add, kHundredPercentVolume, "100%-value", kParameter, ddTypeFloat, 0, 0, {},
-     Handling::None},
-    {oid::phys_hmi_mult_format_add, kFormat, kFormatHelp, kParameter, ddTypeEnumerated, 1, 0, integer(4),
-     Handling::ReadWrite, kFormats},
-    {oid::phys_hmi_mult_display_mode_add, kDisplayMode, "Display mode", kParameter, ddTypeEnumerated, 1, 0,
+    {oid::phys_hmi_display_mode_add, kDisplayMode, "Display mode", kBlockParameterClass, ddTypeEnumerated, 1, 0,
      integer(0), Handling::ReadWrite, kDisplayModes},
-    {oid::phys_hmi_assign_line_info, kLine3, "Assign line 3", kParameter, ddTypeEnumerated, 1, 0, integer(24),
-     Handling::ReadWrite, kListB},
-    {oid::phys_hmi_100pc_value_info, kHundredPercent, "100%-value", kParameter, ddTypeFloat, 0, 0, {},
-     Handling::None},
-    {oid::phys_hmi_format_info, kFormat, kFormatHelp, kParameter, ddTypeEnumerated, 1, 0, integer(4),
+    {oid::phys_hmi_mult_assign_line_add, kLine2, "Assign line 2", kBlockParameterClass, ddTypeEnumerated, 1, 0,
+     integer(0), Handling::ReadWrite, kAdditionB},
+    {oid::phys_hmi_mult_100pc_value_add, kHundredPercentVolume, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0,
+     {}, Handling::None},
+    {oid::phys_hmi_mult_format_add, kFormat, kFormatHelp, kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
      Handling::ReadWrite, kFormats},
-    {oid::phys_hmi_display_mode_info, kDisplayMode, "Display mode", kParameter, ddTypeEnumerated, 1, 0, integer(0),
-     Handling::ReadWrite, kDisplayModes},
-    {oid::phys_hmi_mult_assign_line_info, kLine3, "Assign line 3", kParameter, ddTypeEnumerated, 1, 0, integer(0),
+    {oid::phys_hmi_mult_display_mode_add, kDisplayMode, "Display mode", kBlockParameterClass, ddTypeEnumerated, 1, 0,
+     integer(0), Handling::ReadWrite, kDisplayModes},
+    {oid::phys_hmi_assign_line_info, kLine3, "Assign line 3", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(24),
      Handling::ReadWrite, kListB},
-    {oid::phys_hmi_mult_100pc_value_info, kHundredPercent, "100%-value", kParameter, ddTypeFloat, 0, 0, {},
+    {oid::phys_hmi_100pc_value_info, kHundredPercent, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0, {},
      Handling::None},
-    {oid::phys_hmi_mult_format_info, kFormat, kFormatHelp, kParameter, ddTypeEnumerated, 1, 0, integer(4),
+    {oid::phys_hmi_format_info, kFormat, kFormatHelp, kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
      Handling::ReadWrite, kFormats},
-    {oid::phys_hmi_mult_display_mode_info, kDisplayMode, "Display mode", kParameter, ddTypeEnumerated, 1, 0,
+    {oid::phys_hmi_display_mode_info, kDisplayMode, "Display mode", kBlockParameterClass, ddTypeEnumerated, 1, 0,
+     integer(0), Handling::ReadWrite, kDisplayModes},
+    {oid::phys_hmi_mult_assign_line_info, kLine3, "Assign line 3", kBlockParameterClass, ddTypeEnumerated, 1, 0,
+     integer(0), Handling::ReadWrite, kListB},
+    {oid::phys_hmi_mult_100pc_value_info, kHundredPercent, "100%-value", kBlockParameterClass, ddTypeFloat, 0, 0, {},
+     Handling::None},
+    {oid::phys_hmi_mult_format_info, kFormat, kFormatHelp, kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(4),
+     Handling::ReadWrite, kFormats},
+    {oid::phys_hmi_mult_display_mode_info, kDisplayMode, "Display mode", kBlockParameterClass, ddTypeEnumerated, 1, 0,
      integer(0), Handling::ReadWrite, kDisplayModes},
 };
 

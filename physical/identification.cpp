@@ -54,7 +54,7 @@ constexpr Enumerator kManufacturers[] = {
     {253, profile::kSpecial},
 };
 
-constexpr int32_t kIdentification[] = {14};
+using build::kBlockParameterClass;
 
 constexpr FixedVariable kIdentificationVariables[] = {
     {oid::phys_software_rev,
@@ -64,7 +64,7 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "|fr|Cette révision correspond au logiciel ou au micrologiciel intégré   dans l'appareil de terrain.  "
      "|it|Questa versione corrisponde al software o al firmware integrato   nell'apparecchio da campo.  "
      "|es|Esta revisión corresponde al software o firmware integrado   en el aparato de campo."_t,
-     kIdentification, ddTypeString, 16, 0, text("1"), Handling::ReadOnly},
+     kBlockParameterClass, ddTypeString, 16, 0, text("1"), Handling::ReadOnly},
     {oid::phys_hardware_rev,
      "Hardware Revision  |de|Hardware-Revision  |fr|Révision matériel  |it|Versione hardware  "
      "|es|Revisión de hardware"_t,
@@ -73,7 +73,7 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "|fr|Révision correspondant au matériel électronique de l'appareil de terrain.  "
      "|it|Versione corrispondente all'hardware elettronico dell'apparecchio da campo.  "
      "|es|Revisión correspondiente al hardware electrónico del aparato de campo."_t,
-     kIdentification, ddTypeString, 16, 0, text("1"), Handling::ReadOnly},
+     kBlockParameterClass, ddTypeString, 16, 0, text("1"), Handling::ReadOnly},
     {oid::phys_device_man_id,
      "Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante",
      "References a specific manufacturer, which is usually a company name,   that is responsible for the "
@@ -86,7 +86,7 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "questo apparecchio da campo.  "
      "|es|Hace referencia a un fabricante determinado, normalmente el nombre de una empresa,   responsable de la "
      "fabricación de este aparato de campo."_t,
-     kIdentification, ddTypeEnumerated, 2, 253, integer(17), Handling::ReadOnly, kManufacturers},
+     kBlockParameterClass, ddTypeEnumerated, 2, 253, integer(17), Handling::ReadOnly, kManufacturers},
     {oid::phys_device_ser_num,
      "Device Serial Num  |de|Geräte-Seriennummer  |fr|Numéro de série de l'appareil  "
      "|it|Numero di serie dell'apparecchio  |es|Número de serie del aparato"_t,
@@ -98,13 +98,13 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "dall'host.  "
      "|es|Identifica unívocamente el aparato de campo. Por ello, esta variable no puede   ser modificada por el "
      "host."_t,
-     kIdentification, ddTypeString, 16, 0, {}, Handling::ReadOnly},
+     kBlockParameterClass, ddTypeString, 16, 0, {}, Handling::ReadOnly},
     {oid::phys_device_certification,
      "Device Certification  |de|Zertifikation Gerät  |fr|Certification appareil  |it|Certificato apparecchio  "
      "|es|Certificación del aparato"_t,
      "Certification of the device.  |de|Zertifizierung des Geräts.  |fr|Certification de l'appareil.  "
      "|it|Certificazione dell'apparecchio.  |es|Certificación del aparato."_t,
-     kIdentification, ddTypeString, 32, 0, text("CE,NE21, Exmarking see plate"), Handling::ReadOnly},
+     kBlockParameterClass, ddTypeString, 32, 0, text("CE,NE21, Exmarking see plate"), Handling::ReadOnly},
     {oid::phys_descriptor,
      "Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripción"_t,
      "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no "
@@ -117,7 +117,7 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "specifico.  "
      "|es|Texto asociado al aparato de campo. El usuario puede utilizarlo   libremente. No se recomienda ningún uso "
      "específico."_t,
-     kIdentification, ddTypeString, 32, 0, text(""), Handling::ReadWrite},
+     kBlockParameterClass, ddTypeString, 32, 0, text(""), Handling::ReadWrite},
     {oid::phys_message,
      "Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje",
      "Text that is associated with the Field Device. This text can be used   by the user in any way. There is no "
@@ -129,13 +129,13 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "|it|Testo associato all'apparecchio da campo. L'utente può usarlo   liberamente. Non è raccomandato alcun "
      "uso.  "
      "|es|Texto asociado al aparato de campo. El usuario puede utilizarlo   libremente. No se recomienda ningún uso."_t,
-     kIdentification, ddTypeString, 32, 0, text(""), Handling::ReadWrite},
+     kBlockParameterClass, ddTypeString, 32, 0, text(""), Handling::ReadWrite},
     {oid::phys_install_date,
      "Installation Date  |de|Einbaudatum  |fr|Date d'installation  |it|Data di installazione  |es|Fecha de montaje",
      "Date, on which the device was installed.  |de|Datum, an dem das Gerät eingebaut wurde.  "
      "|fr|Date à laquelle l'appareil a été installé.  |it|Data in cui l'apparecchio è stato installato.  "
      "|es|Fecha en la que se montó el aparato."_t,
-     kIdentification, ddTypeString, 16, 0, text(""), Handling::ReadWrite},
+     kBlockParameterClass, ddTypeString, 16, 0, text(""), Handling::ReadWrite},
 };
 
 }  // namespace

@@ -45,19 +45,19 @@ constexpr FixedMenu kTabs[] = {
 
 // --- The numeric software revision -------------------------------------------------------
 
-constexpr int32_t kLocal[] = {12};
-constexpr int32_t kParameter[] = {14};
+using build::kLocalClass;
+using build::kBlockParameterClass;
 
 // One label, no help; the characters are unsigned bytes.
 constexpr FixedVariable kRevisionVariables[] = {
-    {oid::phys_software_rev_numeric, kSoftwareRevision, nullptr, kLocal, ddTypeUnsigned, 2, 0, integer(0)},
-    {oid::phys_software_rev_000, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_001, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_002, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_003, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_004, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_005, kSoftwareRevision, nullptr, kParameter, ddTypeUnsigned, 1},
-    {oid::phys_software_rev_rest, kSoftwareRevision, nullptr, kParameter, ddTypeString, 10},
+    {oid::phys_software_rev_numeric, kSoftwareRevision, nullptr, kLocalClass, ddTypeUnsigned, 2, 0, integer(0)},
+    {oid::phys_software_rev_000, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_001, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_002, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_003, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_004, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_005, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::phys_software_rev_rest, kSoftwareRevision, nullptr, kBlockParameterClass, ddTypeString, 10},
 };
 
 CDDObject* numericRevisionMethod(AttributeCalculation& self, int context, CDDObject* object) {

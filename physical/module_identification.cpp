@@ -19,12 +19,12 @@ using conditions::caseOf;
 using conditions::on;
 using conditions::set;
 
-constexpr int32_t kParameter[] = {14};
+using build::kBlockParameterClass;
 
 // An identification string: 16 characters that hold one blank until the
 // device reports its own.
 constexpr FixedVariable identificationString(int32_t id, const char* label, const char* help, Handling handling) {
-    return {id, label, help, kParameter, ddTypeString, 16, 0, text(" "), handling};
+    return {id, label, help, kBlockParameterClass, ddTypeString, 16, 0, text(" "), handling};
 }
 
 constexpr Enumerator kIoTypes[] = {
@@ -106,10 +106,10 @@ constexpr FixedVariable kModuleVariables[] = {
     identificationString(oid::phys_prod_num_io,
                          "Prod-No. I/O  |de|Prod-Nr.  A/E  |fr|No. prod. E/S  |it|No. prod. I/O",
                          "Prod-No. I/O", Handling::ReadWrite),
-    {oid::phys_io_type, kIoTypeLabel, "I/O Type", kParameter, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly,
-     kIoTypes},
+    {oid::phys_io_type, kIoTypeLabel, "I/O Type", kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(0),
+     Handling::ReadOnly, kIoTypes},
     {oid::trans1_unit_corr_vol_flow, "Unit cor.vol.fl  |de|Einht.Normvol.Fl", " trans_unit_corr_vol_flow_help",
-     kParameter, ddTypeEnumerated, 2, 0, integer(1524), Handling::ReadWrite, kCorrectedVolumeFlowUnits},
+     kBlockParameterClass, ddTypeEnumerated, 2, 0, integer(1524), Handling::ReadWrite, kCorrectedVolumeFlowUnits},
 };
 
 // --- The display language -------------------------------------------------------------
@@ -132,7 +132,7 @@ constexpr conditions::Statement kVariant =
 // the host holds, read once.
 CDDObject* language(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Language  |de|Sprache  |fr|Langue  |it|Lingua").help("Language").classes(kParameter);
+    v.label("Language  |de|Sprache  |fr|Langue  |it|Lingua").help("Language").classes(kBlockParameterClass);
     v.enumerated(1, 0).defaultValue(integer(0)).enumerators(kLanguages);
     switch (v.choose(kVariant)) {
         case kKorvant10: v.enumerators(kJapanese); break;
@@ -167,7 +167,7 @@ constexpr DisplaySetting kDisplaySettings[] = {
 CDDObject* displaySetting(AttributeCalculation& self, int context, CDDObject* object) {
     const DisplaySetting& row = build::rowOf(kDisplaySettings, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes(kParameter);
+    v.label(row.label).help(row.help).classes(kBlockParameterClass);
     v.floating(0).defaultValue(real(row.defaultValue)).displayFormat("3.0f");
     v.minValue(real(row.minimum)).maxValue(real(row.maximum)).constantUnit(row.unit).readWrite();
     return v.done();

@@ -14,8 +14,8 @@ using build::Handling;
 using build::integer;
 using build::text;
 
-constexpr int32_t kLocal[] = {12};
-constexpr int32_t kParameter[] = {14};
+using build::kLocalClass;
+using build::kBlockParameterClass;
 
 constexpr const char* kIdentNumberHelp =
     "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific "
@@ -45,14 +45,14 @@ constexpr Enumerator kSimulations[] = {{0, kSimulation}};
 
 constexpr FixedVariable kPlaceholders[] = {
     // The I/O type has no enumerator: its default names none.
-    {oid::std_phys_io_type, kIoTypeLabel, nullptr, kLocal, ddTypeEnumerated, 1, 0, integer(0)},
+    {oid::std_phys_io_type, kIoTypeLabel, nullptr, kLocalClass, ddTypeEnumerated, 1, 0, integer(0)},
     {oid::phys_ident_number_verweis,
      "PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione PROFIBUS  "
      "|es|Nº de identificación PROFIBUS"_t,
-     kIdentNumberHelp, kLocal, ddTypeEnumerated, 1, 0, integer(1), Handling::ReadOnly, kSelectionGsd},
-    {oid::phys_ident_number_verweis_VH, "V6H1   Selection GSD", kIdentNumberHelp, kLocal, ddTypeEnumerated, 1, 0,
+     kIdentNumberHelp, kLocalClass, ddTypeEnumerated, 1, 0, integer(1), Handling::ReadOnly, kSelectionGsd},
+    {oid::phys_ident_number_verweis_VH, "V6H1   Selection GSD", kIdentNumberHelp, kLocalClass, ddTypeEnumerated, 1, 0,
      integer(1), Handling::ReadOnly, kSelectionGsd},
-    {oid::std_simulate, kSimulation, nullptr, kLocal, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly,
+    {oid::std_simulate, kSimulation, nullptr, kLocalClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly,
      kSimulations},
     // The device identifier this description is made for: 15 characters, no
     // blank at the end.
@@ -67,7 +67,7 @@ constexpr FixedVariable kPlaceholders[] = {
      "costruttore.  "
      "|es|Hace referencia al tipo de aparato de campo, normalmente un número de modelo   publicado, unívoco para un "
      "fabricante."_t,
-     kParameter, ddTypeString, 16, 0, text("KORVANT 30 PBUS")},
+     kBlockParameterClass, ddTypeString, 16, 0, text("KORVANT 30 PBUS")},
 };
 
 }  // namespace

@@ -26,9 +26,9 @@ constexpr FixedMenu kPages[] = {
      kSpecialParameters},
 };
 
-constexpr int32_t kParameter[] = {14};
-constexpr int32_t kDynamicParameter[] = {9, 14};
-constexpr int32_t kLocal[] = {12};
+using build::kBlockParameterClass;
+using build::kDynamicParameterClasses;
+using build::kLocalClass;
 constexpr int32_t kService[] = {2};
 
 // Row 6, column 2 of the local operating matrix.
@@ -71,16 +71,16 @@ constexpr const char* kOverflowHelp = "overflows above 9,999,999  |de|Überläuf
 // The bus address and the PA input value set their help to the empty text
 // twice; the placeholder and the troubleshooting set none.
 constexpr FixedVariable kServiceValues[] = {
-    {oid::phys_bus_address, "Instrument Addresse  |de|Geräteadresse"_t, "", kParameter, ddTypeUnsigned, 1, 0,
+    {oid::phys_bus_address, "Instrument Addresse  |de|Geräteadresse"_t, "", kBlockParameterClass, ddTypeUnsigned, 1, 0,
      integer(0)},
     {oid::std_DevMat_V6H2, "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr,
-     kLocal, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kSetUnitToBus},
+     kLocalClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kSetUnitToBus},
     {oid::phys_pa_input_value, "Display value  |de|Display value  |fr|Display value  |it|Display value", "",
-     kDynamicParameter, ddTypeFloat, 0, 0, real(0.0)},
+     kDynamicParameterClasses, ddTypeFloat, 0, 0, real(0.0)},
     // The counters are read only, although each has a write command.
-    {oid::TOT1_overflow, kOverflow, kOverflowHelp, kParameter, ddTypeUnsigned, 2, 0, integer(0)},
-    {oid::TOT2_overflow, kOverflow, kOverflowHelp, kParameter, ddTypeUnsigned, 2, 0, integer(0)},
-    {oid::TOT3_overflow, kOverflow, kOverflowHelp, kParameter, ddTypeUnsigned, 2, 0, integer(0)},
+    {oid::TOT1_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
+    {oid::TOT2_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
+    {oid::TOT3_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
     {oid::phys_troubleshooting, "Troubleshooting  |de|Fehlerbehebung", nullptr, kService, ddTypeEnumerated, 1, 0,
      integer(0), Handling::ReadWrite, kFunctionGroups},
 };
@@ -90,7 +90,7 @@ CDDObject* operatingHours(AttributeCalculation& self, int context, CDDObject* ob
     build::Variable v(self, context, object);
     v.label("Operating hours   |de|Betriebsstundenzähler "_t);
     v.help("Value of engine-hour indicator for the sensor.   |de|Wert des Betriebsstundenzählers des Aufnehmers."_t);
-    v.classes(kParameter).floating().readOnly().constantUnit("h");
+    v.classes(kBlockParameterClass).floating().readOnly().constantUnit("h");
     return v.done();
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 using build::whole;
 
-constexpr int32_t kBlockParameter[] = {14};
+using build::kBlockParameterClass;
 constexpr build::Enumerator kModes[] = {{0, "Cancel|de|Abbrechen"}, {1, "1-Point|de|1-Punkt"}};
 
 // No handling of its own.
 constexpr build::FixedVariable kMode[] = {
-    {oid::trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, kBlockParameter,
+    {oid::trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, kBlockParameterClass,
      ddTypeEnumerated, 1, 1, {}, build::Handling::None, kModes},
 };
 

@@ -42,12 +42,12 @@ CDDObject* serviceValue(AttributeCalculation& self, int context, CDDObject* obje
     return v.done();
 }
 
-constexpr int32_t kBlockParameter[] = {14};
+using build::kBlockParameterClass;
 constexpr build::Enumerator kOffOn[] = {{0, "Off"}, {1, "On"}};
 
 // No handling of its own.
 constexpr build::FixedVariable kMode[] = {
-    {oid::monit_mode, "Monitoring mode", nullptr, kBlockParameter, ddTypeEnumerated, 1, 1, {},
+    {oid::monit_mode, "Monitoring mode", nullptr, kBlockParameterClass, ddTypeEnumerated, 1, 1, {},
      build::Handling::None, kOffOn},
 };
 

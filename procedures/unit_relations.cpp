@@ -34,10 +34,10 @@ constexpr build::UnitRelation kRelations[] = {
 // --- The low-flow cut-off ---------------------------------------------------------------------
 
 // The unit while the cut-off is off: one value without a text.
-constexpr int32_t kLocal[] = {12};
+using build::kLocalClass;
 constexpr build::Enumerator kNoUnit[] = {{0, ""}};
 constexpr build::FixedVariable kPlaceholder[] = {
-    {oid::dummy_cr_1942, "", nullptr, kLocal, ddTypeEnumerated, 1, 0, {}, build::Handling::None, kNoUnit},
+    {oid::dummy_cr_1942, "", nullptr, kLocalClass, ddTypeEnumerated, 1, 0, {}, build::Handling::None, kNoUnit},
 };
 
 // The unit variable of the assigned process value: one read of the

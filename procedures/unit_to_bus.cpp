@@ -25,12 +25,12 @@ using build::Enumerator;
 
 // --- The physical block's parameter and its two commands ------------------------------------
 
-constexpr int32_t kClasses[] = {14};
+using build::kBlockParameterClass;
 constexpr Enumerator kStates[] = {{0, "0"}, {1, "1"}};
 
 constexpr build::FixedVariable kParameter[] = {
-    {oid::phys_pa_set_unit_to_bus, nullptr, nullptr, kClasses, ddTypeEnumerated, 1, 1, {}, build::Handling::ReadOnly,
-     kStates},
+    {oid::phys_pa_set_unit_to_bus, nullptr, nullptr, kBlockParameterClass, ddTypeEnumerated, 1, 1, {},
+     build::Handling::ReadOnly, kStates},
 };
 
 constexpr int32_t kParameterIndex = 40;

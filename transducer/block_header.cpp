@@ -48,8 +48,8 @@ constexpr Enumerator kNormalModes[] = {{8, "AUTO"}};
 
 // --- The header variables ---------------------------------------------------------
 
-constexpr int32_t kBlockParameter[] = {14};
-constexpr int32_t kDynamicParameter[] = {9, 14};
+using build::kBlockParameterClass;
+using build::kDynamicParameterClasses;
 
 // The transducer block's own texts: its parent class and class, and the
 // number of parameters, whose label's Spanish section and help the block
@@ -78,44 +78,45 @@ constexpr const char* kNumParametersHelp =
     "implementados. HIGH BYTE = índice más alto, LOW BYTE = offset más alto."_t;
 
 constexpr build::FixedVariable kHeaderVariables[] = {
-    {oid::trans1_blk_reserve, kReserved.label, kReserved.help, kBlockParameter, ddTypeUnsigned, 1},
-    {oid::trans1_blk_object, kBlockObject.label, kBlockObject.help, kBlockParameter, ddTypeEnumerated, 1, 3, {},
+    {oid::trans1_blk_reserve, kReserved.label, kReserved.help, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::trans1_blk_object, kBlockObject.label, kBlockObject.help, kBlockParameterClass, ddTypeEnumerated, 1, 3, {},
      Handling::ReadOnly, kBlockObjects},
-    {oid::trans1_blk_parent_class, kParentClassLabel, kParentClassHelp, kBlockParameter, ddTypeEnumerated, 1, 0,
+    {oid::trans1_blk_parent_class, kParentClassLabel, kParentClassHelp, kBlockParameterClass, ddTypeEnumerated, 1, 0,
      integer(6), Handling::ReadOnly, kParentClasses},
-    {oid::trans1_blk_dd_reference, kDdReference.label, kDdReference.help, kBlockParameter, ddTypeUnsigned, 4},
-    {oid::trans1_blk_dd_rev, kDdRevision.label, kDdRevision.help, kBlockParameter, ddTypeUnsigned, 2},
-    {oid::trans1_blk_profile, kProfile.label, kProfile.help, kBlockParameter, ddTypeEnumerated, 2, 0,
+    {oid::trans1_blk_dd_reference, kDdReference.label, kDdReference.help, kBlockParameterClass, ddTypeUnsigned, 4},
+    {oid::trans1_blk_dd_rev, kDdRevision.label, kDdRevision.help, kBlockParameterClass, ddTypeUnsigned, 2},
+    {oid::trans1_blk_profile, kProfile.label, kProfile.help, kBlockParameterClass, ddTypeEnumerated, 2, 0,
      integer(0x4001), Handling::ReadOnly, kProfiles},
-    {oid::trans1_blk_profile_rev, kProfileRevision.label, kProfileRevision.help, kBlockParameter, ddTypeEnumerated,
+    {oid::trans1_blk_profile_rev, kProfileRevision.label, kProfileRevision.help, kBlockParameterClass, ddTypeEnumerated,
      2, 0, integer(0x0300), Handling::ReadOnly, kTransducerProfileRevisions},
-    {oid::trans1_blk_execution_time, kExecutionTime.label, kExecutionTime.help, kBlockParameter, ddTypeUnsigned, 1},
-    {oid::trans1_blk_highest_rel_offset, kNumParametersLabel, kNumParametersHelp, kBlockParameter, ddTypeUnsigned,
+    {oid::trans1_blk_execution_time, kExecutionTime.label, kExecutionTime.help, kBlockParameterClass, ddTypeUnsigned,
+     1},
+    {oid::trans1_blk_highest_rel_offset, kNumParametersLabel, kNumParametersHelp, kBlockParameterClass, ddTypeUnsigned,
      2},
-    {oid::trans1_blk_index_view_1, kIndexView1.label, kIndexView1.help, kBlockParameter, ddTypeUnsigned, 2},
-    {oid::trans1_blk_num_view_lists, kNumViewLists.label, kNumViewLists.help, kBlockParameter, ddTypeUnsigned, 1},
-    {oid::trans1_st_rev, kStaticRevision.label, kStaticRevision.help, kBlockParameter, ddTypeUnsigned, 2, 0,
+    {oid::trans1_blk_index_view_1, kIndexView1.label, kIndexView1.help, kBlockParameterClass, ddTypeUnsigned, 2},
+    {oid::trans1_blk_num_view_lists, kNumViewLists.label, kNumViewLists.help, kBlockParameterClass, ddTypeUnsigned, 1},
+    {oid::trans1_st_rev, kStaticRevision.label, kStaticRevision.help, kBlockParameterClass, ddTypeUnsigned, 2, 0,
      integer(0)},
-    {oid::trans1_tag_desc, kTag.label, kTag.help, kBlockParameter, ddTypeString, 32, 0, {}, Handling::ReadWrite},
-    {oid::trans1_strategy, kStrategy.label, kStrategy.help, kBlockParameter, ddTypeUnsigned, 2, 0, {},
+    {oid::trans1_tag_desc, kTag.label, kTag.help, kBlockParameterClass, ddTypeString, 32, 0, {}, Handling::ReadWrite},
+    {oid::trans1_strategy, kStrategy.label, kStrategy.help, kBlockParameterClass, ddTypeUnsigned, 2, 0, {},
      Handling::ReadWrite},
-    {oid::trans1_alert_key, kAlertKey.label, kAlertKey.help, kBlockParameter, ddTypeUnsigned, 1, 0, {},
+    {oid::trans1_alert_key, kAlertKey.label, kAlertKey.help, kBlockParameterClass, ddTypeUnsigned, 1, 0, {},
      Handling::ReadWrite},
-    {oid::trans1_target_mode, kTargetMode.label, kTargetMode.help, kBlockParameter, ddTypeEnumerated, 1, 0,
+    {oid::trans1_target_mode, kTargetMode.label, kTargetMode.help, kBlockParameterClass, ddTypeEnumerated, 1, 0,
      integer(8), Handling::ReadWrite, kTargetModes},
-    {oid::trans1_actual_mode, kActualMode.label, kActualMode.help, kDynamicParameter, ddTypeEnumerated, 1, 0,
+    {oid::trans1_actual_mode, kActualMode.label, kActualMode.help, kDynamicParameterClasses, ddTypeEnumerated, 1, 0,
      integer(8), Handling::ReadOnly, kModes},
-    {oid::trans1_permitted_mode, kPermittedMode.label, kPermittedMode.help, kBlockParameter, ddTypeBitEnumerated, 1,
-     0, integer(8), Handling::ReadOnly, {}, kModeBits},
-    {oid::trans1_normal_mode, kNormalMode.label, kNormalMode.help, kBlockParameter, ddTypeEnumerated, 1, 8, {},
+    {oid::trans1_permitted_mode, kPermittedMode.label, kPermittedMode.help, kBlockParameterClass, ddTypeBitEnumerated,
+     1, 0, integer(8), Handling::ReadOnly, {}, kModeBits},
+    {oid::trans1_normal_mode, kNormalMode.label, kNormalMode.help, kBlockParameterClass, ddTypeEnumerated, 1, 8, {},
      Handling::ReadOnly, kNormalModes},
-    {oid::trans1_current_state_alarm_sum, kCurrentAlarmSum.label, kCurrentAlarmSum.help, kDynamicParameter,
+    {oid::trans1_current_state_alarm_sum, kCurrentAlarmSum.label, kCurrentAlarmSum.help, kDynamicParameterClasses,
      ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
     {oid::trans1_unacknowledged_state_alarm_sum, kUnacknowledgedAlarmSum.label, kUnacknowledgedAlarmSum.help,
-     kDynamicParameter, ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
-    {oid::trans1_unreported_state_alarm_sum, kUnreportedAlarmSum.label, kUnreportedAlarmSum.help, kDynamicParameter,
-     ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
-    {oid::trans1_disabled_state_alarm_sum, kDisabledAlarmSum.label, kDisabledAlarmSum.help, kDynamicParameter,
+     kDynamicParameterClasses, ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::trans1_unreported_state_alarm_sum, kUnreportedAlarmSum.label, kUnreportedAlarmSum.help,
+     kDynamicParameterClasses, ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
+    {oid::trans1_disabled_state_alarm_sum, kDisabledAlarmSum.label, kDisabledAlarmSum.help, kDynamicParameterClasses,
      ddTypeBitEnumerated, 2, 0x8000, {}, Handling::ReadOnly, {}, kAlarmSums},
 };
 

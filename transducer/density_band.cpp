@@ -26,7 +26,7 @@ constexpr FixedVariable processValue(int32_t id, const char* label, const char* 
     return {.id = id,
             .label = label,
             .help = help,
-            .classes = kDynamicClasses,
+            .classes = kDynamicParameterClasses,
             .defaultValue = real(0.0),
             .handling = Handling::ReadOnly,
             .displayFormat = "16.4f"};
@@ -50,12 +50,8 @@ constexpr FixedVariable calculatedMassFlow() {
 constexpr FixedVariable kBandParameters[] = {
     bandLimit(oid::trans1_density_ref_upper_range_value, "Max. Ref.value density  |de|Max. Sollwert Dichte"),
     bandLimit(oid::trans1_density_ref_lower_range_value, "Min. Ref.value density  |de|Min. Sollwert Dichte"),
-    {.id = oid::phys_sw_rev_amp_As_Integer,
-     .classes = kLocalClass,
-     .type = ddTypeInteger,
-     .size = 4,
-     .defaultValue = integer(10201),
-     .handling = Handling::None},
+    {.id = oid::phys_sw_rev_amp_As_Integer, .classes = kLocalClass, .type = ddTypeInteger, .size = 4,
+     .defaultValue = integer(10201), .handling = Handling::None},
     {.id = oid::trans1_device_id,
      .label = "Device ID  |de|Geräte ID  |fr|Ident. appareil  |it|Identif.apparecchi"_t,
      .help = "Device id",

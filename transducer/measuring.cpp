@@ -27,9 +27,9 @@ void handling(build::Variable& v, Access access) {
     }
 }
 
-constexpr int32_t kBlockParameter[] = {14};
+using build::kBlockParameterClass;
 constexpr int32_t kRangeLimit[] = {11, 14};
-constexpr int32_t kDynamicParameter[] = {9, 14};
+using build::kDynamicParameterClasses;
 
 // --- Floating-point parameters ------------------------------------------------------
 
@@ -73,7 +73,7 @@ constexpr int32_t kLowFlowCutoffEdited[] = {
 constexpr int32_t kZeroPointEdited[] = {oid::method_float_sync__trans1_zero_point_WITH_trans1_zero_point_tv};
 
 constexpr FloatParameter kFloatParameters[] = {
-    {oid::trans1_calibration_factor, kBlockParameter, 0, real(1.0), real(0.1), real(9.9), Access::Service,
+    {oid::trans1_calibration_factor, kBlockParameterClass, 0, real(1.0), real(0.1), real(9.9), Access::Service,
      "Gain Compensation Factor  |de|Kompensationsfaktor  |fr|Facteur de compensation  "
      "|it|Fattore di compensazione  |es|Factor de compensación"_t,
      "Gain compensation value for the flow sensor, so that flow indication   is accurate as specified by the "
@@ -87,7 +87,7 @@ constexpr FloatParameter kFloatParameters[] = {
      "|es|Valor de compensación para el sensor de caudal, para que la indicación del caudal tenga la precisión "
      "especificada por el fabricante."_t,
      "8.6f", ".6f", kCalibrationFactorEdited},
-    {oid::trans1_low_flow_cutoff, kBlockParameter, 0, real(0.0), real(0.0), {}, Access::None,
+    {oid::trans1_low_flow_cutoff, kBlockParameterClass, 0, real(0.0), real(0.0), {}, Access::None,
      "Low Flow Cut Off  |de|Einpkt. Schleichm.  |it|Soppressione delle quantità diffuse  "
      "|es|Supresión de flujo lento"_t,
      "Low flow threshold value underneath which the transmitter indicates   zero flow.  "
@@ -96,7 +96,7 @@ constexpr FloatParameter kFloatParameters[] = {
      "|it|Soglia di portata minima al di sotto della quale il trasmettitore indica portata zero.  "
      "|es|Valor umbral de flujo lento por debajo del cual el transmisor indica caudal cero."_t,
      nullptr, nullptr, kLowFlowCutoffEdited},
-    {oid::trans1_zero_point, kBlockParameter, 0, {}, integer(-1000), integer(1000), Access::Read,
+    {oid::trans1_zero_point, kBlockParameterClass, 0, {}, integer(-1000), integer(1000), Access::Read,
      "Zero Point Offset  |de|Nullpunkt Offset  |fr|Offset point zéro  |it|Offset punto zero  "
      "|es|Offset punto cero"_t,
      "Offset compensation value for the flow sensor so that true zero flow   value can be indicated during no "
@@ -110,7 +110,7 @@ constexpr FloatParameter kFloatParameters[] = {
      "|es|Valor de compensación del offset para el sensor de caudal, para que en ausencia de caudal se indique "
      "el verdadero valor cero."_t,
      nullptr, "4.3f", kZeroPointEdited},
-    {oid::trans1_nominal_size, kBlockParameter, -1, real(50.0), {}, {}, Access::ReadWrite,
+    {oid::trans1_nominal_size, kBlockParameterClass, -1, real(50.0), {}, {}, Access::ReadWrite,
      "Nominal size  |de|Istwert Durchmesser",
      "Ideal size of the measuring pipe, or process pipe size for insertion type flow transmitter.  "
      "|de|Ideale Grösse der Messröhre, oder Arbeitsröhrengrösse des eingesetzten Durchflussmessers."_t},
@@ -118,17 +118,17 @@ constexpr FloatParameter kFloatParameters[] = {
      kLowerHelp},
     {oid::trans1_volume_flow_upper_limit, kRangeLimit, -1, real(26397.9), {}, {}, Access::Read, kUpperLabel,
      kUpperHelp},
-    {oid::trans1_mass_flow_hi_limit, kBlockParameter, -1, {}, {}, {}, Access::ReadWrite, kUpperLabel, kUpperHelp},
-    {oid::trans1_mass_flow_lo_limit, kBlockParameter, -1, {}, {}, {}, Access::ReadWrite, kLowerLabel, kLowerHelp},
-    {oid::trans1_temperature_hi_limit, kBlockParameter, -1, integer(100), {}, {}, Access::ReadWrite, kUpperLabel,
+    {oid::trans1_mass_flow_hi_limit, kBlockParameterClass, -1, {}, {}, {}, Access::ReadWrite, kUpperLabel, kUpperHelp},
+    {oid::trans1_mass_flow_lo_limit, kBlockParameterClass, -1, {}, {}, {}, Access::ReadWrite, kLowerLabel, kLowerHelp},
+    {oid::trans1_temperature_hi_limit, kBlockParameterClass, -1, integer(100), {}, {}, Access::ReadWrite, kUpperLabel,
      kUpperHelp},
-    {oid::trans1_temperature_lo_limit, kBlockParameter, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
+    {oid::trans1_temperature_lo_limit, kBlockParameterClass, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
      kLowerHelp},
-    {oid::trans1_density_hi_limit, kBlockParameter, -1, integer(1), {}, {}, Access::ReadWrite, kUpperLabel,
+    {oid::trans1_density_hi_limit, kBlockParameterClass, -1, integer(1), {}, {}, Access::ReadWrite, kUpperLabel,
      kUpperHelp},
-    {oid::trans1_density_lo_limit, kBlockParameter, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
+    {oid::trans1_density_lo_limit, kBlockParameterClass, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
      kLowerHelp},
-    {oid::trans1_sampling_freq_value, kDynamicParameter, -1, real(0.0), {}, {}, Access::Read,
+    {oid::trans1_sampling_freq_value, kDynamicParameterClasses, -1, real(0.0), {}, {}, Access::Read,
      "Sampling frequency  |de|Abtastfrequenz", "Indicates the field frequency of the sensor."},
 };
 

@@ -12,9 +12,9 @@ namespace transducer {
 using build::FixedVariable;
 using build::Handling;
 using build::kBlockParameterClass;
+using build::kDynamicParameterClasses;
+using build::kLocalClass;
 
-inline constexpr int32_t kDynamicClasses[] = {9, 14};
-inline constexpr int32_t kLocalClass[] = {12};
 inline constexpr int32_t kServiceClass[] = {2};
 
 // A local enumeration that the host keeps and no command carries: one byte,

@@ -57,24 +57,24 @@ constexpr build::FixedVariable kRecords[] = {
     {oid::func2_TOT_hi_hi_alm_unacknowledged,
      kUnacknowledgedAlarms,
      kUnacknowledgedHelp,
-     kDynamic, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_hi_alm_state,
      kStateLabel,
      "Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  "
      "|fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  "
      "|es|Status: El status del valor límite superior de la alarma."_t,
-     kDynamic, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiHiStates},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiHiStates},
     {oid::func2_TOT_hi_hi_alm_time_stamp,
      kTimeStampLabel,
      kTimeStampHelp,
-     kDynamic, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_hi_alm_subcode,
      kCauseLabel,
      "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
      "|fr|Cause : cause du dépassement de la valeur limite d'alarme   "
      "|it|Causa del superamento verso l'alto del valore limite allarme.  "
      "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior."_t,
-     kDynamic, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_hi_alm_value,
      kAlarmValueLabel,
      "Alarm Output Value: The output value at the time of the upper alarm  "
@@ -84,30 +84,30 @@ constexpr build::FixedVariable kRecords[] = {
      "limite allarme  "
      "|es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite superior de "
      "la alarma "_t,
-     kDynamic, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
     {oid::func2_TOT_hi_alm_unacknowledged,
      kUnacknowledgedWarnings,
      kUnacknowledgedHelp,
-     kDynamic, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_alm_state,
      kStateLabel,
      "Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  "
      "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
      "|it|Stato: Stato per il valore limite superiore avviso  "
      "|es|Status: El status del valor limite superior de advertencia. "_t,
-     kDynamic, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiStates},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiStates},
     {oid::func2_TOT_hi_alm_time_stamp,
      kTimeStampLabel,
      kTimeStampHelp,
-     kDynamic, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_alm_subcode,
      kCauseLabel,
      "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
      "|fr|Cause : cause du dépassement de la valeur limite d'avertissement  "
      "|it|Causa del superamento verso l'alto del valore limite avviso.  "
      "|es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior"_t,
-     kDynamic, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_hi_alm_value,
      kWarningValueLabel,
      "Warning Output Value: The output value at the time of the upper warning  "
@@ -118,30 +118,30 @@ constexpr build::FixedVariable kRecords[] = {
      "avviso  "
      "|es|Valor inicial de advertencia: valor de salida en el momento de sobrepasarse   el límite superior de "
      "advertencia"_t,
-     kDynamic, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
     {oid::func2_TOT_lo_alm_unacknowledged,
      kUnacknowledgedWarnings,
      kUnacknowledgedHelp,
-     kDynamic, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_alm_state,
      kStateLabel,
      "Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  "
      "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
      "|it|Stato: stato per il valore limite inferiore avviso  "
      "|es|Status: El status del valor límite inferior de advertencia."_t,
-     kDynamic, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoStates},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoStates},
     {oid::func2_TOT_lo_alm_time_stamp,
      kTimeStampLabel,
      kTimeStampHelp,
-     kDynamic, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_alm_subcode,
      kCauseLabel,
      "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
      "|fr|Cause : cause du non dépassement de la valeur limite d'avertissement  "
      "|it|Causa del superamento verso il basso del valore limite avviso.  "
      "|es|Causa para haber quedado por debajo del valor límite inferior de   advertencia "_t,
-     kDynamic, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_alm_value,
      kWarningValueLabel,
      "Warning Output Value: The output value at the time of the lower warning  "
@@ -152,29 +152,29 @@ constexpr build::FixedVariable kRecords[] = {
      "limite avviso  "
      "|es|Valor inicial de advertencia: valor de salida en el momento que quedar   por debajo del límite "
      "inferior de advertencia."_t,
-     kDynamic, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
     {oid::func2_TOT_lo_lo_alm_unacknowledged,
      kUnacknowledgedAlarms,
      kUnacknowledgedHelp,
-     kDynamic, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_lo_alm_state,
      kStateLabel,
      "Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  "
      "|fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  "
      "|es|Status: el status del valor límite inferior de la alarma. "_t,
-     kDynamic, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoLoStates},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoLoStates},
     {oid::func2_TOT_lo_lo_alm_time_stamp,
      kTimeStampLabel,
      kTimeStampHelp,
-     kDynamic, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_lo_alm_subcode,
      kCauseLabel,
      "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
      "|fr|Cause : cause du non dépassement de la valeur limite d'alarme  "
      "|it|Causa del superamento verso il basso del valore limite allarme.  "
      "|es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. "_t,
-     kDynamic, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
     {oid::func2_TOT_lo_lo_alm_value,
      kAlarmValueLabel,
      "Alarm Output Value: The output value at the time of the lower alarm  "
@@ -185,7 +185,7 @@ constexpr build::FixedVariable kRecords[] = {
      "limite d'allarme  "
      "|es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del límite inferior "
      "de alarma. "_t,
-     kDynamic, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
+     kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 };
 
 // --- The limits and the hysteresis --------------------------------------------------------
@@ -202,7 +202,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  "
      "|it|Valore di uscita a partire dal quale viene generato un allarme inferiore  "
      "|es|Valor de salida a partir del cual se genera una alarma inferior"_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
     {oid::func2_TOT_lo_lim,
      kLoLimLabel,
      "The setting for the lower warning limit in engineering units  "
@@ -210,7 +210,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
      "|it|Valore di uscita a partire dal quale viene generato un avviso inferiore  "
      "|es|Valor de salida a partir del cual se genera una advertencia inferior"_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
     {oid::func2_TOT_hi_lim,
      kHiLimLabel,
      "The setting for the upper warning limit in engineering units  "
@@ -218,7 +218,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
      "|it|Valore di uscita a partire dal quale viene generato un avviso superiore  "
      "|es|valor de salida a partir del cual se genera una advertencia superior"_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
     {oid::func2_TOT_hi_hi_lim,
      kHiHiLimLabel,
      "The setting for the upper alarm limit in engineering units  "
@@ -226,7 +226,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  "
      "|it|Valore di uscita a partire dal quale viene generato un allarme superiore  "
      "|es|Valor de salida a partir del cual se genera una alarma superior"_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
     {oid::func2_TOT_alarm_hys,
      "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite  "
      "|es|Valor límite de la histéresis"_t,
@@ -250,7 +250,7 @@ constexpr build::FixedVariable kLimits[] = {
      "al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el valor inicial "
      "desciende   por debajo del límite de alarma menos la histéresis. La histéresis   se suma al valor límite "
      "inferior de alarma y se utiliza también para   generar advertencias. "_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(0.5), Handling::ReadWrite, {}, {}, kTwoDecimals},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(0.5), Handling::ReadWrite, {}, {}, kTwoDecimals},
 };
 
 // --- The channel -----------------------------------------------------------------------

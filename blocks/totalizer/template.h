@@ -12,8 +12,8 @@
 namespace totalizer {
 
 // The classes of a block parameter, and of one that the device changes by itself.
-inline constexpr int32_t kBlockParameter[] = {14};
-inline constexpr int32_t kDynamic[] = {9, 14};
+using build::kBlockParameterClass;
+using build::kDynamicParameterClasses;
 
 // Every totalizer of the device.
 std::span<const Totalizer* const> totalizers();

@@ -164,7 +164,7 @@ constexpr build::FixedVariable kControls[] = {
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Valor totalizador"_t,
      "Start, reset or preset the totalizer  |de|Zählwerk starten, rücksetzen oder vorladen  "
      "|fr|Démarrer, remettre à zéro ou  prérégler le comptage  |it|Avvio, reset o preimpostazione del contatore"_t,
-     kDynamic, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kSettings},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kSettings},
     // The only enumeration here that sets no default, and the only one
     // whose largest index is its largest value.
     {oid::func2_TOT_mode_tot,
@@ -173,7 +173,7 @@ constexpr build::FixedVariable kControls[] = {
      "|fr|Sélecteur du mode d'opération du compteur.  "
      "|it|Interruttore per le modalità d'esercizio del contatore.  "
      "|es|Conmutador de modos de operación del totalizador."_t,
-     kDynamic, ddTypeEnumerated, 1, 3, {}, Handling::ReadWrite, kModes},
+     kDynamicParameterClasses, ddTypeEnumerated, 1, 3, {}, Handling::ReadWrite, kModes},
     {oid::func2_TOT_fail_tot,
      "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  "
      "|it|Comportamento in caso di caduta  |es|Comportamiento en caso de fallo",
@@ -196,14 +196,14 @@ constexpr build::FixedVariable kControls[] = {
      "EJECUCIÓN: el contador ignora el status no válido   de los valores entrantes. SUSPENSIÓN: el totalizador "
      "se paraliza   mientras persiste el estado no válido de los valores entrantes. SEGURIDAD:   el contador "
      "funciona sólo a base del último valor válido de entrada   mientras persiste el estado no válido."_t,
-     kBlockParameter, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kFailModes},
+     kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kFailModes},
     {oid::func2_TOT_preset_tot,
      "Preset Value  |de|Vorladewert  |fr|Valeur d'initialisation  |it|Valore di preimpostazione  "
      "|es|Valor predeterminado",
      "Preset of the Totalizer Value.  |de|Startwert des Zählwerkausgangs.  "
      "|fr|Valeur de démarrage de la sortie compteur  |it|Valore iniziale dell'uscita contatore  "
      "|es|Predetermina el valor a la salida del totalizador"_t,
-     kBlockParameter, ddTypeFloat, 0, 0, real(0.0), Handling::ReadWrite},
+     kBlockParameterClass, ddTypeFloat, 0, 0, real(0.0), Handling::ReadWrite},
 };
 
 }  // namespace
