@@ -8,6 +8,7 @@
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
+#include "tests/support/filled.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,41 +23,11 @@
 
 namespace {
 
+using testsupport::Filled;
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    int reads = 0;
-
-    CDDVariable& variable() const { return dynamic_cast<CDDVariable&>(*object); }
-    std::vector<int32_t> values() const {
-        std::vector<int32_t> values;
-        for (const CDDEnumerator& e : variable().getTypeInfo()->getEnumeratorSet()->items())
-            values.push_back(e.getValue());
-        return values;
-    }
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-};
-
-class AnalogInputTest : public ModuleTest {
+class AnalogInputTest : public testsupport::FillTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    Filled filled(int32_t id) {
-        int before = host->count("getVariableValue");
-        Filled result{fill(id), "{", 0};
-        result.object->describe(result.json);
-        result.json += "}";
-        result.reads = host->count("getVariableValue") - before;
-        return result;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
     void set(int32_t id, const CDDCommonVariant& value) { host->setValue(nameOf(id), value); }
 
     // The calls of one fill that start with `prefix`, without it.
