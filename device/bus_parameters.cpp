@@ -130,13 +130,13 @@ CDDObject* channelModuleSetup(AttributeCalculation& self, int context, CDDObject
 
 }  // namespace
 
-void describeBusParameters(description::Parts& parts) {
-    parts.family(kBusParameters, busParameter);
+void describeBusParameters(description::Catalogue& catalogue) {
+    catalogue.family(kBusParameters, busParameter);
     for (const Slot& slot : kSlots) {
-        parts.builder(slot.id, slotSelection);
-        parts.builder(slot.protection, slotProtection);
+        catalogue.builder(slot.id, slotSelection);
+        catalogue.builder(slot.protection, slotProtection);
     }
-    parts.builder(oid::_MPXGSD_channel_module_setup, channelModuleSetup);
+    catalogue.builder(oid::_MPXGSD_channel_module_setup, channelModuleSetup);
 }
 
 }  // namespace device

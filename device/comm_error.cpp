@@ -306,15 +306,15 @@ CDDObject* commErrorMethod(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeCommErrorHandling(description::Parts& parts) {
-    parts.family(kFlags, flag);
-    parts.builder(oid::CommError_ShowIgnoredErrors, showIgnoredErrors);
-    parts.family(kDelays, delay);
-    parts.builder(oid::CommErrorSetting, preset);
-    parts.builder(oid::CommErrorSettingSav, savedPreset);
-    parts.family(kPages, build::fixedMenuOf<kPages>);
-    parts.method(oid::pre_edit_CommErrorSetting, commErrorMethod, description::entry<preEditCommErrorSetting>);
-    parts.method(oid::post_edit_CommErrorSetting, commErrorMethod, description::entry<postEditCommErrorSetting>);
+void describeCommErrorHandling(description::Catalogue& catalogue) {
+    catalogue.family(kFlags, flag);
+    catalogue.builder(oid::CommError_ShowIgnoredErrors, showIgnoredErrors);
+    catalogue.family(kDelays, delay);
+    catalogue.builder(oid::CommErrorSetting, preset);
+    catalogue.builder(oid::CommErrorSettingSav, savedPreset);
+    catalogue.family(kPages, build::fixedMenuOf<kPages>);
+    catalogue.method(oid::pre_edit_CommErrorSetting, commErrorMethod, description::entry<preEditCommErrorSetting>);
+    catalogue.method(oid::post_edit_CommErrorSetting, commErrorMethod, description::entry<postEditCommErrorSetting>);
 }
 
 }  // namespace device

@@ -109,18 +109,18 @@ CDDObject* readProfileRevision(AttributeCalculation& self, int context, CDDObjec
 
 }  // namespace
 
-void describeIdentity(description::Parts& parts) {
-    parts.builder(oid::__MPX__phys_device_man_id, deviceInteger);
-    parts.builder(oid::__MPX__phys_profile_rev, deviceInteger);
-    parts.builder(oid::__MPX__phys_device_id, deviceText);
-    parts.builder(oid::__MPX__phys_software_rev, deviceText);
-    parts.builder(oid::__MPX__dummy__8bit, dummy);
-    parts.builder(oid::__MPX__dummy__16bit, dummy);
-    parts.builder(oid::__MPX__dummy__32bit, dummy);
-    parts.builder(oid::__MPX__device_man_id, deviceManufacturer);
-    parts.family(kLocalValues, localValue);
-    parts.family(kIdentityReads, identityRead);
-    parts.builder(oid::read__MPX__profile_rev, readProfileRevision);
+void describeIdentity(description::Catalogue& catalogue) {
+    catalogue.builder(oid::__MPX__phys_device_man_id, deviceInteger);
+    catalogue.builder(oid::__MPX__phys_profile_rev, deviceInteger);
+    catalogue.builder(oid::__MPX__phys_device_id, deviceText);
+    catalogue.builder(oid::__MPX__phys_software_rev, deviceText);
+    catalogue.builder(oid::__MPX__dummy__8bit, dummy);
+    catalogue.builder(oid::__MPX__dummy__16bit, dummy);
+    catalogue.builder(oid::__MPX__dummy__32bit, dummy);
+    catalogue.builder(oid::__MPX__device_man_id, deviceManufacturer);
+    catalogue.family(kLocalValues, localValue);
+    catalogue.family(kIdentityReads, identityRead);
+    catalogue.builder(oid::read__MPX__profile_rev, readProfileRevision);
 }
 
 }  // namespace device

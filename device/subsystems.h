@@ -1,4 +1,4 @@
-// The device-wide parts of the description: identity items, bus parameters
+// The device-wide builders: identity items, bus parameters
 // and channel setup, the tool menus with their standard methods, and the
 // communication-error handling settings.
 #pragma once
@@ -7,9 +7,9 @@
 
 namespace device {
 
-void describeIdentity(description::Parts& parts);
-void describeBusParameters(description::Parts& parts);
-void describeToolMenus(description::Parts& parts);
-void describeCommErrorHandling(description::Parts& parts);
+void describeIdentity(description::Catalogue& catalogue);
+void describeBusParameters(description::Catalogue& catalogue);
+void describeToolMenus(description::Catalogue& catalogue);
+void describeCommErrorHandling(description::Catalogue& catalogue);
 
 }  // namespace device

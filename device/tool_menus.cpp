@@ -64,10 +64,10 @@ constexpr build::FixedMenu kToolMenus[] = {
 
 }  // namespace
 
-void describeToolMenus(description::Parts& parts) {
+void describeToolMenus(description::Catalogue& catalogue) {
     for (const build::FixedMethod& row : kToolMethods)
-        parts.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
-    parts.family(kToolMenus, build::fixedMenuOf<kToolMenus>);
+        catalogue.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
+    catalogue.family(kToolMenus, build::fixedMenuOf<kToolMenus>);
 }
 
 }  // namespace device

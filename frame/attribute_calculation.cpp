@@ -36,8 +36,8 @@ void AttributeCalculation::init(AttributeCalculationHost* host) {
 }
 
 void AttributeCalculation::fillBuilderTable() {
-    const description::Parts& parts = description::parts();
-    for (int32_t id = 1; id <= kObjectCount; ++id) builderTable_[id] = parts.builderOf(id);
+    const description::Catalogue& catalogue = description::catalogue();
+    for (int32_t id = 1; id <= kObjectCount; ++id) builderTable_[id] = catalogue.builderOf(id);
 }
 
 void AttributeCalculation::afterInit() {}

@@ -4,25 +4,25 @@
 
 namespace description {
 
-void Parts::builder(int32_t id, AttributeBuilder build) {
+void Catalogue::builder(int32_t id, AttributeBuilder build) {
     if (registry::isObjectId(id)) builders_[id] = build;
 }
 
-void Parts::method(int32_t id, AttributeBuilder build, MethodEntry run) {
+void Catalogue::method(int32_t id, AttributeBuilder build, MethodEntry run) {
     if (!registry::isOfKind(id, ddKindMethod)) return;
     builders_[id] = build;
     methods_[id] = run;
 }
 
-const Parts& parts() {
-    static const Parts collected = [] {
-        Parts all;
+const Catalogue& catalogue() {
+    static const Catalogue collected = [] {
+        Catalogue all;
         describeAll(all);
         return all;
     }();
     return collected;
 }
 
-MethodEntry methodEntry(int32_t id) { return registry::isObjectId(id) ? parts().methodOf(id) : nullptr; }
+MethodEntry methodEntry(int32_t id) { return registry::isObjectId(id) ? catalogue().methodOf(id) : nullptr; }
 
 }  // namespace description

@@ -1,6 +1,5 @@
-// Where the frame finds the generated parts of the description: the
-// attribute builder of every object and the entry of every method, as each
-// subsystem lists them.
+// The builder catalogue: where the frame finds the attribute builder of
+// every object and the entry of every method, as each subsystem lists them.
 #pragma once
 
 #include "frame/attribute_calculation.h"
@@ -8,7 +7,7 @@
 
 namespace description {
 
-class Parts {
+class Catalogue {
 public:
     // The builder of object `id`.
     void builder(int32_t id, AttributeBuilder build);
@@ -35,12 +34,12 @@ private:
     MethodEntry methods_[kTableSize] = {};
 };
 
-// Every subsystem's parts, collected once.
-const Parts& parts();
+// Every subsystem's catalogue, collected once.
+const Catalogue& catalogue();
 
-// Lists every subsystem's builders and methods into `parts`. Defined above
+// Lists every subsystem's builders and methods into `catalogue`. Defined above
 // the frame, by the list of subsystems (subsystems/all.cpp).
-void describeAll(Parts& parts);
+void describeAll(Catalogue& catalogue);
 
 // The entry of method `id`, or null where the description has none.
 MethodEntry methodEntry(int32_t id);

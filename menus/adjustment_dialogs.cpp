@@ -115,10 +115,10 @@ CDDObject* adjustmentMenu(AttributeCalculation& self, int context, CDDObject* ob
 
 }  // namespace
 
-void describeAdjustmentDialogs(description::Parts& parts) {
-    parts.family(kDialogs, build::fixedMenuOf<kDialogs>);
-    parts.family(kPointDialogs, pointDialog);
-    parts.builder(oid::Menu_MSUE_Abgleich, adjustmentMenu);
+void describeAdjustmentDialogs(description::Catalogue& catalogue) {
+    catalogue.family(kDialogs, build::fixedMenuOf<kDialogs>);
+    catalogue.family(kPointDialogs, pointDialog);
+    catalogue.builder(oid::Menu_MSUE_Abgleich, adjustmentMenu);
 }
 
 }  // namespace menus

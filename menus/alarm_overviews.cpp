@@ -71,6 +71,6 @@ CDDObject* alarmOverview(AttributeCalculation& self, int context, CDDObject* obj
 
 }  // namespace
 
-void describeAlarmOverviews(description::Parts& parts) { parts.family(kOverviews, alarmOverview); }
+void describeAlarmOverviews(description::Catalogue& catalogue) { catalogue.family(kOverviews, alarmOverview); }
 
 }  // namespace menus

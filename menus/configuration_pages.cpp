@@ -190,11 +190,11 @@ CDDObject* densityAdjustmentPlaceholder(AttributeCalculation& self, int context,
 
 }  // namespace
 
-void describeConfigurationPages(description::Parts& parts) {
-    parts.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
-    parts.family(kRowPages, rowPage);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Amp_Version, amplifierVersion);
-    parts.builder(oid::VerweisDichteabgleich, densityAdjustmentPlaceholder);
+void describeConfigurationPages(description::Catalogue& catalogue) {
+    catalogue.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
+    catalogue.family(kRowPages, rowPage);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Amp_Version, amplifierVersion);
+    catalogue.builder(oid::VerweisDichteabgleich, densityAdjustmentPlaceholder);
 }
 
 }  // namespace menus

@@ -115,9 +115,9 @@ CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* objec
 
 }  // namespace
 
-void describeMeasuredValuePages(description::Parts& parts) {
-    parts.family(kPages, page);
-    parts.family(kDisplayPages, displayPage);
+void describeMeasuredValuePages(description::Catalogue& catalogue) {
+    catalogue.family(kPages, page);
+    catalogue.family(kDisplayPages, displayPage);
 }
 
 }  // namespace menus

@@ -307,18 +307,18 @@ CDDObject* sensorData(AttributeCalculation& self, int context, CDDObject* object
 
 }  // namespace
 
-void describeOfflineMatrix(description::Parts& parts) {
-    parts.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
-    parts.builder(oid::Tab_s_TV_Std_Matrix, standardView);
-    parts.builder(oid::Tab_s_output, outputs);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision, supervision);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units, systemUnits);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units, specialUnits);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Main_line, mainLine);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Add_line, addLine);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp, profibusDp);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter, systemParameters);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data, sensorData);
+void describeOfflineMatrix(description::Catalogue& catalogue) {
+    catalogue.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
+    catalogue.builder(oid::Tab_s_TV_Std_Matrix, standardView);
+    catalogue.builder(oid::Tab_s_output, outputs);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision, supervision);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units, systemUnits);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units, specialUnits);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Main_line, mainLine);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Add_line, addLine);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp, profibusDp);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter, systemParameters);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data, sensorData);
 }
 
 }  // namespace menus

@@ -175,13 +175,13 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
 
 }  // namespace
 
-void describeOfflineMatrixPages(description::Parts& parts) {
-    parts.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
-    parts.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values, mainValues);
-    parts.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Basic_function_Profibus_dp, profibusOutputs);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_freie_Einheit, arbitraryUnits);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen, basicSettings);
-    parts.family(kTotalizerPages, totalizerPage);
+void describeOfflineMatrixPages(description::Catalogue& catalogue) {
+    catalogue.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
+    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values, mainValues);
+    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Basic_function_Profibus_dp, profibusOutputs);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_freie_Einheit, arbitraryUnits);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen, basicSettings);
+    catalogue.family(kTotalizerPages, totalizerPage);
 }
 
 }  // namespace menus

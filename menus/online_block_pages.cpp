@@ -286,14 +286,14 @@ constexpr build::FixedMenu kBlockPages[] = {
 };
 }  // namespace
 
-void describeOnlineBlockPages(description::Parts& parts) {
-    parts.family(kAnalogInputTabs, analogInputTab);
+void describeOnlineBlockPages(description::Catalogue& catalogue) {
+    catalogue.family(kAnalogInputTabs, analogInputTab);
     for (const AnalogInputTab& row : kAnalogInputTabs)
-        for (int32_t page : row.pages) parts.builder(page, analogInputPage);
-    parts.family(kTotalizerTabs, totalizerTab);
+        for (int32_t page : row.pages) catalogue.builder(page, analogInputPage);
+    catalogue.family(kTotalizerTabs, totalizerTab);
     for (const TotalizerTab& row : kTotalizerTabs)
-        for (int32_t page : row.pages) parts.builder(page, totalizerPage);
-    parts.family(kBlockPages, pageOf<kBlockPages>);
+        for (int32_t page : row.pages) catalogue.builder(page, totalizerPage);
+    catalogue.family(kBlockPages, pageOf<kBlockPages>);
 }
 
 }  // namespace menus

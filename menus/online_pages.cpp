@@ -299,19 +299,19 @@ constexpr build::FixedMenu kPages[] = {
 
 }  // namespace
 
-void describeOnlinePages(description::Parts& parts) {
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module_ONLINE, ioModule);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Messverstaerker_ONLINE, amplifier);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Sensor_ONLINE, sensor);
-    parts.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values_ONLINE, mainValues);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Amp_Version_ONLINE, ampVersion);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE, adjustment);
-    parts.family(kTotalizerPages, totalizerPage);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter_ONLINE, processParameters);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen_ONLINE, basicConfiguration);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Sensor_Version_ONLINE, sensorVersion);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, supervisionOperation);
-    parts.family(kPages, pageOf<kPages>);
+void describeOnlinePages(description::Catalogue& catalogue) {
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module_ONLINE, ioModule);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Messverstaerker_ONLINE, amplifier);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Sensor_ONLINE, sensor);
+    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values_ONLINE, mainValues);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Amp_Version_ONLINE, ampVersion);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE, adjustment);
+    catalogue.family(kTotalizerPages, totalizerPage);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter_ONLINE, processParameters);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen_ONLINE, basicConfiguration);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Sensor_Version_ONLINE, sensorVersion);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, supervisionOperation);
+    catalogue.family(kPages, pageOf<kPages>);
 }
 
 }  // namespace menus

@@ -311,17 +311,17 @@ constexpr build::FixedMenu kTabs[] = {
 
 }  // namespace
 
-void describeOnlineTabs(description::Parts& parts) {
-    parts.family(kStandardViews, standardView);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_ONLINE, profibusDp);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_ONLINE, sensorData);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter_ONLINE, systemParameter);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Add_line_ONLINE, additionLine);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Display_Main_line_ONLINE, mainLine);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_ONLINE, systemUnits);
-    parts.builder(oid::Tab_s_TV_SM_Conf_Supervision_ONLINE, supervision);
-    parts.builder(oid::Tab_s_output_ONLINE, output);
-    parts.family(kTabs, pageOf<kTabs>);
+void describeOnlineTabs(description::Catalogue& catalogue) {
+    catalogue.family(kStandardViews, standardView);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_ONLINE, profibusDp);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_ONLINE, sensorData);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter_ONLINE, systemParameter);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Add_line_ONLINE, additionLine);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Main_line_ONLINE, mainLine);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_ONLINE, systemUnits);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_ONLINE, supervision);
+    catalogue.builder(oid::Tab_s_output_ONLINE, output);
+    catalogue.family(kTabs, pageOf<kTabs>);
 }
 
 }  // namespace menus

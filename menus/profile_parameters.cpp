@@ -340,6 +340,6 @@ CDDObject* profileParameters(AttributeCalculation& self, int context, CDDObject*
 
 }  // namespace
 
-void describeProfileParameters(description::Parts& parts) { parts.builder(oid::profil_par, profileParameters); }
+void describeProfileParameters(description::Catalogue& catalogue) { catalogue.builder(oid::profil_par, profileParameters); }
 
 }  // namespace menus

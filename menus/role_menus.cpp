@@ -103,6 +103,6 @@ CDDObject* roleMenu(AttributeCalculation& self, int context, CDDObject* object) 
 
 }  // namespace
 
-void describeRoleMenus(description::Parts& parts) { parts.family(kRoleMenus, roleMenu); }
+void describeRoleMenus(description::Catalogue& catalogue) { catalogue.family(kRoleMenus, roleMenu); }
 
 }  // namespace menus

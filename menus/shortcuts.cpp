@@ -101,9 +101,9 @@ CDDObject* userRole(AttributeCalculation& self, int context, CDDObject* object) 
 
 }  // namespace
 
-void describeShortcuts(description::Parts& parts) {
-    parts.family(kShortcuts, shortcut);
-    parts.builder(oid::_FDT_UserRole, userRole);
+void describeShortcuts(description::Catalogue& catalogue) {
+    catalogue.family(kShortcuts, shortcut);
+    catalogue.builder(oid::_FDT_UserRole, userRole);
 }
 
 }  // namespace menus

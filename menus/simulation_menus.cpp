@@ -98,9 +98,9 @@ CDDObject* totalizerSimulation(AttributeCalculation& self, int context, CDDObjec
 
 }  // namespace
 
-void describeSimulationMenus(description::Parts& parts) {
-    parts.family(kAnalogInputs, analogInputSimulation);
-    parts.family(kTotalizers, totalizerSimulation);
+void describeSimulationMenus(description::Catalogue& catalogue) {
+    catalogue.family(kAnalogInputs, analogInputSimulation);
+    catalogue.family(kTotalizers, totalizerSimulation);
 }
 
 }  // namespace menus

@@ -9,22 +9,22 @@
 
 namespace menus {
 
-void describeMeasuredValuePages(description::Parts& parts);
-void describeRoleMenus(description::Parts& parts);
-void describeSimulationMenus(description::Parts& parts);
-void describeShortcuts(description::Parts& parts);
-void describeAlarmOverviews(description::Parts& parts);
-void describeOnlineTabs(description::Parts& parts);
-void describeOnlineBlockPages(description::Parts& parts);
-void describeOnlinePages(description::Parts& parts);
+void describeMeasuredValuePages(description::Catalogue& catalogue);
+void describeRoleMenus(description::Catalogue& catalogue);
+void describeSimulationMenus(description::Catalogue& catalogue);
+void describeShortcuts(description::Catalogue& catalogue);
+void describeAlarmOverviews(description::Catalogue& catalogue);
+void describeOnlineTabs(description::Catalogue& catalogue);
+void describeOnlineBlockPages(description::Catalogue& catalogue);
+void describeOnlinePages(description::Catalogue& catalogue);
 
 // The offline tool menus and matrix pages.
-void describeToolMenuBar(description::Parts& parts);
-void describeAdjustmentDialogs(description::Parts& parts);
-void describeToolWindows(description::Parts& parts);
-void describeOfflineMatrix(description::Parts& parts);
-void describeOfflineMatrixPages(description::Parts& parts);
-void describeConfigurationPages(description::Parts& parts);
-void describeProfileParameters(description::Parts& parts);
+void describeToolMenuBar(description::Catalogue& catalogue);
+void describeAdjustmentDialogs(description::Catalogue& catalogue);
+void describeToolWindows(description::Catalogue& catalogue);
+void describeOfflineMatrix(description::Catalogue& catalogue);
+void describeOfflineMatrixPages(description::Catalogue& catalogue);
+void describeConfigurationPages(description::Catalogue& catalogue);
+void describeProfileParameters(description::Catalogue& catalogue);
 
 }  // namespace menus

@@ -92,9 +92,9 @@ CDDObject* specialistAlarms(AttributeCalculation& self, int context, CDDObject* 
 
 }  // namespace
 
-void describeToolMenuBar(description::Parts& parts) {
-    parts.family(kMenus, build::fixedMenuOf<kMenus>);
-    parts.builder(oid::Menu_S_Alarm, specialistAlarms);
+void describeToolMenuBar(description::Catalogue& catalogue) {
+    catalogue.family(kMenus, build::fixedMenuOf<kMenus>);
+    catalogue.builder(oid::Menu_S_Alarm, specialistAlarms);
 }
 
 }  // namespace menus

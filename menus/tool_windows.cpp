@@ -199,12 +199,12 @@ CDDObject* mainTable(AttributeCalculation& self, int context, CDDObject* object)
 
 }  // namespace
 
-void describeToolWindows(description::Parts& parts) {
-    parts.family(kMenus, build::fixedMenuOf<kMenus>);
-    parts.family(kBlockMenus, blockMenu);
-    parts.builder(oid::Menu_S_reset_func, totalizerResets);
-    parts.builder(oid::BarVal_mass_flow_display, massFlowBar);
-    parts.family(kMainTables, mainTable);
+void describeToolWindows(description::Catalogue& catalogue) {
+    catalogue.family(kMenus, build::fixedMenuOf<kMenus>);
+    catalogue.family(kBlockMenus, blockMenu);
+    catalogue.builder(oid::Menu_S_reset_func, totalizerResets);
+    catalogue.builder(oid::BarVal_mass_flow_display, massFlowBar);
+    catalogue.family(kMainTables, mainTable);
 }
 
 }  // namespace menus

@@ -103,9 +103,9 @@ constexpr FixedVariable kHeaderVariables[] = {
 
 }  // namespace
 
-void describeBlockHeader(description::Parts& parts) {
-    parts.builder(oid::physical_block, physicalBlock);
-    parts.family(kHeaderVariables, build::fixedVariableOf<kHeaderVariables>);
+void describeBlockHeader(description::Catalogue& catalogue) {
+    catalogue.builder(oid::physical_block, physicalBlock);
+    catalogue.family(kHeaderVariables, build::fixedVariableOf<kHeaderVariables>);
 }
 
 }  // namespace physical

@@ -134,8 +134,8 @@ constexpr build::FixedCommand kCommands[] = {
 
 }  // namespace
 
-void describeCommands(description::Parts& parts) {
-    parts.family(kCommands, build::fixedCommandOf<kCommands>);
+void describeCommands(description::Catalogue& catalogue) {
+    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
 }
 
 }  // namespace physical

@@ -174,8 +174,8 @@ constexpr FixedVariable kProtectionVariables[] = {
 
 }  // namespace
 
-void describeDiagnosis(description::Parts& parts) {
-    parts.family(kProtectionVariables, build::fixedVariableOf<kProtectionVariables>);
+void describeDiagnosis(description::Catalogue& catalogue) {
+    catalogue.family(kProtectionVariables, build::fixedVariableOf<kProtectionVariables>);
 }
 
 }  // namespace physical

@@ -294,10 +294,10 @@ constexpr FixedVariable kFixedSettings[] = {
 
 }  // namespace
 
-void describeDisplaySettings(description::Parts& parts) {
-    parts.family(kMainLines, mainLine);
-    parts.family(kFixedSettings, build::fixedVariableOf<kFixedSettings>);
-    parts.builder(oid::trans1_simu_fail_safemode, simulationFailSafeMode);
+void describeDisplaySettings(description::Catalogue& catalogue) {
+    catalogue.family(kMainLines, mainLine);
+    catalogue.family(kFixedSettings, build::fixedVariableOf<kFixedSettings>);
+    catalogue.builder(oid::trans1_simu_fail_safemode, simulationFailSafeMode);
 }
 
 }  // namespace physical

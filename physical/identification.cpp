@@ -140,8 +140,8 @@ constexpr FixedVariable kIdentificationVariables[] = {
 
 }  // namespace
 
-void describeIdentification(description::Parts& parts) {
-    parts.family(kIdentificationVariables, build::fixedVariableOf<kIdentificationVariables>);
+void describeIdentification(description::Catalogue& catalogue) {
+    catalogue.family(kIdentificationVariables, build::fixedVariableOf<kIdentificationVariables>);
 }
 
 }  // namespace physical

@@ -89,10 +89,10 @@ void numericSoftwareRevision(MethodRun& run) {
 
 }  // namespace
 
-void describeIdentificationTabs(description::Parts& parts) {
-    parts.family(kTabs, build::fixedMenuOf<kTabs>);
-    parts.family(kRevisionVariables, build::fixedVariableOf<kRevisionVariables>);
-    parts.method(oid::GetNumericSoftwareRevision, numericRevisionMethod,
+void describeIdentificationTabs(description::Catalogue& catalogue) {
+    catalogue.family(kTabs, build::fixedMenuOf<kTabs>);
+    catalogue.family(kRevisionVariables, build::fixedVariableOf<kRevisionVariables>);
+    catalogue.method(oid::GetNumericSoftwareRevision, numericRevisionMethod,
                  description::entry<numericSoftwareRevision>);
 }
 

@@ -175,10 +175,10 @@ CDDObject* displaySetting(AttributeCalculation& self, int context, CDDObject* ob
 
 }  // namespace
 
-void describeModuleIdentification(description::Parts& parts) {
-    parts.family(kModuleVariables, build::fixedVariableOf<kModuleVariables>);
-    parts.builder(oid::phys_language, language);
-    parts.family(kDisplaySettings, displaySetting);
+void describeModuleIdentification(description::Catalogue& catalogue) {
+    catalogue.family(kModuleVariables, build::fixedVariableOf<kModuleVariables>);
+    catalogue.builder(oid::phys_language, language);
+    catalogue.family(kDisplaySettings, displaySetting);
 }
 
 }  // namespace physical

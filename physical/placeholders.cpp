@@ -72,8 +72,8 @@ constexpr FixedVariable kPlaceholders[] = {
 
 }  // namespace
 
-void describePlaceholders(description::Parts& parts) {
-    parts.family(kPlaceholders, build::fixedVariableOf<kPlaceholders>);
+void describePlaceholders(description::Catalogue& catalogue) {
+    catalogue.family(kPlaceholders, build::fixedVariableOf<kPlaceholders>);
 }
 
 }  // namespace physical

@@ -120,13 +120,13 @@ void deviceSpecificReset(MethodRun& run) {
 
 }  // namespace
 
-void describeResetPages(description::Parts& parts) {
-    parts.builder(oid::Page_diagnosis_phys_block, diagnosisPage);
-    parts.builder(oid::Page_reset, resetPage);
-    parts.method(oid::method_phys_factory_reset_params, resetMethod, description::entry<resetToFactorySettings>);
-    parts.method(oid::method_phys_factory_reset_warm, resetMethod, description::entry<warmStart>);
-    parts.method(oid::method_phys_factory_reset_address, resetMethod, description::entry<resetAddress>);
-    parts.method(oid::method_phys_factory_reset_device_specific, resetMethod,
+void describeResetPages(description::Catalogue& catalogue) {
+    catalogue.builder(oid::Page_diagnosis_phys_block, diagnosisPage);
+    catalogue.builder(oid::Page_reset, resetPage);
+    catalogue.method(oid::method_phys_factory_reset_params, resetMethod, description::entry<resetToFactorySettings>);
+    catalogue.method(oid::method_phys_factory_reset_warm, resetMethod, description::entry<warmStart>);
+    catalogue.method(oid::method_phys_factory_reset_address, resetMethod, description::entry<resetAddress>);
+    catalogue.method(oid::method_phys_factory_reset_device_specific, resetMethod,
                  description::entry<deviceSpecificReset>);
 }
 

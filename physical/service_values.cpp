@@ -96,12 +96,12 @@ CDDObject* operatingHours(AttributeCalculation& self, int context, CDDObject* ob
 
 }  // namespace
 
-void describeServiceValues(description::Parts& parts) {
-    parts.family(kPages, build::fixedMenuOf<kPages>);
-    parts.family(kServiceValues, build::fixedVariableOf<kServiceValues>);
-    parts.builder(oid::phys_pa_input_value_quality, transducer::statusQuality);
-    parts.builder(oid::phys_pa_input_value_limit, transducer::statusLimit);
-    parts.builder(oid::phys_operating_hours, operatingHours);
+void describeServiceValues(description::Catalogue& catalogue) {
+    catalogue.family(kPages, build::fixedMenuOf<kPages>);
+    catalogue.family(kServiceValues, build::fixedVariableOf<kServiceValues>);
+    catalogue.builder(oid::phys_pa_input_value_quality, transducer::statusQuality);
+    catalogue.builder(oid::phys_pa_input_value_limit, transducer::statusLimit);
+    catalogue.builder(oid::phys_operating_hours, operatingHours);
 }
 
 }  // namespace physical

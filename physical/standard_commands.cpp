@@ -55,8 +55,8 @@ constexpr BlockParameter kStandardParameters[] = {
 
 }  // namespace
 
-void describeStandardCommands(description::Parts& parts) {
-    parts.commands(kStandardParameters, build::parameterCommandOf<oid::physical_block, kStandardParameters>);
+void describeStandardCommands(description::Catalogue& catalogue) {
+    catalogue.commands(kStandardParameters, build::parameterCommandOf<oid::physical_block, kStandardParameters>);
 }
 
 }  // namespace physical

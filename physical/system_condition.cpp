@@ -492,8 +492,8 @@ CDDObject* systemCondition(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeSystemCondition(description::Parts& parts) {
-    parts.family(kConditionVariables, systemCondition);
+void describeSystemCondition(description::Catalogue& catalogue) {
+    catalogue.family(kConditionVariables, systemCondition);
 }
 
 }  // namespace physical

@@ -65,8 +65,8 @@ constexpr Transfer kTransfers[] = {
 
 }  // namespace
 
-void describeAdjustments(description::Parts& parts) {
-    for (const Transfer& row : kTransfers) parts.method(row.id, transferMethod, row.run);
+void describeAdjustments(description::Catalogue& catalogue) {
+    for (const Transfer& row : kTransfers) catalogue.method(row.id, transferMethod, row.run);
 }
 
 }  // namespace procedures

@@ -36,6 +36,6 @@ CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeBlockObjects(description::Parts& parts) { parts.family(kBlocks, selectableBlock); }
+void describeBlockObjects(description::Catalogue& catalogue) { catalogue.family(kBlocks, selectableBlock); }
 
 }  // namespace procedures

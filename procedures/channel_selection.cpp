@@ -78,12 +78,12 @@ CDDObject* channelCommand(AttributeCalculation& self, int context, CDDObject* ob
 
 }  // namespace
 
-void describeChannelSelection(description::Parts& parts) {
+void describeChannelSelection(description::Catalogue& catalogue) {
     for (const TotalizerObjects& t : kTotalizerObjects) {
-        parts.builder(t.selector, selector);
-        parts.builder(t.diagnosticCopy, diagnosticCopy);
+        catalogue.builder(t.selector, selector);
+        catalogue.builder(t.diagnosticCopy, diagnosticCopy);
         for (int32_t command : {t.readSelector, t.writeSelector, t.readDiagnosticCopy})
-            parts.builder(command, channelCommand);
+            catalogue.builder(command, channelCommand);
     }
 }
 

@@ -62,11 +62,11 @@ void replaceDiameter(MethodRun& run) {
 
 }  // namespace
 
-void describeDensityAdjustment(description::Parts& parts) {
-    parts.family(kMode, build::fixedVariableOf<kMode>);
-    parts.commands(kSecondPoint, slotCommandOf<kSecondPoint>);
-    parts.method(oid::method_Diameter_replace, diameterMethod, description::entry<replaceDiameter>);
-    parts.builder(oid::trans1_shot_time, overvoltageTime);
+void describeDensityAdjustment(description::Catalogue& catalogue) {
+    catalogue.family(kMode, build::fixedVariableOf<kMode>);
+    catalogue.commands(kSecondPoint, slotCommandOf<kSecondPoint>);
+    catalogue.method(oid::method_Diameter_replace, diameterMethod, description::entry<replaceDiameter>);
+    catalogue.builder(oid::trans1_shot_time, overvoltageTime);
 }
 
 }  // namespace procedures

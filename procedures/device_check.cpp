@@ -98,11 +98,11 @@ void checkDevice(MethodRun& run) {
 
 }  // namespace
 
-void describeDeviceCheck(description::Parts& parts) {
-    parts.builder(oid::local_abort, abortFlag);
+void describeDeviceCheck(description::Catalogue& catalogue) {
+    catalogue.builder(oid::local_abort, abortFlag);
     using description::entry;
-    parts.method(oid::meth_abort, method<kOnline, 14>, entry<abortProcedure>);
-    parts.method(oid::pre_write_upload_variables, method<kOnline, 2>, entry<checkDevice>);
+    catalogue.method(oid::meth_abort, method<kOnline, 14>, entry<abortProcedure>);
+    catalogue.method(oid::pre_write_upload_variables, method<kOnline, 2>, entry<checkDevice>);
 }
 
 }  // namespace procedures

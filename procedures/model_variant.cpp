@@ -101,14 +101,14 @@ void writeSelection(MethodRun& run) {
 
 }  // namespace
 
-void describeModelVariant(description::Parts& parts) {
-    parts.builder(oid::phys_measid, modelVariant);
-    parts.family(kSelections, selection);
-    parts.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
+void describeModelVariant(description::Catalogue& catalogue) {
+    catalogue.builder(oid::phys_measid, modelVariant);
+    catalogue.family(kSelections, selection);
+    catalogue.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
     using description::entry;
-    parts.method(oid::method_phys_ident_number_remember, method<kOffline, 14>, entry<remember>);
-    parts.method(oid::method_write_phys_ident_number, method<kOnline, 14>, entry<writeSelection>);
-    parts.method(oid::method_WriteToDevice_PRE_WRITE, method<kOnline, 14>, entry<stopOnChangedSelection>);
+    catalogue.method(oid::method_phys_ident_number_remember, method<kOffline, 14>, entry<remember>);
+    catalogue.method(oid::method_write_phys_ident_number, method<kOnline, 14>, entry<writeSelection>);
+    catalogue.method(oid::method_WriteToDevice_PRE_WRITE, method<kOnline, 14>, entry<stopOnChangedSelection>);
 }
 
 }  // namespace procedures

@@ -63,10 +63,10 @@ constexpr SlotParameter kParameters[] = {
 
 }  // namespace
 
-void describeServiceTestPoints(description::Parts& parts) {
-    parts.family(kValues, serviceValue);
-    parts.family(kMode, build::fixedVariableOf<kMode>);
-    parts.commands(kParameters, slotCommandOf<kParameters>);
+void describeServiceTestPoints(description::Catalogue& catalogue) {
+    catalogue.family(kValues, serviceValue);
+    catalogue.family(kMode, build::fixedVariableOf<kMode>);
+    catalogue.commands(kParameters, slotCommandOf<kParameters>);
 }
 
 }  // namespace procedures

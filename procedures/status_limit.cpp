@@ -29,8 +29,8 @@ void resetStatusLimit(MethodRun& run) {
 
 }  // namespace
 
-void describeStatusLimit(description::Parts& parts) {
-    parts.method(oid::method_set_status_limit_1, method<kOnline, 2>, description::entry<resetStatusLimit>);
+void describeStatusLimit(description::Catalogue& catalogue) {
+    catalogue.method(oid::method_set_status_limit_1, method<kOnline, 2>, description::entry<resetStatusLimit>);
 }
 
 }  // namespace procedures

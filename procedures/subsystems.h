@@ -12,28 +12,28 @@
 
 namespace procedures {
 
-void describeModelVariant(description::Parts& parts);
-void describeBlockObjects(description::Parts& parts);
-void describeWriteLocking(description::Parts& parts);
-void describeTransferPasses(description::Parts& parts);
-void describeDeviceCheck(description::Parts& parts);
+void describeModelVariant(description::Catalogue& catalogue);
+void describeBlockObjects(description::Catalogue& catalogue);
+void describeWriteLocking(description::Catalogue& catalogue);
+void describeTransferPasses(description::Catalogue& catalogue);
+void describeDeviceCheck(description::Catalogue& catalogue);
 // Per totalizer: the channel selector, its diagnostic copy and their commands.
-void describeChannelSelection(description::Parts& parts);
+void describeChannelSelection(description::Catalogue& catalogue);
 // Per totalizer: the unit memories, the save, restore and save-and-restore
 // methods, and the unit correction after an edit of the channel selector.
-void describeTotalizerUnits(description::Parts& parts);
+void describeTotalizerUnits(description::Catalogue& catalogue);
 // The unit-to-bus parameter, its commands, its two local starters and the
 // three methods that transfer.
-void describeUnitToBus(description::Parts& parts);
+void describeUnitToBus(description::Catalogue& catalogue);
 // The transducer's unit relations and the low-flow cut-off's unit.
-void describeUnitRelations(description::Parts& parts);
+void describeUnitRelations(description::Catalogue& catalogue);
 // The transfer methods of the adjustment dialogs.
-void describeAdjustments(description::Parts& parts);
+void describeAdjustments(description::Catalogue& catalogue);
 // The density adjustment's mode and second point, the overvoltage time and
 // the nominal-diameter replacement.
-void describeDensityAdjustment(description::Parts& parts);
-void describeStatusLimit(description::Parts& parts);
-void describeServiceTestPoints(description::Parts& parts);
-void describeToolMenuMethods(description::Parts& parts);
+void describeDensityAdjustment(description::Catalogue& catalogue);
+void describeStatusLimit(description::Catalogue& catalogue);
+void describeServiceTestPoints(description::Catalogue& catalogue);
+void describeToolMenuMethods(description::Catalogue& catalogue);
 
 }  // namespace procedures

@@ -26,9 +26,9 @@ constexpr build::FixedMethod kToolMethods[] = {
 
 }  // namespace
 
-void describeToolMenuMethods(description::Parts& parts) {
+void describeToolMenuMethods(description::Catalogue& catalogue) {
     for (const build::FixedMethod& row : kToolMethods)
-        parts.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
+        catalogue.method(row.id, build::fixedMethodOf<kToolMethods>, description::entry<description::emptyBody>);
 }
 
 }  // namespace procedures

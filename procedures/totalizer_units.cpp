@@ -158,19 +158,19 @@ void correctUnit(MethodRun& run) {
 
 }  // namespace
 
-void describeTotalizerUnits(description::Parts& parts) {
+void describeTotalizerUnits(description::Catalogue& catalogue) {
     using description::entry;
     for (const TotalizerObjects& t : kTotalizerObjects) {
-        parts.method(t.save, method<kOffline, 14>, entry<saveUnits>);
-        parts.method(t.restore, method<kOffline, 14>, entry<restoreUnits>);
-        parts.method(t.saveAndRestore, method<kOnline, 14>, entry<saveAndRestoreUnits>);
-        for (int32_t id : t.flags) parts.builder(id, memory);
+        catalogue.method(t.save, method<kOffline, 14>, entry<saveUnits>);
+        catalogue.method(t.restore, method<kOffline, 14>, entry<restoreUnits>);
+        catalogue.method(t.saveAndRestore, method<kOnline, 14>, entry<saveAndRestoreUnits>);
+        for (int32_t id : t.flags) catalogue.builder(id, memory);
         const totalizer::Bookkeeping& b = t.bookkeeping;
         for (int32_t id : {b.channel, b.massFlowUnit, b.volumeFlowUnit, b.correctedVolumeFlowUnit})
-            parts.builder(id, memory);
-        parts.method(t.correctUnit, method<kOffline, 14>, entry<correctUnit>);
+            catalogue.builder(id, memory);
+        catalogue.method(t.correctUnit, method<kOffline, 14>, entry<correctUnit>);
         // The selector's action after a write does nothing.
-        if (t.afterWrite) parts.method(t.afterWrite, method<kOffline, 14>, entry<description::emptyBody>);
+        if (t.afterWrite) catalogue.method(t.afterWrite, method<kOffline, 14>, entry<description::emptyBody>);
     }
 }
 

@@ -325,10 +325,10 @@ CDDObject* writePass(AttributeCalculation& self, int context, CDDObject* object)
 
 }  // namespace
 
-void describeTransferPasses(description::Parts& parts) {
-    parts.method(oid::pre_read_download_variables, method<kOnline, 2>, description::entry<beforeReadPass>);
-    parts.builder(oid::download_variables, readPass);
-    parts.builder(oid::upload_variables, writePass);
+void describeTransferPasses(description::Catalogue& catalogue) {
+    catalogue.method(oid::pre_read_download_variables, method<kOnline, 2>, description::entry<beforeReadPass>);
+    catalogue.builder(oid::download_variables, readPass);
+    catalogue.builder(oid::upload_variables, writePass);
 }
 
 }  // namespace procedures

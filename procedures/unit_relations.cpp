@@ -72,12 +72,12 @@ void rereadCutOff(MethodRun& run) {
 
 }  // namespace
 
-void describeUnitRelations(description::Parts& parts) {
-    parts.family(kRelations, build::unitRelationOf<kRelations>);
-    parts.family(kAssignmentRead, build::fixedCommandOf<kAssignmentRead>);
-    parts.family(kPlaceholder, build::fixedVariableOf<kPlaceholder>);
-    parts.builder(oid::Bug_No_1942, cutOffUnit);
-    parts.method(oid::Meth_CR_1942, method<kOffline, 14>, description::entry<rereadCutOff>);
+void describeUnitRelations(description::Catalogue& catalogue) {
+    catalogue.family(kRelations, build::unitRelationOf<kRelations>);
+    catalogue.family(kAssignmentRead, build::fixedCommandOf<kAssignmentRead>);
+    catalogue.family(kPlaceholder, build::fixedVariableOf<kPlaceholder>);
+    catalogue.builder(oid::Bug_No_1942, cutOffUnit);
+    catalogue.method(oid::Meth_CR_1942, method<kOffline, 14>, description::entry<rereadCutOff>);
 }
 
 }  // namespace procedures

@@ -187,14 +187,14 @@ void setUnitToBusOffline(MethodRun& run) {
 
 }  // namespace
 
-void describeUnitToBus(description::Parts& parts) {
+void describeUnitToBus(description::Catalogue& catalogue) {
     using description::entry;
-    parts.method(oid::meth_set_unit_to_bus, transferMethod, entry<setUnitToBus>);
-    parts.family(kParameter, build::fixedVariableOf<kParameter>);
-    parts.family(kCommands, build::fixedCommandOf<kCommands>);
-    parts.method(oid::set_unit_to_bus_offline_post_edit, transferMethod, entry<setUnitToBusOffline>);
-    parts.method(oid::set_unit_to_bus_online_post_edit, transferMethod, entry<setUnitToBusOnline>);
-    parts.family(kStarters, starter);
+    catalogue.method(oid::meth_set_unit_to_bus, transferMethod, entry<setUnitToBus>);
+    catalogue.family(kParameter, build::fixedVariableOf<kParameter>);
+    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
+    catalogue.method(oid::set_unit_to_bus_offline_post_edit, transferMethod, entry<setUnitToBusOffline>);
+    catalogue.method(oid::set_unit_to_bus_online_post_edit, transferMethod, entry<setUnitToBusOnline>);
+    catalogue.family(kStarters, starter);
 }
 
 }  // namespace procedures

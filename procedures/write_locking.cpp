@@ -80,14 +80,14 @@ void relock(MethodRun& run) {
 
 }  // namespace
 
-void describeWriteLocking(description::Parts& parts) {
+void describeWriteLocking(description::Catalogue& catalogue) {
     using description::entry;
-    parts.method(oid::pre_read_lockUnlock, method<kOnline, 2>, entry<raiseAccess>);
-    parts.method(oid::post_read_lockUnlock, method<kOnline, 2>, entry<restoreAccess>);
-    parts.method(oid::meth_pre_write_lock, method<kOnline, 14>, entry<unlock>);
-    parts.method(oid::meth_post_write_lock, method<kOnline, 14>, entry<relock>);
-    parts.family(kLockingCopies, lockingCopy);
-    parts.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
+    catalogue.method(oid::pre_read_lockUnlock, method<kOnline, 2>, entry<raiseAccess>);
+    catalogue.method(oid::post_read_lockUnlock, method<kOnline, 2>, entry<restoreAccess>);
+    catalogue.method(oid::meth_pre_write_lock, method<kOnline, 14>, entry<unlock>);
+    catalogue.method(oid::meth_post_write_lock, method<kOnline, 14>, entry<relock>);
+    catalogue.family(kLockingCopies, lockingCopy);
+    catalogue.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
 }
 
 }  // namespace procedures

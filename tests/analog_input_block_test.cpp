@@ -562,12 +562,12 @@ constexpr analog_input::AnalogInput offsetBlock(int32_t d) {
 constexpr analog_input::AnalogInput kOtherBlock = offsetBlock(oid::func13_AI_alarm_hys - oid::func12_AI_alarm_hys);
 
 TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
-    description::Parts parts;
-    analog_input::describe<kOtherBlock>(parts);
+    description::Catalogue catalogue;
+    analog_input::describe<kOtherBlock>(catalogue);
     auto fillOther = [&](int32_t id) {
         Filled result{std::unique_ptr<CDDObject>(ddNewObjectOfKind(module->definition(id))), "{", 0};
         int before = host->count("getVariableValue");
-        EXPECT_EQ(result.object.get(), parts.builderOf(id)(*module, 1, result.object.get()));
+        EXPECT_EQ(result.object.get(), catalogue.builderOf(id)(*module, 1, result.object.get()));
         result.object->describe(result.json);
         result.json += "}";
         result.reads = host->count("getVariableValue") - before;

@@ -50,7 +50,7 @@ TEST_F(CommandHandOverTest, EveryBuiltCommandCarriesItsHandedOverVariablesInOrde
     Ids built;
     testsupport::LeakGuard guard;
     for (const registry::ObjectRow& row : registry::kObjectTable) {
-        if (row.kind != ddKindCommand || !description::parts().builderOf(row.id)) continue;
+        if (row.kind != ddKindCommand || !description::catalogue().builderOf(row.id)) continue;
         SCOPED_TRACE(row.name);
         built.push_back(row.id);
         std::unique_ptr<CDDObject> object = fill(row.id);

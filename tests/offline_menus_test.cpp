@@ -121,9 +121,9 @@ std::string labelOf(const Filled& filled) {
     return filled.json.substr(at, filled.json.find('"', at) - at);
 }
 
-Names join(std::initializer_list<Names> parts) {
+Names join(std::initializer_list<Names> catalogue) {
     Names all;
-    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Names& part : catalogue) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 

@@ -571,9 +571,9 @@ TEST_F(PhysicalBlockTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
     const std::string ok = "hasCommunicationError -> false", error = "hasCommunicationError -> true";
     const std::string write = "writeCommand(write_phys_factory_reset)";
     const std::vector<std::string> fail = {error, "failMethod(0)", "abortMethod(-2)"};
-    auto join = [](std::vector<std::vector<std::string>> parts) {
+    auto join = [](std::vector<std::vector<std::string>> catalogue) {
         std::vector<std::string> all;
-        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        for (auto& part : catalogue) all.insert(all.end(), part.begin(), part.end());
         return all;
     };
     const std::vector<std::string> saved = {"saveValues", "saveValues"};

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-// --- Both parts, whole -------------------------------------------------------------------
+// --- Both catalogue, whole -------------------------------------------------------------------
 
 TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
     const std::map<int32_t, int> reads = {{oid::phys_language, 1},
@@ -67,7 +67,7 @@ TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed)
     EXPECT_TRUE(host->log().messages().empty());
 }
 
-// Every object of both parts, and every method, under each model variant,
+// Every object of both catalogue, and every method, under each model variant,
 // ident-number selection and access status the builders look at.
 TEST_F(PhysicalBlockPartBTest, FillsBothPartsUnderEveryVariantAndRunsEveryMethodWithoutALeak) {
     std::vector<int32_t> ids = partB();

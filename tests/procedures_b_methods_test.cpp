@@ -25,9 +25,9 @@ const std::string kFailed = "hasCommunicationError -> true";
 
 Calls failedEnd() { return {kFailed, "failMethod(0)", "abortMethod(-2)"}; }
 
-Calls join(std::initializer_list<Calls> parts) {
+Calls join(std::initializer_list<Calls> catalogue) {
     Calls all;
-    for (const Calls& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Calls& part : catalogue) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 

@@ -91,9 +91,9 @@ protected:
     }
 };
 
-Calls join(std::initializer_list<Calls> parts) {
+Calls join(std::initializer_list<Calls> catalogue) {
     Calls all;
-    for (const Calls& part : parts) trace::append(all, part);
+    for (const Calls& part : catalogue) trace::append(all, part);
     return all;
 }
 

@@ -110,7 +110,7 @@ TEST(ConstructionFault, TheKthConstructionThrowsBadAllocAndTheHostsOwnWorkIsNotC
     CStrPP fine("f");
 }
 
-// Every library object that owns parts, each part filled.
+// Every library object that owns catalogue, each part filled.
 std::vector<std::unique_ptr<CDDObject>> objectsWithParts() {
     const CDDDefinition variable(1, CStrPP("v"), ddKindVariable);
     auto actions = [&] {

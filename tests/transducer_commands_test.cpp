@@ -173,7 +173,7 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
 
 // The whole layout of a write of three items: the block, the index, the
 // operation, the transaction set; the request set and filled item by item
-// (the value under the mask of all bits, then its status byte's parts), the
+// (the value under the mask of all bits, then its status byte's catalogue), the
 // empty reply set after it; the transaction copied into the command's set.
 TEST_F(TransducerCommandTest, AWriteFillsItsRequestItemByItemBeforeItSetsItsReply) {
     auto item = [](const char* variable, const char* mask) {

@@ -119,13 +119,13 @@ void systemResetPostEdit(MethodRun& run) {
 
 }  // namespace
 
-void describeAccess(description::Parts& parts) {
-    parts.family(kCodes, code);
-    parts.builder(oid::trans1_status_access, accessStatus);
-    parts.builder(oid::trans1_status_access_BACKUP, accessStatus);
-    parts.builder(oid::trans1_system_reset, systemReset);
-    parts.builder(oid::trans1_system_reset_device, systemReset);
-    parts.method(oid::trans1_system_reset_post_edit, systemResetMethod, description::entry<systemResetPostEdit>);
+void describeAccess(description::Catalogue& catalogue) {
+    catalogue.family(kCodes, code);
+    catalogue.builder(oid::trans1_status_access, accessStatus);
+    catalogue.builder(oid::trans1_status_access_BACKUP, accessStatus);
+    catalogue.builder(oid::trans1_system_reset, systemReset);
+    catalogue.builder(oid::trans1_system_reset_device, systemReset);
+    catalogue.method(oid::trans1_system_reset_post_edit, systemResetMethod, description::entry<systemResetPostEdit>);
 }
 
 }  // namespace transducer

@@ -54,6 +54,6 @@ constexpr BlockMethod kAccessMethods[] = {
 
 }  // namespace
 
-void describeAccessMethods(description::Parts& parts) { describeBlockMethods<kAccessMethods>(parts); }
+void describeAccessMethods(description::Catalogue& catalogue) { describeBlockMethods<kAccessMethods>(catalogue); }
 
 }  // namespace transducer

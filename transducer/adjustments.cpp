@@ -116,10 +116,10 @@ constexpr BlockMethod kReadBacks[] = {
 
 }  // namespace
 
-void describeAdjustments(description::Parts& parts) {
-    parts.family(kAdjustments, build::fixedVariableOf<kAdjustments>);
-    parts.family(kSetValues, densitySetValue);
-    describeBlockMethods<kReadBacks>(parts);
+void describeAdjustments(description::Catalogue& catalogue) {
+    catalogue.family(kAdjustments, build::fixedVariableOf<kAdjustments>);
+    catalogue.family(kSetValues, densitySetValue);
+    describeBlockMethods<kReadBacks>(catalogue);
 }
 
 }  // namespace transducer

@@ -220,11 +220,11 @@ constexpr build::BlockParameter kHeaderParameters[] = {
 
 }  // namespace
 
-void describeBlockHeader(description::Parts& parts) {
-    parts.builder(oid::transducer_block_1, transducerBlock);
-    parts.family(kHeaderVariables, build::fixedVariableOf<kHeaderVariables>);
-    parts.builder(oid::trans1_blk_class, blockClass);
-    parts.commands(kHeaderParameters, build::parameterCommandOf<oid::transducer_block_1, kHeaderParameters>);
+void describeBlockHeader(description::Catalogue& catalogue) {
+    catalogue.builder(oid::transducer_block_1, transducerBlock);
+    catalogue.family(kHeaderVariables, build::fixedVariableOf<kHeaderVariables>);
+    catalogue.builder(oid::trans1_blk_class, blockClass);
+    catalogue.commands(kHeaderParameters, build::parameterCommandOf<oid::transducer_block_1, kHeaderParameters>);
 }
 
 }  // namespace transducer

@@ -241,8 +241,8 @@ static_assert(everyIdentifierOnce());
 
 }  // namespace
 
-void describeCommands(description::Parts& parts) {
-    parts.family(kCommands, build::fixedCommandOf<kCommands>);
+void describeCommands(description::Catalogue& catalogue) {
+    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
 }
 
 }  // namespace transducer

@@ -149,9 +149,9 @@ constexpr BlockMethod kBandMethods[] = {
 
 }  // namespace
 
-void describeDensityBand(description::Parts& parts) {
-    parts.family(kBandParameters, build::fixedVariableOf<kBandParameters>);
-    describeBlockMethods<kBandMethods>(parts);
+void describeDensityBand(description::Catalogue& catalogue) {
+    catalogue.family(kBandParameters, build::fixedVariableOf<kBandParameters>);
+    describeBlockMethods<kBandMethods>(catalogue);
 }
 
 }  // namespace transducer

@@ -55,10 +55,10 @@ constexpr build::UnitRelation kDensityUnit[] = {{oid::TB_UNIT_DENSITY, oid::tran
 
 }  // namespace
 
-void describeDisplayGroups(description::Parts& parts) {
-    parts.family(kDisplayGroups, build::fixedMenuOf<kDisplayGroups>);
-    parts.family(kKorvant30Values, korvant30Value);
-    parts.family(kDensityUnit, build::unitRelationOf<kDensityUnit>);
+void describeDisplayGroups(description::Catalogue& catalogue) {
+    catalogue.family(kDisplayGroups, build::fixedMenuOf<kDisplayGroups>);
+    catalogue.family(kKorvant30Values, korvant30Value);
+    catalogue.family(kDensityUnit, build::unitRelationOf<kDensityUnit>);
 }
 
 }  // namespace transducer

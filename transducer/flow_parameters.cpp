@@ -319,9 +319,9 @@ CDDObject* simulationMeasurand(AttributeCalculation& self, int context, CDDObjec
 
 }  // namespace
 
-void describeFlowParameters(description::Parts& parts) {
-    parts.family(kFlowParameters, build::fixedVariableOf<kFlowParameters>);
-    parts.builder(oid::trans1_simulation_measurand, simulationMeasurand);
+void describeFlowParameters(description::Catalogue& catalogue) {
+    catalogue.family(kFlowParameters, build::fixedVariableOf<kFlowParameters>);
+    catalogue.builder(oid::trans1_simulation_measurand, simulationMeasurand);
 }
 
 }  // namespace transducer

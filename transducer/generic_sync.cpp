@@ -65,6 +65,6 @@ constexpr BlockMethod kGenericSyncMethods[] = {
 
 }  // namespace
 
-void describeGenericSyncMethods(description::Parts& parts) { describeBlockMethods<kGenericSyncMethods>(parts); }
+void describeGenericSyncMethods(description::Catalogue& catalogue) { describeBlockMethods<kGenericSyncMethods>(catalogue); }
 
 }  // namespace transducer

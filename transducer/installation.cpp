@@ -104,11 +104,11 @@ void nominalDiameterPostEdit(MethodRun& run) {
 
 }  // namespace
 
-void describeInstallation(description::Parts& parts) {
-    parts.builder(oid::trans1_install_direction_sensor, installDirection);
-    parts.builder(oid::trans1_actual_diameter, actualDiameter);
-    parts.builder(oid::trans1_nominal_diameter, nominalDiameter);
-    parts.method(oid::method_sync__nominal_diameter__with__nominal_size, nominalDiameterMethod,
+void describeInstallation(description::Catalogue& catalogue) {
+    catalogue.builder(oid::trans1_install_direction_sensor, installDirection);
+    catalogue.builder(oid::trans1_actual_diameter, actualDiameter);
+    catalogue.builder(oid::trans1_nominal_diameter, nominalDiameter);
+    catalogue.method(oid::method_sync__nominal_diameter__with__nominal_size, nominalDiameterMethod,
                  description::entry<nominalDiameterPostEdit>);
 }
 

@@ -172,8 +172,8 @@ constexpr Placeholder kMatrixPlaceholders[] = {
 
 }  // namespace
 
-void describeMatrixPlaceholders(description::Parts& parts) {
-    parts.family(kMatrixPlaceholders, placeholderOf<kMatrixPlaceholders>);
+void describeMatrixPlaceholders(description::Catalogue& catalogue) {
+    catalogue.family(kMatrixPlaceholders, placeholderOf<kMatrixPlaceholders>);
 }
 
 }  // namespace transducer

@@ -253,10 +253,10 @@ constexpr build::BlockParameter kParameters[] = {
 
 }  // namespace
 
-void describeMeasuring(description::Parts& parts) {
-    parts.family(kFloatParameters, floatParameter);
-    parts.family(kChoices, choice);
-    parts.commands(kParameters, build::parameterCommandOf<oid::transducer_block_1, kParameters>);
+void describeMeasuring(description::Catalogue& catalogue) {
+    catalogue.family(kFloatParameters, floatParameter);
+    catalogue.family(kChoices, choice);
+    catalogue.commands(kParameters, build::parameterCommandOf<oid::transducer_block_1, kParameters>);
 }
 
 }  // namespace transducer

@@ -151,11 +151,11 @@ constexpr FixedVariable kOutputParameters[] = {
 
 }  // namespace
 
-void describeOutputParameters(description::Parts& parts) {
-    parts.family(kOutputParameters, build::fixedVariableOf<kOutputParameters>);
+void describeOutputParameters(description::Catalogue& catalogue) {
+    catalogue.family(kOutputParameters, build::fixedVariableOf<kOutputParameters>);
     // The display value's status byte, as every status byte of the block.
-    parts.builder(oid::trans1_out_value_status_quality, statusQuality);
-    parts.builder(oid::trans1_out_value_status_limit, statusLimit);
+    catalogue.builder(oid::trans1_out_value_status_quality, statusQuality);
+    catalogue.builder(oid::trans1_out_value_status_limit, statusLimit);
 }
 
 }  // namespace transducer

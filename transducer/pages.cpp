@@ -73,6 +73,6 @@ constexpr build::FixedMenu kPages[] = {
 
 }  // namespace
 
-void describePages(description::Parts& parts) { parts.family(kPages, build::fixedMenuOf<kPages>); }
+void describePages(description::Catalogue& catalogue) { catalogue.family(kPages, build::fixedMenuOf<kPages>); }
 
 }  // namespace transducer

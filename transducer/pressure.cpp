@@ -78,9 +78,9 @@ constexpr FixedVariable kPressureSettings[] = {
 
 }  // namespace
 
-void describePressure(description::Parts& parts) {
-    parts.family(kArbitraryUnits, placeholderOf<kArbitraryUnits>);
-    parts.family(kPressureSettings, build::fixedVariableOf<kPressureSettings>);
+void describePressure(description::Catalogue& catalogue) {
+    catalogue.family(kArbitraryUnits, placeholderOf<kArbitraryUnits>);
+    catalogue.family(kPressureSettings, build::fixedVariableOf<kPressureSettings>);
 }
 
 }  // namespace transducer

@@ -75,11 +75,11 @@ CDDObject* totalizerSelection(AttributeCalculation& self, int context, CDDObject
 
 }  // namespace
 
-void describeSelectors(description::Parts& parts) {
-    parts.family(kPlaceholders, placeholderOf<kPlaceholders>);
-    parts.builder(oid::std_Zuordnung_Zeile2, additionalLine);
-    parts.builder(oid::menutree_selection, menuTreeSelection);
-    parts.builder(oid::select_Totalizer, totalizerSelection);
+void describeSelectors(description::Catalogue& catalogue) {
+    catalogue.family(kPlaceholders, placeholderOf<kPlaceholders>);
+    catalogue.builder(oid::std_Zuordnung_Zeile2, additionalLine);
+    catalogue.builder(oid::menutree_selection, menuTreeSelection);
+    catalogue.builder(oid::select_Totalizer, totalizerSelection);
 }
 
 }  // namespace transducer

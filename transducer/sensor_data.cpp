@@ -66,6 +66,6 @@ constexpr FixedVariable kSensorData[] = {
 
 }  // namespace
 
-void describeSensorData(description::Parts& parts) { parts.family(kSensorData, build::fixedVariableOf<kSensorData>); }
+void describeSensorData(description::Catalogue& catalogue) { catalogue.family(kSensorData, build::fixedVariableOf<kSensorData>); }
 
 }  // namespace transducer

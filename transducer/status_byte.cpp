@@ -101,11 +101,11 @@ CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* objec
     return v.done();
 }
 
-void describeStatusBytes(description::Parts& parts) {
-    parts.builder(oid::trans1_volume_flow_status_quality, statusQuality);
-    parts.builder(oid::trans1_volume_flow_status_limit, statusLimit);
-    parts.builder(oid::trans1_sampling_freq_status_quality, statusQuality);
-    parts.builder(oid::trans1_sampling_freq_status_limit, statusLimit);
+void describeStatusBytes(description::Catalogue& catalogue) {
+    catalogue.builder(oid::trans1_volume_flow_status_quality, statusQuality);
+    catalogue.builder(oid::trans1_volume_flow_status_limit, statusLimit);
+    catalogue.builder(oid::trans1_sampling_freq_status_quality, statusQuality);
+    catalogue.builder(oid::trans1_sampling_freq_status_limit, statusLimit);
 }
 
 }  // namespace transducer

@@ -1,4 +1,4 @@
-// The transducer block's parts of the description: the synchronisation
+// The transducer block's builders: the synchronisation
 // methods, the block object with its header, the measuring and
 // configuration parameters with their units, status bytes and commands, the
 // pages, the matrix-page selectors, the access codes, the system reset,
@@ -13,26 +13,26 @@
 
 namespace transducer {
 
-void describeSyncMethods(description::Parts& parts);
-void describeBlockHeader(description::Parts& parts);
-void describeMeasuring(description::Parts& parts);
-void describeUnits(description::Parts& parts);
-void describeStatusBytes(description::Parts& parts);
-void describePages(description::Parts& parts);
-void describeSelectors(description::Parts& parts);
-void describeAccess(description::Parts& parts);
-void describeInstallation(description::Parts& parts);
-void describeCommands(description::Parts& parts);
+void describeSyncMethods(description::Catalogue& catalogue);
+void describeBlockHeader(description::Catalogue& catalogue);
+void describeMeasuring(description::Catalogue& catalogue);
+void describeUnits(description::Catalogue& catalogue);
+void describeStatusBytes(description::Catalogue& catalogue);
+void describePages(description::Catalogue& catalogue);
+void describeSelectors(description::Catalogue& catalogue);
+void describeAccess(description::Catalogue& catalogue);
+void describeInstallation(description::Catalogue& catalogue);
+void describeCommands(description::Catalogue& catalogue);
 
-void describeFlowParameters(description::Parts& parts);
-void describeOutputParameters(description::Parts& parts);
-void describeDensityBand(description::Parts& parts);
-void describeAdjustments(description::Parts& parts);
-void describeSensorData(description::Parts& parts);
-void describeDisplayGroups(description::Parts& parts);
-void describeMatrixPlaceholders(description::Parts& parts);
-void describePressure(description::Parts& parts);
-void describeAccessMethods(description::Parts& parts);
-void describeGenericSyncMethods(description::Parts& parts);
+void describeFlowParameters(description::Catalogue& catalogue);
+void describeOutputParameters(description::Catalogue& catalogue);
+void describeDensityBand(description::Catalogue& catalogue);
+void describeAdjustments(description::Catalogue& catalogue);
+void describeSensorData(description::Catalogue& catalogue);
+void describeDisplayGroups(description::Catalogue& catalogue);
+void describeMatrixPlaceholders(description::Catalogue& catalogue);
+void describePressure(description::Catalogue& catalogue);
+void describeAccessMethods(description::Catalogue& catalogue);
+void describeGenericSyncMethods(description::Catalogue& catalogue);
 
 }  // namespace transducer

@@ -96,6 +96,6 @@ CDDObject* blockMethod(AttributeCalculation& self, int context, CDDObject* objec
     return m.done();
 }
 
-void describeSyncMethods(description::Parts& parts) { describeBlockMethods<kSyncMethods>(parts); }
+void describeSyncMethods(description::Catalogue& catalogue) { describeBlockMethods<kSyncMethods>(catalogue); }
 
 }  // namespace transducer

@@ -37,8 +37,8 @@ CDDObject* blockMethodOf(AttributeCalculation& self, int context, CDDObject* obj
 
 // The builder and the entry of every method of the table `Rows`.
 template <const auto& Rows>
-void describeBlockMethods(description::Parts& parts) {
-    for (const BlockMethod& row : Rows) parts.method(row.id, blockMethodOf<Rows>, row.run);
+void describeBlockMethods(description::Catalogue& catalogue) {
+    for (const BlockMethod& row : Rows) catalogue.method(row.id, blockMethodOf<Rows>, row.run);
 }
 
 }  // namespace transducer

@@ -360,9 +360,9 @@ constexpr build::UnitRelation kUnitRelations[] = {
 
 }  // namespace
 
-void describeUnits(description::Parts& parts) {
-    parts.family(kUnitVariables, unitVariable);
-    parts.family(kUnitRelations, build::unitRelationOf<kUnitRelations>);
+void describeUnits(description::Catalogue& catalogue) {
+    catalogue.family(kUnitVariables, unitVariable);
+    catalogue.family(kUnitRelations, build::unitRelationOf<kUnitRelations>);
 }
 
 }  // namespace transducer

@@ -97,11 +97,11 @@ struct ParameterMap {
 
 // Every builder and the method of the block, then its overrides.
 template <const AnalogInput& Block>
-void describe(description::Parts& parts) {
+void describe(description::Catalogue& catalogue) {
     const Variables& v = Block.variables;
     const Menus& m = Block.menus;
-    auto each = [&parts](std::initializer_list<int32_t> ids, AttributeBuilder builder) {
-        for (int32_t id : ids) parts.builder(id, builder);
+    auto each = [&catalogue](std::initializer_list<int32_t> ids, AttributeBuilder builder) {
+        for (int32_t id : ids) catalogue.builder(id, builder);
     };
 
     each({m.collection, m.shortCollection, m.blankCollection}, bound<Block, collection>);
@@ -117,41 +117,41 @@ void describe(description::Parts& parts) {
     each({m.tab, m.batchTab, m.pvRangeTab, m.outScaleTab, m.fsafeTab, m.limitsTab, m.interfaceTab},
          bound<Block, tab>);
 
-    for (VariableRole role : kPlainParameters) parts.builder(v.*role, bound<Block, plainParameter>);
-    parts.method(Block.checkMethod, bound<Block, checkMethod>, description::entry<hysteresisCheckOf<Block>>);
-    parts.builder(v.alarmHysteresis, bound<Block, hysteresis>);
-    for (int32_t id : v.limits) parts.builder(id, bound<Block, limit>);
-    parts.builder(v.filterTime, bound<Block, filterTime>);
-    parts.builder(v.channel, bound<Block, channel>);
+    for (VariableRole role : kPlainParameters) catalogue.builder(v.*role, bound<Block, plainParameter>);
+    catalogue.method(Block.checkMethod, bound<Block, checkMethod>, description::entry<hysteresisCheckOf<Block>>);
+    catalogue.builder(v.alarmHysteresis, bound<Block, hysteresis>);
+    for (int32_t id : v.limits) catalogue.builder(id, bound<Block, limit>);
+    catalogue.builder(v.filterTime, bound<Block, filterTime>);
+    catalogue.builder(v.channel, bound<Block, channel>);
     each({v.targetMode, v.actualMode, v.permittedMode, v.normalMode}, bound<Block, mode>);
     each({v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum, v.disabledAlarmSum},
          bound<Block, alarmSum>);
-    parts.builder(v.outValue, bound<Block, outValue>);
-    parts.builder(v.outQuality, bound<Block, outQuality>);
-    parts.builder(v.outLimit, bound<Block, outLimit>);
+    catalogue.builder(v.outValue, bound<Block, outValue>);
+    catalogue.builder(v.outQuality, bound<Block, outQuality>);
+    catalogue.builder(v.outLimit, bound<Block, outLimit>);
     each({v.pvUpper, v.pvLower, v.outUpper, v.outLower}, bound<Block, rangeValue>);
-    parts.builder(v.outUnit, bound<Block, outUnit>);
-    parts.builder(Block.unitRelation, bound<Block, unitRelation>);
-    parts.builder(v.decimalPoint, bound<Block, decimalPoint>);
-    parts.builder(v.fsafeValue, bound<Block, fsafeValue>);
+    catalogue.builder(v.outUnit, bound<Block, outUnit>);
+    catalogue.builder(Block.unitRelation, bound<Block, unitRelation>);
+    catalogue.builder(v.decimalPoint, bound<Block, decimalPoint>);
+    catalogue.builder(v.fsafeValue, bound<Block, fsafeValue>);
     for (const AlarmRecord& record : v.records) {
-        parts.builder(record.unacknowledged, bound<Block, recordUnacknowledged>);
-        parts.builder(record.state, bound<Block, recordState>);
-        parts.builder(record.timeStamp, bound<Block, recordTimeStamp>);
-        parts.builder(record.subcode, bound<Block, recordSubcode>);
-        parts.builder(record.value, bound<Block, recordValue>);
+        catalogue.builder(record.unacknowledged, bound<Block, recordUnacknowledged>);
+        catalogue.builder(record.state, bound<Block, recordState>);
+        catalogue.builder(record.timeStamp, bound<Block, recordTimeStamp>);
+        catalogue.builder(record.subcode, bound<Block, recordSubcode>);
+        catalogue.builder(record.value, bound<Block, recordValue>);
     }
-    parts.builder(v.simulateValue, bound<Block, simulateValue>);
-    parts.builder(v.simulateQuality, bound<Block, simulateQuality>);
-    parts.builder(v.simulateLimit, bound<Block, simulateLimit>);
+    catalogue.builder(v.simulateValue, bound<Block, simulateValue>);
+    catalogue.builder(v.simulateQuality, bound<Block, simulateQuality>);
+    catalogue.builder(v.simulateLimit, bound<Block, simulateLimit>);
     each({v.dummy2Bytes, v.dummy1Byte, v.dummyFloat}, bound<Block, dummy>);
 
-    if (Block.blockNumber) parts.builder(Block.outside.blockObject, bound<Block, blockObject>);
+    if (Block.blockNumber) catalogue.builder(Block.outside.blockObject, bound<Block, blockObject>);
 
     using Map = ParameterMap<Block>;
-    parts.commands(Map::rows, build::parameterCommandOf<Block.outside.blockObject, Map::rows>);
+    catalogue.commands(Map::rows, build::parameterCommandOf<Block.outside.blockObject, Map::rows>);
 
-    for (const Override& override : Block.overrides) parts.builder(override.id, override.builder);
+    for (const Override& override : Block.overrides) catalogue.builder(override.id, override.builder);
 }
 
 }  // namespace analog_input

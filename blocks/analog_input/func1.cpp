@@ -191,6 +191,6 @@ constexpr AnalogInput kFunc1 = {
     .blockNumber = 1,
 };
 
-void describeFunc1(description::Parts& parts) { describe<kFunc1>(parts); }
+void describeFunc1(description::Catalogue& catalogue) { describe<kFunc1>(catalogue); }
 
 }  // namespace analog_input

@@ -164,6 +164,6 @@ constexpr AnalogInput kFunc12 = {
     .outputUnits = {.defaultCode = 1349, .maxIndex = 1999},
 };
 
-void describeFunc12(description::Parts& parts) { describe<kFunc12>(parts); }
+void describeFunc12(description::Catalogue& catalogue) { describe<kFunc12>(catalogue); }
 
 }  // namespace analog_input

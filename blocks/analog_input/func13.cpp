@@ -182,6 +182,6 @@ constexpr AnalogInput kFunc13 = {
     .checkItemIds = CheckItemIds::HysteresisOnly,
 };
 
-void describeFunc13(description::Parts& parts) { describe<kFunc13>(parts); }
+void describeFunc13(description::Catalogue& catalogue) { describe<kFunc13>(catalogue); }
 
 }  // namespace analog_input

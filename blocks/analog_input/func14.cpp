@@ -166,6 +166,6 @@ constexpr AnalogInput kFunc14 = {
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
 };
 
-void describeFunc14(description::Parts& parts) { describe<kFunc14>(parts); }
+void describeFunc14(description::Catalogue& catalogue) { describe<kFunc14>(catalogue); }
 
 }  // namespace analog_input

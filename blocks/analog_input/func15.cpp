@@ -174,6 +174,6 @@ constexpr AnalogInput kFunc15 = {
     .alarmPagesAccess = AlarmPagesAccess::OnlineAfterItems,
 };
 
-void describeFunc15(description::Parts& parts) { describe<kFunc15>(parts); }
+void describeFunc15(description::Catalogue& catalogue) { describe<kFunc15>(catalogue); }
 
 }  // namespace analog_input

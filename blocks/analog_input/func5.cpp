@@ -174,6 +174,6 @@ constexpr AnalogInput kFunc5 = {
     .blockNumber = 1,
 };
 
-void describeFunc5(description::Parts& parts) { describe<kFunc5>(parts); }
+void describeFunc5(description::Catalogue& catalogue) { describe<kFunc5>(catalogue); }
 
 }  // namespace analog_input

@@ -168,6 +168,6 @@ constexpr AnalogInput kFunc6 = {
     .alarmSumsTwice = true,
 };
 
-void describeFunc6(description::Parts& parts) { describe<kFunc6>(parts); }
+void describeFunc6(description::Catalogue& catalogue) { describe<kFunc6>(catalogue); }
 
 }  // namespace analog_input

@@ -111,13 +111,13 @@ CDDObject* refreshRelation(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeCollections(description::Parts& parts, const Totalizer& t) {
-    family(parts, t, kCollections, collection);
+void describeCollections(description::Catalogue& catalogue, const Totalizer& t) {
+    family(catalogue, t, kCollections, collection);
 }
 
-void describeRelations(description::Parts& parts, const Totalizer& t) {
-    parts.builder(t.twin(oid::func2_tot_unit_relation), unitRelation);
-    if (t.refresh) parts.builder(t.refresh, refreshRelation);
+void describeRelations(description::Catalogue& catalogue, const Totalizer& t) {
+    catalogue.builder(t.twin(oid::func2_tot_unit_relation), unitRelation);
+    if (t.refresh) catalogue.builder(t.refresh, refreshRelation);
 }
 
 }  // namespace totalizer

@@ -91,10 +91,10 @@ CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
 
 }  // namespace
 
-void describeCommands(description::Parts& parts, const Totalizer& t) {
+void describeCommands(description::Catalogue& catalogue, const Totalizer& t) {
     for (const BlockParameter& parameter : kParameters)
         for (int32_t command : {parameter.read, parameter.write})
-            if (command) parts.builder(t.twin(command), totalizer::command);
+            if (command) catalogue.builder(t.twin(command), totalizer::command);
 }
 
 }  // namespace totalizer

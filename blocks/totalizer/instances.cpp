@@ -35,17 +35,17 @@ CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* objec
     throw HostCannotAnswer{};
 }
 
-void describeTotalizers(description::Parts& parts) {
+void describeTotalizers(description::Catalogue& catalogue) {
     for (const Totalizer* t : kTotalizers) {
-        describePages(parts, *t);
-        describeMethods(parts, *t);
-        describeParameters(parts, *t);
-        describeValues(parts, *t);
-        describeLimits(parts, *t);
-        describeCollections(parts, *t);
-        describeCommands(parts, *t);
-        describeRelations(parts, *t);
-        if (t->block.built) parts.builder(t->block.id, blockObject);
+        describePages(catalogue, *t);
+        describeMethods(catalogue, *t);
+        describeParameters(catalogue, *t);
+        describeValues(catalogue, *t);
+        describeLimits(catalogue, *t);
+        describeCollections(catalogue, *t);
+        describeCommands(catalogue, *t);
+        describeRelations(catalogue, *t);
+        if (t->block.built) catalogue.builder(t->block.id, blockObject);
     }
 }
 

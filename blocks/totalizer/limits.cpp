@@ -272,10 +272,10 @@ CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
 
 }  // namespace
 
-void describeLimits(description::Parts& parts, const Totalizer& t) {
-    family(parts, t, kRecords, fixedVariableOf<kRecords>);
-    family(parts, t, kLimits, fixedVariableOf<kLimits>);
-    parts.builder(t.twin(oid::func2_TOT_channel), channel);
+void describeLimits(description::Catalogue& catalogue, const Totalizer& t) {
+    family(catalogue, t, kRecords, fixedVariableOf<kRecords>);
+    family(catalogue, t, kLimits, fixedVariableOf<kLimits>);
+    catalogue.builder(t.twin(oid::func2_TOT_channel), channel);
 }
 
 }  // namespace totalizer

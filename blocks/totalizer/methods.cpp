@@ -56,8 +56,8 @@ void setTotalizer(MethodRun& run) {
 
 }  // namespace
 
-void describeMethods(description::Parts& parts, const Totalizer& t) {
-    for (const SetMethod& row : kMethods) parts.method(t.twin(row.id), method, description::entry<setTotalizer>);
+void describeMethods(description::Catalogue& catalogue, const Totalizer& t) {
+    for (const SetMethod& row : kMethods) catalogue.method(t.twin(row.id), method, description::entry<setTotalizer>);
 }
 
 }  // namespace totalizer

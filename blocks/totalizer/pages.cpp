@@ -167,6 +167,6 @@ CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
 
 }  // namespace
 
-void describePages(description::Parts& parts, const Totalizer& t) { family(parts, t, kPages, page); }
+void describePages(description::Catalogue& catalogue, const Totalizer& t) { family(catalogue, t, kPages, page); }
 
 }  // namespace totalizer

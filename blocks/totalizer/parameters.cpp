@@ -77,8 +77,8 @@ constexpr build::FixedVariable kParameters[] = {
 
 }  // namespace
 
-void describeParameters(description::Parts& parts, const Totalizer& t) {
-    family(parts, t, kParameters, fixedVariableOf<kParameters>);
+void describeParameters(description::Catalogue& catalogue, const Totalizer& t) {
+    family(catalogue, t, kParameters, fixedVariableOf<kParameters>);
 }
 
 }  // namespace totalizer

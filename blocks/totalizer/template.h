@@ -29,8 +29,8 @@ struct Filled {
 
 // Registers `build` at the instance's object of every row's role.
 template <class Row, std::size_t N>
-void family(description::Parts& parts, const Totalizer& t, const Row (&rows)[N], AttributeBuilder build) {
-    for (const Row& row : rows) parts.builder(t.twin(row.id), build);
+void family(description::Catalogue& catalogue, const Totalizer& t, const Row (&rows)[N], AttributeBuilder build) {
+    for (const Row& row : rows) catalogue.builder(t.twin(row.id), build);
 }
 
 // The builder of every variable of `Rows`, a table of fixed variables by role.
@@ -53,14 +53,14 @@ private:
     std::array<int32_t, N> ids_{};
 };
 
-// The parts, each listing its builders for one totalizer.
-void describeParameters(description::Parts& parts, const Totalizer& t);
-void describeValues(description::Parts& parts, const Totalizer& t);
-void describeLimits(description::Parts& parts, const Totalizer& t);
-void describeCommands(description::Parts& parts, const Totalizer& t);
-void describeMethods(description::Parts& parts, const Totalizer& t);
-void describeCollections(description::Parts& parts, const Totalizer& t);
-void describePages(description::Parts& parts, const Totalizer& t);
-void describeRelations(description::Parts& parts, const Totalizer& t);
+// The catalogue, each listing its builders for one totalizer.
+void describeParameters(description::Catalogue& catalogue, const Totalizer& t);
+void describeValues(description::Catalogue& catalogue, const Totalizer& t);
+void describeLimits(description::Catalogue& catalogue, const Totalizer& t);
+void describeCommands(description::Catalogue& catalogue, const Totalizer& t);
+void describeMethods(description::Catalogue& catalogue, const Totalizer& t);
+void describeCollections(description::Catalogue& catalogue, const Totalizer& t);
+void describePages(description::Catalogue& catalogue, const Totalizer& t);
+void describeRelations(description::Catalogue& catalogue, const Totalizer& t);
 
 }  // namespace totalizer

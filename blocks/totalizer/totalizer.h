@@ -202,7 +202,7 @@ inline constexpr Totalizer kTotalizer3 = {
 const Totalizer& totalizerOf(int32_t id);
 
 // Lists the builders and methods of every totalizer.
-void describeTotalizers(description::Parts& parts);
+void describeTotalizers(description::Catalogue& catalogue);
 
 // The builder of an instance's block object; the block objects that lie
 // among the device-wide objects may be built with it too.

@@ -208,12 +208,12 @@ constexpr build::FixedVariable kControls[] = {
 
 }  // namespace
 
-void describeValues(description::Parts& parts, const Totalizer& t) {
-    parts.builder(t.twin(oid::func2_TOT_total_value), totalValue);
-    parts.builder(t.twin(oid::func2_TOT_total_status_quality), statusQuality);
-    parts.builder(t.twin(oid::func2_TOT_total_status_limit), statusLimit);
-    parts.builder(t.twin(oid::func2_TOT_unit_tot), unit);
-    family(parts, t, kControls, fixedVariableOf<kControls>);
+void describeValues(description::Catalogue& catalogue, const Totalizer& t) {
+    catalogue.builder(t.twin(oid::func2_TOT_total_value), totalValue);
+    catalogue.builder(t.twin(oid::func2_TOT_total_status_quality), statusQuality);
+    catalogue.builder(t.twin(oid::func2_TOT_total_status_limit), statusLimit);
+    catalogue.builder(t.twin(oid::func2_TOT_unit_tot), unit);
+    family(catalogue, t, kControls, fixedVariableOf<kControls>);
 }
 
 }  // namespace totalizer
