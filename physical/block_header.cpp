@@ -4,7 +4,7 @@
 // record (7), parameters of the PROFIBUS PA profile.
 #include "frame/builders.h"
 #include "physical/subsystems.h"
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "physical/texts.h"
 
 namespace physical {

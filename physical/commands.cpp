@@ -6,7 +6,7 @@
 // operation, its block and index, and the variables it carries.
 #include "frame/builders.h"
 #include "physical/subsystems.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 namespace physical {
 namespace {
@@ -21,7 +21,7 @@ constexpr build::CommandAddress physical(int32_t relativeIndex) {
 }
 
 // The PA input value with its status byte.
-constexpr auto& kInputValue = transducer::withStatus<oid::phys_pa_input_value, oid::phys_pa_input_value_quality,
+constexpr auto& kInputValue = profile::withStatus<oid::phys_pa_input_value, oid::phys_pa_input_value_quality,
                                                      oid::phys_pa_input_value_limit>;
 
 constexpr build::FixedCommand kCommands[] = {

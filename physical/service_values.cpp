@@ -5,7 +5,7 @@
 // placeholder of the "Set Unit to Bus" function.
 #include "frame/builders.h"
 #include "physical/subsystems.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 namespace physical {
 namespace {
@@ -99,8 +99,8 @@ CDDObject* operatingHours(AttributeCalculation& self, int context, CDDObject* ob
 void describeServiceValues(description::Catalogue& catalogue) {
     catalogue.family(kPages, build::fixedMenuOf<kPages>);
     catalogue.family(kServiceValues, build::fixedVariableOf<kServiceValues>);
-    catalogue.builder(oid::phys_pa_input_value_quality, transducer::statusQuality);
-    catalogue.builder(oid::phys_pa_input_value_limit, transducer::statusLimit);
+    catalogue.builder(oid::phys_pa_input_value_quality, profile::statusQuality);
+    catalogue.builder(oid::phys_pa_input_value_limit, profile::statusLimit);
     catalogue.builder(oid::phys_operating_hours, operatingHours);
 }
 

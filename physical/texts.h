@@ -1,7 +1,7 @@
 // Texts that several objects of the physical block share.
 #pragma once
 
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "frame/text.h"
 
 namespace physical {

@@ -1,10 +1,10 @@
 // The block objects of the six function blocks whose number follows the
 // ident-number selection: under the profile-specific selection (0) the blocks
 // in use take the numbers 1 to 4, under any other value the manufacturer's
-// numbering holds (blocks/block_number.h). Every command of such a block
+// numbering holds (profile/block_number.h). Every command of such a block
 // addresses the block object, so the number decided here holds for all of
 // them.
-#include "blocks/block_number.h"
+#include "profile/block_number.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/subsystems.h"
@@ -14,7 +14,7 @@ namespace {
 
 struct SelectableBlock {
     int32_t id;
-    blocks::BlockNumber number;
+    profile::BlockNumber number;
 };
 
 constexpr SelectableBlock kBlocks[] = {
@@ -30,7 +30,7 @@ CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* o
     const SelectableBlock& row = build::rowOf(kBlocks, build::idOf(object));
     build::Block b(self, context, object);
     b.type(ddBlockFunction);
-    b.number(blocks::blockNumber(b, row.number)).kind(0);
+    b.number(profile::blockNumber(b, row.number)).kind(0);
     return b.done();
 }
 

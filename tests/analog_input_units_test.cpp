@@ -2,7 +2,7 @@
 // description gives (codes and their order, repeated and multi-language
 // descriptions, trailing blanks, the languages of every help), and the
 // volume-flow block's output unit filled from it, with its one host read.
-#include "blocks/analog_input/unit_table.h"
+#include "profile/output_units.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-using analog_input::kSpecialUnitRows;
-using analog_input::kUnitRows;
+using profile::kSpecialUnitRows;
+using profile::kUnitRows;
 using testsupport::LeakGuard;
 using testsupport::ModuleTest;
 
@@ -56,7 +56,7 @@ TEST(AnalogInputUnits, ARunOfRowsHoldsTheCodesFromItsFirstToItsLast) {
                                std::pair{1520, 1520}}) {
         std::vector<int32_t> expected, actual;
         for (int32_t code = first; code <= last; ++code) expected.push_back(code);
-        for (const build::Enumerator& row : analog_input::unitRows(first, last)) actual.push_back(row.value);
+        for (const build::Enumerator& row : profile::unitRows(first, last)) actual.push_back(row.value);
         EXPECT_EQ(expected, actual);
     }
 }
@@ -180,7 +180,7 @@ TEST_F(OutputUnitTest, TheOutputUnitOffersTheTableThenTheSpecialRowsAndTheUnitTe
     EXPECT_EQ((std::vector<int32_t>{1996, 1998, 1999, 1997, 1995}), last);
     EXPECT_EQ(" m3 h  ", rows.back().getDescription().bytes());
     EXPECT_EQ("", rows.back().getHelp().bytes());
-    for (size_t i = 0; i < analog_input::kUnitRowCount; ++i) {
+    for (size_t i = 0; i < profile::kUnitRowCount; ++i) {
         EXPECT_EQ(kUnitRows[i].value, rows[i].getValue());
         EXPECT_EQ(kUnitRows[i].description, rows[i].getDescription().bytes());
         EXPECT_EQ(kUnitRows[i].help, rows[i].getHelp().bytes());

@@ -2,7 +2,7 @@
 // relative indices 0 to 7 of every block (the block object record, the
 // static revision, tag, strategy, alert key, target mode, the mode record
 // and the alarm summary record), with the commands that read and write them.
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
 

@@ -7,7 +7,7 @@
 // them the host shows.
 #include "frame/builders.h"
 #include "registry/object_ids.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 #include "transducer/subsystems.h"
 
 #include <cstddef>
@@ -17,6 +17,9 @@ namespace transducer {
 namespace {
 
 using build::whole;
+using profile::kLimitMask;
+using profile::kQualityMask;
+using profile::withStatus;
 
 constexpr auto kRead = ddOperationRead;
 constexpr auto kWrite = ddOperationWrite;

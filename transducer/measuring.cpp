@@ -4,13 +4,14 @@
 // flow, temperature and density, the sampling frequency) and the commands
 // that read and write them and their units on the transducer block.
 #include "frame/builders.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {
 
 using build::Enumerator;
+using profile::withStatus;
 using build::integer;
 using build::real;
 

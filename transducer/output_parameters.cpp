@@ -3,11 +3,14 @@
 // reports with its status, the bus baud rate, the configuration check, the
 // units of mass, temperature and reference density, and the density.
 #include "transducer/parameter.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {
+
+using profile::statusLimit;
+using profile::statusQuality;
 
 using build::Enumerator;
 using build::integer;

@@ -4,8 +4,8 @@
 // when their unit changes. A unit variable's values are unit codes, its
 // enumerator descriptions the unit symbols and their helps the units' names;
 // codes below 32768 are those of the PROFIBUS PA profile's unit table.
-#include "blocks/analog_input/unit_table.h"
-#include "blocks/profile_texts.h"
+#include "profile/output_units.h"
+#include "profile/texts.h"
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
 
@@ -47,9 +47,9 @@ constexpr Enumerator kTonFlowUnits[] = {
     {33286, "ton/h", "ton per hour (US)"},
     {33287, "ton/d", "ton per day (US)"},
 };
-constexpr UnitRuns kTemperatureUnits = {analog_input::unitRows(1000, 1003)};
-constexpr UnitRuns kMassFlowUnits = {analog_input::unitRows(1318, 1329), kOunceFlowUnits,
-                                     analog_input::unitRows(1330, 1333), kTonFlowUnits};
+constexpr UnitRuns kTemperatureUnits = {profile::unitRows(1000, 1003)};
+constexpr UnitRuns kMassFlowUnits = {profile::unitRows(1318, 1329), kOunceFlowUnits,
+                                     profile::unitRows(1330, 1333), kTonFlowUnits};
 
 constexpr Enumerator kDensityUnits[] = {
     {1100, "g/cm³"_t,

@@ -2,7 +2,7 @@
 // unacknowledged, unreported, disabled) and one alarm record of five values
 // per limit. All are read-only dynamic values with fixed attributes.
 #include "blocks/analog_input/template.h"
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 
 namespace analog_input {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "blocks/analog_input/template.h"
 #include "frame/description.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 namespace analog_input {
 
@@ -33,7 +33,7 @@ struct ParameterMap {
         {v.currentAlarmSum}, {v.unacknowledgedAlarmSum}, {v.unreportedAlarmSum}, {v.disabledAlarmSum}};
     static constexpr Item batch[] = {{v.batchId}, {v.batchUnit}, {v.batchOperation}, {v.batchPhase}};
     static constexpr Item out[] = {
-        {v.outValue}, {v.outQuality, transducer::kQualityMask}, {v.outLimit, transducer::kLimitMask}};
+        {v.outValue}, {v.outQuality, profile::kQualityMask}, {v.outLimit, profile::kLimitMask}};
     static constexpr Item pv[] = {{v.pvUpper}, {v.pvLower}};
     // The output scale: each read delivers two fields into the block's
     // variables and two into dummies; the write sends all four.
@@ -55,8 +55,8 @@ struct ParameterMap {
         ANALOG_INPUT_RECORD(HiHi), ANALOG_INPUT_RECORD(Hi), ANALOG_INPUT_RECORD(Lo), ANALOG_INPUT_RECORD(LoLo),
 #undef ANALOG_INPUT_RECORD
     };
-    static constexpr Item simulate[] = {{v.simulateQuality, transducer::kQualityMask},
-                                        {v.simulateLimit, transducer::kLimitMask},
+    static constexpr Item simulate[] = {{v.simulateQuality, profile::kQualityMask},
+                                        {v.simulateLimit, profile::kLimitMask},
                                         {v.simulateValue},
                                         {v.simulationEnabled}};
     static constexpr Item unitText[] = {{v.outUnitText}};

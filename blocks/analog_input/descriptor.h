@@ -125,7 +125,7 @@ struct Help {
 };
 
 // The block's output-unit enumeration: the shared table of unit rows
-// (unit_table.h) with this block's default, largest index and rows of its own
+// (profile/output_units.h) with this block's default, largest index and rows of its own
 // inserted after the code 1520 or appended after the unit-text row 1995.
 struct OutputUnits {
     int32_t defaultCode;

@@ -1,7 +1,7 @@
 // The block modes: the target mode the operator sets and the actual,
 // permitted and normal mode the block reports. Every attribute is fixed.
 #include "blocks/analog_input/template.h"
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 
 namespace analog_input {
 namespace {

@@ -2,7 +2,7 @@
 // and the decimal point, with the two rules that other roles share: the
 // decimal-point display rule and the manual-mode rule.
 #include "blocks/analog_input/template.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 #include <stdexcept>
 #include <string>
@@ -95,13 +95,13 @@ CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int co
 }
 
 void addQualities(build::Variable& v, bool reduced) {
-    for (const build::Enumerator& quality : transducer::kStatusQualities)
+    for (const build::Enumerator& quality : profile::kStatusQualities)
         if (!reduced || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
 }
 
 void addLimits(build::Variable& v, int32_t quality) {
     const bool constantOnly = v.holds(any(eq(quality, 32), eq(quality, 48)));
-    for (const build::Enumerator& limit : transducer::kStatusLimits)
+    for (const build::Enumerator& limit : profile::kStatusLimits)
         if (!constantOnly || limit.value == 0 || limit.value == 3) v.enumerator(limit);
 }
 
@@ -112,7 +112,7 @@ build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
 
 CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, transducer::kQualityLabel, kOutStatusHelp).classes({9, 15});
+    texts(v, block, profile::kQualityLabel, kOutStatusHelp).classes({9, 15});
     v.enumerated(1, 0).defaultValue(build::integer(0));
     addQualities(v, v.holds(manualMode(block)));
     v.postEditActions(statusActions(v, block));
@@ -122,7 +122,7 @@ CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int 
 
 CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, transducer::kLimitLabel, kOutStatusHelp).classes({9, 15});
+    texts(v, block, profile::kLimitLabel, kOutStatusHelp).classes({9, 15});
     v.enumerated(1, 3);
     addLimits(v, block.variables.outQuality);
     v.postEditActions(statusActions(v, block));

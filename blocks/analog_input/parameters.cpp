@@ -4,7 +4,7 @@
 // characterization type, the fail-safe type, the simulation switch and the
 // output unit text. One family: each row says what its variable is.
 #include "blocks/analog_input/template.h"
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 
 #include <array>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The block's simulation: the simulated value and status, and the
 // simulation dialog with its two pages and two groups.
 #include "blocks/analog_input/template.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 namespace analog_input {
 namespace {
@@ -42,7 +42,7 @@ CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, i
 // qualities and its post-edit action whatever the block's mode.
 CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, transducer::kQualityLabel, kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kQualityLabel, kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 0).defaultValue(build::integer(0));
     addQualities(v, true);
     v.postEditActions(kSetStatusLimit).readWrite();
@@ -51,7 +51,7 @@ CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self,
 
 CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, transducer::kLimitLabel, kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kLimitLabel, kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 3);
     addLimits(v, block.variables.simulateQuality);
     v.postEditActions(kSetStatusLimit).readWrite();

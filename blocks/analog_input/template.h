@@ -4,7 +4,7 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "frame/method_run.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // with the block's own default, largest index and rows, the last row
 // described by the block's output unit text as the host holds it now.
 #include "blocks/analog_input/template.h"
-#include "blocks/analog_input/unit_table.h"
-#include "blocks/profile_texts.h"
+#include "profile/output_units.h"
+#include "profile/texts.h"
 
 namespace analog_input {
 
@@ -12,14 +12,14 @@ CDDObject* outUnit(const AnalogInput& block, AttributeCalculation& self, int con
     build::Variable v(self, context, object);
     texts(v, block, profile::kUnit.label, profile::kUnit.help);
     v.classes({11, 14}).enumerated(2, units.maxIndex).defaultValue(build::integer(units.defaultCode));
-    for (const build::Enumerator& row : kUnitRows) {
+    for (const build::Enumerator& row : profile::kUnitRows) {
         v.enumerator(row);
-        if (row.value == kInsertAfterCode) v.enumerators(units.inserted);
+        if (row.value == profile::kInsertAfterCode) v.enumerators(units.inserted);
     }
-    v.enumerators(kSpecialUnitRows);
+    v.enumerators(profile::kSpecialUnitRows);
     // The host's one read, after every fixed row: the text goes unchanged,
     // empty too.
-    v.enumeratorDescribedBy(kUnitTextCode, block.variables.outUnitText);
+    v.enumeratorDescribedBy(profile::kUnitTextCode, block.variables.outUnitText);
     v.enumerators(units.appended).readWrite();
     return v.done();
 }

@@ -4,7 +4,7 @@
 // are read only, as are the block object record, the static revision, the
 // mode record and the alarm summary.
 #include "blocks/totalizer/template.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ constexpr BlockParameter kParameters[] = {
            oid::func2_TOT_batch_phase>,
      oid::read_func2_TOT_batch_information, oid::write_func2_TOT_batch_information},
     {10,
-     transducer::withStatus<oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
+     profile::withStatus<oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
                             oid::func2_TOT_total_status_limit>,
      oid::read_func2_TOT_total, oid::write_func2_TOT_total},
     {11, whole<oid::func2_TOT_unit_tot>, oid::read_func2_TOT_unit_tot, oid::write_func2_TOT_unit_tot},

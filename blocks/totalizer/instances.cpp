@@ -1,7 +1,7 @@
 // The list of the totalizers, the totalizer and role of an object, the
 // block objects, and the registration of every totalizer's builders. Adding
 // a totalizer is adding its descriptor (totalizer.h) and listing it here.
-#include "blocks/block_number.h"
+#include "profile/block_number.h"
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {
@@ -29,7 +29,7 @@ CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* objec
         if (t->block.id != id) continue;
         build::Block b(self, context, object);
         b.type(ddBlockFunction);
-        b.number(blocks::blockNumber(b, t->block.number)).kind(0);
+        b.number(profile::blockNumber(b, t->block.number)).kind(0);
         return b.done();
     }
     throw HostCannotAnswer{};

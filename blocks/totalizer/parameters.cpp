@@ -2,7 +2,7 @@
 // function block has them: the block object record, the static revision,
 // tag, strategy, alert key, the modes, the alarm summary and the batch
 // record. Every attribute is fixed; no builder reads a value.
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "blocks/totalizer/texts.h"
 
 namespace totalizer {

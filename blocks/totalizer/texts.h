@@ -5,7 +5,7 @@
 // device-wide procedures repeat.
 #pragma once
 
-#include "blocks/profile_texts.h"
+#include "profile/texts.h"
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {

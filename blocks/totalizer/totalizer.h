@@ -14,7 +14,7 @@
 // Totalizer 1) and the block object are the instance's own, or absent.
 #pragma once
 
-#include "blocks/block_number.h"
+#include "profile/block_number.h"
 #include "frame/description.h"
 #include "frame/text.h"
 #include "registry/object_ids.h"
@@ -23,8 +23,8 @@
 
 namespace totalizer {
 
-// The block number of the block object (blocks/block_number.h).
-using blocks::BlockNumber;
+// The block number of the block object (profile/block_number.h).
+using profile::BlockNumber;
 
 // The block object that the commands name, its number, and whether the
 // template builds it: an instance whose block object lies in its own range

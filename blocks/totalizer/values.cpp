@@ -6,7 +6,7 @@
 // unit offers the units of the channel that the channel copy selects. Every
 // mention of a controlling variable is a read of its own.
 #include "blocks/totalizer/texts.h"
-#include "transducer/status_byte.h"
+#include "profile/status_byte.h"
 
 namespace totalizer {
 namespace {
@@ -54,10 +54,10 @@ CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label(transducer::kQualityLabel).help(kStatusHelp);
+    v.label(profile::kQualityLabel).help(kStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(19));
     const bool inManual = v.holds(manual(f));
-    for (const Enumerator& quality : transducer::kStatusQualities)
+    for (const Enumerator& quality : profile::kStatusQualities)
         if (!inManual || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();
@@ -67,11 +67,11 @@ CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* obj
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label(transducer::kLimitLabel).help(kStatusHelp);
+    v.label(profile::kLimitLabel).help(kStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(3));
     const int32_t quality = f.twin(oid::func2_TOT_total_status_quality);
     const bool okOrConstant = v.holds(any(eq(quality, 32), eq(quality, 48)));
-    for (const Enumerator& limit : transducer::kStatusLimits)
+    for (const Enumerator& limit : profile::kStatusLimits)
         if (!okOrConstant || limit.value == 0 || limit.value == 3) v.enumerator(limit);
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();

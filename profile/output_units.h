@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <span>
 
-namespace analog_input {
+namespace profile {
 
 // The 537 unit rows: the codes 1000 to 1520 and 1551 to 1566, ascending.
 inline constexpr std::size_t kUnitRowCount = 537;
@@ -34,4 +34,4 @@ extern const build::Enumerator kSpecialUnitRows[4];
 // value of the block's output unit text.
 inline constexpr int32_t kUnitTextCode = 1995;
 
-}  // namespace analog_input
+}  // namespace profile

@@ -7,7 +7,7 @@
 
 #include "frame/builders.h"
 
-namespace transducer {
+namespace profile {
 
 constexpr int32_t kQualityMask = 0xFC;
 constexpr int32_t kLimitMask = 0x03;
@@ -30,4 +30,4 @@ CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* obj
 // The limit variable: read only, classes 9 and 14, no default, the limits 0 to 3.
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object);
 
-}  // namespace transducer
+}  // namespace profile

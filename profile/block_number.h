@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace blocks {
+namespace profile {
 
 // `number`, or, where `profileSpecific` is not -1, that number while
 // `phys_ident_number` is 0 (profile-specific) and `number` otherwise.
@@ -27,4 +27,4 @@ inline int32_t blockNumber(build::Builder& b, const BlockNumber& rule) {
     return b.value(oid::phys_ident_number) == profile ? rule.profileSpecific : rule.number;
 }
 
-}  // namespace blocks
+}  // namespace profile

@@ -3,10 +3,10 @@
 // several describe two codes ("SCF", "pH", "mg/l"). A help names the unit in
 // English, then in German, French, Italian and Spanish where the row has
 // those sections.
-#include "blocks/analog_input/unit_table.h"
-#include "blocks/profile_texts.h"
+#include "profile/output_units.h"
+#include "profile/texts.h"
 
-namespace analog_input {
+namespace profile {
 
 const build::Enumerator kUnitRows[kUnitRowCount] = {
     {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
@@ -1218,4 +1218,4 @@ const build::Enumerator kSpecialUnitRows[4] = {
     {1997, " "},
 };
 
-}  // namespace analog_input
+}  // namespace profile
