@@ -13,8 +13,8 @@ void Catalogue::command(int32_t id, AttributeBuilder build, enumDDCommandOperati
     if (!registry::isOfKind(id, ddKindCommand)) return;
     builder(id, build);
     Carried& carried = carriedBy_[id];
-    carried = {true, operation == ddOperationRead ? handover::CarriedIn::reply : handover::CarriedIn::request, 0,
-               static_cast<uint32_t>(carried_.size())};
+    carried = {static_cast<uint32_t>(carried_.size()), 0,
+               operation == ddOperationRead ? handover::CarriedIn::reply : handover::CarriedIn::request, true};
     // A constant carries no variable; a mask does not count.
     for (const build::DataItem& item : items) {
         if (item.constant) continue;

@@ -1,5 +1,6 @@
 // The builder catalogue: where the frame finds the attribute builder of
-// every object and the entry of every method, as each subsystem lists them.
+// every object, the entry of every method and the variables that every
+// command carries, as each subsystem lists them.
 #pragma once
 
 #include "frame/attribute_calculation.h"
@@ -55,10 +56,10 @@ public:
 private:
     // Where the variables of a command's transaction stand in `carried_`.
     struct Carried {
-        bool listed = false;
-        handover::CarriedIn in = handover::CarriedIn::request;
-        uint16_t count = 0;
         uint32_t first = 0;
+        uint16_t count = 0;
+        handover::CarriedIn in = handover::CarriedIn::request;
+        bool listed = false;
     };
 
     AttributeBuilder builders_[kTableSize] = {};

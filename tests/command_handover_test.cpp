@@ -1,8 +1,8 @@
 // The transaction variable table is collected from the command rows that the
 // builders fill from: every command of the description is handed over
-// exactly once, in ascending identifier, with the variables that its filled
-// object's transaction 0 carries, variable by variable, in order, repeats
-// kept, constants left out.
+// exactly once, with the variables that its filled object's transaction 0
+// carries, variable by variable, in order, repeats kept, constants left out.
+// (The order of the records and of their calls: handover_test.cpp.)
 #include "frame/description.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
@@ -19,14 +19,12 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 
-std::string nameOf(int32_t id) { return registry::findRow(id)->name; }
-
-// A transaction's two sets as names: "cmd request [ a b ] reply [ c ]".
+// A command's two sets as names: "cmd request [ a b ] reply [ c ]".
 std::string carried(int32_t command, const Ids& request, const Ids& reply) {
-    std::string text = nameOf(command) + " request [";
-    for (int32_t id : request) text += " " + nameOf(id);
+    std::string text = std::string(registry::findRow(command)->name) + " request [";
+    for (int32_t id : request) text += std::string(" ") + registry::findRow(id)->name;
     text += " ] reply [";
-    for (int32_t id : reply) text += " " + nameOf(id);
+    for (int32_t id : reply) text += std::string(" ") + registry::findRow(id)->name;
     return text + " ]";
 }
 
@@ -42,40 +40,28 @@ class CommandHandOverTest : public testsupport::ModuleTest {};
 
 TEST_F(CommandHandOverTest, EveryCommandIsHandedOverOnceWithWhatItsFilledObjectCarries) {
     build();
-    // The records as the store received them: a request and then the reply
-    // of the same command, both of transaction 0.
-    const std::vector<standin::TransactionRecord>& received = host->store().transactions();
-    ASSERT_EQ(0u, received.size() % 2);
-    std::vector<std::string> handedOver;
-    Ids commands;
-    for (size_t i = 0; i < received.size(); i += 2) {
-        const standin::TransactionRecord& request = received[i];
-        const standin::TransactionRecord& reply = received[i + 1];
-        ASSERT_FALSE(request.reply) << i;
-        ASSERT_TRUE(reply.reply) << i;
-        ASSERT_EQ(request.command, reply.command) << i;
-        EXPECT_EQ(0, request.transaction) << i;
-        EXPECT_EQ(0, reply.transaction) << i;
-        commands.push_back(request.command);
-        handedOver.push_back(carried(request.command, request.variables, reply.variables));
+    // What the store received of each command, and how often.
+    std::map<int32_t, std::pair<Ids, Ids>> handedOver;
+    std::map<int32_t, int> requests, replies;
+    for (const standin::TransactionRecord& record : host->store().transactions()) {
+        ASSERT_EQ(0, record.transaction);
+        ++(record.reply ? replies : requests)[record.command];
+        (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     }
 
-    // Every command of the description, in ascending identifier, each once.
-    Ids described;
+    Ids commands;
     for (const registry::ObjectRow& row : registry::kObjectTable)
-        if (row.kind == ddKindCommand) described.push_back(row.id);
-    ASSERT_EQ(860u, described.size());
-    std::map<int32_t, int> times;
-    for (int32_t id : commands) ++times[id];
-    for (int32_t id : described) EXPECT_EQ(1, times[id]) << nameOf(id);
-    ASSERT_EQ(described.size(), commands.size());
-    ASSERT_EQ(described, commands);  // the order
+        if (row.kind == ddKindCommand) commands.push_back(row.id);
+    ASSERT_EQ(860u, commands.size());
+    // Nothing but the commands, each once.
+    EXPECT_EQ(2 * commands.size(), host->store().transactions().size());
 
-    // Each record equals the data items of the command as its builder fills it.
     testsupport::LeakGuard guard;
-    for (size_t i = 0; i < described.size(); ++i) {
-        SCOPED_TRACE(nameOf(described[i]));
-        std::unique_ptr<CDDObject> object = fill(described[i]);
+    for (int32_t id : commands) {
+        SCOPED_TRACE(registry::findRow(id)->name);
+        EXPECT_EQ(1, requests[id]);
+        EXPECT_EQ(1, replies[id]);
+        std::unique_ptr<CDDObject> object = fill(id);
         auto& command = dynamic_cast<CDDCommand&>(*object);
         ASSERT_NE(nullptr, command.getTransactionSet());
         ASSERT_EQ(1u, command.getTransactionSet()->items().size());
@@ -83,8 +69,9 @@ TEST_F(CommandHandOverTest, EveryCommandIsHandedOverOnceWithWhatItsFilledObjectC
         EXPECT_EQ(0, transaction.getNumber());
         ASSERT_NE(nullptr, transaction.getRequest());
         ASSERT_NE(nullptr, transaction.getReply());
-        EXPECT_EQ(handedOver[i], carried(described[i], variablesOf(transaction.getRequest()),
-                                         variablesOf(transaction.getReply())));
+        const auto& [request, reply] = handedOver[id];
+        EXPECT_EQ(carried(id, request, reply),
+                  carried(id, variablesOf(transaction.getRequest()), variablesOf(transaction.getReply())));
     }
 }
 
