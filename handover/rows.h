@@ -25,8 +25,7 @@ struct IdList {
 enum class CarriedIn : uint8_t { request, reply };
 
 // One command's transaction 0 and the variables it carries, in data-item
-// order with repeats; the command's own rows say which (the frame collects
-// them from the builder catalogue).
+// order with repeats, as the command's own rows give them.
 struct TransactionRow {
     int32_t command;
     CarriedIn carriedIn;
