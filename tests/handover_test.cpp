@@ -1,5 +1,6 @@
 // The hand-over that ends buildAll, as the host receives it: the variables of
 // every command's transaction, and the relations computed from each variable.
+#include "frame/description.h"
 #include "handover/handover.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
@@ -53,6 +54,11 @@ std::ostream& operator<<(std::ostream& out, const Record& record) {
     out << " reply ";
     list(record.reply);
     return out;
+}
+
+// The transaction hand-over as buildAll runs it, on the catalogue's table.
+void handOverTransactions(AttributeCalculation& self) {
+    handover::registerTransactionVariables(self, description::catalogue().transactions());
 }
 
 class HandOverTest : public testsupport::ModuleTest {
@@ -368,7 +374,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
     host->store().clearReceived();
     ddlib::CallLog::clear();
     ddlib::CallLog::enable();
-    handover::registerTransactionVariables(*module);
+    handOverTransactions(*module);
     handover::registerVariableDependents(*module);
     ddlib::CallLog::disable();
     EXPECT_EQ(all, records());
@@ -437,11 +443,11 @@ TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
         size_t dependents;
     };
     const Case cases[] = {
-        {handover::registerTransactionVariables, "getObjectStore", 1, 0, 0},
-        {handover::registerTransactionVariables, "putTransactionRequest", 4, 6, 0},  // after twelve inserts
-        {handover::registerTransactionVariables, "putTransactionReply", 4, 7, 0},
-        {handover::registerTransactionVariables, "putTransactionReply", 860, 1719, 0},
-        {handover::registerTransactionVariables, "getObjectStore", 1720, 1719, 0},
+        {handOverTransactions, "getObjectStore", 1, 0, 0},
+        {handOverTransactions, "putTransactionRequest", 4, 6, 0},  // after twelve inserts
+        {handOverTransactions, "putTransactionReply", 4, 7, 0},
+        {handOverTransactions, "putTransactionReply", 860, 1719, 0},
+        {handOverTransactions, "getObjectStore", 1720, 1719, 0},
         {handover::registerVariableDependents, "putVariableDependents", 1, 0, 0},  // the one with a dependent
         {handover::registerVariableDependents, "getObjectStore", 2, 0, 1000},
         {handover::registerVariableDependents, "putVariableDependents", 1233, 0, 1232},
@@ -470,7 +476,7 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
     host->store().clearReceived();
     host->noAnswerFrom("getObjectStore");
     testsupport::LeakGuard guard;
-    EXPECT_THROW(handover::registerTransactionVariables(*module), HostCannotAnswer);
+    EXPECT_THROW(handOverTransactions(*module), HostCannotAnswer);
     EXPECT_THROW(handover::registerVariableDependents(*module), HostCannotAnswer);
     EXPECT_TRUE(host->store().transactions().empty());
     EXPECT_TRUE(host->store().dependents().empty());
