@@ -1,8 +1,9 @@
-// The physical block, part B: the special parameters and service values,
-// the system conditions with the error catalogue, the module identification,
-// the local display settings and the placeholders with their 101 commands;
+// The physical block's manufacturer-specific parameters: the special
+// parameters and service values, the system conditions with the error
+// catalogue, the module identification, the local display settings and the
+// placeholders with their 101 commands;
 // the builders that follow the host's values with the reads they cost; and
-// both parts of the physical block filled under every model variant.
+// the whole physical block filled under every model variant.
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "tests/physical_block_support.h"
@@ -24,7 +25,7 @@ using physicaltest::textsOf;
 using testsupport::LeakGuard;
 
 // The subsystem's identifiers.
-std::vector<int32_t> partB() {
+std::vector<int32_t> manufacturerObjects() {
     std::vector<int32_t> ids;
     for (int32_t id = 2213; id <= 2379; ++id)
         if (id != 2225) ids.push_back(id);
@@ -32,7 +33,7 @@ std::vector<int32_t> partB() {
     return ids;
 }
 
-class PhysicalBlockPartBTest : public physicaltest::PhysicalBlockFixture {
+class PhysicalBlockManufacturerTest : public physicaltest::PhysicalBlockFixture {
 protected:
     // The calls of one fill on the variable itself, by operation: "putHandling(0,true)", ...
     std::vector<std::string> variableCalls(int32_t id, const std::string& operation) {
@@ -45,14 +46,14 @@ protected:
 
 // --- Both catalogue, whole -------------------------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
+TEST_F(PhysicalBlockManufacturerTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
     const std::map<int32_t, int> reads = {{oid::phys_language, 1},
                                           {oid::phys_hmi_assign_line, 1},
                                           {oid::phys_hmi_mult_assign_line, 1},
                                           {oid::trans1_simu_fail_safemode, 1}};
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
-    for (int32_t id : partB()) {
+    for (int32_t id : manufacturerObjects()) {
         SCOPED_TRACE(nameOf(id));
         enumDDObjectKind kind = module->definition(id).getKind();
         ++kinds[kind];
@@ -69,8 +70,8 @@ TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed)
 
 // Every object of both catalogue, and every method, under each model variant,
 // ident-number selection and access status the builders look at.
-TEST_F(PhysicalBlockPartBTest, FillsBothPartsUnderEveryVariantAndRunsEveryMethodWithoutALeak) {
-    std::vector<int32_t> ids = partB();
+TEST_F(PhysicalBlockManufacturerTest, FillsTheWholeBlockUnderEveryVariantAndRunsEveryMethodWithoutALeak) {
+    std::vector<int32_t> ids = manufacturerObjects();
     for (int32_t id = 663; id <= 757; ++id) ids.push_back(id);
     host->script().endResult = 7;
     int filled = 0, runs = 0;
@@ -108,7 +109,7 @@ struct ChoiceCase {
     std::vector<int64_t> values;
 };
 
-TEST_F(PhysicalBlockPartBTest, LanguagesAndMainLinesFollowTheModelVariantAndIdentNumber) {
+TEST_F(PhysicalBlockManufacturerTest, LanguagesAndMainLinesFollowTheModelVariantAndIdentNumber) {
     std::vector<int64_t> allLanguages(12);
     std::iota(allLanguages.begin(), allLanguages.end(), 0);
     const std::vector<int64_t> listA13 = {0, 1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 25, 26};
@@ -160,7 +161,7 @@ TEST_F(PhysicalBlockPartBTest, LanguagesAndMainLinesFollowTheModelVariantAndIden
     EXPECT_EQ("Bahasa  Indonesia", textsOf(dump(oid::phys_language), "description").at(10));
 }
 
-TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrServiceAccess) {
+TEST_F(PhysicalBlockManufacturerTest, TheSimulationFailSafeModeIsWritableAtCustomerOrServiceAccess) {
     const std::map<int, std::vector<std::string>> handling = {
         {0, {"putHandling(0,false)", "putHandling(1,false)", "putHandling(1,true)"}},
         {1, {"putHandling(0,false)", "putHandling(1,false)", "putHandling(0,true)", "putHandling(1,true)"}},
@@ -183,7 +184,7 @@ TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrSe
 // the fail-safe mode after the handling flags are cleared. A host that throws
 // at that read lets its exception pass, one that gives no value leaves the
 // object unfinished; neither leaves anything behind.
-TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceAndSurvivesAFailingHost) {
+TEST_F(PhysicalBlockManufacturerTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceAndSurvivesAFailingHost) {
     const std::pair<int32_t, std::string> builders[] = {
         {oid::phys_language, "delete CDDEnumerator"},
         {oid::phys_hmi_assign_line, "CDDType.putDefaultValue(int 1)"},
@@ -219,7 +220,7 @@ TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceA
 
 // --- Special parameters and service values ------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
+TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem) {
     EXPECT_NE(std::string::npos, dump(oid::Tab_spec_parameter)
                                      .find(R"("access":1,"items":[{"item":"phys_actual_error_code"},)"
                                            R"({"item":"std_DevMat_V6H2"},{"item":"phys_bus_address"},)"
@@ -337,7 +338,7 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const std::string& se
     return entries;
 }
 
-TEST_F(PhysicalBlockPartBTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLanguage) {
+TEST_F(PhysicalBlockManufacturerTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLanguage) {
     std::string catalogue = textOf(dump(oid::phys_actual_error_code), "help");
     EXPECT_EQ(catalogue, textOf(dump(oid::phys_prev_sys_cond), "help"));
     size_t german = catalogue.find("\n  |de|");
@@ -373,7 +374,7 @@ TEST_F(PhysicalBlockPartBTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLang
     EXPECT_EQ(29 * 2 + 28 * 2 + 2, std::count(catalogue.begin(), catalogue.end(), '\n'));
 }
 
-TEST_F(PhysicalBlockPartBTest, SystemConditionsNameTheErrorsWithTheirCatalogueEntries) {
+TEST_F(PhysicalBlockManufacturerTest, SystemConditionsNameTheErrorsWithTheirCatalogueEntries) {
     std::string current = dump(oid::phys_actual_error_code);
     std::string previous = dump(oid::phys_prev_sys_cond);
     for (const std::string& json : {current, previous}) {
@@ -475,7 +476,7 @@ TEST_F(PhysicalBlockPartBTest, SystemConditionsNameTheErrorsWithTheirCatalogueEn
 
 // --- Module identification, local display, placeholders ---------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOwnHandling) {
+TEST_F(PhysicalBlockManufacturerTest, ModuleIdentificationStringsHoldOneBlankAndTheirOwnHandling) {
     const std::set<int32_t> readOnly = {oid::phys_serial_num,   oid::phys_sensor_type, oid::phys_hw_ident_sensor,
                                         oid::phys_prod_num_sensor, oid::phys_sw_rev_amp, oid::phys_io_type,
                                         oid::phys_sw_rev_io,    oid::phys_sw_ident_io};
@@ -512,7 +513,7 @@ TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOw
     EXPECT_EQ("Scf/h", symbols.at(15));
 }
 
-TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTheirRange) {
+TEST_F(PhysicalBlockManufacturerTest, DampingAndContrastAreShownWithoutDecimalsWithinTheirRange) {
     const std::map<int32_t, std::string> expected = {
         {oid::phys_display_damping,
          R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G","3.0f"],)"
@@ -536,7 +537,7 @@ TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTh
               steps);
 }
 
-TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
+TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
     struct Line {
         int32_t id;
         std::string defaultValue;
@@ -608,7 +609,7 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
     EXPECT_EQ("fr it es", tagsOf(textsOf(selection, "description").at(1)));
 }
 
-TEST_F(PhysicalBlockPartBTest, PlaceholdersAndTheDeviceIdentifier) {
+TEST_F(PhysicalBlockManufacturerTest, PlaceholdersAndTheDeviceIdentifier) {
     std::string ioType = dump(oid::std_phys_io_type);
     EXPECT_NE(std::string::npos, ioType.find(R"("classes":[12],"handling":[1],"type":{"code":4,"size":1,)"
                                              R"("maxEnumIndex":0,"defaultValue":"int 0"}})"));
@@ -632,7 +633,7 @@ TEST_F(PhysicalBlockPartBTest, PlaceholdersAndTheDeviceIdentifier) {
 
 // --- Commands ---------------------------------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, CommandsAddressTheirBlockByIndexAndCarryWhatTheHandOverLists) {
+TEST_F(PhysicalBlockManufacturerTest, CommandsAddressTheirBlockByIndexAndCarryWhatTheHandOverLists) {
     // The index of each command, in identifier order from 2226.
     const std::vector<int64_t> indexes = {
         33, 68, 38, 41, 43, 37, 37, 37, 37, 37, 37, 73, 72, 72, 44, 44, 45, 46, 46, 47, 47, 48, 48, 49,

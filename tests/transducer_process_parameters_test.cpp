@@ -1,4 +1,5 @@
-// The transducer block's second half, its objects: every object filled and
+// The transducer block's flow, output, density, adjustment, sensor, display
+// and pressure parameters and its matrix placeholders: every object filled and
 // every method run, the builders against the registration, the families as
 // the description gives them, the attributes that follow the host's current
 // values with the reads they cost, the call orders that differ per object,
@@ -29,7 +30,7 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-class TransducerPartBTest : public testsupport::FillTest {
+class TransducerProcessParametersTest : public testsupport::FillTest {
 protected:
     // The variables read for one fill, in order.
     std::vector<std::string> readsOf(int32_t id) {
@@ -49,7 +50,7 @@ protected:
 
 // --- The whole subsystem ----------------------------------------------------------
 
-TEST_F(TransducerPartBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
+TEST_F(TransducerProcessParametersTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // What each object reads of the host at its most; every other object
     // reads nothing.
     const std::map<int32_t, int> reads = {
@@ -93,7 +94,7 @@ TEST_F(TransducerPartBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 
 // Every variable's builder gives the type code and exactly the classes of
 // its registration.
-TEST_F(TransducerPartBTest, VariablesHaveTheTypeAndClassesOfTheirRegistration) {
+TEST_F(TransducerProcessParametersTest, VariablesHaveTheTypeAndClassesOfTheirRegistration) {
     for (int32_t id : subsystem()) {
         const registry::ObjectRow& row = registry::kObjectTable[id - 1];
         if (row.kind != ddKindVariable) continue;
@@ -116,7 +117,7 @@ struct HandlingCase {
     std::vector<std::string> reads;
 };
 
-TEST_F(TransducerPartBTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) {
+TEST_F(TransducerProcessParametersTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) {
     const std::string detection = "trans1_empty_pipe_detection", status = "trans1_status_access",
                       measid = "phys_measid", mode = "trans1_corr_vol_calc_mode";
     const std::vector<std::string> detectionRead = {detection}, statusRead = {status}, modeRead = {mode};
@@ -173,7 +174,7 @@ TEST_F(TransducerPartBTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) 
     EXPECT_EQ(variable + "putHandling(1,true)", calls[cleared + 2]);
 }
 
-TEST_F(TransducerPartBTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
+TEST_F(TransducerProcessParametersTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
     const std::pair<int, std::vector<int32_t>> cases[] = {
         {4, {0, 1, 2, 4, 6}}, {8, {0, 1, 2, 3, 4, 5, 6}}, {0, {}}, {2, {}}, {-8, {}}};
     for (const auto& [measid, values] : cases) {
@@ -204,7 +205,7 @@ struct SetValueCase {
 // The range of a density set value is computed from the band that the host
 // holds, with the library's product of the value and the constant; the
 // default is the density itself, in the kind the host gives it.
-TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBandAndTheDensity) {
+TEST_F(TransducerProcessParametersTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBandAndTheDensity) {
     const SetValueCase cases[] = {
         {"integers", 1100, 900, 1000, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})", "int 1000"},
         {"floats", 1100.0f, 900.0f, 1000.0f, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})",
@@ -249,7 +250,7 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
     EXPECT_TRUE(filled(oid::trans1_density_ref_2_value).has(R"("defaultValue":"double 998.5"})"));
 }
 
-TEST_F(TransducerPartBTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariantEight) {
+TEST_F(TransducerProcessParametersTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariantEight) {
     const std::pair<int32_t, const char*> menus[] = {{oid::Val_corr_vol_flow_value, "trans1_corr_vol_flow_value"},
                                                      {oid::Val_ref_density_value, "trans1_ref_density_value"}};
     for (const auto& [id, item] : menus) {
@@ -312,7 +313,7 @@ std::vector<std::string> steps(const std::vector<std::string>& calls) {
     return steps;
 }
 
-TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
+TEST_F(TransducerProcessParametersTest, EachVariablePutsItsAttributesInItsOwnOrder) {
     using Steps = std::vector<std::string>;
     const std::pair<int32_t, Steps> expected[] = {
         // The gas items and the service pressure pair: the classes before
@@ -391,7 +392,7 @@ TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
 // --- Defaults, limits and enumerations ---------------------------------------------
 
 // The kind a constant was written in is part of the attribute.
-TEST_F(TransducerPartBTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
+TEST_F(TransducerProcessParametersTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
     const std::pair<int32_t, std::string> expected[] = {
         {oid::trans1_off_value_low_flow_cutoff, R"("maxRangeNo":-1,"defaultValue":"int 50"},"constantUnit":"%"})"},
         {oid::trans1_alarm_delay,
@@ -438,7 +439,7 @@ TEST_F(TransducerPartBTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
         EXPECT_FALSE(filled(id).has("defaultValue")) << nameOf(id);
 }
 
-TEST_F(TransducerPartBTest, EnumeratorsComeInTheDescriptionsOrder) {
+TEST_F(TransducerProcessParametersTest, EnumeratorsComeInTheDescriptionsOrder) {
     const std::pair<int32_t, std::vector<int32_t>> expected[] = {
         {oid::trans1_positive_zero_return, {1, 0}},
         {oid::trans1_assign_low_flow_cutoff, {0, 1, 2, 3}},
@@ -469,7 +470,7 @@ TEST_F(TransducerPartBTest, EnumeratorsComeInTheDescriptionsOrder) {
 // The triggers and their local copies: the local copies carry no action;
 // the device triggers read back after a write, the second measurement
 // copies before.
-TEST_F(TransducerPartBTest, TriggersNameTheirActions) {
+TEST_F(TransducerProcessParametersTest, TriggersNameTheirActions) {
     const std::pair<int32_t, std::string> actions[] = {
         {oid::trans1_service_testpoint_assign, R"("actions":{"PostWrite":["method_read_trans1_service_testpoint_assign"]})"},
         {oid::trans1_density_adjust_assign, R"("actions":{"PostWrite":["method_read_trans1_density_adjust_assign"]})"},
@@ -496,7 +497,7 @@ TEST_F(TransducerPartBTest, TriggersNameTheirActions) {
 
 // --- The operating-matrix placeholders and the arbitrary units -------------------
 
-TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNothing) {
+TEST_F(TransducerProcessParametersTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNothing) {
     const std::string display = "see Menu View: Display  |de|s. Menü Ansicht: Meßwertanzeige"_t;
     const std::string accessCode =
         "see Menu Device: Access code  |de|s. Menü Gerät: Code Eingabe  |fr|voir Menu Appareil: Entrée code  "
@@ -544,7 +545,7 @@ TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNoth
     EXPECT_EQ(expected, callsOf(oid::std_DevMat_V8H5));
 }
 
-TEST_F(TransducerPartBTest, PlaceholderLabelsAreKeptByteForByte) {
+TEST_F(TransducerProcessParametersTest, PlaceholderLabelsAreKeptByteForByte) {
     auto label = [&](int32_t id) { return textOf(filled(id).json, "label"); };
     const std::pair<int32_t, std::string> labels[] = {
         {oid::std_DevMat_V5H1_VH_K10_30, "V5H1    Ref.value density  |de|V5H1   Sollwert Dichte"},

@@ -1,5 +1,6 @@
-// The physical block, part A: the block object with its header, modes and
-// alarm summaries, the identification, diagnosis and protection parameters,
+// The physical block's profile parameters: the block object with its
+// header, modes and alarm summaries, the identification, diagnosis and
+// protection parameters,
 // the diagnosis and reset pages, the identification tabs and the standard
 // commands, filled as the description gives them; the factory-reset methods
 // and the numeric software revision run on the scripted runtime.
@@ -38,7 +39,7 @@ std::string utf8(const char* cp1252) {
     return out;
 }
 
-class PhysicalBlockTest : public physicaltest::PhysicalBlockFixture {
+class PhysicalBlockProfileTest : public physicaltest::PhysicalBlockFixture {
 protected:
     void SetUp() override {
         PhysicalBlockFixture::SetUp();
@@ -74,7 +75,7 @@ std::vector<int32_t> subsystem() {
 
 // --- The whole subsystem ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALeak) {
+TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALeak) {
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
     for (int32_t id : subsystem()) {
@@ -101,7 +102,7 @@ TEST_F(PhysicalBlockTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALe
 
 // --- Block object and header -------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, TheBlockObjectIsPhysicalBlockOne) {
+TEST_F(PhysicalBlockProfileTest, TheBlockObjectIsPhysicalBlockOne) {
     EXPECT_EQ((std::vector<std::string>{"CDDBlock[physical_block].putType(0)", "CDDBlock[physical_block].putNumber(1)",
                                         "CDDBlock[physical_block].putBlockKind(0)",
                                         "CDDBlock[physical_block].putAttributesAvailable(true)"}),
@@ -109,7 +110,7 @@ TEST_F(PhysicalBlockTest, TheBlockObjectIsPhysicalBlockOne) {
     EXPECT_EQ("(none)", textOf(dump(oid::physical_block), "label"));
 }
 
-TEST_F(PhysicalBlockTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyBytes) {
+TEST_F(PhysicalBlockProfileTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyBytes) {
     std::vector<int64_t> sizes;
     for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id) {
         std::string json = dump(id);
@@ -135,7 +136,7 @@ struct EnumerationCase {
 
 // The largest enumerator index is the description's, not derived from the
 // values: 0 for the class although its only value is 250.
-TEST_F(PhysicalBlockTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
+TEST_F(PhysicalBlockProfileTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
     const EnumerationCase cases[] = {
         {oid::phys_blk_object, 1, {1}, "(none)"},
         {oid::phys_blk_parent_class, 1, {1}, "(none)"},
@@ -156,7 +157,7 @@ TEST_F(PhysicalBlockTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
     EXPECT_EQ("3.0", textsOf(dump(oid::phys_blk_profile_rev), "description").back());
 }
 
-TEST_F(PhysicalBlockTest, HeaderTextsKeepTheirQuirks) {
+TEST_F(PhysicalBlockProfileTest, HeaderTextsKeepTheirQuirks) {
     EXPECT_EQ(utf8("DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD "_t),
               textOf(dump(oid::phys_blk_dd_rev), "label"));
     EXPECT_EQ("fr it es", tagsOf(textOf(dump(oid::phys_tag_desc), "label")));
@@ -169,7 +170,7 @@ TEST_F(PhysicalBlockTest, HeaderTextsKeepTheirQuirks) {
 
 // --- Modes and alarm summaries ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, ModesListFiveCodesWithAutoAsDefault) {
+TEST_F(PhysicalBlockProfileTest, ModesListFiveCodesWithAutoAsDefault) {
     const std::map<int32_t, std::string> expected = {
         {oid::phys_target_mode, R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
         {oid::phys_actual_mode, R"("classes":[9,14],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
@@ -190,7 +191,7 @@ TEST_F(PhysicalBlockTest, ModesListFiveCodesWithAutoAsDefault) {
     }
 }
 
-TEST_F(PhysicalBlockTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
+TEST_F(PhysicalBlockProfileTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
     for (int32_t id = oid::phys_current_state_alarm_sum; id <= oid::phys_disabled_state_alarm_sum; ++id) {
         std::string json = dump(id);
         SCOPED_TRACE(json);
@@ -214,7 +215,7 @@ TEST_F(PhysicalBlockTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
 
 // --- Identification ---------------------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteenAndTheReservedOnes) {
+TEST_F(PhysicalBlockProfileTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteenAndTheReservedOnes) {
     std::string json = dump(oid::phys_device_man_id);
     std::vector<int64_t> expected(113);
     std::iota(expected.begin(), expected.end(), 1);
@@ -235,7 +236,7 @@ TEST_F(PhysicalBlockTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteen
     EXPECT_EQ(std::vector<std::string>(117, ""), std::vector<std::string>(helps.begin() + 1, helps.end()));
 }
 
-TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) {
+TEST_F(PhysicalBlockProfileTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) {
     struct Case {
         int32_t id;
         std::string fragment;
@@ -262,7 +263,7 @@ TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) 
 
 // --- Diagnosis and protection -----------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLargestMaskAsALong) {
+TEST_F(PhysicalBlockProfileTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLargestMaskAsALong) {
     // The library's long is 32 bits: the mask 0x80000000 reaches it as -2147483648.
     const std::vector<int64_t> bits = {0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000,
                                        0x40000000, INT32_MIN,  0x00010000, 0x00020000, 0x00040000, 0x00080000,
@@ -305,7 +306,7 @@ TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLarges
     EXPECT_EQ(17u, textsOf(mask, "method").size());
 }
 
-TEST_F(PhysicalBlockTest, ProtectionParametersAreAsTheProfileDefinesThem) {
+TEST_F(PhysicalBlockProfileTest, ProtectionParametersAreAsTheProfileDefinesThem) {
     std::string locking = dump(oid::phys_write_locking);
     EXPECT_NE(std::string::npos, locking.find(R"("handling":[0,1],"type":{"code":4,"size":2,"maxEnumIndex":0,)"));
     EXPECT_EQ((std::vector<int64_t>{2457, 0}), numbersOf(locking, "value"));
@@ -333,7 +334,7 @@ TEST_F(PhysicalBlockTest, ProtectionParametersAreAsTheProfileDefinesThem) {
 
 // --- Pages, tabs and method builders ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel) {
+TEST_F(PhysicalBlockProfileTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel) {
     auto order = [&](int32_t id) {
         std::vector<std::string> steps;
         for (const std::string& call : callsStartingWith(id, "CDDMenu[" + nameOf(id) + "]")) {
@@ -375,7 +376,7 @@ TEST_F(PhysicalBlockTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel)
                                                               R"({"item":"Tab_s_ident_device"}]})"));
 }
 
-TEST_F(PhysicalBlockTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevisionMethodAfterIt) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevisionMethodAfterIt) {
     auto order = [&](int32_t id) {
         std::vector<std::string> steps;
         for (const std::string& call : callsOf(id)) {
@@ -403,7 +404,7 @@ TEST_F(PhysicalBlockTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevision
               textOf(dump(oid::method_phys_factory_reset_params), "label"));
 }
 
-TEST_F(PhysicalBlockTest, RevisionCharactersShareOneLabelAndNoHelp) {
+TEST_F(PhysicalBlockProfileTest, RevisionCharactersShareOneLabelAndNoHelp) {
     const std::string label = textOf(dump(oid::phys_software_rev), "label");
     for (int32_t id = oid::phys_software_rev_numeric; id <= oid::phys_software_rev_rest; ++id) {
         std::string json = dump(id);
@@ -433,7 +434,7 @@ struct CommandCase {
 // in the reply with an empty request, a write its one variable in the
 // request with an empty reply; every mask is 0. The hand-over lists the same
 // variables.
-TEST_F(PhysicalBlockTest, StandardCommandsAddressTheBlockByRelativeIndex) {
+TEST_F(PhysicalBlockProfileTest, StandardCommandsAddressTheBlockByRelativeIndex) {
     const CommandCase cases[] = {
         {oid::read_phys_blk, 0, {684, 685, 686, 687, 688, 689, 690, 691, 692, 693, 694, 695}},
         {oid::read_phys_st_rev, 1, {696}},
@@ -518,7 +519,7 @@ std::vector<std::string> commandCalls(const std::string& name, const std::string
     return calls;
 }
 
-TEST_F(PhysicalBlockTest, ACommandAsksForItsListAnewForEveryItem) {
+TEST_F(PhysicalBlockProfileTest, ACommandAsksForItsListAnewForEveryItem) {
     std::vector<std::pair<std::string, int32_t>> record;
     for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id)
         record.emplace_back(nameOf(id), 0);
@@ -534,7 +535,7 @@ TEST_F(PhysicalBlockTest, ACommandAsksForItsListAnewForEveryItem) {
               callsOf(oid::write_TOT1_overflow));
 }
 
-TEST_F(PhysicalBlockTest, ACommandDeletesTheBlockItObtainedAlsoWhenTheLibraryThrows) {
+TEST_F(PhysicalBlockProfileTest, ACommandDeletesTheBlockItObtainedAlsoWhenTheLibraryThrows) {
     LeakGuard guard;
     host->throwOn("getBlock", 1);
     std::unique_ptr<CDDObject> command(ddNewObjectOfKind(module->definition(oid::read_phys_blk)));
@@ -559,7 +560,7 @@ std::vector<std::string> framed(const std::string& method, std::vector<std::stri
     return body;
 }
 
-TEST_F(PhysicalBlockTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
     // The runtime receives the texts' Windows-1252 bytes.
     const std::string factory =
         "displayMessage(\"Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
@@ -620,7 +621,7 @@ TEST_F(PhysicalBlockTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
 
 // An empty collection is not the same as none: the factory reset hands one
 // over, the address reset none. The runtime takes each collection over.
-TEST_F(PhysicalBlockTest, ResetMethodsHandTheirLocalsOver) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsHandTheirLocalsOver) {
     LeakGuard guard;
     EXPECT_EQ((std::vector<std::string>{"new CVBCollection()", "delete CVBCollection"}),
               namedValuesOf(oid::method_phys_factory_reset_params));
@@ -643,7 +644,7 @@ struct RevisionCase {
     int expected;
 };
 
-TEST_F(PhysicalBlockTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) {
+TEST_F(PhysicalBlockProfileTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) {
     const RevisionCase cases[] = {
         {"V2.02.", 202},   // "V2.02.02": the characters after position 5 never count
         {"V2.00.", 200},   // "V2.00.01"
@@ -665,7 +666,7 @@ TEST_F(PhysicalBlockTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) 
     }
 }
 
-TEST_F(PhysicalBlockTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
+TEST_F(PhysicalBlockProfileTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
     standin::RuntimeScript& script = host->script();
     script.ints["phys_software_rev_001"] = '/';  // below '0': one read
     script.ints["phys_software_rev_002"] = ':';  // above '9': two reads
@@ -683,7 +684,7 @@ TEST_F(PhysicalBlockTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
               run(oid::GetNumericSoftwareRevision));
 }
 
-TEST_F(PhysicalBlockTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTheRuntimeHolds) {
+TEST_F(PhysicalBlockProfileTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTheRuntimeHolds) {
     standin::RuntimeScript& script = host->script();
     script.failingCalls = {1};
     script.ints["phys_software_rev_numeric"] = 123;
