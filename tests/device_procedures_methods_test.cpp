@@ -8,7 +8,7 @@
 #include "frame/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ Calls join(std::initializer_list<Calls> catalogue) {
     return all;
 }
 
-using DeviceProcedureMethodTest = testsupport::MethodTest;
+using DeviceProcedureMethodTest = testsupport::BuiltModuleTest;
 
 // The sends of a run: each command, then its check.
 Calls sent(std::initializer_list<std::string> commands) {

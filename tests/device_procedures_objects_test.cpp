@@ -8,7 +8,7 @@
 #include "frame/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 using Calls = std::vector<std::string>;
 namespace trace = testsupport::trace;
 
@@ -52,25 +51,14 @@ std::vector<int32_t> objects() {
     return ids;
 }
 
-class DeviceProcedureObjectsTest : public ModuleTest {
+class DeviceProcedureObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
 
     void set(const std::map<std::string, int>& values) {
         host->clearValues();
         for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
     }
 
-    // The dump from the attributes on, without the object's identity.
-    std::string attributes(int32_t id) {
-        std::string json = describe(id);
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
 
     // The host requests of one fill, in order.
     std::vector<std::string> requestsOf(int32_t id) {
@@ -111,7 +99,6 @@ TEST_F(DeviceProcedureObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALea
                        oid::read_trans1_assign_low_flow_cutoff})
         asked[id] = {0, 1};
 
-    host->script().endResult = 42;
     host->script().ints["phys_ident_number"] = 1;  // every block takes part in the unit-to-bus transfer
     host->script().editedLong = 277;
     host->script().failingCalls = {2};

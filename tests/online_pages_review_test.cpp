@@ -450,7 +450,7 @@ TEST_F(OnlinePagesReviewTest, ThePagesOfFixedItemsHoldTheirItemsInOrder) {
             SCOPED_TRACE(nameOf(page.id) + " with " + state.text());
             onlinetest::Filled filled = this->filled(page.id);
             EXPECT_EQ(items(page.items), filled.items);
-            EXPECT_EQ("", filled.reads);
+            EXPECT_EQ(0, filled.reads);
         }
     }
 }

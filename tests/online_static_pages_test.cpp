@@ -323,7 +323,7 @@ TEST_F(OnlineStaticPagesTest, EveryPageOfFixedItemsHoldsItsNumberOfItems) {
     for (const auto& [id, count] : counts) {
         Filled page = filled(id);
         EXPECT_EQ(count, page.items.size()) << nameOf(id);
-        EXPECT_EQ("", page.reads) << nameOf(id);
+        EXPECT_EQ(0, page.reads) << nameOf(id);
     }
     // The system-parameter settings: the density damping before the flow
     // damping and the zero return, unlike the Korvant 10's page.

@@ -44,7 +44,6 @@ protected:
         return all;
     }
 
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
 };
 
 TEST_F(ProfileParametersTest, TheCollectionGivesItsMembersInOrderAndAsksTheHostNothing) {

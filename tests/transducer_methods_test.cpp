@@ -2,7 +2,7 @@
 // reset and the nominal diameter, run through executeMethod on the scripted
 // runtime, with their builders' call order.
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 
-using TransducerMethodTest = testsupport::MethodScriptTest;
+using TransducerMethodTest = testsupport::BuiltModuleTest;
 
 struct CopyCase {
     int32_t id;
@@ -74,12 +74,12 @@ TEST_F(TransducerMethodTest, SynchronisationMethodsCopyOneVariableIntoAnother) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.id));
-        EXPECT_EQ(framed(c.id, c.body), run(c.id, false));
-        EXPECT_EQ(framed(c.id, c.body), run(c.id, true));
+        EXPECT_EQ(c.body, run(c.id, false));
+        EXPECT_EQ(c.body, run(c.id, true));
     }
     // The flow direction goes back into the installation direction (136),
     // which the run of 135 above set to 1.
-    EXPECT_EQ(framed(136, {"getIntValue(trans1_flow_direction) -> 1",
+    EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_flow_direction) -> 1",
                            "putIntValue(trans1_install_direction_sensor,1)", "saveValues"}),
               run(136));
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
@@ -128,15 +128,14 @@ TEST_F(TransducerMethodTest, ASystemResetIsCopiedToTheDeviceAndWritten) {
     for (int request : {1, 3}) {
         host->script().ints["trans1_system_reset"] = request;
         std::string value = std::to_string(request);
-        EXPECT_EQ(framed(oid::trans1_system_reset_post_edit,
-                         {"getIntValue(trans1_system_reset) -> " + value,
+        EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_system_reset) -> " + value,
                           "putIntValue(trans1_system_reset_device," + value + ")", "saveValues",
                           "putIntValue(trans1_system_reset,0)", "saveValues", "writeCommand(write_trans1_system_reset)",
                           "hasCommunicationError -> false"}),
                   run(oid::trans1_system_reset_post_edit));
     }
     // No reset: nothing is written, saved or sent.
-    EXPECT_EQ(framed(oid::trans1_system_reset_post_edit, {"getIntValue(trans1_system_reset) -> 0"}),
+    EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_system_reset) -> 0"}),
               run(oid::trans1_system_reset_post_edit));
 }
 
@@ -150,7 +149,7 @@ TEST_F(TransducerMethodTest, AFailedResetWriteEndsTheMethodUnlessItContinues) {
         host->script().failingCalls = {1};
         std::vector<std::string> body = written;
         if (!continueOnFailure) body.insert(body.end(), {"failMethod(0)", "abortMethod(-2)"});
-        EXPECT_EQ(framed(oid::trans1_system_reset_post_edit, body),
+        EXPECT_EQ(body,
                   run(oid::trans1_system_reset_post_edit, continueOnFailure));
         // Both saves happened before the write.
         EXPECT_EQ(2, host->script().ints["trans1_system_reset_device"]);
@@ -178,17 +177,14 @@ TEST_F(TransducerMethodTest, TheNominalDiameterSetsTheNominalSizeInTheCurrentUni
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.diameter));
-        host->script() = {};
-        host->script().endResult = 42;
-        host->script().ints["trans1_nominal_size_units"] = c.unit;
-        host->script().ints["trans1_nominal_diameter"] = c.diameter;
+        script({{"trans1_nominal_size_units", c.unit}, {"trans1_nominal_diameter", c.diameter}});
         std::vector<std::string> calls = run(oid::method_sync__nominal_diameter__with__nominal_size);
         std::vector<std::string> reads = {
             "getIntValue(trans1_nominal_size_units) -> " + std::to_string(c.unit),
             "getIntValue(trans1_nominal_diameter) -> " + std::to_string(c.diameter)};
-        ASSERT_GE(calls.size(), 5u);
-        EXPECT_EQ(reads, std::vector<std::string>(calls.begin() + 1, calls.begin() + 3));
-        EXPECT_EQ(c.size ? 6u : 5u, calls.size());
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(reads, std::vector<std::string>(calls.begin(), calls.begin() + 2));
+        EXPECT_EQ(c.size ? 3u : 2u, calls.size());
         if (c.size) {
             EXPECT_EQ(std::bit_cast<uint32_t>(*c.size),
                       std::bit_cast<uint32_t>(host->script().floats["trans1_nominal_size"]));

@@ -5,7 +5,7 @@
 // which each method's builder puts its attributes.
 #include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using testsupport::LeakGuard;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-class TransducerPartBMethodTest : public testsupport::MethodScriptTest {
+class TransducerPartBMethodTest : public testsupport::BuiltModuleTest {
 protected:
     // `calls` with the failure of the last device call: the check answers
     // true and, unless the run continues, the method fails and ends there.
@@ -28,7 +28,7 @@ protected:
         calls[check] = "hasCommunicationError -> true";
         if (!continueOnFailure) {
             calls.resize(check + 1);
-            calls.insert(calls.end(), {"failMethod(0)", "abortMethod(-2)", "endMethod -> 42", "delete"});
+            calls.insert(calls.end(), {"failMethod(0)", "abortMethod(-2)"});
         }
         return calls;
     }
@@ -90,7 +90,7 @@ TEST_F(TransducerPartBMethodTest, TheBandMethodsKeepTheSetValueStrictlyInsideThe
             if (id == oid::method_calculate_ref_density_range)
                 body.insert(body.end(), {"setNamedValues", "displayMessage(\"In method\",0)",
                                          "hasCommunicationError -> false"});
-            EXPECT_EQ(framed(id, body), run(id));
+            EXPECT_EQ(body, run(id));
             EXPECT_TRUE(same(upper, floatOf("trans1_density_ref_upper_range_value")));
             EXPECT_TRUE(same(lower, floatOf("trans1_density_ref_lower_range_value")));
             EXPECT_TRUE(same(c.replaced ? c.density : c.setValue, floatOf("trans1_density_ref_value")));
@@ -148,13 +148,11 @@ TEST_F(TransducerPartBMethodTest, TheMessageMethodHandsOverFiveFloatsAndShowsIts
                                             "CVBCollection.Add(\"f_trans1_density_ref_value\",float 1200)",
                                             "delete CVBCollection"}),
                   named);
-        std::vector<std::string> expected = framed(
-            oid::method_calculate_ref_density_range,
-            {"getFloatValue(trans1_density) -> 1000", "putFloatValue(trans1_density_ref_upper_range_value,1100)",
+        std::vector<std::string> expected = (std::vector<std::string>{"getFloatValue(trans1_density) -> 1000", "putFloatValue(trans1_density_ref_upper_range_value,1100)",
              "putFloatValue(trans1_density_ref_lower_range_value,900)",
              "getFloatValue(trans1_density_ref_value) -> 1200", "putFloatValue(trans1_density_ref_value,1000)",
              "saveValues", "setNamedValues", "displayMessage(\"In method\",0)", "hasCommunicationError -> false"});
-        EXPECT_EQ(failedAt(expected, 9, continueOnFailure), calls) << continueOnFailure;
+        EXPECT_EQ(failedAt(expected, 8, continueOnFailure), calls) << continueOnFailure;
     }
     // The method after a read reaches neither the device nor the user.
     host->script().failingCalls = {1, 2};
@@ -173,12 +171,12 @@ TEST_F(TransducerPartBMethodTest, ReadBacksReadTheirTriggerAndSaveNothing) {
     for (const auto& [id, command] : readBacks) {
         SCOPED_TRACE(nameOf(id));
         std::vector<std::string> expected =
-            framed(id, {"readCommand(" + std::string(command) + ")", "hasCommunicationError -> false"});
+            (std::vector<std::string>{"readCommand(" + std::string(command) + ")", "hasCommunicationError -> false"});
         host->script().failingCalls = {};
         EXPECT_EQ(expected, run(id));
         for (bool continueOnFailure : {false, true}) {
             host->script().failingCalls = {1};
-            EXPECT_EQ(failedAt(expected, 2, continueOnFailure), run(id, continueOnFailure));
+            EXPECT_EQ(failedAt(expected, 1, continueOnFailure), run(id, continueOnFailure));
         }
     }
 }
@@ -202,8 +200,7 @@ TEST_F(TransducerPartBMethodTest, AnEnteredCodeSetsTheAccessStatus) {
                                {"trans1_define_private_code", c.privateCode},
                                {"trans1_status_access", 2}};
         std::string entered = std::to_string(c.entered);
-        EXPECT_EQ(framed(oid::enter_access_code,
-                         {"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
+        EXPECT_EQ((std::vector<std::string>{"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
                           "getIntValue(local_access_code) -> " + entered, "putIntValue(trans1_access_code," + entered + ")",
                           "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> " + entered,
                           "getIntValue(trans1_define_private_code) -> " + std::to_string(c.privateCode),
@@ -217,15 +214,14 @@ TEST_F(TransducerPartBMethodTest, AnEnteredCodeSetsTheAccessStatus) {
 
 TEST_F(TransducerPartBMethodTest, AFailedPrivateCodeReadLeavesTheEnteredCodeUnlessTheRunContinues) {
     const std::vector<std::string> expected =
-        framed(oid::enter_access_code,
-               {"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
+        (std::vector<std::string>{"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
                 "getIntValue(local_access_code) -> 7519", "putIntValue(trans1_access_code,7519)",
                 "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> 7519",
                 "getIntValue(trans1_define_private_code) -> 59", "putIntValue(trans1_status_access,2)", "saveValues"});
     for (bool continueOnFailure : {false, true}) {
         host->script().ints = {{"local_access_code", 7519}, {"trans1_define_private_code", 59}, {"trans1_status_access", 1}};
         host->script().failingCalls = {1};
-        EXPECT_EQ(failedAt(expected, 2, continueOnFailure), run(oid::enter_access_code, continueOnFailure));
+        EXPECT_EQ(failedAt(expected, 1, continueOnFailure), run(oid::enter_access_code, continueOnFailure));
         // Ended before anything was written, or gone on with the private
         // code that the runtime holds.
         EXPECT_EQ(continueOnFailure ? 2 : 1, host->script().ints["trans1_status_access"]);
@@ -235,8 +231,7 @@ TEST_F(TransducerPartBMethodTest, AFailedPrivateCodeReadLeavesTheEnteredCodeUnle
 
 TEST_F(TransducerPartBMethodTest, ANewPrivateCodeIsStoredAsTheAccessCodeToo) {
     const std::vector<std::string> expected =
-        framed(oid::enter_private_code,
-               {"getIntValue(local_define_private_code) -> 1234", "putIntValue(trans1_define_private_code,1234)",
+        (std::vector<std::string>{"getIntValue(local_define_private_code) -> 1234", "putIntValue(trans1_define_private_code,1234)",
                 "putIntValue(trans1_access_code,1234)", "writeCommand(write_trans1_define_private_code)",
                 "hasCommunicationError -> false", "putIntValue(local_define_private_code,0)", "saveValues"});
     host->script().ints = {{"local_define_private_code", 1234}, {"trans1_status_access", 1}};
@@ -245,7 +240,7 @@ TEST_F(TransducerPartBMethodTest, ANewPrivateCodeIsStoredAsTheAccessCodeToo) {
     for (bool continueOnFailure : {false, true}) {
         host->script().ints = {{"local_define_private_code", 1234}};
         host->script().failingCalls = {1};
-        EXPECT_EQ(failedAt(expected, 5, continueOnFailure), run(oid::enter_private_code, continueOnFailure));
+        EXPECT_EQ(failedAt(expected, 4, continueOnFailure), run(oid::enter_private_code, continueOnFailure));
         // Stored before the write; the entry field cleared only after it.
         EXPECT_EQ(1234, host->script().ints["trans1_define_private_code"]);
         EXPECT_EQ(1234, host->script().ints["trans1_access_code"]);
@@ -254,12 +249,11 @@ TEST_F(TransducerPartBMethodTest, ANewPrivateCodeIsStoredAsTheAccessCodeToo) {
 }
 
 TEST_F(TransducerPartBMethodTest, TheStatusReadWritesNothing) {
-    const std::vector<std::string> expected = framed(
-        oid::meth_pre_read_status_access, {"readCommand(read_trans1_status_access)", "hasCommunicationError -> false"});
+    const std::vector<std::string> expected = (std::vector<std::string>{"readCommand(read_trans1_status_access)", "hasCommunicationError -> false"});
     EXPECT_EQ(expected, run(oid::meth_pre_read_status_access));
     for (bool continueOnFailure : {false, true}) {
         host->script().failingCalls = {1};
-        EXPECT_EQ(failedAt(expected, 2, continueOnFailure), run(oid::meth_pre_read_status_access, continueOnFailure));
+        EXPECT_EQ(failedAt(expected, 1, continueOnFailure), run(oid::meth_pre_read_status_access, continueOnFailure));
     }
 }
 
@@ -319,7 +313,7 @@ TEST_F(TransducerPartBMethodTest, GenericSynchronisationResolvesItsNamedParamete
             EXPECT_EQ(host->requests().end(), std::find_if(runtime, host->requests().end(), [](const std::string& r) {
                           return r.starts_with("getVariableValue");
                       }));
-            EXPECT_EQ(framed(id, {}),
+            EXPECT_EQ((std::vector<std::string>{"beginMethod(1," + nameOf(id) + ",5)", "endMethod -> 42", "delete"}),
                       std::vector<std::string>(host->runtimeCalls().begin() + before, host->runtimeCalls().end()));
         }
     }
@@ -353,7 +347,7 @@ TEST_F(TransducerPartBMethodTest, ChannelCopiesWriteTheEditedValueIntoTheTotaliz
     host->script().failingCalls = {1, 2};
     for (const auto& [id, channel] : copies) {
         for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(framed(id, {"getEditedIntValue -> 277", "putIntValue(" + std::string(channel) + ",277)",
+            EXPECT_EQ((std::vector<std::string>{"getEditedIntValue -> 277", "putIntValue(" + std::string(channel) + ",277)",
                                   "saveValues"}),
                       run(id, continueOnFailure))
                 << nameOf(id);

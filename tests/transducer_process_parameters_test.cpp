@@ -7,7 +7,7 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-class TransducerProcessParametersTest : public testsupport::FillTest {
+class TransducerProcessParametersTest : public testsupport::BuiltModuleTest {
 protected:
     // The variables read for one fill, in order.
     std::vector<std::string> readsOf(int32_t id) {

@@ -1,7 +1,7 @@
 // The transducer block's second half as a whole: attributes that every
 // enumeration of the block gives, checked over all of its objects at once.
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using testsupport::Filled;
 using testsupport::LeakGuard;
 
-class TransducerWholeTest : public testsupport::FillTest {};
+class TransducerWholeTest : public testsupport::BuiltModuleTest {};
 
 // The largest enumerator value that an enumeration announces: most give 0,
 // a few their largest value. Every enumerated variable of the block's second

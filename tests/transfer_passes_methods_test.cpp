@@ -4,7 +4,7 @@
 // abort method, each through its paths and a failure at each device call.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ const std::string kNoAccess =
 const std::string kFine = "hasCommunicationError -> false";
 const std::string kFailed = "hasCommunicationError -> true";
 
-class TransferPassMethodTest : public testsupport::MethodTest {
+class TransferPassMethodTest : public testsupport::BuiltModuleTest {
 protected:
     int value(const std::string& name) { return host->script().ints[name]; }
 

@@ -5,7 +5,7 @@
 // with the host reads each fill costs.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 // The objects of the transfer passes, the model variant, the ident-number
 // selection and the device check.
@@ -32,25 +31,14 @@ std::vector<int32_t> objects() {
 
 using Values = std::map<std::string, int>;
 
-class TransferPassObjectsTest : public ModuleTest {
+class TransferPassObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
 
     void set(const Values& values) {
         host->clearValues();
         for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
     }
 
-    // The dump from the attributes on, without the object's identity.
-    std::string attributes(int32_t id) {
-        std::string json = describe(id);
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
 
     // The items of a menu as one fill gives them, and the reads it cost.
     std::vector<std::string> items(int32_t menu, const Values& values) {
@@ -100,7 +88,6 @@ TEST_F(TransferPassObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) 
         {oid::function_block_6, 1},   {oid::function_block_12, 1}, {oid::function_block_13, 1},
         {oid::function_block_14, 1},  {oid::function_block_15, 1},
     };
-    host->script().endResult = 42;
     host->script().ints["phys_ident_number_LOCAL"] = 1;  // the write pass stops and writes the selection
     host->script().ints["trans1_status_access"] = 2;
     host->script().ints["phys_write_locking"] = 2457;
