@@ -53,20 +53,10 @@ std::vector<int32_t> objects() {
 
 class DeviceProcedureObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-
-    void set(const std::map<std::string, int>& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
-
-    // The host requests of one fill, in order.
+    // The host requests of one fill besides the store, in order.
     std::vector<std::string> requestsOf(int32_t id) {
-        host->clearRequests();
-        fill(id);
-        std::vector<std::string> requests;
-        for (const std::string& request : host->requests())
-            if (request != "getObjectStore") requests.push_back(request);
+        std::vector<std::string> requests = filled(id).requests;
+        std::erase(requests, std::string("getObjectStore"));
         return requests;
     }
 
@@ -213,7 +203,7 @@ TEST_F(DeviceProcedureObjectsTest, TheSelectorsCallsComeInTheirOrderWithTheirTot
         {oid::func4_TOT_channel_new, "method_save_tot3_units", "Meth_CR_1940_Tot4",
          "method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new", nullptr},
     };
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     for (const Selector& s : selectors) {
         const std::string v = nameOf(s.id), on = "CDDVariable[" + v + "].";
         Calls expected = {on + "putLabel(\"\")",
@@ -238,7 +228,7 @@ TEST_F(DeviceProcedureObjectsTest, OnlyTheKorvant30OffersCorrectedVolumeFlow) {
         for (int measid : {4, 8, 0, 1, 2, -8}) {
             for (int own : {0, 273, 398}) {
                 SCOPED_TRACE(nameOf(selector) + " " + std::to_string(measid) + " " + std::to_string(own));
-                set({{"phys_measid", measid}, {nameOf(selector), own}});
+                setValues({{"phys_measid", measid}, {nameOf(selector), own}});
                 EXPECT_EQ((std::vector<std::string>{"getVariableValue phys_measid"}), requestsOf(selector));
                 const std::string json = attributes(selector);
                 const bool corrected = json.find("\"value\":398") != std::string::npos;
@@ -262,7 +252,7 @@ TEST_F(DeviceProcedureObjectsTest, TheDiagnosticCopyIsReadOnlyKnowsEveryChannelA
         trace::append(expected, channelType(v, 10));
         expected.push_back(on + "putAttributesAvailable(true)");
         for (int measid : {4, 8}) {
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             EXPECT_EQ(expected, callsOf(copy)) << v;
             EXPECT_TRUE(requestsOf(copy).empty());
         }
@@ -376,7 +366,7 @@ TEST_F(DeviceProcedureObjectsTest, TheCutOffsUnitFollowsItsAssignmentForEveryVal
     };
     for (const auto& [assignment, unit] : assignments) {
         SCOPED_TRACE(assignment);
-        set({{"trans1_assign_low_flow_cutoff", assignment}});
+        setValues({{"trans1_assign_low_flow_cutoff", assignment}});
         EXPECT_EQ(std::string(R"("attributesAvailable":true,"unit":")") + unit +
                       R"(","reread":["trans1_on_value_low_flow_cutoff"]})",
                   attributes(oid::Bug_No_1942));
@@ -473,7 +463,7 @@ TEST_F(DeviceProcedureObjectsTest, TheUnitToBusWriteCarriesTheConstantOneAndNeve
     EXPECT_EQ((std::map<bool, std::vector<int32_t>>{{false, {}}, {true, {}}}),
               handedOver(oid::write_phys_pa_set_unit_to_bus));
     for (int setting : {0, 1, 7}) {
-        set({{"phys_pa_set_unit_to_bus", setting}});
+        setValues({{"phys_pa_set_unit_to_bus", setting}});
         EXPECT_EQ(calls, callsOf(oid::write_phys_pa_set_unit_to_bus));
     }
 
@@ -525,7 +515,7 @@ TEST_F(DeviceProcedureObjectsTest, TheDensityAndServiceVariablesCarryTheirAttrib
          R"("label":"Gain Amplifier","classes":[14],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],)"
          R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 50"},"maxValues":{"0":"double 150"}}})"},
     };
-    set({{"monit_mode", 1}, {"phys_measid", 8}});
+    setValues({{"monit_mode", 1}, {"phys_measid", 8}});
     for (const auto& [id, json] : variables) {
         EXPECT_EQ(R"("attributesAvailable":true,)" + json, attributes(id)) << nameOf(id);
         EXPECT_TRUE(requestsOf(id).empty());

@@ -79,11 +79,6 @@ std::string letters(const Filled& fill) {
 
 class OfflineMenusTest : public testsupport::BuiltModuleTest {
 protected:
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, value);
-    }
-
     // The calls that filling `id` made on the menu itself.
     Names ownCalls(int32_t id) {
         Names own;
@@ -133,7 +128,7 @@ TEST_F(OfflineMenusTest, FillsEveryObjectOfTheSubsystemInEveryStateWithoutALeak)
         {{"phys_measid", 5}, {"phys_ident_number", 1}, {"trans1_status_access", 0}, {"func3_TOT_channel_new", 277}},
     };
     for (const Values& state : states) {
-        set(state);
+        setValues(state);
         LeakGuard guard;
         for (int32_t id : subsystem()) {
             SCOPED_TRACE(nameOf(id) + " measid " + std::to_string(state.at("phys_measid")));
@@ -413,7 +408,7 @@ TEST_F(OfflineMenusTest, PagesThatFollowTheDeviceHoldTheItemsOfEachStateAfterThe
         std::string state;
         for (const auto& [name, value] : c.values) state += " " + name + "=" + std::to_string(value);
         SCOPED_TRACE(nameOf(c.id) + state);
-        set(c.values);
+        setValues(c.values);
         Filled page = filled(c.id);
         EXPECT_EQ(c.items, shortForms(page));
         EXPECT_EQ(c.reads, letters(page));
@@ -479,21 +474,21 @@ TEST_F(OfflineMenusTest, OperationAndVersionPagesShowTheirGroupsByTheAccessStatu
     for (const StatusCase& c : cases)
         for (const auto& [status, items] : c.items) {
             SCOPED_TRACE(nameOf(c.id) + " status " + std::to_string(status));
-            set({{"trans1_status_access", status}});
+            setValues({{"trans1_status_access", status}});
             Filled page = filled(c.id);
             EXPECT_EQ(items, shortForms(page));
             EXPECT_EQ(c.reads, letters(page));
         }
     // A status above 2, outside the enumeration, is customer access; a
     // negative one is locked.
-    set({{"trans1_status_access", 3}});
+    setValues({{"trans1_status_access", 3}});
     EXPECT_EQ(4u, shortForms(filled(oid::Tab_s_TV_SM_Conf_Sensor_Version)).size());
-    set({{"trans1_status_access", -1}});
+    setValues({{"trans1_status_access", -1}});
     EXPECT_EQ(3u, shortForms(filled(oid::Tab_s_TV_SM_Conf_Sensor_Version)).size());
     // A page is filled anew from the status of the moment.
     Filled refilled = filled(oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb);
     auto& page = dynamic_cast<CDDMenu&>(*refilled.object);
-    set({{"trans1_status_access", 2}});
+    setValues({{"trans1_status_access", 2}});
     module->calculateObjectAttributes(1, &page);
     EXPECT_EQ(9u, page.getMenuItems()->items().size());
 }
@@ -518,7 +513,7 @@ TEST_F(OfflineMenusTest, TheSinglePointDialogsNameTheirPointByModelVariant) {
         Names items;
         for (int measid : {4, 8, 5}) {
             SCOPED_TRACE(nameOf(dialog.id) + " " + std::to_string(measid));
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             Filled page = filled(dialog.id);
             EXPECT_TRUE(page.has("\"label\":\"" + (measid == 4 ? dialog.korvant10 : dialog.other) + "\",\"access\":0"))
                 << page.json;
@@ -527,14 +522,14 @@ TEST_F(OfflineMenusTest, TheSinglePointDialogsNameTheirPointByModelVariant) {
             EXPECT_EQ(items, shortForms(page));
         }
         // The empty label, the read, then the chosen label.
-        set({{"phys_measid", 4}});
+        setValues({{"phys_measid", 4}});
         Names calls = ownCalls(dialog.id);
         ASSERT_LE(2u, calls.size());
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_EQ("putLabel(\"" + dialog.korvant10 + "\")", calls[1]);
     }
     // The density adjustment itself keeps one label and reads nothing.
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     Filled adjustment = filled(oid::OnlineDialog_Dichte_abgleich);
     EXPECT_TRUE(adjustment.has("\"label\":\"Density adjust  |de|Dichteabgleich\"")) << adjustment.json;
     EXPECT_EQ("", letters(adjustment));
@@ -633,7 +628,7 @@ TEST_F(OfflineMenusTest, FixedPagesHoldTheSameItemsInEveryStateAndReadNothing) {
     };
     for (const Values& values : {Values{{"phys_measid", 4}, {"phys_ident_number", 0}, {"trans1_status_access", 0}},
                                  Values{{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}}}) {
-        set(values);
+        setValues(values);
         for (const auto& [id, items] : pages) {
             SCOPED_TRACE(nameOf(id));
             Filled page = filled(id);
@@ -667,7 +662,7 @@ TEST_F(OfflineMenusTest, AMemberItemAsksTheStoreThreeTimesAndCarriesTheMembersTe
         << page.json;
     // The tag under the member's description, and the qualification
     // after the member's texts.
-    set({});
+    setValues({});
     EXPECT_TRUE(filled(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen)
                     .has(R"({"item":"phys_tag_desc","description":"Tag name  |de|Messstellenbezng  |fr|Nom repere  )"
                          R"(|it|Nome TAG","help":""})"));
@@ -735,7 +730,7 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
 // released.
 TEST_F(OfflineMenusTest, AHostThatThrowsMidwayLeavesNothingBehind) {
     // Two reads, four member items: eight collections, four members.
-    set({{"phys_measid", 4}, {"trans1_status_access", 2}});
+    setValues({{"phys_measid", 4}, {"trans1_status_access", 2}});
     LeakGuard guard;
     for (const auto& [operation, calls] :
          {std::pair{"getVariableValue", 2}, std::pair{"getCollection", 8}, std::pair{"getCollectionMember", 4}})

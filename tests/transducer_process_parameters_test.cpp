@@ -30,23 +30,7 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-class TransducerProcessParametersTest : public testsupport::BuiltModuleTest {
-protected:
-    // The variables read for one fill, in order.
-    std::vector<std::string> readsOf(int32_t id) {
-        host->clearRequests();
-        fill(id);
-        std::vector<std::string> reads;
-        for (const std::string& request : host->requests())
-            if (request.starts_with("getVariableValue ")) reads.push_back(request.substr(17));
-        return reads;
-    }
-
-    void set(const std::map<std::string, CDDCommonVariant>& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, value);
-    }
-};
+using TransducerProcessParametersTest = testsupport::BuiltModuleTest;
 
 // --- The whole subsystem ----------------------------------------------------------
 
@@ -158,14 +142,14 @@ TEST_F(TransducerProcessParametersTest, WriteAccessFollowsTheHostsValuesWithOneR
     cases.push_back({oid::trans1_k_factor, {{status, 2.0f}}, "[0,1]", statusRead});
 
     for (const HandlingCase& c : cases) {
-        set(c.values);
+        setValues(c.values);
         SCOPED_TRACE(nameOf(c.id) + " " + std::to_string(c.values.begin()->second.getInt()));
         EXPECT_EQ(c.handling, filled(c.id).handling());
-        EXPECT_EQ(c.reads, readsOf(c.id));
+        EXPECT_EQ(c.reads, filled(c.id).readNames());
     }
     // The handling is cleared before the values are read, and the write flag
     // goes before the read flag.
-    set({{measid, 4}, {status, 2}});
+    setValues({{measid, 4}, {status, 2}});
     std::vector<std::string> calls = callsOf(oid::trans1_zero_point_tv);
     std::string variable = "CDDVariable[trans1_zero_point_tv].";
     size_t cleared = position(calls, variable + "putHandling(1,false)");
@@ -178,7 +162,7 @@ TEST_F(TransducerProcessParametersTest, TheSimulationOffersTheMeasurandsOfTheMod
     const std::pair<int, std::vector<int32_t>> cases[] = {
         {4, {0, 1, 2, 4, 6}}, {8, {0, 1, 2, 3, 4, 5, 6}}, {0, {}}, {2, {}}, {-8, {}}};
     for (const auto& [measid, values] : cases) {
-        set({{"phys_measid", measid}, {"trans1_status_access", 1}});
+        setValues({{"phys_measid", measid}, {"trans1_status_access", 1}});
         Filled simulation = filled(oid::trans1_simulation_measurand);
         EXPECT_EQ(values, simulation.values()) << measid;
         EXPECT_EQ(3, simulation.reads);
@@ -186,7 +170,7 @@ TEST_F(TransducerProcessParametersTest, TheSimulationOffersTheMeasurandsOfTheMod
         EXPECT_TRUE(simulation.has(R"("defaultValue":"int 0")"));
     }
     // The enumerators go after the default and before the handling.
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     std::vector<std::string> calls = callsOf(oid::trans1_simulation_measurand);
     size_t first = position(calls, "CDDEnumerator.putValue(0)");
     EXPECT_EQ("CDDEnumerator.putDescription(\"Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off\")"_t,
@@ -219,7 +203,7 @@ TEST_F(TransducerProcessParametersTest, TheDensitySetValuesTakeTheirRangeAndDefa
     for (int32_t id : {oid::trans1_density_ref_value, oid::trans1_density_ref_2_value}) {
         for (const SetValueCase& c : cases) {
             SCOPED_TRACE(nameOf(id) + ": " + c.what);
-            set({{"trans1_density_ref_upper_range_value", c.upper},
+            setValues({{"trans1_density_ref_upper_range_value", c.upper},
                  {"trans1_density_ref_lower_range_value", c.lower},
                  {"trans1_density", c.density}});
             Filled setValue = filled(id);
@@ -227,12 +211,12 @@ TEST_F(TransducerProcessParametersTest, TheDensitySetValuesTakeTheirRangeAndDefa
                 << setValue.json;
             EXPECT_EQ((std::vector<std::string>{"trans1_density_ref_upper_range_value",
                                                 "trans1_density_ref_lower_range_value", "trans1_density"}),
-                      readsOf(id));
+                      filled(id).readNames());
         }
     }
     // One range, the maximum before the minimum, the default last, then
     // the handling; the display format after the type's own.
-    set({{"trans1_density_ref_upper_range_value", 1100}, {"trans1_density_ref_lower_range_value", 900},
+    setValues({{"trans1_density_ref_upper_range_value", 1100}, {"trans1_density_ref_lower_range_value", 900},
          {"trans1_density", 1000}});
     std::vector<std::string> calls = callsOf(oid::trans1_density_ref_value);
     std::vector<std::string> type(calls.begin() + position(calls, "new CDDType(0)"),
@@ -255,7 +239,7 @@ TEST_F(TransducerProcessParametersTest, TheKorvant30ValuesShowTheirItemOnlyOnThe
                                                      {oid::Val_ref_density_value, "trans1_ref_density_value"}};
     for (const auto& [id, item] : menus) {
         for (int measid : {8, 4, 0}) {
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             Filled menu = filled(id);
             EXPECT_EQ(1, menu.reads);
             EXPECT_TRUE(menu.has(measid == 8 ? "\"access\":1,\"items\":[{\"item\":\"" + std::string(item) + "\"}]}"
@@ -263,7 +247,7 @@ TEST_F(TransducerProcessParametersTest, TheKorvant30ValuesShowTheirItemOnlyOnThe
                 << menu.json;
         }
         // The empty item list is set before the variant is read.
-        set({{"phys_measid", 8}});
+        setValues({{"phys_measid", 8}});
         std::vector<std::string> calls = callsOf(id);
         std::string menu = "CDDMenu[" + nameOf(id) + "].";
         EXPECT_EQ(menu + "putAccess(1)", calls.front());
@@ -527,7 +511,7 @@ TEST_F(TransducerProcessParametersTest, PlaceholdersAreLocalReadOnlyEnumerations
     }
     EXPECT_EQ((std::map<std::string, int>{{display, 12}, {accessCode, 2}, {reset, 1}}), pointers);
     // Whatever the host holds, nothing changes and nothing is read.
-    set({{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}});
+    setValues({{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}});
     for (const auto& [id, json] : before) EXPECT_EQ(json, filled(id).json) << nameOf(id);
 
     // One placeholder's calls, whole.

@@ -17,18 +17,10 @@ using Values = std::map<std::string, int>;
 
 class TransferPassListsTest : public testsupport::BuiltModuleTest {
 protected:
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
+    // The names of a menu's items as one fill under `values` gives them.
     Names items(int32_t menu, const Values& values) {
-        set(values);
-        std::unique_ptr<CDDObject> filled = fill(menu);
-        Names names;
-        for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*filled).getMenuItems()->items())
-            names.push_back(item.getItem().nameBytes());
-        return names;
+        setValues(values);
+        return filled(menu).itemNames();
     }
 };
 

@@ -33,31 +33,19 @@ using Values = std::map<std::string, int>;
 
 class TransferPassObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
-
-    // The items of a menu as one fill gives them, and the reads it cost.
+    // The names of a menu's items as one fill under `values` gives them.
     std::vector<std::string> items(int32_t menu, const Values& values) {
-        set(values);
-        host->clearRequests();
-        std::unique_ptr<CDDObject> filled = fill(menu);
-        std::vector<std::string> names;
-        for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*filled).getMenuItems()->items())
-            names.push_back(item.getItem().nameBytes());
-        return names;
+        setValues(values);
+        testsupport::Filled page = filled(menu);
+        reads_ = page.readNames();
+        return page.itemNames();
     }
 
-    // The variables the fill read, in order.
-    std::vector<std::string> reads() {
-        std::vector<std::string> variables;
-        for (const std::string& request : host->requests())
-            if (request.rfind("getVariableValue ", 0) == 0) variables.push_back(request.substr(17));
-        return variables;
-    }
+    // The variables the last fill read, in order.
+    const std::vector<std::string>& reads() const { return reads_; }
+
+private:
+    std::vector<std::string> reads_;
 };
 
 // The calls on a variable and on its type, without the receiver, in order:
@@ -186,7 +174,7 @@ TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSe
         SCOPED_TRACE(selection);
         // The model variant plays no part.
         for (int measid : {4, 8}) {
-            set({{"phys_ident_number", selection}, {"phys_measid", measid}});
+            setValues({{"phys_ident_number", selection}, {"phys_measid", measid}});
             std::vector<int> numbers;
             for (int32_t block : blocks) {
                 host->clearRequests();
@@ -218,7 +206,7 @@ TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSe
 // the number of the moment.
 TEST_F(TransferPassObjectsTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
     for (const auto& [selection, number] : {std::pair{0, 5}, std::pair{1, 2}}) {
-        set({{"phys_ident_number", selection}});
+        setValues({{"phys_ident_number", selection}});
         std::unique_ptr<CDDBlock> block(host->store().getBlock(1, &module->definition(oid::function_block_12)));
         ASSERT_TRUE(block);
         std::string json;
@@ -370,7 +358,7 @@ TEST_F(TransferPassObjectsTest, TheReadPassPlacesTheGasAndPressureItemsAndTheBlo
 }
 
 TEST_F(TransferPassObjectsTest, TheReadPassBuilderPutsItsAccessAndActionsBeforeItsItems) {
-    set({});
+    setValues({});
     std::vector<std::string> calls = callsOf(oid::download_variables);
     const std::string menu = "CDDMenu[download_variables].";
     EXPECT_EQ((std::vector<std::string>{menu + "putLabel(\"\")",
@@ -462,7 +450,7 @@ TEST_F(TransferPassObjectsTest, TheWritePassNestsTheReferenceDensityInTheKorvant
 
 TEST_F(TransferPassObjectsTest, TheWritePassActionsDoNotFollowTheValues) {
     for (int measid : {4, 8}) {
-        set({{"phys_measid", measid}, {"phys_ident_number", measid == 4 ? 0 : 1}});
+        setValues({{"phys_measid", measid}, {"phys_ident_number", measid == 4 ? 0 : 1}});
         EXPECT_NE(std::string::npos,
                   describe(oid::upload_variables)
                       .find(R"("actions":{"PostWrite":["meth_post_write_lock"],)"

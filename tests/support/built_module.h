@@ -49,6 +49,16 @@ struct Filled {
             if (request.starts_with("getVariableValue ")) names.push_back(request.substr(17));
         return names;
     }
+    // The names of the objects a menu's items name, in order.
+    std::vector<std::string> itemNames() const {
+        std::vector<std::string> names;
+        const std::string marker = "{\"item\":\"";
+        for (const std::string& item : items)
+            names.push_back(item.starts_with(marker)
+                                ? item.substr(marker.size(), item.find('"', marker.size()) - marker.size())
+                                : "");
+        return names;
+    }
     // How often `variable` was read.
     int readsOf(const std::string& variable) const {
         auto names = readNames();
@@ -84,6 +94,14 @@ protected:
     Filled filled(int32_t id);
     // The filled object's dump from its attributes on, without its identity.
     std::string attributes(int32_t id);
+
+    // Clears the host's values, then gives it each of `values`, by name.
+    void setValues(const std::map<std::string, CDDCommonVariant>& values) { setValues<>(values); }
+    template <typename Values>
+    void setValues(const Values& values) {
+        host->clearValues();
+        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
+    }
 
     // A fresh script with the runtime's integer values; endMethod answers 42.
     standin::RuntimeScript& script(std::map<std::string, int> ints = {});
