@@ -311,14 +311,16 @@ TEST_F(PhysicalBlockProfileTest, ProtectionParametersAreAsTheProfileDefinesThem)
                                      .find(R"("classes":[14],"handling":[0,1],"type":{"code":2,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%d"],"editFormats":["%d"],)"
                                            R"("maxRangeNo":-1}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_diagnosis_extension)
-                                     .find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
+    EXPECT_NE(
+        std::string::npos,
+        describe(oid::phys_diagnosis_extension).find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
     EXPECT_NE(std::string::npos, describe(oid::phys_diagnosis_extension_mask)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":6}})"));
     // Three labels keep three blanks before one tag.
     EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis), "label").find("appareil   |it|"));
     EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis_mask), "label").find("Mask   |de|"));
-    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
+    EXPECT_NE(std::string::npos,
+              textOf(describe(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
 }
 
 // --- Pages, tabs and method builders ----------------------------------------------------------
@@ -342,11 +344,12 @@ TEST_F(PhysicalBlockProfileTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTh
                                             "putAttributesAvailable"}),
                   order(tab));
 
-    EXPECT_EQ(R"("access":0,"items":[{"item":"phys_blk_object"},{"item":"phys_blk_parent_class"},)"
-              R"({"item":"phys_blk_class"},{"item":"phys_blk_dd_reference"},{"item":"phys_blk_dd_rev"},)"
-              R"({"item":"phys_blk_profile"},{"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
-              R"({"item":"phys_actual_mode"}]})",
-              describe(oid::Page_diagnosis_phys_block).substr(describe(oid::Page_diagnosis_phys_block).find("\"access\"")));
+    EXPECT_EQ(
+        R"("access":0,"items":[{"item":"phys_blk_object"},{"item":"phys_blk_parent_class"},)"
+        R"({"item":"phys_blk_class"},{"item":"phys_blk_dd_reference"},{"item":"phys_blk_dd_rev"},)"
+        R"({"item":"phys_blk_profile"},{"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
+        R"({"item":"phys_actual_mode"}]})",
+        describe(oid::Page_diagnosis_phys_block).substr(describe(oid::Page_diagnosis_phys_block).find("\"access\"")));
     EXPECT_NE(std::string::npos, describe(oid::Page_reset)
                                      .find(R"("access":0,"items":[{"item":"phys_diagnosis"},)"
                                            R"({"item":"method_phys_factory_reset_params"},)"
@@ -361,8 +364,9 @@ TEST_F(PhysicalBlockProfileTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTh
                                            R"({"item":"phys_ident_number"},{"item":"phys_install_date"}]})"));
     EXPECT_NE(std::string::npos, describe(oid::Tab_s_certificates)
                                      .find(R"("items":[{"item":"phys_device_certification","qualifications":[1]}]})"));
-    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident).find(R"("items":[{"item":"Tab_s_ident_opunit"},)"
-                                                              R"({"item":"Tab_s_ident_device"}]})"));
+    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident)
+                                     .find(R"("items":[{"item":"Tab_s_ident_opunit"},)"
+                                           R"({"item":"Tab_s_ident_device"}]})"));
 }
 
 TEST_F(PhysicalBlockProfileTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevisionMethodAfterIt) {
@@ -406,8 +410,9 @@ TEST_F(PhysicalBlockProfileTest, RevisionCharactersShareOneLabelAndNoHelp) {
                                      .find(R"("classes":[12],"handling":[1],"type":{"code":3,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
                                            R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_003).find(R"("classes":[14],"handling":[1],)"
-                                                                       R"("type":{"code":3,"size":1,)"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_003)
+                                     .find(R"("classes":[14],"handling":[1],)"
+                                           R"("type":{"code":3,"size":1,)"));
     EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));
 }
 
@@ -659,11 +664,12 @@ TEST_F(PhysicalBlockProfileTest, TheNumericRevisionReadsACharacterOnceTwiceOrThr
     auto read = [](int position, char value) {
         return "getIntValue(phys_software_rev_00" + std::to_string(position) + ") -> " + std::to_string(value);
     };
-    EXPECT_EQ((std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> false", read(1, '/'),
-                      read(2, ':'), read(2, ':'), read(3, '7'), read(3, '7'), read(3, '7'), read(4, '0'), read(4, '0'),
-                      read(4, '0'), read(5, '9'), read(5, '9'), read(5, '9'),
-                      "putIntValue(phys_software_rev_numeric,709)", "saveValues"}),
-              run(oid::GetNumericSoftwareRevision));
+    EXPECT_EQ(
+        (std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> false",
+                                  read(1, '/'), read(2, ':'), read(2, ':'), read(3, '7'), read(3, '7'), read(3, '7'),
+                                  read(4, '0'), read(4, '0'), read(4, '0'), read(5, '9'), read(5, '9'), read(5, '9'),
+                                  "putIntValue(phys_software_rev_numeric,709)", "saveValues"}),
+        run(oid::GetNumericSoftwareRevision));
 }
 
 TEST_F(PhysicalBlockProfileTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTheRuntimeHolds) {
@@ -671,8 +677,8 @@ TEST_F(PhysicalBlockProfileTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTh
     script.failingCalls = {1};
     script.ints["phys_software_rev_numeric"] = 123;
     script.ints["phys_software_rev_001"] = '4';
-    EXPECT_EQ((std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> true", "failMethod(0)",
-                      "abortMethod(-2)"}),
+    EXPECT_EQ((std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> true",
+                                        "failMethod(0)", "abortMethod(-2)"}),
               run(oid::GetNumericSoftwareRevision));
     EXPECT_EQ(123, script.ints["phys_software_rev_numeric"]);
     auto calls = run(oid::GetNumericSoftwareRevision, true);

@@ -50,7 +50,6 @@ bool same(float expected, float actual) {
 // As the runtime prints it: the digits that read back to the value.
 std::string text(float value) { return ddlib::floatText(value); }
 
-
 struct CopyCase {
     int32_t id;
     std::vector<std::string> body;
@@ -114,7 +113,7 @@ TEST_F(TransducerMethodTest, SynchronisationMethodsCopyOneVariableIntoAnother) {
     // The flow direction goes back into the installation direction (136),
     // which the run of 135 above set to 1.
     EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_flow_direction) -> 1",
-                           "putIntValue(trans1_install_direction_sensor,1)", "saveValues"}),
+                                        "putIntValue(trans1_install_direction_sensor,1)", "saveValues"}),
               run(136));
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
 }
@@ -162,11 +161,12 @@ TEST_F(TransducerMethodTest, ASystemResetIsCopiedToTheDeviceAndWritten) {
     for (int request : {1, 3}) {
         host->script().ints["trans1_system_reset"] = request;
         std::string value = std::to_string(request);
-        EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_system_reset) -> " + value,
-                          "putIntValue(trans1_system_reset_device," + value + ")", "saveValues",
-                          "putIntValue(trans1_system_reset,0)", "saveValues", "writeCommand(write_trans1_system_reset)",
-                          "hasCommunicationError -> false"}),
-                  run(oid::trans1_system_reset_post_edit));
+        EXPECT_EQ(
+            (std::vector<std::string>{"getIntValue(trans1_system_reset) -> " + value,
+                                      "putIntValue(trans1_system_reset_device," + value + ")", "saveValues",
+                                      "putIntValue(trans1_system_reset,0)", "saveValues",
+                                      "writeCommand(write_trans1_system_reset)", "hasCommunicationError -> false"}),
+            run(oid::trans1_system_reset_post_edit));
     }
     // No reset: nothing is written, saved or sent.
     EXPECT_EQ((std::vector<std::string>{"getIntValue(trans1_system_reset) -> 0"}),
@@ -183,8 +183,7 @@ TEST_F(TransducerMethodTest, AFailedResetWriteEndsTheMethodUnlessItContinues) {
         host->script().failingCalls = {1};
         std::vector<std::string> body = written;
         if (!continueOnFailure) body.insert(body.end(), {"failMethod(0)", "abortMethod(-2)"});
-        EXPECT_EQ(body,
-                  run(oid::trans1_system_reset_post_edit, continueOnFailure));
+        EXPECT_EQ(body, run(oid::trans1_system_reset_post_edit, continueOnFailure));
         // Both saves happened before the write.
         EXPECT_EQ(2, host->script().ints["trans1_system_reset_device"]);
         EXPECT_EQ(0, host->script().ints["trans1_system_reset"]);
@@ -282,16 +281,15 @@ TEST_F(TransducerMethodTest, TheBandMethodsKeepTheSetValueStrictlyInsideTheBand)
             host->script().floats = {{"trans1_density", c.density}, {"trans1_density_ref_value", c.setValue}};
             float delta = static_cast<float>(c.density * 0.1);
             float upper = c.density + delta, lower = c.density - delta;
-            std::vector<std::string> body = {
-                "getFloatValue(trans1_density) -> " + text(c.density),
-                "putFloatValue(trans1_density_ref_upper_range_value," + text(upper) + ")",
-                "putFloatValue(trans1_density_ref_lower_range_value," + text(lower) + ")",
-                "getFloatValue(trans1_density_ref_value) -> " + text(c.setValue)};
+            std::vector<std::string> body = {"getFloatValue(trans1_density) -> " + text(c.density),
+                                             "putFloatValue(trans1_density_ref_upper_range_value," + text(upper) + ")",
+                                             "putFloatValue(trans1_density_ref_lower_range_value," + text(lower) + ")",
+                                             "getFloatValue(trans1_density_ref_value) -> " + text(c.setValue)};
             if (c.replaced) body.push_back("putFloatValue(trans1_density_ref_value," + text(c.density) + ")");
             body.push_back("saveValues");
             if (id == oid::method_calculate_ref_density_range)
-                body.insert(body.end(), {"setNamedValues", "displayMessage(\"In method\",0)",
-                                         "hasCommunicationError -> false"});
+                body.insert(body.end(),
+                            {"setNamedValues", "displayMessage(\"In method\",0)", "hasCommunicationError -> false"});
             EXPECT_EQ(body, run(id));
             EXPECT_TRUE(same(upper, floatOf("trans1_density_ref_upper_range_value")));
             EXPECT_TRUE(same(lower, floatOf("trans1_density_ref_lower_range_value")));
@@ -343,17 +341,17 @@ TEST_F(TransducerMethodTest, TheMessageMethodHandsOverFiveFloatsAndShowsItsMessa
         for (const std::string& entry : ddlib::CallLog::entries())
             if (entry.find("CVBCollection") != std::string::npos) named.push_back(entry);
         ddlib::CallLog::clear();
-        EXPECT_EQ((std::vector<std::string>{"new CVBCollection()", "CVBCollection.Add(\"fDelta\",float 100)",
-                                            "CVBCollection.Add(\"f_trans1_density\",float 1000)",
-                                            "CVBCollection.Add(\"f_limit1\",float 1100)",
-                                            "CVBCollection.Add(\"f_limit2\",float 900)",
-                                            "CVBCollection.Add(\"f_trans1_density_ref_value\",float 1200)",
-                                            "delete CVBCollection"}),
+        EXPECT_EQ((std::vector<std::string>{
+                      "new CVBCollection()", "CVBCollection.Add(\"fDelta\",float 100)",
+                      "CVBCollection.Add(\"f_trans1_density\",float 1000)",
+                      "CVBCollection.Add(\"f_limit1\",float 1100)", "CVBCollection.Add(\"f_limit2\",float 900)",
+                      "CVBCollection.Add(\"f_trans1_density_ref_value\",float 1200)", "delete CVBCollection"}),
                   named);
-        std::vector<std::string> expected = (std::vector<std::string>{"getFloatValue(trans1_density) -> 1000", "putFloatValue(trans1_density_ref_upper_range_value,1100)",
-             "putFloatValue(trans1_density_ref_lower_range_value,900)",
-             "getFloatValue(trans1_density_ref_value) -> 1200", "putFloatValue(trans1_density_ref_value,1000)",
-             "saveValues", "setNamedValues", "displayMessage(\"In method\",0)", "hasCommunicationError -> false"});
+        std::vector<std::string> expected = {
+            "getFloatValue(trans1_density) -> 1000", "putFloatValue(trans1_density_ref_upper_range_value,1100)",
+            "putFloatValue(trans1_density_ref_lower_range_value,900)",
+            "getFloatValue(trans1_density_ref_value) -> 1200", "putFloatValue(trans1_density_ref_value,1000)",
+            "saveValues", "setNamedValues", "displayMessage(\"In method\",0)", "hasCommunicationError -> false"};
         EXPECT_EQ(failedAt(expected, 8, continueOnFailure), calls) << continueOnFailure;
     }
     // The method after a read reaches neither the device nor the user.
@@ -393,8 +391,8 @@ struct CodeCase {
 
 TEST_F(TransducerMethodTest, AnEnteredCodeSetsTheAccessStatus) {
     const CodeCase cases[] = {
-        {59, 59, 1},     {7519, 59, 2},     {7519, 7519, 1}, {0, 59, 0},  {0, 0, 1},
-        {1234, 59, 0},   {-7519, 59, 0},    {47, 47, 1},     {59, 47, 0}, {7518, 59, 0},
+        {59, 59, 1},   {7519, 59, 2},  {7519, 7519, 1}, {0, 59, 0},  {0, 0, 1},
+        {1234, 59, 0}, {-7519, 59, 0}, {47, 47, 1},     {59, 47, 0}, {7518, 59, 0},
     };
     for (const CodeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.entered) + " against " + std::to_string(c.privateCode));
@@ -402,11 +400,12 @@ TEST_F(TransducerMethodTest, AnEnteredCodeSetsTheAccessStatus) {
                                {"trans1_define_private_code", c.privateCode},
                                {"trans1_status_access", 2}};
         std::string entered = std::to_string(c.entered);
-        EXPECT_EQ((std::vector<std::string>{"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
-                          "getIntValue(local_access_code) -> " + entered, "putIntValue(trans1_access_code," + entered + ")",
-                          "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> " + entered,
-                          "getIntValue(trans1_define_private_code) -> " + std::to_string(c.privateCode),
-                          "putIntValue(trans1_status_access," + std::to_string(c.status) + ")", "saveValues"}),
+        EXPECT_EQ((std::vector<std::string>{
+                      "readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
+                      "getIntValue(local_access_code) -> " + entered, "putIntValue(trans1_access_code," + entered + ")",
+                      "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> " + entered,
+                      "getIntValue(trans1_define_private_code) -> " + std::to_string(c.privateCode),
+                      "putIntValue(trans1_status_access," + std::to_string(c.status) + ")", "saveValues"}),
                   run(oid::enter_access_code));
         EXPECT_EQ(c.entered, host->script().ints["trans1_access_code"]);
         EXPECT_EQ(0, host->script().ints["local_access_code"]);
@@ -415,13 +414,14 @@ TEST_F(TransducerMethodTest, AnEnteredCodeSetsTheAccessStatus) {
 }
 
 TEST_F(TransducerMethodTest, AFailedPrivateCodeReadLeavesTheEnteredCodeUnlessTheRunContinues) {
-    const std::vector<std::string> expected =
-        (std::vector<std::string>{"readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
-                "getIntValue(local_access_code) -> 7519", "putIntValue(trans1_access_code,7519)",
-                "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> 7519",
-                "getIntValue(trans1_define_private_code) -> 59", "putIntValue(trans1_status_access,2)", "saveValues"});
+    const std::vector<std::string> expected = {
+        "readCommand(read_trans1_define_private_code)", "hasCommunicationError -> false",
+        "getIntValue(local_access_code) -> 7519", "putIntValue(trans1_access_code,7519)",
+        "putIntValue(local_access_code,0)", "getIntValue(trans1_access_code) -> 7519",
+        "getIntValue(trans1_define_private_code) -> 59", "putIntValue(trans1_status_access,2)", "saveValues"};
     for (bool continueOnFailure : {false, true}) {
-        host->script().ints = {{"local_access_code", 7519}, {"trans1_define_private_code", 59}, {"trans1_status_access", 1}};
+        host->script().ints = {
+            {"local_access_code", 7519}, {"trans1_define_private_code", 59}, {"trans1_status_access", 1}};
         host->script().failingCalls = {1};
         EXPECT_EQ(failedAt(expected, 1, continueOnFailure), run(oid::enter_access_code, continueOnFailure));
         // Ended before anything was written, or gone on with the private
@@ -432,10 +432,10 @@ TEST_F(TransducerMethodTest, AFailedPrivateCodeReadLeavesTheEnteredCodeUnlessThe
 }
 
 TEST_F(TransducerMethodTest, ANewPrivateCodeIsStoredAsTheAccessCodeToo) {
-    const std::vector<std::string> expected =
-        (std::vector<std::string>{"getIntValue(local_define_private_code) -> 1234", "putIntValue(trans1_define_private_code,1234)",
-                "putIntValue(trans1_access_code,1234)", "writeCommand(write_trans1_define_private_code)",
-                "hasCommunicationError -> false", "putIntValue(local_define_private_code,0)", "saveValues"});
+    const std::vector<std::string> expected = {
+        "getIntValue(local_define_private_code) -> 1234", "putIntValue(trans1_define_private_code,1234)",
+        "putIntValue(trans1_access_code,1234)", "writeCommand(write_trans1_define_private_code)",
+        "hasCommunicationError -> false", "putIntValue(local_define_private_code,0)", "saveValues"};
     host->script().ints = {{"local_define_private_code", 1234}, {"trans1_status_access", 1}};
     EXPECT_EQ(expected, run(oid::enter_private_code));
     EXPECT_EQ(1, host->script().ints["trans1_status_access"]);
@@ -451,7 +451,8 @@ TEST_F(TransducerMethodTest, ANewPrivateCodeIsStoredAsTheAccessCodeToo) {
 }
 
 TEST_F(TransducerMethodTest, TheStatusReadWritesNothing) {
-    const std::vector<std::string> expected = (std::vector<std::string>{"readCommand(read_trans1_status_access)", "hasCommunicationError -> false"});
+    const std::vector<std::string> expected =
+        (std::vector<std::string>{"readCommand(read_trans1_status_access)", "hasCommunicationError -> false"});
     EXPECT_EQ(expected, run(oid::meth_pre_read_status_access));
     for (bool continueOnFailure : {false, true}) {
         host->script().failingCalls = {1};
@@ -473,20 +474,26 @@ struct ParameterCase {
 // cost no read. The body only begins and ends the run.
 TEST_F(TransducerMethodTest, GenericSynchronisationResolvesItsNamedParameters) {
     const ParameterCase cases[] = {
-        {"two variables", {{"a", oid::trans1_density}, {"b", oid::trans1_zero_point}}, {"trans1_density", "trans1_zero_point"}},
-        {"the same variable twice", {{"a", oid::func2_TOT_channel}, {"b", oid::func2_TOT_channel}},
+        {"two variables",
+         {{"a", oid::trans1_density}, {"b", oid::trans1_zero_point}},
+         {"trans1_density", "trans1_zero_point"}},
+        {"the same variable twice",
+         {{"a", oid::func2_TOT_channel}, {"b", oid::func2_TOT_channel}},
          {"func2_TOT_channel", "func2_TOT_channel"}},
         {"own values", {{"", 7}, {"", 2.5}}, {}},
-        {"an own value, then a variable", {{"", oid::trans1_density}, {"b", oid::trans1_zero_point}},
+        {"an own value, then a variable",
+         {{"", oid::trans1_density}, {"b", oid::trans1_zero_point}},
          {"trans1_zero_point"}},
         {"a float identifier", {{"a", 342.75}, {"b", 0}}, {"trans1_density"}},
         {"no parameter", {}, {}},
         {"one parameter", {{"a", oid::trans1_density}}, {"trans1_density"}},
-        {"a third one is not read", {{"a", oid::trans1_density}, {"", 1}, {"c", oid::trans1_zero_point}},
+        {"a third one is not read",
+         {{"a", oid::trans1_density}, {"", 1}, {"c", oid::trans1_zero_point}},
          {"trans1_density"}},
         {"out of range", {{"a", 0}, {"b", 2865}}, {}},
         {"negative and huge", {{"a", -1}, {"b", 70000}}, {}},
-        {"the last and the first variable", {{"a", 2864}, {"b", 1}},
+        {"the last and the first variable",
+         {{"a", 2864}, {"b", 1}},
          {"phys_pa_set_unit_to_bus_online", "__MPX__phys_device_man_id"}},
         {"a command and a method", {{"a", oid::read_trans1_density}, {"b", oid::method_float_sync}}, {}},
         {"a menu, then a variable", {{"a", oid::Val_density_display}, {"b", oid::phys_measid}}, {"phys_measid"}},
@@ -549,8 +556,8 @@ TEST_F(TransducerMethodTest, ChannelCopiesWriteTheEditedValueIntoTheTotalizersCh
     host->script().failingCalls = {1, 2};
     for (const auto& [id, channel] : copies) {
         for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ((std::vector<std::string>{"getEditedIntValue -> 277", "putIntValue(" + std::string(channel) + ",277)",
-                                  "saveValues"}),
+            EXPECT_EQ((std::vector<std::string>{"getEditedIntValue -> 277",
+                                                "putIntValue(" + std::string(channel) + ",277)", "saveValues"}),
                       run(id, continueOnFailure))
                 << nameOf(id);
             EXPECT_EQ(277, host->script().ints[channel]);
@@ -595,7 +602,8 @@ TEST_F(TransducerMethodTest, EachMethodBuilderPutsItsAttributesInItsOwnOrder) {
         EXPECT_EQ(expected, callsOf(b.id)) << nameOf(b.id);
     }
     // The private code's method is valid at customer or service access only.
-    for (const auto& [status, valid] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, true}, {3, false}}) {
+    for (const auto& [status, valid] :
+         std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, true}, {3, false}}) {
         host->setValue("trans1_status_access", status);
         std::vector<std::string> calls = callsOf(oid::enter_private_code);
         EXPECT_EQ(std::string("CDDMethod[enter_private_code].putValidity(") + (valid ? "true" : "false") + ")",
