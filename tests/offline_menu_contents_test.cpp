@@ -204,7 +204,7 @@ TEST_F(OfflineMenuContentsTest, EveryMenuCarriesItsLabel) {
     for (const Label& label : kLabels) {
         SCOPED_TRACE(nameOf(label.id));
         std::vector<std::string> labels;
-        for (const std::string& call : menuCalls(label.id))
+        for (const std::string& call : ownCalls(label.id, "CDDMenu"))
             if (call.starts_with("putLabel(")) labels.push_back(call);
         EXPECT_EQ((std::vector<std::string>{"putLabel(\"\")", "putLabel(\"" + std::string(label.text) + "\")"}),
                   labels);

@@ -77,17 +77,7 @@ std::string letters(const Filled& fill) {
     return read;
 }
 
-class OfflineMenusTest : public testsupport::BuiltModuleTest {
-protected:
-    // The calls that filling `id` made on the menu itself.
-    Names ownCalls(int32_t id) {
-        Names own;
-        std::string prefix = "CDDMenu[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
-    }
-};
+using OfflineMenusTest = testsupport::BuiltModuleTest;
 
 // The label a fill gave its menu.
 std::string labelOf(const Filled& filled) {
@@ -162,7 +152,7 @@ TEST_F(OfflineMenusTest, EveryMenuSetsItsAccessWhereItsBuilderDoes) {
     for (int32_t id : subsystem()) {
         if (module->definition(id).getKind() != ddKindMenu) continue;
         SCOPED_TRACE(nameOf(id));
-        Names calls = ownCalls(id);
+        Names calls = ownCalls(id, "CDDMenu");
         auto at = [&](const std::string& start) {
             return std::find_if(calls.begin(), calls.end(), [&](auto& c) { return c.starts_with(start); }) -
                    calls.begin();
@@ -523,7 +513,7 @@ TEST_F(OfflineMenusTest, TheSinglePointDialogsNameTheirPointByModelVariant) {
         }
         // The empty label, the read, then the chosen label.
         setValues({{"phys_measid", 4}});
-        Names calls = ownCalls(dialog.id);
+        Names calls = ownCalls(dialog.id, "CDDMenu");
         ASSERT_LE(2u, calls.size());
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_EQ("putLabel(\"" + dialog.korvant10 + "\")", calls[1]);
@@ -549,7 +539,7 @@ TEST_F(OfflineMenusTest, TheMainTablesTakeTheProductDesignationAsTheirLabel) {
     EXPECT_EQ((Names{"Tab_s_TV_Std_Matrix", "Tab_s_PA_Profil"}), shortForms(filled(oid::Table_Main_Specialist)));
     EXPECT_EQ((Names{"Tab_m_TV_Std_Matrix", "Tab_m_PA_Profil"}), shortForms(filled(oid::Table_Main_Maintenance)));
     // Access, the empty label, then the text.
-    Names calls = ownCalls(oid::Table_Main_Specialist);
+    Names calls = ownCalls(oid::Table_Main_Specialist, "CDDMenu");
     EXPECT_EQ((Names{"putAccess(1)", "putLabel(\"\")", "putLabel(\"\")", "setMenuItems()"}),
               Names(calls.begin(), calls.begin() + 4));
 }
@@ -707,7 +697,7 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
     EXPECT_TRUE(dialog.has("\"label\":\"Ref.value density 1  |de|Sollwert Dichte 1\"")) << dialog.json;
     Filled table = filled(oid::Table_Main_Specialist);
     EXPECT_TRUE(table.has("\"attributesAvailable\":true,\"label\":\"\",\"access\":1")) << table.json;
-    Names calls = ownCalls(oid::Table_Main_Specialist);
+    Names calls = ownCalls(oid::Table_Main_Specialist, "CDDMenu");
     EXPECT_EQ((Names{"putAccess(1)", "putLabel(\"\")", "setMenuItems()"}), Names(calls.begin(), calls.begin() + 3));
     host->clearFaults();
 

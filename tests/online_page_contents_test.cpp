@@ -268,7 +268,7 @@ TEST_F(OnlinePageContentsTest, EveryPageCarriesItsLabel) {
     std::set<int32_t> pages;
     for (const Label& label : kLabels) {
         SCOPED_TRACE(nameOf(label.id));
-        std::vector<std::string> calls = menuCalls(label.id);
+        std::vector<std::string> calls = ownCalls(label.id, "CDDMenu");
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_EQ("putLabel(\"" + std::string(label.text) + "\")", calls[1]);

@@ -182,15 +182,6 @@ protected:
         return steps;
     }
 
-    // The calls of one fill that the builder made on the menu itself.
-    std::vector<std::string> menuCalls(int32_t id) {
-        std::vector<std::string> own;
-        std::string prefix = "CDDMenu[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
-    }
-
 private:
     std::map<std::string, int32_t> ids_;
 };

@@ -528,7 +528,7 @@ TEST_F(OnlinePagesTest, TheAccessFollowsTheItemsExceptOnTheWriteLockingDialogAnd
     set({8, 1, 2, 273, 2});
     for (int32_t id : onlinetest::pages()) {
         SCOPED_TRACE(nameOf(id));
-        std::vector<std::string> calls = menuCalls(id);
+        std::vector<std::string> calls = ownCalls(id, "CDDMenu");
         ASSERT_GE(calls.size(), 5u);
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_TRUE(calls[1].starts_with("putLabel(\"") && calls[1] != calls[0]);

@@ -49,15 +49,6 @@ protected:
         host->setValue("phys_measid", measid);
         host->setValue("phys_ident_number", identNumber);
     }
-
-    // The calls of one fill that the builder made on `object` itself.
-    std::vector<std::string> ownCalls(int32_t id, const std::string& kind) {
-        std::vector<std::string> own;
-        std::string prefix = kind + "[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
-    }
 };
 
 // --- The whole subsystem ----------------------------------------------------------

@@ -150,6 +150,14 @@ std::vector<std::string> ModuleTest::callsOf(int32_t id) {
     return calls;
 }
 
+std::vector<std::string> ModuleTest::ownCalls(int32_t id, const std::string& kind) {
+    std::vector<std::string> own;
+    const std::string prefix = kind + "[" + nameOf(id) + "].";
+    for (const std::string& call : callsOf(id))
+        if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
+    return own;
+}
+
 int ModuleTest::execute(int32_t id, bool continueOnFailure, int argument) {
     CDDMethod method(module->definition(id));
     return module->executeMethod(1, &method, argument, continueOnFailure);

@@ -80,6 +80,9 @@ protected:
     std::string describe(int32_t id);
     // The library calls that filling object `id` makes, in order.
     std::vector<std::string> callsOf(int32_t id);
+    // Those of them that the builder made on the object itself, whose log
+    // names it `kind`[name] ("CDDMenu", "CDDVariable"), without that prefix.
+    std::vector<std::string> ownCalls(int32_t id, const std::string& kind);
     // Runs method `id` through executeMethod.
     int execute(int32_t id, bool continueOnFailure = false, int argument = 0);
 
