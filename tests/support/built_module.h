@@ -18,7 +18,7 @@ namespace testsupport {
 struct Filled {
     std::unique_ptr<CDDObject> object;
     std::string json;
-    // The values it read from the host.
+    // How many values it read from the host.
     int reads = 0;
     std::vector<std::string> requests;
     std::vector<std::string> items;
@@ -32,8 +32,8 @@ struct Filled {
         return values;
     }
     bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-    // The codes of a list set true, "handling" or "PostEdit": "[1]", "[0,1]",
-    // or "none".
+    // A list of the dump by its key, "handling" (the codes set true) or
+    // "PostEdit" (the actions): "[1]", "[0,1]", or "none".
     std::string codes(const std::string& key) const {
         const std::string marker = "\"" + key + "\":";
         auto start = json.find(marker);
