@@ -564,7 +564,9 @@ TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
     description::Catalogue catalogue;
     analog_input::describe<kOtherBlock>(catalogue);
     auto fillOther = [&](int32_t id) {
-        Filled result{std::unique_ptr<CDDObject>(ddNewObjectOfKind(module->definition(id))), "{", 0};
+        Filled result;
+        result.object.reset(ddNewObjectOfKind(module->definition(id)));
+        result.json = "{";
         int before = host->count("getVariableValue");
         EXPECT_EQ(result.object.get(), catalogue.builderOf(id)(*module, 1, result.object.get()));
         result.object->describe(result.json);

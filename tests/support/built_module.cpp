@@ -45,7 +45,9 @@ std::vector<std::string> itemsOf(CDDObject& object) {
 Filled BuiltModuleTest::filled(int32_t id) {
     host->clearRequests();
     int before = host->count("getVariableValue");
-    Filled result{fill(id), "{"};
+    Filled result;
+    result.object = fill(id);
+    result.json = "{";
     result.object->describe(result.json);
     result.json += "}";
     result.reads = host->count("getVariableValue") - before;
