@@ -48,8 +48,8 @@ struct Command {
 };
 
 const Option kSet{"--set", "NAME=VALUE",
-                  "the host's current value of variable NAME (unset ones answer int 0): an integer, a number, a text, "
-                  "or KIND:VALUE with KIND int, float, double or text"};
+                  "the host's current value of variable NAME: an integer, a number, a text, or KIND:VALUE "
+                  "(int, float, double, text)"};
 const Option kTrace{"--trace", "", "one more line: the library calls, host requests and runtime calls, in order"};
 const Option kNames{"--names", "", "the words beside the codes (kind, typeCode, classes, handling, access, ...)"};
 const Option kRegistry{"--registry", "",
@@ -116,8 +116,7 @@ std::string usage() {
     for (const Command& command : commands())
         out += "  " + column(std::string(command.name) + (*command.objects ? " " : "") + command.objects, 20) +
                command.what + "\n";
-    return out +
-           "  --module PATH     the module file (by default the one built beside dtmhost)\n"
+    return out + "  " + column("--module PATH", 20) + "the module file (by default the one built beside dtmhost)\n" +
            "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
 }
 
