@@ -8,7 +8,7 @@
 #include <string>
 
 #if defined(KORVANT_BENCH_PATH) && !defined(_WIN32)
-#include <sys/wait.h>
+#include "tests/support/shell.h"
 
 namespace {
 
@@ -21,12 +21,8 @@ struct Result {
 // thrown away.
 Result bench(const std::string& arguments, const std::string& environment = "") {
     Result result{-1, ""};
-    FILE* pipe = popen((environment + "'" KORVANT_BENCH_PATH "' " + arguments + " 2>&1 >/dev/null").c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.err.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.err = testsupport::shellOutput(environment + "'" KORVANT_BENCH_PATH "' " + arguments + " 2>&1 >/dev/null",
+                                          result.status);
     return result;
 }
 

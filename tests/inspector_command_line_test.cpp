@@ -11,7 +11,7 @@
 #include <vector>
 
 #if !defined(_WIN32)
-#include <sys/wait.h>
+#include "tests/support/shell.h"
 
 namespace {
 
@@ -30,16 +30,7 @@ std::string quoted(const std::string& word) {
 
 // dtmhost with `arguments`, each passed on as it is.
 Result dtmhost(const std::vector<std::string>& arguments) {
-    auto read = [](const std::string& command, int& status) {
-        std::string text;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return text;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int raw = pclose(pipe);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return text;
-    };
+    const auto read = testsupport::shellOutput;
     std::string program = quoted(KORVANT_DTMHOST_PATH);
     for (const std::string& argument : arguments) program += " " + quoted(argument);
     Result result{};
@@ -211,12 +202,8 @@ TEST(InspectorCommandLine, WellFormedNumbersAndNamesAreTaken) {
 // away as the shell's redirection `out` says.
 Result withOutput(const std::string& arguments, const std::string& out, const std::string& environment = "") {
     Result result{};
-    FILE* pipe = popen((environment + quoted(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1 " + out).c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.err.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.err = testsupport::shellOutput(environment + quoted(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1 " + out,
+                                          result.status);
     return result;
 }
 
