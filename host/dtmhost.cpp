@@ -52,6 +52,7 @@ const Option kSet{"--set", "NAME=VALUE",
                   "(int, float, double, text)"};
 const Option kTrace{"--trace", "", "one more line: the library calls, host requests and runtime calls, in order"};
 const Option kNames{"--names", "", "the words beside the codes (kind, typeCode, classes, handling, access, ...)"};
+const Option kModule{"--module", "PATH", "the module file (by default the one built beside dtmhost)"};
 const Option kRegistry{"--registry", "",
                        "then the registry stand-in's file (KORVANT_REGISTRY_FILE) decoded, one line per key"};
 
@@ -100,7 +101,7 @@ const Command* findCommand(const std::string& name) {
 // Whether `option` takes a value: --module and every option of a command
 // that shows one.
 bool takesValue(const std::string& option) {
-    if (option == "--module") return true;
+    if (option == kModule.name) return true;
     for (const Command& command : commands())
         for (const Option& given : command.options)
             if (option == given.name) return *given.value != '\0';
@@ -116,7 +117,7 @@ std::string usage() {
     for (const Command& command : commands())
         out += "  " + column(std::string(command.name) + (*command.objects ? " " : "") + command.objects, 20) +
                command.what + "\n";
-    return out + "  " + column("--module PATH", 20) + "the module file (by default the one built beside dtmhost)\n" +
+    return out + "  " + column(std::string(kModule.name) + " " + kModule.value, 20) + kModule.what + "\n" +
            "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
 }
 
@@ -125,7 +126,7 @@ std::string usage(const Command& command) {
                       (*command.objects ? " " : "") + command.objects + (command.options.empty() ? "" : " [OPTIONS]") +
                       "\n" + command.what + "\n";
     std::vector<Option> options = command.options;
-    options.push_back({"--module", "PATH", "the module file (by default the one built beside dtmhost)"});
+    options.push_back(kModule);
     options.push_back({"--help", "", "this text"});
     for (const Option& option : options)
         out += "  " + column(std::string(option.name) + (*option.value ? " " : "") + option.value, 26) + option.what +
@@ -728,11 +729,11 @@ int commandHandover(Session& session, bool names) {
 }
 
 // How many objects (arguments after the command) a command takes: at
-// least, at most.
-std::pair<size_t, size_t> commandTargets(const std::string& command) {
-    if (command == "show" || command == "run") return {1, 1};
-    if (command == "validity") return {0, 1};
-    return {0, 0};
+// least, at most: as its usage shows them, one (ID|NAME), none or one
+// ([ID|NAME]), or none.
+std::pair<size_t, size_t> commandTargets(const Command& command) {
+    if (!*command.objects) return {0, 0};
+    return {command.objects[0] == '[' ? 0 : 1, 1};
 }
 
 // An option is "-" and anything but a digit: "-5" is an identifier, and "-"
@@ -894,7 +895,7 @@ int run(const std::vector<std::string>& args) {
         if (std::none_of(command->options.begin(), command->options.end(),
                          [&](const Option& taken) { return option == taken.name; }))
             throw UsageError(commandName + " does not take " + option);
-    const auto [fewest, most] = commandTargets(commandName);
+    const auto [fewest, most] = commandTargets(*command);
     if (positional.size() > most) usageError(commandName, positional[most], "one argument too many");
     if (positional.size() < fewest) throw UsageError(commandName + " needs an object (ID or NAME)");
 
