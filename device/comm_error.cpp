@@ -6,7 +6,6 @@
 #include "device/subsystems.h"
 #include "frame/builders.h"
 
-#include <algorithm>
 #include <string>
 
 namespace device {
@@ -241,11 +240,9 @@ constexpr size_t kMessageLimit = 511;
 // Appends a text to the message as far as the limit allows. `nextText`
 // gives the text anew for every character looked at and every character
 // copied; a text that comes back shorter than before ends the copy instead
-// of being read past its end. The message is a C text: a zero character
-// copied into it ends it, and the next text is appended there.
+// of being read past its end.
 template <class NextText>
 void appendBounded(std::string& message, NextText nextText) {
-    message.resize(std::min(message.find('\0'), message.size()));
     if (message.size() >= kMessageLimit) return;
     for (size_t i = 0;; ++i) {
         CStrPP looked = nextText();
