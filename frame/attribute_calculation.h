@@ -5,12 +5,13 @@
 
 #include "frame/attribute_calculation_interface.h"
 #include "frame/auto_delete_list.h"
+#include "registry/object_table.h"
 
 #include <cstdint>
 
 class AttributeCalculation;
 
-constexpr int32_t kObjectCount = 2864;
+using registry::kObjectCount;
 constexpr int32_t kTableSize = kObjectCount + 1;  // entry 0 belongs to no object
 
 // The attribute builder of one object: fills the object and returns it.
