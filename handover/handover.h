@@ -3,11 +3,11 @@
 // each variable.
 #pragma once
 
-#include "frame/attribute_calculation.h"
+#include "core/object_access.h"
 
 namespace handover {
 
-void registerTransactionVariables(AttributeCalculation& self);
-void registerVariableDependents(AttributeCalculation& self);
+void registerTransactionVariables(ObjectAccess& self);
+void registerVariableDependents(ObjectAccess& self);
 
 }  // namespace handover

@@ -430,7 +430,7 @@ TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
 TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
     build();
     struct Case {
-        void (*handOver)(AttributeCalculation&);
+        void (*handOver)(ObjectAccess&);
         const char* operation;
         int k;                  // the k-th call of the hand-over throws
         size_t transactions;    // store calls received before
