@@ -5,11 +5,15 @@
 #include "frame/attribute_calculation.h"
 #include "frame/method_run.h"
 
+#include <bitset>
+
 namespace description {
 
 class Catalogue {
 public:
-    // The builder of object `id`.
+    // The builder of object `id`. An object is listed once: a second builder
+    // or method of one identifier is a fault of the lists (std::logic_error
+    // naming the object), not a replacement.
     void builder(int32_t id, AttributeBuilder build);
     // One builder for every row of a family table.
     template <class Row, std::size_t N>
@@ -30,8 +34,11 @@ public:
     MethodEntry methodOf(int32_t id) const { return methods_[id]; }
 
 private:
+    void list(int32_t id);
+
     AttributeBuilder builders_[kTableSize] = {};
     MethodEntry methods_[kTableSize] = {};
+    std::bitset<kTableSize> listed_;
 };
 
 // Every subsystem's catalogue, collected once.
