@@ -2,6 +2,18 @@
 #include "registry/object_table.h"
 
 namespace registry {
+namespace {
+
+constexpr bool rowsInIdentifierOrder() {
+    for (int32_t n = 0; n < kObjectCount; ++n)
+        if (kRowIds[n] != n + 1) return false;
+    return true;
+}
+
+}  // namespace
+
+// Row n - 1 is object n: the identifiers run 1, 2, 3 ... without a gap.
+static_assert(rowsInIdentifierOrder(), "the rows of registry/objects.def are out of identifier order");
 
 const ObjectRow kObjectTable[kObjectCount] = {
 #define KORVANT_OBJECT(id, name, Kind) {id, #name, ddKind##Kind},

@@ -8,11 +8,14 @@
 
 namespace registry {
 
-// The number of objects: one per row. Their identifiers are 1 to kObjectCount.
-constexpr int32_t kObjectCount = 0
-#define KORVANT_OBJECT(id, name, Kind) +1
+// The identifier of every row, in row order.
+inline constexpr int32_t kRowIds[] = {
+#define KORVANT_OBJECT(id, name, Kind) id,
 #include "registry/objects.def"
-    ;
+};
+
+// The number of objects: one per row. Their identifiers are 1 to kObjectCount.
+constexpr int32_t kObjectCount = sizeof(kRowIds) / sizeof(kRowIds[0]);
 
 struct ObjectRow {
     int32_t id;
