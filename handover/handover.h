@@ -4,10 +4,15 @@
 #pragma once
 
 #include "core/object_access.h"
+#include "handover/rows.h"
+
+#include <span>
 
 namespace handover {
 
-void registerTransactionVariables(ObjectAccess& self);
+// Hands over `table`, one record per row in the table's order: the frame
+// gives every command, in ascending identifier, with what its rows carry.
+void registerTransactionVariables(ObjectAccess& self, std::span<const TransactionRow> table);
 void registerVariableDependents(ObjectAccess& self);
 
 }  // namespace handover
