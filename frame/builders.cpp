@@ -717,12 +717,12 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
                      NoAnswer noAnswer) {
     using At = MenuAccess::At;
     Menu m(self, context, object, noAnswer);
-    if (menu.access.at == At::BeforeLabel) m.access(menu.access.code);
+    putAccess(m, menu.access, At::BeforeLabel);
     m.label(menu.label);
     if (menu.help) m.help(menu.help);
-    if (menu.access.at == At::AfterLabel) m.access(menu.access.code);
+    putAccess(m, menu.access, At::AfterLabel);
     m.items(menu.items);
-    if (menu.access.at == At::AfterItems) m.access(menu.access.code);
+    putAccess(m, menu.access, At::AfterItems);
     return m.done();
 }
 

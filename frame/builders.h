@@ -483,6 +483,12 @@ constexpr MenuAccess accessAfterLabel(int32_t code) { return {MenuAccess::At::Af
 constexpr MenuAccess accessAfterItems(int32_t code) { return {MenuAccess::At::AfterItems, code}; }
 inline constexpr MenuAccess kNoAccess{MenuAccess::At::None, 0};
 
+// Sets `access` on the menu if its place is `at`: a builder calls it at every
+// place where the menu may put its access.
+inline void putAccess(Menu& m, MenuAccess access, MenuAccess::At at) {
+    if (access.at == at) m.access(access.code);
+}
+
 // A menu that the description fixes whole: its label, items (plain,
 // qualified or members), access with its place (access 1 before the label
 // unless given) and help (none unless given).

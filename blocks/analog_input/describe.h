@@ -95,7 +95,7 @@ struct ParameterMap {
     };
 };
 
-// Every builder and the method of the block, then its overrides.
+// Every builder and the method of the block.
 template <const AnalogInput& Block>
 void describe(description::Catalogue& catalogue) {
     const Variables& v = Block.variables;
@@ -150,8 +150,6 @@ void describe(description::Catalogue& catalogue) {
 
     using Map = ParameterMap<Block>;
     catalogue.commands(Map::rows, build::parameterCommandOf<Block.outside.blockObject, Map::rows>);
-
-    for (const Override& override : Block.overrides) catalogue.builder(override.id, override.builder);
 }
 
 }  // namespace analog_input

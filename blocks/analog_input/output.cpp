@@ -62,15 +62,15 @@ void notInTable(int32_t id) {
     throw std::logic_error("analog-input block: no row of the template for object " + std::to_string(id));
 }
 
+const char* helpOf(const AnalogInput& block, int32_t id, const char* help) {
+    for (const Help& own : block.helps)
+        if (block.variables.*own.role == id) return own.text;
+    return help;
+}
+
 build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
     v.label(label);
-    const int32_t id = build::idOf(&v.object());
-    for (const Help& own : block.helps)
-        if (block.variables.*own.role == id) {
-            help = own.text;
-            break;
-        }
-    if (help) v.help(help);
+    if (const char* shown = helpOf(block, build::idOf(&v.object()), help)) v.help(shown);
     return v;
 }
 

@@ -53,14 +53,6 @@ constexpr BlankAlarm kBlankAlarms[kLimits] = {
 
 }  // namespace
 
-void accessBeforeLabel(build::Menu& m, MenuAccess access) {
-    if (access == MenuAccess::OfflineBeforeLabel) m.access(1);
-}
-
-void accessAfterItems(build::Menu& m, MenuAccess access) {
-    if (access == MenuAccess::OnlineAfterItems) m.access(0);
-}
-
 // The collection's label is empty; every member's help is empty.
 CDDObject* collection(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Variables& b = block.variables;
@@ -111,9 +103,9 @@ CDDObject* displayMenu(const AnalogInput& block, AttributeCalculation& self, int
         const MenuItem items[] = {b.blkObject,  b.blkParentClass,     b.blkClass,       b.blkDdReference,
                                   b.blkDdRevision, b.blkProfile,    b.blkProfileRevision, b.staticRevision,
                                   b.actualMode, qualified(b.simulationEnabled, 1)};
-        accessBeforeLabel(m, block.onlinePagesAccess);
+        build::putAccess(m, block.onlinePagesAccess, kBeforeLabel);
         m.label(block.blockLabel).items(items);
-        accessAfterItems(m, block.onlinePagesAccess);
+        build::putAccess(m, block.onlinePagesAccess, kAfterItems);
         return m.done();
     }
     m.access(1);
@@ -146,7 +138,7 @@ CDDObject* alarmMenu(const AnalogInput& block, AttributeCalculation& self, int c
     const Menus& menus = block.menus;
     const int32_t id = build::idOf(object);
     build::Menu m(self, context, object);
-    accessBeforeLabel(m, block.alarmPagesAccess);
+    build::putAccess(m, block.alarmPagesAccess, kBeforeLabel);
     if (id == menus.alarmWindow) {
         m.label(block.blockLabel);
         m.items({block.outside.alarmOverview, menus.alarmSumPage, menus.alarmPages[HiHi], menus.alarmPages[Hi],
@@ -162,7 +154,7 @@ CDDObject* alarmMenu(const AnalogInput& block, AttributeCalculation& self, int c
                                   qualified(b.limits[alarm], 1), record.value};
         m.label(kLimitLabels[alarm]).items(items);
     }
-    accessAfterItems(m, block.alarmPagesAccess);
+    build::putAccess(m, block.alarmPagesAccess, kAfterItems);
     return m.done();
 }
 

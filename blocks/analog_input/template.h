@@ -60,15 +60,18 @@ extern const char* const kLimitLabels[kLimits];
 
 // --- Shared rules ---------------------------------------------------------------
 
+// The help of the block's variable `id`: the block's own where its
+// descriptor gives one for the variable's role (null: none at all), else
+// `help`.
+const char* helpOf(const AnalogInput& block, int32_t id, const char* help);
 // The label and help of a variable of the block: the help is the block's
 // own where its descriptor gives one for the variable's role (none at all
 // where that is null), else `help`.
 build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help);
 
-// A menu's access where the block's descriptor puts it: offline (1) before
-// the label, or online (0) after the items.
-void accessBeforeLabel(build::Menu& m, MenuAccess access);
-void accessAfterItems(build::Menu& m, MenuAccess access);
+// The places where a menu of the block may put its access.
+inline constexpr build::MenuAccess::At kBeforeLabel = build::MenuAccess::At::BeforeLabel;
+inline constexpr build::MenuAccess::At kAfterItems = build::MenuAccess::At::AfterItems;
 
 // The decimal-point display rule: the second display format of a
 // floating-point variable of the block, from its own current value (read
