@@ -1,6 +1,8 @@
 #include "frame/builders.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -731,6 +733,10 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, co
     Method m(self, context, object);
     m.access(access).methodClass(methodClass).label(label).validity();
     return m.done();
+}
+
+void notInTable(int32_t id) {
+    throw std::logic_error("no row of the block template for object " + std::to_string(id));
 }
 
 }  // namespace build

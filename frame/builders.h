@@ -455,6 +455,21 @@ const Row& rowOf(const Row (&rows)[N], int32_t id) {
     throw HostCannotAnswer{};  // the builder table sends only the family's own identifiers
 }
 
+// A block template's builder asked for an object that its table does not
+// hold: a registration under an identifier of the wrong role. A fault of the
+// module's own wiring, never of the host (the builder table sends only the
+// identifiers registered), so a logic error, and no operation answers it as
+// it answers a host that gives nothing.
+[[noreturn]] void notInTable(int32_t id);
+
+// The row of a block template's table for `role`, the row's `id`.
+template <class Row, std::size_t N>
+const Row& templateRow(const Row (&rows)[N], int32_t role) {
+    for (const Row& row : rows)
+        if (row.id == role) return row;
+    notInTable(role);
+}
+
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
 

@@ -4,9 +4,6 @@
 #include "blocks/analog_input/template.h"
 #include "profile/status_byte.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace analog_input {
 
 using conditions::any;
@@ -57,10 +54,6 @@ constexpr build::DedicatedValue kDecimalPoints[] = {
 };
 
 }  // namespace
-
-void notInTable(int32_t id) {
-    throw std::logic_error("analog-input block: no row of the template for object " + std::to_string(id));
-}
 
 const char* helpOf(const AnalogInput& block, int32_t id, const char* help) {
     for (const Help& own : block.helps)

@@ -23,11 +23,8 @@ CDDObject* bound(AttributeCalculation& self, int context, CDDObject* object) {
 }
 
 // A builder asked for an object that its table does not hold: describe.h
-// registered it under an identifier of the wrong role. A fault of the
-// module's own wiring, never of the host (the builder table sends only the
-// identifiers registered), and no operation answers it as it answers a host
-// that gives nothing.
-[[noreturn]] void notInTable(int32_t id);
+// registered it under an identifier of the wrong role (build::notInTable).
+using build::notInTable;
 
 // The position of `id` among `ids`.
 template <std::size_t N>

@@ -152,7 +152,7 @@ constexpr Page kPages[] = {
 // collection.
 CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
-    const Page& row = build::rowOf(kPages, f.role);
+    const Page& row = build::templateRow(kPages, f.role);
     const char* label = row.label ? row.label : f.totalizer.blockLabel;
     using At = build::MenuAccess::At;
     const build::MenuAccess access = {

@@ -120,7 +120,7 @@ constexpr int32_t Totalizer::twin(int32_t role) const {
         case oid::Page_alarm_overview_func2: return alarmOverview;
         default: break;
     }
-    throw HostCannotAnswer{};  // the template names no other object of an instance
+    build::notInTable(role);  // the template names no other object of an instance
 }
 
 constexpr int32_t Totalizer::role(int32_t id) const {
@@ -199,7 +199,7 @@ inline constexpr Totalizer kTotalizer3 = {
                     oid::local_tot3_unit_ref_volflow},
 };
 
-// The totalizer whose own object `id` is (HostCannotAnswer for none: the
+// The totalizer whose own object `id` is (build::notInTable for none: the
 // builder table sends only the totalizers' objects).
 const Totalizer& totalizerOf(int32_t id);
 
