@@ -105,17 +105,10 @@ void describe(description::Catalogue& catalogue) {
     };
 
     each({m.collection, m.shortCollection, m.blankCollection}, bound<Block, collection>);
-    each({m.valueDisplay, m.barDisplay, m.diagnosisPage, m.displayPage, m.displayGroup, m.displayGroupOut,
-          m.displayGroupIn},
-         bound<Block, displayMenu>);
-    each({m.alarmWindow, m.alarmPages[HiHi], m.alarmPages[Hi], m.alarmPages[Lo], m.alarmPages[LoLo],
-          m.alarmSumPage},
-         bound<Block, alarmMenu>);
+    for (int32_t role : kPages) catalogue.builder(twin(Block, role), bound<Block, page>);
     each({m.simulationDialog, m.simulationInputPage, m.simulationInputGroup, m.simulationOutputPage,
           m.simulationOutputGroup},
          bound<Block, simulationMenu>);
-    each({m.tab, m.batchTab, m.pvRangeTab, m.outScaleTab, m.fsafeTab, m.limitsTab, m.interfaceTab},
-         bound<Block, tab>);
 
     for (VariableRole role : kPlainParameters) catalogue.builder(v.*role, bound<Block, plainParameter>);
     catalogue.method(Block.checkMethod, bound<Block, checkMethod>, description::entry<hysteresisCheckOf<Block>>);
