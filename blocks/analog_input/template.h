@@ -57,21 +57,10 @@ constexpr std::array<int32_t, kRoles> objectsOf(const AnalogInput& block) {
     return ids;
 }
 
-// The block's object of `role`.
-constexpr int32_t twin(const AnalogInput& block, int32_t role) {
-    const auto roles = objectsOf(kTemplateBlock), own = objectsOf(block);
-    for (std::size_t i = 0; i < kRoles; ++i)
-        if (roles[i] == role) return own[i];
-    notInTable(role);
-}
-
-// The role of the block's object `id`.
-constexpr int32_t roleOf(const AnalogInput& block, int32_t id) {
-    const auto roles = objectsOf(kTemplateBlock), own = objectsOf(block);
-    for (std::size_t i = 0; i < kRoles; ++i)
-        if (own[i] == id) return roles[i];
-    notInTable(id);
-}
+// The block's object of `role`, and the role of the block's object `id`
+// (notInTable for none).
+int32_t twin(const AnalogInput& block, int32_t role);
+int32_t roleOf(const AnalogInput& block, int32_t id);
 
 // The position of `id` among `ids`.
 template <std::size_t N>
