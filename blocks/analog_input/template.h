@@ -207,6 +207,11 @@ CDDObject* plainParameter(const AnalogInput&, AttributeCalculation&, int, CDDObj
 // Every variable of that family, by role.
 extern const std::array<VariableRole, 24> kPlainParameters;
 
+// The block's read and write commands: one family.
+CDDObject* command(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
+// Every command of that family, by role.
+extern const std::array<int32_t, 49> kCommands;
+
 // Collections.
 CDDObject* collection(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 // The displays, the diagnosis page, the alarm window and its pages, the
