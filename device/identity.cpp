@@ -65,47 +65,31 @@ CDDObject* localValue(AttributeCalculation& self, int context, CDDObject* object
 }
 
 // The identity read commands on the physical block: each reads one
-// parameter of the block into its identity variable.
-struct IdentityRead {
-    int32_t id;
-    int32_t relativeIndex;
-    int32_t variable;
+// parameter of the block into its identity variable. The profile-revision
+// read takes the block object record apart field by field; the fillers take
+// the fields the identity items do not keep.
+constexpr int32_t kByte = oid::__MPX__dummy__8bit, kWord = oid::__MPX__dummy__16bit;
+constexpr build::DataItem kBlockObjectFields[] = {
+    {kByte},                         // reserved
+    {kByte},                         // block object
+    {kByte},                         // parent class
+    {kByte},                         // class
+    {oid::__MPX__dummy__32bit},      // DD reference
+    {kWord},                         // DD revision
+    {kWord},                         // profile
+    {oid::__MPX__phys_profile_rev},  // profile revision
+    {kByte},                         // execution time
+    {kWord},                         // number of parameters
+    {kWord},                         // index of view 1
+    {kByte},                         // number of view lists
 };
 
-constexpr IdentityRead kIdentityReads[] = {
-    {oid::read__MPX__phys_device_man_id, 10, oid::__MPX__phys_device_man_id},
-    {oid::read__MPX__phys_device_id, 11, oid::__MPX__phys_device_id},
-    {oid::read__MPX__software_rev, 8, oid::__MPX__phys_software_rev},
+constexpr build::BlockParameter kIdentityReads[] = {
+    {10, build::whole<oid::__MPX__phys_device_man_id>, oid::read__MPX__phys_device_man_id},
+    {11, build::whole<oid::__MPX__phys_device_id>, oid::read__MPX__phys_device_id},
+    {8, build::whole<oid::__MPX__phys_software_rev>, oid::read__MPX__software_rev},
+    {0, kBlockObjectFields, oid::read__MPX__profile_rev},
 };
-
-CDDObject* identityRead(AttributeCalculation& self, int context, CDDObject* object) {
-    const IdentityRead& row = build::rowOf(kIdentityReads, build::idOf(object));
-    build::Command c(self, context, object);
-    c.block(oid::physical_block).index(row.relativeIndex).read({{row.variable}});
-    return c.done();
-}
-
-// The profile-revision read takes the block object record apart field by
-// field; the fillers take the fields the identity items do not keep.
-CDDObject* readProfileRevision(AttributeCalculation& self, int context, CDDObject* object) {
-    constexpr int32_t byte = oid::__MPX__dummy__8bit, word = oid::__MPX__dummy__16bit;
-    build::Command c(self, context, object);
-    c.block(oid::physical_block).index(0).read({
-        {byte},                         // reserved
-        {byte},                         // block object
-        {byte},                         // parent class
-        {byte},                         // class
-        {oid::__MPX__dummy__32bit},     // DD reference
-        {word},                         // DD revision
-        {word},                         // profile
-        {oid::__MPX__phys_profile_rev}, // profile revision
-        {byte},                         // execution time
-        {word},                         // number of parameters
-        {word},                         // index of view 1
-        {byte},                         // number of view lists
-    });
-    return c.done();
-}
 
 }  // namespace
 
@@ -119,8 +103,7 @@ void describeIdentity(description::Catalogue& catalogue) {
     catalogue.builder(oid::__MPX__dummy__32bit, dummy);
     catalogue.builder(oid::__MPX__device_man_id, deviceManufacturer);
     catalogue.family(kLocalValues, localValue);
-    catalogue.family(kIdentityReads, identityRead);
-    catalogue.builder(oid::read__MPX__profile_rev, readProfileRevision);
+    catalogue.commands(kIdentityReads, build::parameterCommandOf<oid::physical_block, kIdentityReads>);
 }
 
 }  // namespace device

@@ -52,7 +52,7 @@ void AttributeCalculation::buildAll() {
     try {
         registry::registerAll(*this);
         built_ = true;
-        handover::registerTransactionVariables(*this);
+        handover::registerTransactionVariables(*this, description::catalogue().transactions());
         handover::registerVariableDependents(*this);
     } catch (const HostCannotAnswer&) {
         // A host without a store cannot take the description; what was

@@ -8,6 +8,31 @@ void Catalogue::builder(int32_t id, AttributeBuilder build) {
     if (registry::isObjectId(id)) builders_[id] = build;
 }
 
+void Catalogue::command(int32_t id, AttributeBuilder build, enumDDCommandOperationType operation,
+                        std::span<const build::DataItem> items) {
+    if (!registry::isOfKind(id, ddKindCommand)) return;
+    builder(id, build);
+    Carried& carried = carriedBy_[id];
+    carried = {static_cast<uint32_t>(carried_.size()), 0,
+               operation == ddOperationRead ? handover::CarriedIn::reply : handover::CarriedIn::request, true};
+    // A constant carries no variable; a mask does not count.
+    for (const build::DataItem& item : items) {
+        if (item.constant) continue;
+        carried_.push_back(item.variable);
+        ++carried.count;
+    }
+}
+
+std::vector<handover::TransactionRow> Catalogue::transactions() const {
+    std::vector<handover::TransactionRow> table;
+    for (int32_t id = 1; id <= kObjectCount; ++id) {
+        const Carried& carried = carriedBy_[id];
+        if (carried.listed)
+            table.push_back({id, carried.in, std::span<const int32_t>(carried_).subspan(carried.first, carried.count)});
+    }
+    return table;
+}
+
 void Catalogue::method(int32_t id, AttributeBuilder build, MethodEntry run) {
     if (!registry::isOfKind(id, ddKindMethod)) return;
     builders_[id] = build;

@@ -1,9 +1,16 @@
 // The builder catalogue: where the frame finds the attribute builder of
-// every object and the entry of every method, as each subsystem lists them.
+// every object, the entry of every method and the variables that every
+// command carries, as each subsystem lists them.
 #pragma once
 
 #include "frame/attribute_calculation.h"
+#include "frame/builders.h"
 #include "frame/method_run.h"
+#include "handover/rows.h"
+
+#include <span>
+#include <type_traits>
+#include <vector>
 
 namespace description {
 
@@ -14,24 +21,51 @@ public:
     // One builder for every row of a family table.
     template <class Row, std::size_t N>
     void family(const Row (&rows)[N], AttributeBuilder build) {
+        static_assert(!std::is_same_v<Row, build::FixedCommand>, "a command is listed with its items: commands()");
         for (const Row& row : rows) builder(row.id, build);
     }
-    // One builder for the read and the write command of every parameter row.
+    // The builder of command `id` and the data items its one transaction
+    // carries (the reply of a read, the request of a write): the variables
+    // of the transaction variable table.
+    void command(int32_t id, AttributeBuilder build, enumDDCommandOperationType operation,
+                 std::span<const build::DataItem> items);
+    // One builder for every row of a command table: a row of one command
+    // (`id`, `operation`), or a parameter row with its read and its write
+    // command (0 where there is none); each command with the row's items.
     template <class Row, std::size_t N>
     void commands(const Row (&rows)[N], AttributeBuilder build) {
-        for (const Row& row : rows)
-            for (int32_t command : {row.read, row.write})
-                if (command) builder(command, build);
+        for (const Row& row : rows) {
+            if constexpr (requires(const Row& r) { r.operation; }) {
+                command(row.id, build, row.operation, row.items);
+            } else {
+                if (row.read) command(row.read, build, ddOperationRead, row.items);
+                if (row.write) command(row.write, build, ddOperationWrite, row.items);
+            }
+        }
     }
     // The builder and the entry of method `id`.
     void method(int32_t id, AttributeBuilder build, MethodEntry run);
 
     AttributeBuilder builderOf(int32_t id) const { return builders_[id]; }
     MethodEntry methodOf(int32_t id) const { return methods_[id]; }
+    // The transaction variable table: every command listed with its items,
+    // in ascending identifier, and the variables it carries (valid while
+    // the catalogue is).
+    std::vector<handover::TransactionRow> transactions() const;
 
 private:
+    // Where the variables of a command's transaction stand in `carried_`.
+    struct Carried {
+        uint32_t first = 0;
+        uint16_t count = 0;
+        handover::CarriedIn in = handover::CarriedIn::request;
+        bool listed = false;
+    };
+
     AttributeBuilder builders_[kTableSize] = {};
     MethodEntry methods_[kTableSize] = {};
+    Carried carriedBy_[kTableSize] = {};
+    std::vector<int32_t> carried_;
 };
 
 // Every subsystem's catalogue, collected once.

@@ -1,7 +1,6 @@
 #include "handover/handover.h"
 
 #include "handover/dependents_table.h"
-#include "handover/transaction_table.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,11 +16,10 @@ constexpr int kTransaction = 0;
 // and keeps it for the run.
 constexpr size_t kDependentsPerStore = 1000;
 
-static_assert(std::size(kTransactionTable) == 860, "one record per command");
 static_assert(std::size(kDependentsTable) == 1233, "one row per variable");
 
-template <size_t N>
-void insertAll(const AttributeCalculation& self, CDDDefinitionSet& set, const IdList<N>& ids) {
+template <class Ids>
+void insertAll(const AttributeCalculation& self, CDDDefinitionSet& set, const Ids& ids) {
     for (int32_t id : ids) set.Insert(self.definition(id));
 }
 
@@ -60,8 +58,8 @@ void handOverDependents(const AttributeCalculation& self, ObjectStore& store, co
 
 }  // namespace
 
-void registerTransactionVariables(AttributeCalculation& self) {
-    for (const TransactionRow& row : kTransactionTable) handOverTransaction(self, row);
+void registerTransactionVariables(AttributeCalculation& self, std::span<const TransactionRow> table) {
+    for (const TransactionRow& row : table) handOverTransaction(self, row);
 }
 
 void registerVariableDependents(AttributeCalculation& self) {

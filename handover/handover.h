@@ -4,10 +4,15 @@
 #pragma once
 
 #include "frame/attribute_calculation.h"
+#include "handover/rows.h"
+
+#include <span>
 
 namespace handover {
 
-void registerTransactionVariables(AttributeCalculation& self);
+// Hands over `table`, one record per row in the table's order: the frame
+// gives every command, in ascending identifier, with what its rows carry.
+void registerTransactionVariables(AttributeCalculation& self, std::span<const TransactionRow> table);
 void registerVariableDependents(AttributeCalculation& self);
 
 }  // namespace handover

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace handover {
 
@@ -23,14 +24,12 @@ struct IdList {
 // of a read command, the request of a write command. The other set is empty.
 enum class CarriedIn : uint8_t { request, reply };
 
-// The most variables one transaction carries (a block header's twelve fields).
-constexpr size_t kMaxCarried = 12;
-
-// One command's transaction 0 and the variables it carries.
+// One command's transaction 0 and the variables it carries, in data-item
+// order with repeats, as the command's own rows give them.
 struct TransactionRow {
     int32_t command;
     CarriedIn carriedIn;
-    IdList<kMaxCarried> variables;
+    std::span<const int32_t> variables;
 };
 
 // One variable and the relations computed from its value.

@@ -135,7 +135,7 @@ constexpr build::FixedCommand kCommands[] = {
 }  // namespace
 
 void describeCommands(description::Catalogue& catalogue) {
-    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
+    catalogue.commands(kCommands, build::fixedCommandOf<kCommands>);
 }
 
 }  // namespace physical

@@ -9,6 +9,9 @@
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
 
+#include <array>
+#include <span>
+
 namespace procedures {
 
 namespace {
@@ -64,16 +67,29 @@ CDDObject* diagnosticCopy(AttributeCalculation& self, int context, CDDObject* ob
 // The block's channel parameter.
 constexpr int32_t kChannelIndex = 12;
 
+// A command of the channel parameter and the one variable it carries.
+struct ChannelCommand {
+    int32_t id;
+    enumDDCommandOperationType operation;
+    build::DataItem item;
+};
+
+// The selector's read and write, and the diagnostic copy's read.
+std::array<ChannelCommand, 3> channelCommandsOf(const TotalizerObjects& t) {
+    return {{{t.readSelector, ddOperationRead, {t.selector}},
+             {t.writeSelector, ddOperationWrite, {t.selector}},
+             {t.readDiagnosticCopy, ddOperationRead, {t.diagnosticCopy}}}};
+}
+
 CDDObject* channelCommand(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
     const TotalizerObjects& t = totalizerObjectsOf(id);
-    build::Command c(self, context, object);
-    c.block(t.block).index(kChannelIndex);
-    if (id == t.writeSelector)
-        c.write({{t.selector}});
-    else
-        c.read({{id == t.readSelector ? t.selector : t.diagnosticCopy}});
-    return c.done();
+    for (const ChannelCommand& command : channelCommandsOf(t))
+        if (command.id == id)
+            return build::fixedCommand(self, context, object,
+                                       {id, command.operation, build::onBlock(t.block, kChannelIndex),
+                                        std::span(&command.item, 1)});
+    throw HostCannotAnswer{};  // the builder table sends only the channel commands
 }
 
 }  // namespace
@@ -82,8 +98,8 @@ void describeChannelSelection(description::Catalogue& catalogue) {
     for (const TotalizerObjects& t : kTotalizerObjects) {
         catalogue.builder(t.selector, selector);
         catalogue.builder(t.diagnosticCopy, diagnosticCopy);
-        for (int32_t command : {t.readSelector, t.writeSelector, t.readDiagnosticCopy})
-            catalogue.builder(command, channelCommand);
+        for (const ChannelCommand& command : channelCommandsOf(t))
+            catalogue.command(command.id, channelCommand, command.operation, std::span(&command.item, 1));
     }
 }
 

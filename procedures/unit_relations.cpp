@@ -74,7 +74,7 @@ void rereadCutOff(MethodRun& run) {
 
 void describeUnitRelations(description::Catalogue& catalogue) {
     catalogue.family(kRelations, build::unitRelationOf<kRelations>);
-    catalogue.family(kAssignmentRead, build::fixedCommandOf<kAssignmentRead>);
+    catalogue.commands(kAssignmentRead, build::fixedCommandOf<kAssignmentRead>);
     catalogue.family(kPlaceholder, build::fixedVariableOf<kPlaceholder>);
     catalogue.builder(oid::Bug_No_1942, cutOffUnit);
     catalogue.method(oid::Meth_CR_1942, method<kOffline, 14>, description::entry<rereadCutOff>);

@@ -197,7 +197,7 @@ void describeUnitToBus(description::Catalogue& catalogue) {
     using description::entry;
     catalogue.method(oid::meth_set_unit_to_bus, transferMethod, entry<setUnitToBus>);
     catalogue.family(kParameter, build::fixedVariableOf<kParameter>);
-    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
+    catalogue.commands(kCommands, build::fixedCommandOf<kCommands>);
     catalogue.method(oid::set_unit_to_bus_offline_post_edit, transferMethod, entry<setUnitToBusOffline>);
     catalogue.method(oid::set_unit_to_bus_online_post_edit, transferMethod, entry<setUnitToBusOnline>);
     catalogue.family(kStarters, starter);

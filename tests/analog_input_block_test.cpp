@@ -8,7 +8,7 @@
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace {
 using testsupport::Filled;
 using testsupport::LeakGuard;
 
-class AnalogInputTest : public testsupport::FillTest {
+class AnalogInputTest : public testsupport::BuiltModuleTest {
 protected:
     void set(int32_t id, const CDDCommonVariant& value) { host->setValue(nameOf(id), value); }
 
@@ -57,7 +57,6 @@ TEST_F(AnalogInputTest, FillsEveryObjectAndRunsTheCheckWithoutALeak) {
         {oid::func12_AI_hi_hi_lim, 3},        {oid::func12_AI_hi_lim, 3},
         {oid::func12_AI_lo_lim, 3},           {oid::func12_AI_lo_lo_lim, 3},
     };
-    host->script().endResult = 42;
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
     for (int32_t id : block()) {
@@ -565,7 +564,9 @@ TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
     description::Catalogue catalogue;
     analog_input::describe<kOtherBlock>(catalogue);
     auto fillOther = [&](int32_t id) {
-        Filled result{std::unique_ptr<CDDObject>(ddNewObjectOfKind(module->definition(id))), "{", 0};
+        Filled result;
+        result.object.reset(ddNewObjectOfKind(module->definition(id)));
+        result.json = "{";
         int before = host->count("getVariableValue");
         EXPECT_EQ(result.object.get(), catalogue.builderOf(id)(*module, 1, result.object.get()));
         result.object->describe(result.json);

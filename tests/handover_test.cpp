@@ -1,5 +1,6 @@
 // The hand-over that ends buildAll, as the host receives it: the variables of
 // every command's transaction, and the relations computed from each variable.
+#include "frame/description.h"
 #include "handover/handover.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
@@ -23,9 +24,10 @@ namespace {
 
 using Ids = std::vector<int32_t>;
 
-std::string nameOf(int32_t id) { return registry::findRow(id)->name; }
-bool isRead(int32_t command) { return nameOf(command).starts_with("read_"); }
-bool isWrite(int32_t command) { return nameOf(command).starts_with("write_"); }
+// The name the registration gives object `id`.
+std::string registeredName(int32_t id) { return registry::findRow(id)->name; }
+bool isRead(int32_t command) { return registeredName(command).starts_with("read_"); }
+bool isWrite(int32_t command) { return registeredName(command).starts_with("write_"); }
 
 Ids idsOfKind(enumDDObjectKind kind) {
     Ids ids;
@@ -45,14 +47,19 @@ struct Record {
 std::ostream& operator<<(std::ostream& out, const Record& record) {
     auto list = [&](const Ids& ids) {
         out << "[";
-        for (int32_t id : ids) out << " " << nameOf(id);
+        for (int32_t id : ids) out << " " << registeredName(id);
         out << " ]";
     };
-    out << nameOf(record.command) << " request ";
+    out << registeredName(record.command) << " request ";
     list(record.request);
     out << " reply ";
     list(record.reply);
     return out;
+}
+
+// The transaction hand-over as buildAll runs it, on the catalogue's table.
+void handOverTransactions(AttributeCalculation& self) {
+    handover::registerTransactionVariables(self, description::catalogue().transactions());
 }
 
 class HandOverTest : public testsupport::ModuleTest {
@@ -92,7 +99,7 @@ TEST_F(HandOverTest, EveryCommandHandsOverOneRecordInIdentifierOrder) {
     Ids commands, carried, repeating, bothEmpty;
     size_t reads = 0, writes = 0;
     for (const Record& record : all) {
-        SCOPED_TRACE(nameOf(record.command));
+        SCOPED_TRACE(registeredName(record.command));
         commands.push_back(record.command);
         // A read carries its variables in the reply, a write in the request.
         if (isRead(record.command)) {
@@ -243,7 +250,7 @@ TEST_F(HandOverTest, SampleRecordsCarryTheirVariablesInDataItemOrder) {
     std::vector<Record> all = records();
     for (const Record& record : expected) {
         const Record* received = find(all, record.command);
-        ASSERT_NE(nullptr, received) << nameOf(record.command);
+        ASSERT_NE(nullptr, received) << registeredName(record.command);
         EXPECT_EQ(record, *received);
     }
     EXPECT_EQ((Ids{2, 5, 8, 14, 175}), (Ids{all[0].command, all[1].command, all[2].command, all[3].command,
@@ -264,13 +271,13 @@ TEST_F(HandOverTest, EveryBlockInstanceRepeatsItsBlockTypesRecords) {
         // The dummies of func1 carry no instance number.
         const std::regex dummy("^(dummy_(2bytes|1byte|float)_value)" + (token == "func1" ? "" : token.substr(4)) + "$");
         auto generic = [&](int32_t id) {
-            return std::regex_replace(std::regex_replace(nameOf(id), instance, "$1funcN_"), dummy, "$1N");
+            return std::regex_replace(std::regex_replace(registeredName(id), instance, "$1funcN_"), dummy, "$1N");
         };
         auto first = std::find_if(all.begin(), all.end(),
-                                  [&](const Record& r) { return std::regex_search(nameOf(r.command), command); });
+                                  [&](const Record& r) { return std::regex_search(registeredName(r.command), command); });
         std::vector<std::string> lines;
         for (auto it = first; it != all.end() && lines.size() < count; ++it) {
-            EXPECT_TRUE(std::regex_search(nameOf(it->command), command)) << nameOf(it->command);
+            EXPECT_TRUE(std::regex_search(registeredName(it->command), command)) << registeredName(it->command);
             std::string line = generic(it->command) + " request";
             for (int32_t id : it->request) line += " " + generic(id);
             line += " reply";
@@ -344,10 +351,10 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
 
     std::vector<std::string> expected;
     auto inserts = [&](const Ids& ids) {
-        for (int32_t id : ids) expected.push_back("CDDDefinitionSet.Insert(" + nameOf(id) + ")");
+        for (int32_t id : ids) expected.push_back("CDDDefinitionSet.Insert(" + registeredName(id) + ")");
     };
     for (const Record& record : all) {
-        expected.insert(expected.end(), {"new CDDTransactionRef(0," + nameOf(record.command) + ")",
+        expected.insert(expected.end(), {"new CDDTransactionRef(0," + registeredName(record.command) + ")",
                                          "new CDDDefinitionSet()", "new CDDDefinitionSet()"});
         inserts(record.request);
         inserts(record.reply);
@@ -360,7 +367,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
         if (row % 1000 == 0) expected.push_back("getObjectStore");
         expected.push_back("new CDDDefinitionSet()");
         inserts(dependents[row].dependents);
-        expected.push_back("putVariableDependents(" + nameOf(dependents[row].variable) + ")");
+        expected.push_back("putVariableDependents(" + registeredName(dependents[row].variable) + ")");
         expected.push_back("delete CDDDefinitionSet");
     }
 
@@ -368,7 +375,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
     host->store().clearReceived();
     ddlib::CallLog::clear();
     ddlib::CallLog::enable();
-    handover::registerTransactionVariables(*module);
+    handOverTransactions(*module);
     handover::registerVariableDependents(*module);
     ddlib::CallLog::disable();
     EXPECT_EQ(all, records());
@@ -414,9 +421,9 @@ TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
     // Rows 232 to 945: the function blocks' variables with their dummies.
     const std::regex blockVariable("^(func[0-9]+_|dummy_(2bytes|1byte|float)_value)");
     for (size_t row = 0; row < rows.size(); ++row)
-        EXPECT_EQ(row >= 231 && row < 945, std::regex_search(nameOf(variables[row]), blockVariable) &&
-                                               !nameOf(variables[row]).ends_with("_DIAGNOSTIC"))
-            << row << " " << nameOf(variables[row]);
+        EXPECT_EQ(row >= 231 && row < 945, std::regex_search(registeredName(variables[row]), blockVariable) &&
+                                               !registeredName(variables[row]).ends_with("_DIAGNOSTIC"))
+            << row << " " << registeredName(variables[row]);
     // The last 57 rows: the variables among the identifiers 1 to 61, ascending.
     Ids low;
     for (int32_t id : idsOfKind(ddKindVariable))
@@ -437,11 +444,11 @@ TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
         size_t dependents;
     };
     const Case cases[] = {
-        {handover::registerTransactionVariables, "getObjectStore", 1, 0, 0},
-        {handover::registerTransactionVariables, "putTransactionRequest", 4, 6, 0},  // after twelve inserts
-        {handover::registerTransactionVariables, "putTransactionReply", 4, 7, 0},
-        {handover::registerTransactionVariables, "putTransactionReply", 860, 1719, 0},
-        {handover::registerTransactionVariables, "getObjectStore", 1720, 1719, 0},
+        {handOverTransactions, "getObjectStore", 1, 0, 0},
+        {handOverTransactions, "putTransactionRequest", 4, 6, 0},  // after twelve inserts
+        {handOverTransactions, "putTransactionReply", 4, 7, 0},
+        {handOverTransactions, "putTransactionReply", 860, 1719, 0},
+        {handOverTransactions, "getObjectStore", 1720, 1719, 0},
         {handover::registerVariableDependents, "putVariableDependents", 1, 0, 0},  // the one with a dependent
         {handover::registerVariableDependents, "getObjectStore", 2, 0, 1000},
         {handover::registerVariableDependents, "putVariableDependents", 1233, 0, 1232},
@@ -470,7 +477,7 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
     host->store().clearReceived();
     host->noAnswerFrom("getObjectStore");
     testsupport::LeakGuard guard;
-    EXPECT_THROW(handover::registerTransactionVariables(*module), HostCannotAnswer);
+    EXPECT_THROW(handOverTransactions(*module), HostCannotAnswer);
     EXPECT_THROW(handover::registerVariableDependents(*module), HostCannotAnswer);
     EXPECT_TRUE(host->store().transactions().empty());
     EXPECT_TRUE(host->store().dependents().empty());

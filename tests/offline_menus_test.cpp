@@ -8,7 +8,7 @@
 // pages whose host cannot give a value, a collection or a member.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 using Names = std::vector<std::string>;
 using Values = std::map<std::string, int>;
 
@@ -39,79 +38,46 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-// One fill of a menu: its dump, its items in short form ("name", "name/1"
-// with qualification 1, "name*" for a member item, that is one with a
-// description), and the variables it read, one letter each: m phys_measid,
-// i phys_ident_number, a trans1_status_access, c a totalizer's channel,
-// d phys_device_id.
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    Names items;
-    std::string reads;
+using testsupport::Filled;
 
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-};
-
-std::string shortForm(const CDDMenuItem& item) {
-    std::string text;
-    item.describe(text);
-    auto field = [&](const std::string& key) {
-        auto at = text.find("\"" + key + "\":");
-        if (at == std::string::npos) return std::string();
-        at += key.size() + 3;
-        return text.substr(at, text.find_first_of(",}]", at) - at);
-    };
-    std::string form = field("item");
-    form = form.substr(1, form.size() - 2);
-    if (text.find("\"description\"") != std::string::npos) form += "*";
-    if (std::string q = field("qualifications"); !q.empty()) form += "/" + q.substr(1);
-    return form;
+// A menu's items in short form: "name", "name/1" with qualification 1,
+// "name*" for a member item, that is one with a description.
+Names shortForms(const Filled& menu) {
+    Names forms;
+    for (const std::string& text : menu.items) {
+        auto field = [&](const std::string& key) {
+            auto at = text.find("\"" + key + "\":");
+            if (at == std::string::npos) return std::string();
+            at += key.size() + 3;
+            return text.substr(at, text.find_first_of(",}]", at) - at);
+        };
+        std::string form = field("item");
+        form = form.substr(1, form.size() - 2);
+        if (text.find("\"description\"") != std::string::npos) form += "*";
+        if (std::string q = field("qualifications"); !q.empty()) form += "/" + q.substr(1);
+        forms.push_back(form);
+    }
+    return forms;
 }
 
-class OfflineMenusTest : public ModuleTest {
-protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
+// The variables a fill read, one letter each: m phys_measid, i
+// phys_ident_number, a trans1_status_access, c a totalizer's channel, d
+// phys_device_id; ? any other.
+std::string letters(const Filled& fill) {
+    const std::map<std::string, char> letterOf = {
+        {"phys_measid", 'm'},           {"phys_ident_number", 'i'},     {"trans1_status_access", 'a'},
+        {"func2_TOT_channel_new", 'c'}, {"func3_TOT_channel_new", 'c'}, {"func4_TOT_channel_new", 'c'},
+        {"phys_device_id", 'd'},
+    };
+    std::string read;
+    for (const std::string& variable : fill.readNames()) {
+        auto letter = letterOf.find(variable);
+        read += letter == letterOf.end() ? '?' : letter->second;
     }
+    return read;
+}
 
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, value);
-    }
-
-    Filled filled(int32_t id) {
-        host->clearRequests();
-        Filled result{fill(id), "{", {}, ""};
-        result.object->describe(result.json);
-        result.json += "}";
-        if (auto* menu = dynamic_cast<CDDMenu*>(result.object.get()); menu && menu->getMenuItems())
-            for (const CDDMenuItem& item : menu->getMenuItems()->items()) result.items.push_back(shortForm(item));
-        const std::map<std::string, char> letters = {
-            {"phys_measid", 'm'},           {"phys_ident_number", 'i'},     {"trans1_status_access", 'a'},
-            {"func2_TOT_channel_new", 'c'}, {"func3_TOT_channel_new", 'c'}, {"func4_TOT_channel_new", 'c'},
-            {"phys_device_id", 'd'},
-        };
-        for (const std::string& request : host->requests())
-            if (request.starts_with("getVariableValue ")) {
-                auto letter = letters.find(request.substr(17));
-                result.reads += letter == letters.end() ? '?' : letter->second;
-            }
-        return result;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // The calls that filling `id` made on the menu itself.
-    Names ownCalls(int32_t id) {
-        Names own;
-        std::string prefix = "CDDMenu[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
-    }
-};
+using OfflineMenusTest = testsupport::BuiltModuleTest;
 
 // The label a fill gave its menu.
 std::string labelOf(const Filled& filled) {
@@ -152,16 +118,16 @@ TEST_F(OfflineMenusTest, FillsEveryObjectOfTheSubsystemInEveryStateWithoutALeak)
         {{"phys_measid", 5}, {"phys_ident_number", 1}, {"trans1_status_access", 0}, {"func3_TOT_channel_new", 277}},
     };
     for (const Values& state : states) {
-        set(state);
+        setValues(state);
         LeakGuard guard;
         for (int32_t id : subsystem()) {
             SCOPED_TRACE(nameOf(id) + " measid " + std::to_string(state.at("phys_measid")));
             Filled object = filled(id);
             EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-            EXPECT_EQ(std::string::npos, object.reads.find('?')) << object.reads;
+            EXPECT_EQ(std::string::npos, letters(object).find('?')) << letters(object);
             EXPECT_EQ(0, host->count("getBlock"));
             // Every item names an object: the member items too.
-            for (const std::string& item : object.items) EXPECT_FALSE(item.empty() || item[0] == '*');
+            for (const std::string& item : shortForms(object)) EXPECT_FALSE(item.empty() || item[0] == '*');
         }
     }
     EXPECT_TRUE(host->log().messages().empty());
@@ -186,7 +152,7 @@ TEST_F(OfflineMenusTest, EveryMenuSetsItsAccessWhereItsBuilderDoes) {
     for (int32_t id : subsystem()) {
         if (module->definition(id).getKind() != ddKindMenu) continue;
         SCOPED_TRACE(nameOf(id));
-        Names calls = ownCalls(id);
+        Names calls = ownCalls(id, "CDDMenu");
         auto at = [&](const std::string& start) {
             return std::find_if(calls.begin(), calls.end(), [&](auto& c) { return c.starts_with(start); }) -
                    calls.begin();
@@ -432,10 +398,10 @@ TEST_F(OfflineMenusTest, PagesThatFollowTheDeviceHoldTheItemsOfEachStateAfterThe
         std::string state;
         for (const auto& [name, value] : c.values) state += " " + name + "=" + std::to_string(value);
         SCOPED_TRACE(nameOf(c.id) + state);
-        set(c.values);
+        setValues(c.values);
         Filled page = filled(c.id);
-        EXPECT_EQ(c.items, page.items);
-        EXPECT_EQ(c.reads, page.reads);
+        EXPECT_EQ(c.items, shortForms(page));
+        EXPECT_EQ(c.reads, letters(page));
     }
 }
 
@@ -498,21 +464,21 @@ TEST_F(OfflineMenusTest, OperationAndVersionPagesShowTheirGroupsByTheAccessStatu
     for (const StatusCase& c : cases)
         for (const auto& [status, items] : c.items) {
             SCOPED_TRACE(nameOf(c.id) + " status " + std::to_string(status));
-            set({{"trans1_status_access", status}});
+            setValues({{"trans1_status_access", status}});
             Filled page = filled(c.id);
-            EXPECT_EQ(items, page.items);
-            EXPECT_EQ(c.reads, page.reads);
+            EXPECT_EQ(items, shortForms(page));
+            EXPECT_EQ(c.reads, letters(page));
         }
     // A status above 2, outside the enumeration, is customer access; a
     // negative one is locked.
-    set({{"trans1_status_access", 3}});
-    EXPECT_EQ(4u, filled(oid::Tab_s_TV_SM_Conf_Sensor_Version).items.size());
-    set({{"trans1_status_access", -1}});
-    EXPECT_EQ(3u, filled(oid::Tab_s_TV_SM_Conf_Sensor_Version).items.size());
+    setValues({{"trans1_status_access", 3}});
+    EXPECT_EQ(4u, shortForms(filled(oid::Tab_s_TV_SM_Conf_Sensor_Version)).size());
+    setValues({{"trans1_status_access", -1}});
+    EXPECT_EQ(3u, shortForms(filled(oid::Tab_s_TV_SM_Conf_Sensor_Version)).size());
     // A page is filled anew from the status of the moment.
     Filled refilled = filled(oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb);
     auto& page = dynamic_cast<CDDMenu&>(*refilled.object);
-    set({{"trans1_status_access", 2}});
+    setValues({{"trans1_status_access", 2}});
     module->calculateObjectAttributes(1, &page);
     EXPECT_EQ(9u, page.getMenuItems()->items().size());
 }
@@ -537,26 +503,26 @@ TEST_F(OfflineMenusTest, TheSinglePointDialogsNameTheirPointByModelVariant) {
         Names items;
         for (int measid : {4, 8, 5}) {
             SCOPED_TRACE(nameOf(dialog.id) + " " + std::to_string(measid));
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             Filled page = filled(dialog.id);
             EXPECT_TRUE(page.has("\"label\":\"" + (measid == 4 ? dialog.korvant10 : dialog.other) + "\",\"access\":0"))
                 << page.json;
-            EXPECT_EQ("m", page.reads);
-            if (items.empty()) items = page.items;
-            EXPECT_EQ(items, page.items);
+            EXPECT_EQ("m", letters(page));
+            if (items.empty()) items = shortForms(page);
+            EXPECT_EQ(items, shortForms(page));
         }
         // The empty label, the read, then the chosen label.
-        set({{"phys_measid", 4}});
-        Names calls = ownCalls(dialog.id);
+        setValues({{"phys_measid", 4}});
+        Names calls = ownCalls(dialog.id, "CDDMenu");
         ASSERT_LE(2u, calls.size());
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_EQ("putLabel(\"" + dialog.korvant10 + "\")", calls[1]);
     }
     // The density adjustment itself keeps one label and reads nothing.
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     Filled adjustment = filled(oid::OnlineDialog_Dichte_abgleich);
     EXPECT_TRUE(adjustment.has("\"label\":\"Density adjust  |de|Dichteabgleich\"")) << adjustment.json;
-    EXPECT_EQ("", adjustment.reads);
+    EXPECT_EQ("", letters(adjustment));
 }
 
 TEST_F(OfflineMenusTest, TheMainTablesTakeTheProductDesignationAsTheirLabel) {
@@ -567,13 +533,13 @@ TEST_F(OfflineMenusTest, TheMainTablesTakeTheProductDesignationAsTheirLabel) {
             SCOPED_TRACE(nameOf(id));
             Filled table = filled(id);
             EXPECT_TRUE(table.has("\"label\":\"" + std::string(designation) + "\",\"access\":1")) << table.json;
-            EXPECT_EQ("d", table.reads);
+            EXPECT_EQ("d", letters(table));
         }
     }
-    EXPECT_EQ((Names{"Tab_s_TV_Std_Matrix", "Tab_s_PA_Profil"}), filled(oid::Table_Main_Specialist).items);
-    EXPECT_EQ((Names{"Tab_m_TV_Std_Matrix", "Tab_m_PA_Profil"}), filled(oid::Table_Main_Maintenance).items);
+    EXPECT_EQ((Names{"Tab_s_TV_Std_Matrix", "Tab_s_PA_Profil"}), shortForms(filled(oid::Table_Main_Specialist)));
+    EXPECT_EQ((Names{"Tab_m_TV_Std_Matrix", "Tab_m_PA_Profil"}), shortForms(filled(oid::Table_Main_Maintenance)));
     // Access, the empty label, then the text.
-    Names calls = ownCalls(oid::Table_Main_Specialist);
+    Names calls = ownCalls(oid::Table_Main_Specialist, "CDDMenu");
     EXPECT_EQ((Names{"putAccess(1)", "putLabel(\"\")", "putLabel(\"\")", "setMenuItems()"}),
               Names(calls.begin(), calls.begin() + 4));
 }
@@ -584,12 +550,12 @@ TEST_F(OfflineMenusTest, TheMenuBarsSpecialistAndMaintenanceMenusAreAsGiven) {
     Filled view = filled(oid::Menu_S_View);
     EXPECT_EQ((Names{"OnlineWindow_display", "OnlineWindow_yt", "Menu_S_Alarm", "OnlineWindow_diagnosis", "SEPARATOR",
                      "std_Funktionsleiste", "std_Statuszeile", "SEPARATOR", "std_Update"}),
-              view.items);
+              shortForms(view));
     EXPECT_EQ((Names{"Menu_File", "Menu_S_Device", "Menu_S_View", "Menu_Options", "Menu_Help"}),
-              filled(oid::Menu_Main_Specialist).items);
+              shortForms(filled(oid::Menu_Main_Specialist)));
     EXPECT_EQ((Names{"Menu_File", "Menu_M_Device", "Menu_M_View", "Menu_M_Options", "Menu_Help"}),
-              filled(oid::Menu_Main_Maintenance).items);
-    EXPECT_EQ(12u, filled(oid::Menu_S_Device).items.size());
+              shortForms(filled(oid::Menu_Main_Maintenance)));
+    EXPECT_EQ(12u, shortForms(filled(oid::Menu_S_Device)).size());
     // The maintenance menus: the specialist's labels, an empty list, access 1.
     const std::pair<int32_t, int32_t> pairs[] = {{oid::Menu_S_Device, oid::Menu_M_Device},
                                                  {oid::Menu_S_View, oid::Menu_M_View},
@@ -599,7 +565,7 @@ TEST_F(OfflineMenusTest, TheMenuBarsSpecialistAndMaintenanceMenusAreAsGiven) {
         Filled s = filled(specialist), m = filled(maintenance);
         EXPECT_EQ(labelOf(s), labelOf(m));
         EXPECT_TRUE(m.has("\"access\":1,\"items\":[]")) << m.json;
-        EXPECT_EQ("", m.reads);
+        EXPECT_EQ("", letters(m));
     }
     // The specialist's alarm menu leaves the access as it was.
     EXPECT_FALSE(filled(oid::Menu_S_Alarm).has("\"access\""));
@@ -652,12 +618,12 @@ TEST_F(OfflineMenusTest, FixedPagesHoldTheSameItemsInEveryStateAndReadNothing) {
     };
     for (const Values& values : {Values{{"phys_measid", 4}, {"phys_ident_number", 0}, {"trans1_status_access", 0}},
                                  Values{{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}}}) {
-        set(values);
+        setValues(values);
         for (const auto& [id, items] : pages) {
             SCOPED_TRACE(nameOf(id));
             Filled page = filled(id);
-            EXPECT_EQ(items, page.items);
-            EXPECT_EQ("", page.reads);
+            EXPECT_EQ(items, shortForms(page));
+            EXPECT_EQ("", letters(page));
         }
     }
 }
@@ -686,7 +652,7 @@ TEST_F(OfflineMenusTest, AMemberItemAsksTheStoreThreeTimesAndCarriesTheMembersTe
         << page.json;
     // The tag under the member's description, and the qualification
     // after the member's texts.
-    set({});
+    setValues({});
     EXPECT_TRUE(filled(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen)
                     .has(R"({"item":"phys_tag_desc","description":"Tag name  |de|Messstellenbezng  |fr|Nom repere  )"
                          R"(|it|Nome TAG","help":""})"));
@@ -725,13 +691,13 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
         SCOPED_TRACE(nameOf(id));
         Filled page = filled(id);
         EXPECT_EQ(std::optional<bool>(true), page.object->attributesAvailable());
-        EXPECT_EQ(items, page.items);
+        EXPECT_EQ(items, shortForms(page));
     }
     Filled dialog = filled(oid::OnlineDialog_Sollwert_Dichte);
     EXPECT_TRUE(dialog.has("\"label\":\"Ref.value density 1  |de|Sollwert Dichte 1\"")) << dialog.json;
     Filled table = filled(oid::Table_Main_Specialist);
     EXPECT_TRUE(table.has("\"attributesAvailable\":true,\"label\":\"\",\"access\":1")) << table.json;
-    Names calls = ownCalls(oid::Table_Main_Specialist);
+    Names calls = ownCalls(oid::Table_Main_Specialist, "CDDMenu");
     EXPECT_EQ((Names{"putAccess(1)", "putLabel(\"\")", "setMenuItems()"}), Names(calls.begin(), calls.begin() + 3));
     host->clearFaults();
 
@@ -739,13 +705,13 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
     host->hideCollectionMember("profil_par", "std_DevMat_V7H0");
     Filled settings = filled(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen);
     EXPECT_EQ(std::optional<bool>(true), settings.object->attributesAvailable());
-    EXPECT_EQ((Names{"phys_tag_desc*", "", "phys_hw_write_protection*"}), settings.items);
+    EXPECT_EQ((Names{"phys_tag_desc*", "", "phys_hw_write_protection*"}), shortForms(settings));
     // No collection at all: every member item is empty, the plain items stay.
     host->noAnswerFrom("getCollection");
     Filled communication = filled(oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation);
     EXPECT_EQ(std::optional<bool>(true), communication.object->attributesAvailable());
     EXPECT_EQ((Names{"", "", "", "phys_ident_number/1", "phys_pa_set_unit_to_bus_offline", "", "", ""}),
-              communication.items);
+              shortForms(communication));
     EXPECT_EQ(0, std::count_if(host->requests().begin(), host->requests().end(),
                                [](const std::string& request) { return request.starts_with("getCollectionMember"); }));
 }
@@ -754,7 +720,7 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
 // released.
 TEST_F(OfflineMenusTest, AHostThatThrowsMidwayLeavesNothingBehind) {
     // Two reads, four member items: eight collections, four members.
-    set({{"phys_measid", 4}, {"trans1_status_access", 2}});
+    setValues({{"phys_measid", 4}, {"trans1_status_access", 2}});
     LeakGuard guard;
     for (const auto& [operation, calls] :
          {std::pair{"getVariableValue", 2}, std::pair{"getCollection", 8}, std::pair{"getCollectionMember", 4}})

@@ -7,7 +7,7 @@
 
 #include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <algorithm>
 #include <map>
@@ -72,26 +72,17 @@ inline std::string shortName(const std::string& variable) {
     return variable;
 }
 
-// One fill of a page: the menu, its dump, its items as dumped, and the
-// variables it read, in order, by short name ("m s").
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    std::vector<std::string> items;
+using testsupport::Filled;
+
+// The variables a fill read, in order, by short name ("m s").
+inline std::string shortReads(const Filled& page) {
     std::string reads;
+    for (const std::string& variable : page.readNames()) reads += (reads.empty() ? "" : " ") + shortName(variable);
+    return reads;
+}
 
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-};
-
-class OnlinePagesFixture : public testsupport::ModuleTest {
+class OnlinePagesFixture : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
     void set(const State& state) {
         host->setValue("phys_measid", state.measid);
         host->setValue("phys_ident_number", state.identNumber);
@@ -99,23 +90,6 @@ protected:
         for (const char* channel : {"func2_TOT_channel_new", "func3_TOT_channel_new", "func4_TOT_channel_new"})
             host->setValue(channel, state.channel);
         host->setValue("trans1_mode_dens_adjust", state.mode);
-    }
-
-    Filled filled(int32_t id) {
-        host->clearRequests();
-        Filled result{fill(id), "{", {}, ""};
-        result.object->describe(result.json);
-        result.json += "}";
-        if (auto* menu = dynamic_cast<CDDMenu*>(result.object.get()); menu && menu->getMenuItems())
-            for (const CDDMenuItem& item : menu->getMenuItems()->items()) {
-                std::string text;
-                item.describe(text);
-                result.items.push_back(text);
-            }
-        for (const std::string& request : host->requests())
-            if (request.starts_with("getVariableValue "))
-                result.reads += (result.reads.empty() ? "" : " ") + shortName(request.substr(17));
-        return result;
     }
 
     // The item a page is expected to hold, written "name", "name/1" (with
@@ -206,15 +180,6 @@ protected:
         }
         if (added) put(std::to_string(added));
         return steps;
-    }
-
-    // The calls of one fill that the builder made on the menu itself.
-    std::vector<std::string> menuCalls(int32_t id) {
-        std::vector<std::string> own;
-        std::string prefix = "CDDMenu[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
     }
 
 private:

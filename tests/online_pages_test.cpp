@@ -18,6 +18,7 @@ namespace {
 using onlinetest::Filled;
 using onlinetest::OnlinePagesFixture;
 using onlinetest::State;
+using onlinetest::shortReads;
 using onlinetest::operator+;
 using testsupport::LeakGuard;
 using ItemList = std::vector<std::string>;
@@ -82,8 +83,8 @@ TEST_F(OnlinePagesTest, FillsEveryPageInEveryStateWithoutALeak) {
             EXPECT_EQ(memberItems, requested("getCollectionMember"));
             EXPECT_LE(memberItems, 11);
             EXPECT_LE(page.items.size(), 25u);
-            size_t reads = page.reads.empty() ? 0 : std::count(page.reads.begin(), page.reads.end(), ' ') + 1;
-            EXPECT_EQ(kChoosingPages.count(id) != 0, reads > 0) << page.reads;
+            size_t reads = page.readNames().size();
+            EXPECT_EQ(kChoosingPages.count(id) != 0, reads > 0) << shortReads(page);
             if (!kChoosingPages.count(id)) {
                 auto [fixed, first] = fixedItems.try_emplace(id, page.items);
                 EXPECT_EQ(fixed->second, page.items);
@@ -401,7 +402,7 @@ TEST_F(OnlinePagesTest, PagesThatFollowCurrentValuesHoldTheItemsOfTheStateWithOn
         set(c.state);
         Filled page = filled(c.id);
         EXPECT_EQ(items(c.items), page.items);
-        EXPECT_EQ(c.reads, page.reads);
+        EXPECT_EQ(c.reads, shortReads(page));
         covered.insert(c.id);
     }
     EXPECT_EQ(kChoosingPages, covered);
@@ -527,7 +528,7 @@ TEST_F(OnlinePagesTest, TheAccessFollowsTheItemsExceptOnTheWriteLockingDialogAnd
     set({8, 1, 2, 273, 2});
     for (int32_t id : onlinetest::pages()) {
         SCOPED_TRACE(nameOf(id));
-        std::vector<std::string> calls = menuCalls(id);
+        std::vector<std::string> calls = ownCalls(id, "CDDMenu");
         ASSERT_GE(calls.size(), 5u);
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_TRUE(calls[1].starts_with("putLabel(\"") && calls[1] != calls[0]);
@@ -589,7 +590,7 @@ TEST_F(OnlinePagesTest, WithoutValuesEveryComparisonFailsAndThePageIsFinished) {
         Filled page = filled(c.id);
         EXPECT_TRUE(page.has(R"("attributesAvailable":true,)")) << page.json;
         EXPECT_EQ(items(c.items), page.items);
-        EXPECT_EQ(c.reads, page.reads);
+        EXPECT_EQ(c.reads, shortReads(page));
     }
     for (int32_t id : kChoosingPages)
         EXPECT_EQ(std::optional<bool>(true), fill(id)->attributesAvailable()) << nameOf(id);

@@ -26,7 +26,7 @@ protected:
 
     // The label the library received, as its bytes.
     std::string labelBytes(int32_t id) {
-        std::vector<std::string> calls = menuCalls(id);
+        std::vector<std::string> calls = ownCalls(id, "CDDMenu");
         return calls.size() > 1 && calls[1].starts_with("putLabel(\"") ? calls[1].substr(10, calls[1].size() - 12)
                                                                        : "(none)";
     }
@@ -170,7 +170,7 @@ TEST_F(OnlineStaticPagesTest, TheWriteLockingDialogCarriesTheWriteLockingsHelp) 
     EXPECT_EQ(items({"phys_write_locking", "phys_hw_write_protection", "local_access_code", "local_define_private_code",
                      "trans1_status_access/1"}),
               dialog.items);
-    std::vector<std::string> calls = menuCalls(oid::OnlineDialog_write_locking);
+    std::vector<std::string> calls = ownCalls(oid::OnlineDialog_write_locking, "CDDMenu");
     ASSERT_GE(calls.size(), 6u);
     std::string help = calls[3].substr(9, calls[3].size() - 11);
     EXPECT_EQ("putHelp(\"\")", calls[2]);
@@ -323,7 +323,7 @@ TEST_F(OnlineStaticPagesTest, EveryPageOfFixedItemsHoldsItsNumberOfItems) {
     for (const auto& [id, count] : counts) {
         Filled page = filled(id);
         EXPECT_EQ(count, page.items.size()) << nameOf(id);
-        EXPECT_EQ("", page.reads) << nameOf(id);
+        EXPECT_EQ(0, page.reads) << nameOf(id);
     }
     // The system-parameter settings: the density damping before the flow
     // damping and the zero return, unlike the Korvant 10's page.

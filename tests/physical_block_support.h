@@ -3,7 +3,7 @@
 // texts by key, the language tags of a text).
 #pragma once
 
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <cstdint>
 #include <regex>
@@ -58,23 +58,8 @@ inline std::string tagsOf(const std::string& text) {
 // The text before its first language section.
 inline std::string englishOf(const std::string& text) { return text.substr(0, text.find("  |")); }
 
-class PhysicalBlockFixture : public testsupport::ModuleTest {
+class PhysicalBlockFixture : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    // The filled object's dump, and the values it read from the host.
-    std::string dump(int32_t id, int* reads = nullptr) {
-        int before = host->count("getVariableValue");
-        std::string json = describe(id);
-        if (reads) *reads = host->count("getVariableValue") - before;
-        return json;
-    }
-
     // The library calls of one fill that begin with `prefix`.
     std::vector<std::string> callsStartingWith(int32_t id, const std::string& prefix) {
         std::vector<std::string> calls;

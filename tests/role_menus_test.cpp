@@ -5,7 +5,7 @@
 // role, and the alarm overview pages with their collection members.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
 // The subsystem's identifiers.
 std::vector<int32_t> subsystem() {
@@ -33,27 +32,7 @@ constexpr int32_t kAlarmOverviews[] = {
     oid::Page_alarm_overview_func15,
 };
 
-// One fill: the object, its dump, and the variables it read from the host.
-struct Filled {
-    std::unique_ptr<CDDObject> object;
-    std::string json;
-    std::vector<std::string> reads;
-
-    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
-    // The menu's items as the library dumps them.
-    std::vector<std::string> items() const {
-        std::vector<std::string> items;
-        for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*object).getMenuItems()->items()) {
-            std::string text;
-            item.describe(text);
-            items.push_back(text);
-        }
-        return items;
-    }
-    int count(const std::string& variable) const {
-        return static_cast<int>(std::count(reads.begin(), reads.end(), variable));
-    }
-};
+using testsupport::Filled;
 
 std::string plain(const std::string& name) { return "{\"item\":\"" + name + "\"}"; }
 std::string q1(const std::string& name) { return "{\"item\":\"" + name + "\",\"qualifications\":[1]}"; }
@@ -64,37 +43,11 @@ std::vector<std::string> plain(const std::vector<std::string>& names) {
     return items;
 }
 
-class RoleMenusTest : public ModuleTest {
+class RoleMenusTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    Filled filled(int32_t id) {
-        host->clearRequests();
-        Filled result{fill(id), "{", {}};
-        result.object->describe(result.json);
-        result.json += "}";
-        for (const std::string& request : host->requests())
-            if (request.starts_with("getVariableValue ")) result.reads.push_back(request.substr(17));
-        return result;
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
     void select(int measid, int identNumber) {
         host->setValue("phys_measid", measid);
         host->setValue("phys_ident_number", identNumber);
-    }
-
-    // The calls of one fill that the builder made on `object` itself.
-    std::vector<std::string> ownCalls(int32_t id, const std::string& kind) {
-        std::vector<std::string> own;
-        std::string prefix = kind + "[" + nameOf(id) + "].";
-        for (const std::string& call : callsOf(id))
-            if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
-        return own;
     }
 };
 
@@ -126,10 +79,10 @@ TEST_F(RoleMenusTest, FillsEveryObjectOfTheSubsystemWithoutALeak) {
         EXPECT_EQ(overviews.count(id) ? 8 : 0, host->count("getCollectionMember") - members);
         EXPECT_EQ(0, host->count("getBlock"));
         if (overviews.count(id)) continue;  // their members' own fills may read: see below
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, static_cast<int>(object.reads.size()));
+        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
         if (kind == ddKindMenu) {
-            EXPECT_FALSE(object.items().empty() && id != oid::DTM_trend_menu);
-            for (const std::string& item : object.items()) EXPECT_FALSE(item.starts_with("{\"item\":\"\"")) << item;
+            EXPECT_FALSE(object.items.empty() && id != oid::DTM_trend_menu);
+            for (const std::string& item : object.items) EXPECT_FALSE(item.starts_with("{\"item\":\"\"")) << item;
         }
     }
     EXPECT_EQ(37, menus);
@@ -192,9 +145,9 @@ TEST_F(RoleMenusTest, TheObserveSimulationAndTrendMenusOfferTheBlocksOfTheSelect
                      std::to_string(c.identNumber));
         select(c.measid, c.identNumber);
         Filled observe = filled(oid::DTM_observe_menu);
-        EXPECT_EQ(plain(after("DTM_Observe_MeasuredValue", c.displayPages)), observe.items());
+        EXPECT_EQ(plain(after("DTM_Observe_MeasuredValue", c.displayPages)), observe.items);
         std::string reads;
-        for (const std::string& read : observe.reads) reads += read == "phys_measid" ? "m" : "i";
+        for (const std::string& read : observe.readNames()) reads += read == "phys_measid" ? "m" : "i";
         EXPECT_EQ(c.observeReads, reads);
 
         // The simulation and trend menus read the ident number alone, once.
@@ -202,12 +155,12 @@ TEST_F(RoleMenusTest, TheObserveSimulationAndTrendMenusOfferTheBlocksOfTheSelect
         Filled simulation = filled(oid::DTM_simulation_menu);
         EXPECT_EQ(plain(after("OnlineDialog_tv_simulation",
                               manufacturer ? kAllSimulationMenus : kProfileSimulationMenus)),
-                  simulation.items());
-        EXPECT_EQ(std::vector<std::string>{"phys_ident_number"}, simulation.reads);
+                  simulation.items);
+        EXPECT_EQ(std::vector<std::string>{"phys_ident_number"}, simulation.readNames());
         Filled trend = filled(oid::DTM_trend_menu);
-        EXPECT_EQ(plain(manufacturer ? kAllOutputValues : kProfileOutputValues), trend.items());
-        EXPECT_EQ(std::vector<std::string>{"phys_ident_number"}, trend.reads);
-        for (const std::string& item : observe.items()) EXPECT_EQ(std::string::npos, item.find("func1_"));
+        EXPECT_EQ(plain(manufacturer ? kAllOutputValues : kProfileOutputValues), trend.items);
+        EXPECT_EQ(std::vector<std::string>{"phys_ident_number"}, trend.readNames());
+        for (const std::string& item : observe.items) EXPECT_EQ(std::string::npos, item.find("func1_"));
     }
 }
 
@@ -251,7 +204,7 @@ TEST_F(RoleMenusTest, TheObserveMenuHasItsLabelAndIsFilledAnewOnEveryRequest) {
     auto& menu = dynamic_cast<CDDMenu&>(*observe.object);
     select(4, 0);
     module->calculateObjectAttributes(1, &menu);
-    EXPECT_EQ(plain(after("DTM_Observe_MeasuredValue", kProfileDisplayPages)), observe.items());
+    EXPECT_EQ(plain(after("DTM_Observe_MeasuredValue", kProfileDisplayPages)), testsupport::itemsOf(menu));
 }
 
 // Label, then access, on every role menu and page; access first on the
@@ -282,7 +235,7 @@ TEST_F(RoleMenusTest, TheMeasuredValueAndGeneralDiagnosisPagesAreAsGiven) {
                                         q1("trans1_corr_vol_flow_value"), q1("trans1_density"),
                                         q1("trans1_ref_density_value"), q1("trans1_temperature_value"),
                                         q1("phys_actual_error_code")}),
-              measured.items());
+              measured.items);
     Filled general = filled(oid::Page_diagnosis_general);
     EXPECT_TRUE(general.has(R"("label":"General  |de|Allgemein  |fr|Général  |it|Generale  |es|General","access":0,)"))
         << general.json;
@@ -290,7 +243,7 @@ TEST_F(RoleMenusTest, TheMeasuredValueAndGeneralDiagnosisPagesAreAsGiven) {
                                         plain("phys_device_ser_num"), plain("phys_software_rev"),
                                         plain("phys_hardware_rev"), q1("phys_install_date"), q1("phys_write_locking"),
                                         plain("phys_diagnosis"), plain("phys_actual_error_code")}),
-              general.items());
+              general.items);
 }
 
 TEST_F(RoleMenusTest, EveryDisplayPageShowsItsBlocksOutputStatusAndChannel) {
@@ -325,15 +278,15 @@ TEST_F(RoleMenusTest, EveryDisplayPageShowsItsBlocksOutputStatusAndChannel) {
             expected = {plain(b + "_total_value"),       plain(b + "_actual_mode"), q1(b + "_total_status_quality"),
                         q1(b + "_total_status_limit"), q1(b + "_channel")};
         Filled object = filled(page.id);
-        EXPECT_EQ(expected, object.items());
+        EXPECT_EQ(expected, object.items);
         EXPECT_TRUE(object.has("\"label\":\"" + std::string(page.label) + "\",\"access\":0,")) << object.json;
-        EXPECT_TRUE(object.reads.empty());
+        EXPECT_EQ(0, object.reads);
         EXPECT_FALSE(object.has("\"help\""));
     }
     // Filled twice, a page holds its items once.
     Filled page = filled(oid::Page_display_func2_online);
     module->calculateObjectAttributes(1, page.object.get());
-    EXPECT_EQ(5u, page.items().size());
+    EXPECT_EQ(5u, page.items.size());
 }
 
 // --- The block simulation menus ---------------------------------------------------
@@ -369,9 +322,9 @@ TEST_F(RoleMenusTest, EverySimulationMenuHoldsItsBlocksSimulationItems) {
         host->setValue(b + "_target_mode", 16);
         host->setValue(b + "_simulation_enabled", 1);
         Filled object = filled(menu.id);
-        EXPECT_EQ(plain(expected), object.items());
+        EXPECT_EQ(plain(expected), object.items);
         EXPECT_TRUE(object.has("\"label\":\"" + std::string(menu.label) + "\",\"access\":0,")) << object.json;
-        EXPECT_TRUE(object.reads.empty());
+        EXPECT_EQ(0, object.reads);
     }
 }
 
@@ -476,7 +429,7 @@ TEST_F(RoleMenusTest, TwoShortcutLabelsNameTheirNumberUnlessTheDeviceIsAKorvant1
                                  {oid::shortcut_trans1_service_testpoint_assign, c.testpoint}}) {
             Filled object = filled(id);
             EXPECT_TRUE(object.has("\"label\":\"" + std::string(label) + "\",")) << object.json;
-            EXPECT_EQ(std::vector<std::string>{"phys_measid"}, object.reads);
+            EXPECT_EQ(std::vector<std::string>{"phys_measid"}, object.readNames());
         }
         EXPECT_TRUE(filled(oid::shortcut_trans1_density_ref_2_value)
                         .has("\"label\":\"Ref.value density 2  |de|Sollwert Dichte 2\","));
@@ -499,12 +452,97 @@ TEST_F(RoleMenusTest, TheUserRoleIsAWritableEnumerationOfTwoRolesWithMaintenance
                          R"({"value":1,"description":"Specialist","help":""}])"))
         << role.json;
     EXPECT_TRUE(role.has(R"("defaultValue":"int 0")")) << role.json;
-    EXPECT_TRUE(role.reads.empty());
+    EXPECT_EQ(0, role.reads);
     std::vector<std::string> calls = ownCalls(oid::_FDT_UserRole, "CDDVariable");
     EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.starts_with("putHelp"); }));
     EXPECT_EQ((std::vector<std::string>{"putHandling(0,false)", "putHandling(1,false)", "putHandling(1,true)",
                                         "putHandling(0,true)", "putAttributesAvailable(true)"}),
               std::vector<std::string>(calls.end() - 5, calls.end()));
+}
+
+const char* const kIdentNumberHelp =
+    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific "
+    "Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   user is "
+    "able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der "
+    "PNO zugewiesene,   Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   Gerät kann eine "
+    "Profil-spezifische oder eine Hersteller-spezifische   haben.Der Benutzer kann eine davon auswählen.  |fr|Un "
+    "des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. Il "
+    "existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
+    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi "
+    "PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione assegnatogli dal PTO "
+    "(Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   il profilo. Un "
+    "dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del costruttore. "
+    "L'utente puó   scegliere tra i due  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   "
+    "identificación asignado por la PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un "
+    "código de identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos.";
+
+const char* const kZeroPointAdjustHelp =
+    "Initiates an adjustment cycle that determines the true zero point   offset value during no-flow process "
+    "conditions.  |de|Startet einen Abgleichzyklus, der den Nullpunktoffset bei Stillstand   berechnet.  "
+    "|fr|Initialise un circuit de compensation qui calcule la valeur d'offset   du point zéro à l'arrêt.  "
+    "|it|Inizia un ciclo di compensazione che calcola il valore offset del   punto zero a impianto fermo.  "
+    "|es|Inicia un ciclo de calibración que calcula el valor offset del punto   cero durante un paro del caudal.";
+
+struct ShortcutTexts {
+    int32_t id;
+    const char* label;          // with any model variant but the Korvant 10
+    const char* korvant10;      // with the Korvant 10 (phys_measid 4)
+    const char* help;           // none where null
+};
+
+TEST_F(RoleMenusTest, EveryShortcutCarriesItsWholeLabelAndHelp) {
+    const ShortcutTexts cases[] = {
+        {oid::shortcut_System_reset, "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
+         nullptr, "System reset"},
+        {oid::shortcut_adjustment_zeropoint, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", nullptr,
+         "Zero point"},
+        {oid::shortcut_phys_ident_number, "Selection GSD  |de|Selection GSD", nullptr, kIdentNumberHelp},
+        {oid::shortcut_phys_pa_set_unit_to_bus,
+         "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr, nullptr},
+        {oid::shortcut_trans1_zero_point_adjust,
+         "Zero Point Adjust  |de|Nullpunkteinstellung  |fr|Réglage du point zéro  |it|Impostazione del punto zero  "
+         "|es|Ajuste punto cero",
+         nullptr, kZeroPointAdjustHelp},
+        {oid::shortcut_trans1_density_ref_value, "Ref.value density 1  |de|Sollwert Dichte 1",
+         "Ref.value density  |de|Sollwert Dichte", " trans_density_ref_value_help"},
+        {oid::shortcut_trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, nullptr},
+        {oid::shortcut_trans1_service_testpoint_assign, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
+         "Analyzing.Meas.point  |de|Messst.ausmessen", " trans_service_testpoint_assign_help"},
+        {oid::shortcut_trans1_density_adjust_assign, "Density adjust  |de|Dichteabgleich", nullptr,
+         " trans_density_adjust_assign_help"},
+        {oid::shortcut_trans1_restore_origin, "Restore original  |de|Orig.Wiederherst", nullptr,
+         "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"},
+        {oid::shortcut_trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2", nullptr,
+         " trans_density_ref_value_help"},
+        {oid::shortcut_trans1_service_testpoint_2_assign, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2", nullptr,
+         " trans_service_testpoint_assign_help"},
+        {oid::shortcut_trans1_block_selection,
+         "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection", nullptr, "Block selection"},
+        {oid::shortcut_phys_pa_input_value, "Out value", nullptr, nullptr},
+        {oid::shortcut_trans1_out_value, "Display value  |de|Display value  |fr|Display value  |it|Display value",
+         nullptr, nullptr},
+        {oid::shortcut_trans1_access_code, "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
+         nullptr, "Access Code"},
+        {oid::shortcut_define_private_code,
+         "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", nullptr,
+         "Define private code"},
+        {oid::shortcut_trans1_status_access,
+         "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso", nullptr, "Status access"},
+        {oid::shortcut_std_Test_Anzeige, "Test display  |de|Test Anzeige", nullptr, nullptr},
+    };
+    for (const ShortcutTexts& c : cases) {
+        for (int measid : {8, 4, 0}) {
+            SCOPED_TRACE(std::to_string(c.id) + " phys_measid " + std::to_string(measid));
+            host->setValue("phys_measid", measid);
+            const char* label = measid == 4 && c.korvant10 ? c.korvant10 : c.label;
+            std::string texts = "\"label\":\"" + std::string(label) + "\"," +
+                                (c.help ? "\"help\":\"" + std::string(c.help) + "\"," : std::string()) + "\"classes\"";
+            EXPECT_NE(std::string::npos, describe(c.id).find(texts)) << describe(c.id);
+        }
+    }
+    // The selector and its copies give the same help as the shortcut that names it.
+    for (int32_t id : {oid::phys_ident_number, oid::phys_ident_number_LOCAL, oid::phys_ident_number_DIAGNOSTIC})
+        EXPECT_NE(std::string::npos, describe(id).find("\"help\":\"" + std::string(kIdentNumberHelp) + "\","));
 }
 
 // --- The alarm overview pages ------------------------------------------------------
@@ -571,7 +609,7 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
             expected.push_back(memberItems[std::string(limit) + "_alm_value"]);
         }
         Filled object = filled(page.id);
-        EXPECT_EQ(expected, object.items());
+        EXPECT_EQ(expected, object.items);
         EXPECT_TRUE(object.has("\"label\":\"" + label + "\"," + (page.help ? "\"help\":\"" + help + "\"," : "") +
                                "\"access\":0,"))
             << object.json;
@@ -579,7 +617,7 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
         // fills read.
         // The member objects the host fills are the host's own work: the page
         // itself reads nothing.
-        EXPECT_EQ(0, static_cast<int>(object.reads.size()));
+        EXPECT_EQ(0, object.reads);
         // Twice the collection and once the member, for each member in turn.
         std::vector<std::string> collectionRequests, expectedRequests;
         for (const std::string& request : host->requests())
@@ -603,13 +641,13 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
 }
 
 TEST_F(RoleMenusTest, AnAlarmOverviewIsTheSameWhateverTheDeviceHolds) {
-    std::vector<std::string> items = filled(oid::Page_alarm_overview_func14).items();
+    std::vector<std::string> items = filled(oid::Page_alarm_overview_func14).items;
     for (auto [measid, identNumber] : {std::pair{4, 0}, {8, 1}, {5, 2}}) {
         select(measid, identNumber);
         host->setValue("func14_AI_hi_hi_alm_state", 1);
         Filled again = filled(oid::Page_alarm_overview_func14);
-        EXPECT_EQ(items, again.items());
-        EXPECT_EQ(0, again.count("phys_measid") + again.count("phys_ident_number"));
+        EXPECT_EQ(items, again.items);
+        EXPECT_EQ(0, again.readsOf("phys_measid") + again.readsOf("phys_ident_number"));
     }
     // The second copy of the collection goes before the member's item is
     // added; the first copies when the builder returns.

@@ -6,7 +6,7 @@
 #include "blocks/totalizer/totalizer.h"
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +25,10 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-// One fill: the object, its dump, and the host's requests it made.
-struct Filled : testsupport::Filled {
-    std::vector<std::string> requests;
+using testsupport::Filled;
 
-    // The variables read, in order.
-    std::vector<std::string> readNames() const {
-        std::vector<std::string> reads;
-        for (const std::string& request : requests)
-            if (request.rfind("getVariableValue ", 0) == 0) reads.push_back(request.substr(17));
-        return reads;
-    }
-    std::string postEdit() const {
-        auto start = json.find("\"PostEdit\":");
-        return start == std::string::npos ? "none" : json.substr(start + 11, json.find(']', start) - start - 10);
-    }
-};
-
-class TotalizerTest : public testsupport::FillTest {
+class TotalizerTest : public testsupport::BuiltModuleTest {
 protected:
-    Filled filled(int32_t id) {
-        size_t before = host->requests().size();
-        Filled result;
-        static_cast<testsupport::Filled&>(result) = testsupport::FillTest::filled(id);
-        result.requests.assign(host->requests().begin() + before, host->requests().end());
-        return result;
-    }
-
     std::vector<std::string> callsMatching(int32_t id, const std::string& fragment) {
         std::vector<std::string> calls;
         for (const std::string& call : callsOf(id))
@@ -71,7 +48,6 @@ TEST_F(TotalizerTest, FillsEveryObjectAndRunsBothMethodsWithoutALeak) {
         {oid::func2_TOT_total_value, 1}, {oid::func2_TOT_total_status_quality, 3},
         {oid::func2_TOT_total_status_limit, 4}, {oid::func2_TOT_unit_tot, 6}, {oid::func2_TOT_channel, 1},
     };
-    host->script().endResult = 42;
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
     for (int32_t id : subsystem()) {
@@ -175,7 +151,7 @@ TEST_F(TotalizerTest, TheQualityFollowsTheTargetModeWithThreeReads) {
         EXPECT_EQ(std::vector<std::string>(3, "func2_TOT_target_mode"), quality.readNames());
         EXPECT_EQ(c.manual ? manual : all, quality.values());
         EXPECT_EQ(c.manual ? "[0,1]" : "[1]", quality.handling());
-        EXPECT_EQ(c.manual ? R"(["method_set_status_limit_1"])" : "[]", quality.postEdit());
+        EXPECT_EQ(c.manual ? R"(["method_set_status_limit_1"])" : "[]", quality.codes("PostEdit"));
         EXPECT_TRUE(quality.has(R"(}],"defaultValue":"int 19"})")) << quality.json;
     }
     // The list is set also when it stays empty, after the enumerators and
@@ -216,7 +192,7 @@ TEST_F(TotalizerTest, TheLimitFollowsTheQualityAndReadsAnewForEveryComparison) {
         EXPECT_EQ(c.values, limit.values());
         bool manual = c.targetMode == CDDCommonVariant(16);
         EXPECT_EQ(manual ? "[0,1]" : "[1]", limit.handling());
-        EXPECT_EQ(manual ? R"(["method_set_status_limit_1"])" : "[]", limit.postEdit());
+        EXPECT_EQ(manual ? R"(["method_set_status_limit_1"])" : "[]", limit.codes("PostEdit"));
         EXPECT_TRUE(limit.has(R"(}],"defaultValue":"int 3"})")) << limit.json;
     }
 }
@@ -286,7 +262,7 @@ TEST_F(TotalizerTest, TheChannelOffersMassFlowUnlessTheModelVariantReadsOne) {
         EXPECT_EQ("[0,1]", channel.handling());
         EXPECT_EQ(R"(["method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new",)"
                   R"("method_save_and_restore_tot1_units"])",
-                  channel.postEdit());
+                  channel.codes("PostEdit"));
         EXPECT_TRUE(channel.has(R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":2,"maxEnumIndex":0,)"));
         EXPECT_TRUE(channel.has(R"("defaultValue":"int 273")"));
     }

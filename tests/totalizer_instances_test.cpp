@@ -8,7 +8,7 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 #include "tests/support/totalizer_comparison.h"
 
 #include <gtest/gtest.h>

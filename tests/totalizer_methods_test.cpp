@@ -4,7 +4,7 @@
 // builder's call order.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ struct Method {
 const Method kMethods[] = {{oid::func2_reset_totalizer, "func2_reset_totalizer", kResetMessage, 1},
                            {oid::func2_preset_totalizer, "func2_preset_totalizer", kPresetMessage, 2}};
 
-class TotalizerMethodTest : public testsupport::MethodScriptTest {
+class TotalizerMethodTest : public testsupport::BuiltModuleTest {
 protected:
-    // The whole run, with the answers of its four checks.
+    // The whole run between its beginning and its end, with the answers of
+    // its four checks.
     static std::vector<std::string> whole(const Method& m, std::vector<std::string> checks) {
         const std::string message = "\"" + m.message + "\"";
-        return {"beginMethod(1," + std::string(m.name) + ",5)",
-                "setNamedValues",
+        return {"setNamedValues",
                 "displayMessage(" + message + ",0)",
                 checks[0],
                 "putIntValue(func2_TOT_set_tot," + std::to_string(m.setting) + ")",
@@ -43,9 +43,7 @@ protected:
                 "putIntValue(func2_TOT_set_tot,0)",
                 "writeCommand(write_func2_TOT_set_tot)",
                 checks[3],
-                "saveValues",
-                "endMethod -> 42",
-                "delete"};
+                "saveValues"};
     }
 };
 
@@ -56,6 +54,7 @@ TEST_F(TotalizerMethodTest, ARunWritesTheSettingThenTotalizeAndShowsItsMessageTw
     LeakGuard guard;
     for (const Method& m : kMethods) {
         SCOPED_TRACE(m.name);
+        EXPECT_EQ(m.name, nameOf(m.id));
         for (bool continueOnFailure : {false, true})
             EXPECT_EQ(whole(m, {kNoError, kNoError, kNoError, kNoError}), run(m.id, continueOnFailure));
         EXPECT_EQ(0, host->script().ints["func2_TOT_set_tot"]);
@@ -81,7 +80,7 @@ TEST_F(TotalizerMethodTest, ACommunicationErrorEndsTheRunWhereItIsFound) {
 
             const size_t end = std::find(expected.begin(), expected.end(), kError) - expected.begin();
             expected.erase(expected.begin() + end + 1, expected.end());
-            expected.insert(expected.end(), {"failMethod(0)", "abortMethod(-2)", "endMethod -> 42", "delete"});
+            expected.insert(expected.end(), {"failMethod(0)", "abortMethod(-2)"});
             host->script().ints.clear();
             EXPECT_EQ(expected, run(m.id, false));
             // Held: after the first write, the switch stays at reset or preset

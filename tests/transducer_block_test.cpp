@@ -5,7 +5,7 @@
 // their collection member.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-class TransducerTest : public testsupport::FillTest {
+class TransducerTest : public testsupport::BuiltModuleTest {
 protected:
     // The putHandling calls of one fill, in order: "0,false", ...
     std::vector<std::string> handlingCalls(int32_t id) {

@@ -72,7 +72,6 @@ protected:
         ModuleTest::SetUp();
         build();
     }
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
     std::vector<std::string> dumps() {
         std::vector<std::string> all;
         for (int32_t id = kFirst; id <= kLast; ++id) all.push_back(describe(id));

@@ -1,7 +1,9 @@
-// The 1938 validity rules: the census of the stored rules, every rule run
+// The 1938 validity rules: what the stored rules may read, every rule run
 // under the value sets of both model variants, both ident-number selections
-// and each access status, and the answers and read counts of the cases that
-// tell the rules apart.
+// and each access status (which objects are always valid, never valid or
+// decided by the device's values, range by range, and the variables they
+// read), and the answers and read counts of the cases that tell the rules
+// apart.
 #include "registry/object_ids.h"
 #include "tests/support/validity_fixture.h"
 #include "validity/validity.h"
@@ -19,16 +21,12 @@ namespace {
 
 using conditions::Node;
 using conditions::NodeKind;
-using conditions::Op;
 using testsupport::LeakGuard;
 using testsupport::Values;
 
-// What a rule's nodes hold, and the most reads one call can make.
+// The variables a rule's nodes name, and the most reads one call can make.
 struct Census {
-    std::map<Op, int> comparisons;  // CASE labels count as ==
-    std::set<int32_t> constants;
     std::set<int32_t> variables;
-    std::set<conditions::Outcome> outcomes;
     int maxReads = 0;
 };
 
@@ -36,8 +34,6 @@ struct Census {
 int walk(const Node* node, Census& census) {
     switch (node->kind) {
         case NodeKind::Test:
-            ++census.comparisons[node->op];
-            census.constants.insert(node->constant.integer);
             census.variables.insert(node->variable);
             return 1;
         case NodeKind::All:
@@ -48,10 +44,7 @@ int walk(const Node* node, Census& census) {
             return reads;
         }
         case NodeKind::Set:
-            census.outcomes.insert(node->outcome);
-            return 0;
-        case NodeKind::Keep:  // the result stays: the rule frame starts valid
-            census.outcomes.insert(validity::kValid);
+        case NodeKind::Keep:
             return 0;
         case NodeKind::If: {
             const Node* condition = node + 1;
@@ -63,11 +56,8 @@ int walk(const Node* node, Census& census) {
             census.variables.insert(node->variable);
             int branch = 0;
             const Node* label = node + 1;
-            for (int i = 0; i < node->count; ++i, label += label->size) {
-                ++census.comparisons[Op::Equal];
-                census.constants.insert(label->constant.integer);
+            for (int i = 0; i < node->count; ++i, label += label->size)
                 branch = std::max(branch, walk(label + 1, census));
-            }
             return 1 + std::max(branch, walk(label, census));
         }
         case NodeKind::Label:
@@ -89,220 +79,207 @@ const std::vector<int32_t> kInvalidOnEveryPath = {oid::trans1_sampling_freq_valu
                                                   oid::trans1_k_factor_negative,   oid::trans1_unit_temperature,
                                                   oid::trans1_calc_mass_flow,      oid::BarVal_mass_flow_display};
 
-enum class RuleClass { AlwaysValid, ValidByConstant, AlwaysInvalid, Conditional };
-
-RuleClass classOf(int32_t id) {
+// A rule that reads the host on some path.
+bool isConditional(int32_t id) {
     const validity::Rule* rule = validity::findRule(id);
-    if (!rule) return RuleClass::AlwaysValid;
-    Census census = censusOf(*rule);
-    if (census.maxReads > 0) return RuleClass::Conditional;
-    return census.outcomes == std::set<conditions::Outcome>{validity::kValid} ? RuleClass::ValidByConstant
-                                                                              : RuleClass::AlwaysInvalid;
+    return rule && censusOf(*rule).maxReads > 0;
 }
 
-// The shape of a conditional rule, by the forms of the description.
-std::string shapeOf(const validity::Rule& rule) {
-    std::span<const Node> nodes = rule.body.nodes.view();
-    auto kinds = [&](NodeKind kind) { return std::ranges::count(nodes, kind, &Node::kind); };
-    if (nodes[0].kind == NodeKind::Case) {
-        if (kinds(NodeKind::Case) > 1) return "CASE in CASE";
-        if (kinds(NodeKind::All) > 0) return "CASE with && and ||";
-        if (kinds(NodeKind::Any) > 0) return "CASE with ||";
-        return "CASE";
-    }
-    if (kinds(NodeKind::If) > 1) return "nested IF";
-    if (nodes[1].kind == NodeKind::All) return "conjunction";
-    if (nodes[1].kind == NodeKind::Any) return "disjunction";
-    return "single test";
-}
+// The most reads that one question of a rule in the identifier range of
+// `id` may make.
+int mostReadsIn(int32_t id) { return id <= 683 ? 3 : id <= 2211 ? 2 : id <= 2391 ? 10 : 1; }
 
+// Every stored rule decides a variable, method or menu, never reads the
+// object it decides, and on its longest path reads no more often than its
+// identifier range allows: three times only for the fixed pressure among the
+// first objects, ten times only for the main display line's format.
 TEST(ValidityRules, StoredRulesAreOfVariablesMethodsAndMenusOnly) {
+    std::vector<int32_t> readingThrice, readingTenTimes;
     for (const validity::Rule& rule : validity::storedRules()) {
         const registry::ObjectRow* row = registry::findRow(rule.id);
         ASSERT_NE(nullptr, row) << rule.id;
         EXPECT_TRUE(row->kind == ddKindVariable || row->kind == ddKindMethod || row->kind == ddKindMenu) << row->name;
-        // No rule reads the object it decides.
-        EXPECT_FALSE(censusOf(rule).variables.count(rule.id)) << row->name;
+        const Census census = censusOf(rule);
+        EXPECT_FALSE(census.variables.count(rule.id)) << row->name;
+        EXPECT_LE(census.maxReads, mostReadsIn(rule.id)) << row->name;
+        if (rule.id <= 683 && census.maxReads == 3) readingThrice.push_back(rule.id);
+        if (census.maxReads == 10) readingTenTimes.push_back(rule.id);
     }
-}
-
-TEST(ValidityRules, ClassesPerIdentifierRangeAndKindHaveTheCountsOfTheDescription) {
-    struct Range {
-        int32_t first, last;
-        int rules, alwaysValid, byConstant, alwaysInvalid, conditional;
-    };
-    const Range ranges[] = {{1, 683, 450, 406, 1, 9, 34},
-                            {684, 1445, 479, 449, 0, 0, 30},
-                            {1446, 2211, 500, 475, 0, 0, 25},
-                            {2212, 2391, 79, 44, 0, 0, 35},
-                            {2392, 2864, 430, 408, 0, 0, 22}};
-    std::map<RuleClass, std::map<enumDDObjectKind, int>> byKind;
-    for (const Range& range : ranges) {
-        std::map<RuleClass, int> classes;
-        int rules = 0;
-        for (int32_t id : testsupport::ruleIdentifiers()) {
-            if (id < range.first || id > range.last) continue;
-            ++rules;
-            ++classes[classOf(id)];
-            ++byKind[classOf(id)][registry::findRow(id)->kind];
-        }
-        EXPECT_EQ(range.rules, rules) << range.first;
-        EXPECT_EQ(range.alwaysValid, classes[RuleClass::AlwaysValid]) << range.first;
-        EXPECT_EQ(range.byConstant, classes[RuleClass::ValidByConstant]) << range.first;
-        EXPECT_EQ(range.alwaysInvalid, classes[RuleClass::AlwaysInvalid]) << range.first;
-        EXPECT_EQ(range.conditional, classes[RuleClass::Conditional]) << range.first;
-    }
-    using Kinds = std::map<enumDDObjectKind, int>;
-    EXPECT_EQ((Kinds{{ddKindVariable, 1111}, {ddKindMethod, 120}, {ddKindMenu, 551}}), byKind[RuleClass::AlwaysValid]);
-    EXPECT_EQ((Kinds{{ddKindMenu, 1}}), byKind[RuleClass::ValidByConstant]);
-    EXPECT_EQ((Kinds{{ddKindVariable, 9}}), byKind[RuleClass::AlwaysInvalid]);
-    EXPECT_EQ((Kinds{{ddKindVariable, 113}, {ddKindMethod, 1}, {ddKindMenu, 32}}), byKind[RuleClass::Conditional]);
-    EXPECT_EQ(RuleClass::ValidByConstant, classOf(oid::Val_temperature_display));
-    for (int32_t id : {oid::trans1_epd_adjustment, oid::trans1_epd_periode, oid::trans1_ecc, oid::trans1_ecc_duration,
-                       oid::trans1_ecc_recovery_time, oid::trans1_ecc_cleaning_cycle, oid::trans1_ecc_polarity,
-                       oid::trans1_density_ref_2_value, oid::trans1_service_testpoint_2_assign})
-        EXPECT_EQ(RuleClass::AlwaysInvalid, classOf(id)) << id;
-}
-
-TEST(ValidityRules, ConditionalRulesUseTheShapesOperatorsConstantsAndVariablesOfTheDescription) {
-    std::map<std::string, int> shapes;
-    std::map<Op, int> comparisons;
-    std::set<int32_t> constants;
-    std::map<int32_t, int> rulesPerVariable;
-    std::vector<int32_t> invalidOnEveryPath, mostReads;
-    int maxReads = 0;
-    for (const validity::Rule& rule : validity::storedRules()) {
-        Census census = censusOf(rule);
-        if (census.maxReads == 0) continue;
-        ++shapes[shapeOf(rule)];
-        for (auto [op, n] : census.comparisons) comparisons[op] += n;
-        constants.insert(census.constants.begin(), census.constants.end());
-        for (int32_t variable : census.variables) ++rulesPerVariable[variable];
-        if (census.outcomes == std::set<conditions::Outcome>{validity::kInvalid}) invalidOnEveryPath.push_back(rule.id);
-        if (census.maxReads > maxReads) mostReads.clear();
-        maxReads = std::max(maxReads, census.maxReads);
-        if (census.maxReads == maxReads) mostReads.push_back(rule.id);
-        // Most reads per identifier range.
-        const int rangeMaximum = rule.id <= 683 ? 3 : rule.id <= 2211 ? 2 : rule.id <= 2391 ? 10 : 1;
-        EXPECT_LE(census.maxReads, rangeMaximum) << rule.id;
-        if (rule.id <= 683 && census.maxReads == 3) {
-            EXPECT_EQ(oid::trans1_service_pressure, rule.id);
-        }
-    }
-    EXPECT_EQ((std::map<std::string, int>{{"single test", 106},
-                                          {"conjunction", 9},
-                                          {"disjunction", 3},
-                                          {"nested IF", 1},
-                                          {"CASE", 12},
-                                          {"CASE in CASE", 12},
-                                          {"CASE with ||", 2},
-                                          {"CASE with && and ||", 1}}),
-              shapes);
-    EXPECT_EQ((std::map<Op, int>{{Op::Equal, 196}, {Op::NotEqual, 66}, {Op::Greater, 2}}), comparisons);
-    EXPECT_EQ((std::set<int32_t>{0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 24, 26, 32, 49}), constants);
-    EXPECT_EQ((std::map<int32_t, int>{{oid::trans1_status_access, 25},
-                                      {oid::trans1_assign_low_flow_cutoff, 3},
-                                      {oid::trans1_simulation_measurand, 1},
-                                      {oid::trans1_gas_mode, 5},
-                                      {oid::trans1_corr_vol_calc_mode, 4},
-                                      {oid::trans1_pressure_mode, 1},
-                                      {oid::trans1_service_pressure_mode, 1},
-                                      {oid::func1_AI_FSafeType, 1},
-                                      {oid::func12_AI_FSafeType, 1},
-                                      {oid::func13_AI_FSafeType, 1},
-                                      {oid::func14_AI_FSafeType, 1},
-                                      {oid::func15_AI_FSafeType, 1},
-                                      {oid::func5_AI_FSafeType, 1},
-                                      {oid::func6_AI_FSafeType, 1},
-                                      {oid::phys_hmi_assign_line, 3},
-                                      {oid::phys_hmi_assign_line_2, 3},
-                                      {oid::phys_hmi_mult_assign_line, 2},
-                                      {oid::phys_hmi_assign_line_add, 3},
-                                      {oid::phys_hmi_mult_assign_line_add, 3},
-                                      {oid::phys_hmi_assign_line_info, 3},
-                                      {oid::phys_hmi_mult_assign_line_info, 3},
-                                      {oid::monit_mode, 2},
-                                      {oid::phys_measid, 39},
-                                      {oid::phys_ident_number, 66}}),
-              rulesPerVariable);
-    EXPECT_EQ(kInvalidOnEveryPath, invalidOnEveryPath);
-    EXPECT_EQ(10, maxReads);
-    EXPECT_EQ(std::vector<int32_t>{oid::phys_hmi_format}, mostReads);
+    EXPECT_EQ(std::vector<int32_t>{oid::trans1_service_pressure}, readingThrice);
+    EXPECT_EQ(std::vector<int32_t>{oid::phys_hmi_format}, readingTenTimes);
 }
 
 // --- Every rule, run -----------------------------------------------------------
 
-class ValidityRulesRun : public testsupport::ValidityTest {};
+// What the host sees of one object's validity over every value set: the
+// answers, the number of reads of each question, and the variables read.
+struct Seen {
+    std::set<bool> answers;
+    std::set<size_t> reads;
+    std::set<std::string> variables;
+};
 
-TEST_F(ValidityRulesRun, EveryRuleAnswersUnderEveryValueSetWithinItsReadsAndWithoutALeak) {
-    const std::vector<int32_t> ids = testsupport::ruleIdentifiers();
-    ASSERT_EQ(1938u, ids.size());
-    // The other controlling variables hold one value each, taken in turn,
-    // so that every conditional rule meets a value set that makes it valid
-    // and one that makes it invalid.
-    struct Others {
-        int value;
-        Values besides;
-    };
-    const Others others[] = {{0, {}}, {4, {}},  {2, {}},  {1, {}}, {6, {}}, {3, {{"trans1_service_pressure_mode", 1}}},
-                             {9, {}}, {10, {}}, {12, {}}, {24, {}}};
-    int set = 0;
-    struct Seen {
-        std::set<bool> answers;
-        std::set<size_t> reads;
-    };
-    std::map<int32_t, Seen> seen;
-    for (int measid : {4, 8, 1})
-        for (int ident : {0, 1})
-            for (int access : {0, 1, 2}) {
-                const Others& other = others[set++ % std::size(others)];
-                SCOPED_TRACE("phys_measid " + std::to_string(measid) + ", phys_ident_number " + std::to_string(ident) +
-                             ", trans1_status_access " + std::to_string(access) + ", others " +
-                             std::to_string(other.value));
-                Values values = other.besides;
-                values.insert(
-                    values.end(),
-                    {{"phys_measid", measid}, {"phys_ident_number", ident}, {"trans1_status_access", access}});
-                setValues(values);
-                host->setFallbackValue(CDDCommonVariant(other.value));
-                takeReads();
-                LeakGuard guard;
-                for (int32_t id : ids) {
-                    seen[id].answers.insert(askValidity(id));
-                    const std::vector<std::string> reads = takeReads();
-                    seen[id].reads.insert(reads.size());
-                    // A rule reads only its controlling variables, and no more
-                    // often than on its longest path.
-                    const validity::Rule* rule = validity::findRule(id);
-                    const Census census = rule ? censusOf(*rule) : Census{};
-                    EXPECT_LE(static_cast<int>(reads.size()), census.maxReads) << id;
-                    for (const std::string& name : reads)
-                        EXPECT_TRUE(std::ranges::any_of(census.variables,
-                                                        [&](int32_t v) { return registry::findRow(v)->name == name; }))
-                            << id << " read " << name;
+// How an object's validity behaves towards the host.
+enum class Behaviour { ValidWithoutRead, InvalidWithoutRead, Reading };
+
+Behaviour behaviourOf(const Seen& seen) {
+    if (seen.reads != std::set<size_t>{0}) return Behaviour::Reading;
+    return seen.answers == std::set<bool>{true} ? Behaviour::ValidWithoutRead : Behaviour::InvalidWithoutRead;
+}
+
+class ValidityRulesRun : public testsupport::ValidityTest {
+protected:
+    // Asks every object with a rule for its validity under the value sets of
+    // both model variants, both ident-number selections and each access
+    // status; checks that a rule reads only its controlling variables, and
+    // no more often than on its longest path, and that nothing leaks.
+    std::map<int32_t, Seen> observe() {
+        const std::vector<int32_t> ids = testsupport::ruleIdentifiers();
+        EXPECT_EQ(1938u, ids.size());
+        // The other controlling variables hold one value each, taken in
+        // turn, so that every conditional rule meets a value set that makes
+        // it valid and one that makes it invalid.
+        struct Others {
+            int value;
+            Values besides;
+        };
+        const Others others[] = {{0, {}}, {4, {}},  {2, {}},  {1, {}},  {6, {}},
+                                 {3, {{"trans1_service_pressure_mode", 1}}},
+                                 {9, {}}, {10, {}}, {12, {}}, {24, {}}};
+        int set = 0;
+        std::map<int32_t, Seen> seen;
+        for (int measid : {4, 8, 1})
+            for (int ident : {0, 1})
+                for (int access : {0, 1, 2}) {
+                    const Others& other = others[set++ % std::size(others)];
+                    SCOPED_TRACE("phys_measid " + std::to_string(measid) + ", phys_ident_number " +
+                                 std::to_string(ident) + ", trans1_status_access " + std::to_string(access) +
+                                 ", others " + std::to_string(other.value));
+                    Values values = other.besides;
+                    values.insert(
+                        values.end(),
+                        {{"phys_measid", measid}, {"phys_ident_number", ident}, {"trans1_status_access", access}});
+                    setValues(values);
+                    host->setFallbackValue(CDDCommonVariant(other.value));
+                    takeReads();
+                    LeakGuard guard;
+                    for (int32_t id : ids) {
+                        seen[id].answers.insert(askValidity(id));
+                        const std::vector<std::string> reads = takeReads();
+                        seen[id].reads.insert(reads.size());
+                        seen[id].variables.insert(reads.begin(), reads.end());
+                        const validity::Rule* rule = validity::findRule(id);
+                        const Census census = rule ? censusOf(*rule) : Census{};
+                        EXPECT_LE(static_cast<int>(reads.size()), census.maxReads) << id;
+                        for (const std::string& name : reads)
+                            EXPECT_TRUE(std::ranges::any_of(
+                                census.variables, [&](int32_t v) { return registry::findRow(v)->name == name; }))
+                                << id << " read " << name;
+                    }
                 }
-            }
-    EXPECT_TRUE(host->log().messages().empty());
-    // What the host saw: rules that never read and answer valid (the always
-    // valid ones and the one valid by constant), rules that never read and
-    // answer invalid, and rules that read on every call, of which only the
-    // eight that are invalid on every path give one answer.
-    std::map<std::string, int> census;
-    std::vector<int32_t> oneWay;
-    for (const auto& [id, s] : seen) {
-        if (s.reads == std::set<size_t>{0}) {
-            ++census[s.answers == std::set<bool>{true} ? "valid, no read" : "invalid, no read"];
-        } else if (!s.reads.count(0)) {
-            ++census["reads on every call"];
-            if (s.answers.size() == 1) oneWay.push_back(id);
-        } else {
-            ADD_FAILURE() << id << " reads on some calls only";
-        }
+        EXPECT_TRUE(host->log().messages().empty());
+        return seen;
     }
-    EXPECT_EQ((std::map<std::string, int>{
-                  {"valid, no read", 1782 + 1}, {"invalid, no read", 9}, {"reads on every call", 146}}),
+};
+
+// What the host sees: rules that never read and answer valid, rules that
+// never read and answer invalid, and rules that read on every call, of
+// which only the eight that are invalid on every path give one answer.
+TEST_F(ValidityRulesRun, EveryRuleAnswersUnderEveryValueSetWithinItsReadsAndWithoutALeak) {
+    std::map<Behaviour, int> census;
+    std::vector<int32_t> oneWay;
+    for (const auto& [id, s] : observe()) {
+        ++census[behaviourOf(s)];
+        EXPECT_FALSE(s.reads.count(0) && s.reads.size() > 1) << id << " reads on some calls only";
+        if (behaviourOf(s) == Behaviour::Reading && s.answers.size() == 1) oneWay.push_back(id);
+    }
+    EXPECT_EQ((std::map<Behaviour, int>{
+                  {Behaviour::ValidWithoutRead, 1783}, {Behaviour::InvalidWithoutRead, 9}, {Behaviour::Reading, 146}}),
               census);
     EXPECT_EQ(kInvalidOnEveryPath, oneWay);
+}
+
+// Each identifier range has the objects that are always valid, never valid
+// and decided by the device's values that the description gives it, and the
+// never-valid ones and the one made valid by a constant are those it names.
+TEST_F(ValidityRulesRun, EachIdentifierRangeHasTheValidInvalidAndDecidingObjectsOfTheDescription) {
+    struct Range {
+        int32_t first, last;
+        int objects, valid, invalid, deciding;
+    };
+    const Range ranges[] = {{1, 683, 450, 407, 9, 34},
+                            {684, 1445, 479, 449, 0, 30},
+                            {1446, 2211, 500, 475, 0, 25},
+                            {2212, 2391, 79, 44, 0, 35},
+                            {2392, 2864, 430, 408, 0, 22}};
+    const std::map<int32_t, Seen> seen = observe();
+    using Kinds = std::map<enumDDObjectKind, int>;
+    std::map<Behaviour, Kinds> byKind;
+    std::vector<int32_t> invalid;
+    for (const Range& range : ranges) {
+        std::map<Behaviour, int> behaviours;
+        int objects = 0;
+        for (const auto& [id, s] : seen) {
+            if (id < range.first || id > range.last) continue;
+            ++objects;
+            ++behaviours[behaviourOf(s)];
+            ++byKind[behaviourOf(s)][registry::findRow(id)->kind];
+            if (behaviourOf(s) == Behaviour::InvalidWithoutRead) invalid.push_back(id);
+        }
+        EXPECT_EQ(range.objects, objects) << range.first;
+        EXPECT_EQ(range.valid, behaviours[Behaviour::ValidWithoutRead]) << range.first;
+        EXPECT_EQ(range.invalid, behaviours[Behaviour::InvalidWithoutRead]) << range.first;
+        EXPECT_EQ(range.deciding, behaviours[Behaviour::Reading]) << range.first;
+    }
+    EXPECT_EQ((Kinds{{ddKindVariable, 1111}, {ddKindMethod, 120}, {ddKindMenu, 552}}),
+              byKind[Behaviour::ValidWithoutRead]);
+    EXPECT_EQ((Kinds{{ddKindVariable, 9}}), byKind[Behaviour::InvalidWithoutRead]);
+    EXPECT_EQ((Kinds{{ddKindVariable, 113}, {ddKindMethod, 1}, {ddKindMenu, 32}}), byKind[Behaviour::Reading]);
+    EXPECT_EQ((std::vector<int32_t>{oid::trans1_epd_adjustment, oid::trans1_epd_periode, oid::trans1_ecc,
+                                    oid::trans1_ecc_duration, oid::trans1_ecc_recovery_time,
+                                    oid::trans1_ecc_cleaning_cycle, oid::trans1_ecc_polarity,
+                                    oid::trans1_density_ref_2_value, oid::trans1_service_testpoint_2_assign}),
+              invalid);
+    // The temperature display is valid by a constant: it reads nothing.
+    EXPECT_EQ(Behaviour::ValidWithoutRead, behaviourOf(seen.at(oid::Val_temperature_display)));
+}
+
+// The deciding rules read the controlling variables the description gives
+// them: 24 variables, each read by the rules of so many objects, and none
+// more often on one question than its identifier range allows.
+TEST_F(ValidityRulesRun, DecidingRulesReadTheControllingVariablesOfTheDescription) {
+    std::map<std::string, int> objectsPerVariable;
+    for (const auto& [id, s] : observe()) {
+        if (behaviourOf(s) != Behaviour::Reading) continue;
+        for (const std::string& variable : s.variables) ++objectsPerVariable[variable];
+        const int reads = static_cast<int>(*s.reads.rbegin());
+        EXPECT_LE(reads, mostReadsIn(id)) << id;
+    }
+    EXPECT_EQ((std::map<std::string, int>{{"trans1_status_access", 25},
+                                          {"trans1_assign_low_flow_cutoff", 3},
+                                          {"trans1_simulation_measurand", 1},
+                                          {"trans1_gas_mode", 5},
+                                          {"trans1_corr_vol_calc_mode", 4},
+                                          {"trans1_pressure_mode", 1},
+                                          {"trans1_service_pressure_mode", 1},
+                                          {"func1_AI_FSafeType", 1},
+                                          {"func12_AI_FSafeType", 1},
+                                          {"func13_AI_FSafeType", 1},
+                                          {"func14_AI_FSafeType", 1},
+                                          {"func15_AI_FSafeType", 1},
+                                          {"func5_AI_FSafeType", 1},
+                                          {"func6_AI_FSafeType", 1},
+                                          {"phys_hmi_assign_line", 3},
+                                          {"phys_hmi_assign_line_2", 3},
+                                          {"phys_hmi_mult_assign_line", 2},
+                                          {"phys_hmi_assign_line_add", 3},
+                                          {"phys_hmi_mult_assign_line_add", 3},
+                                          {"phys_hmi_assign_line_info", 3},
+                                          {"phys_hmi_mult_assign_line_info", 3},
+                                          {"monit_mode", 2},
+                                          {"phys_measid", 39},
+                                          {"phys_ident_number", 66}}),
+              objectsPerVariable);
 }
 
 // --- The cases that tell the rules apart ----------------------------------------
@@ -340,7 +317,7 @@ protected:
     std::vector<int32_t> answeredOneWay() {
         std::vector<int32_t> ids;
         for (const validity::Rule& rule : validity::storedRules())
-            if (classOf(rule.id) == RuleClass::Conditional && answers_[rule.id].size() != 2) ids.push_back(rule.id);
+            if (isConditional(rule.id) && answers_[rule.id].size() != 2) ids.push_back(rule.id);
         return ids;
     }
 

@@ -245,7 +245,7 @@ static_assert(everyIdentifierOnce());
 }  // namespace
 
 void describeCommands(description::Catalogue& catalogue) {
-    catalogue.family(kCommands, build::fixedCommandOf<kCommands>);
+    catalogue.commands(kCommands, build::fixedCommandOf<kCommands>);
 }
 
 }  // namespace transducer

@@ -100,22 +100,23 @@ constexpr const auto& kParameters = ParameterMap::rows;
 constexpr std::size_t kMostItems = 12;
 static_assert(std::ranges::all_of(kParameters, [](const build::BlockParameter& p) { return p.items.size() <= kMostItems; }));
 
-constexpr std::size_t kCommandCount =
-    std::ranges::count_if(kParameters, [](const build::BlockParameter& p) { return p.read != 0; }) +
-    std::ranges::count_if(kParameters, [](const build::BlockParameter& p) { return p.write != 0; });
+// The block's own variables of a row's items.
+class BlockItems {
+public:
+    BlockItems(const AnalogInput& block, const build::BlockParameter& parameter) : size_(parameter.items.size()) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            items_[i] = parameter.items[i];
+            items_[i].variable = twin(block, parameter.items[i].variable);
+        }
+    }
+    operator std::span<const build::DataItem>() const { return {items_.data(), size_}; }  // NOLINT: a list
 
-constexpr std::array<int32_t, kCommandCount> commandsOf(const build::BlockParameter (&rows)[std::size(kParameters)]) {
-    std::array<int32_t, kCommandCount> roles{};
-    std::size_t i = 0;
-    for (const build::BlockParameter& row : rows)
-        for (int32_t command : {row.read, row.write})
-            if (command) roles[i++] = command;
-    return roles;
-}
+private:
+    std::array<build::DataItem, kMostItems> items_{};
+    std::size_t size_;
+};
 
 }  // namespace
-
-const std::array<int32_t, 49> kCommands = commandsOf(kParameters);
 
 // The block, the index, the operation, transaction 0 with the block's own
 // variables of the row's items.
@@ -124,17 +125,20 @@ CDDObject* command(const AnalogInput& block, AttributeCalculation& self, int con
     const int32_t role = roleOf(block, id);
     for (const build::BlockParameter& parameter : kParameters) {
         if (role != parameter.read && role != parameter.write) continue;
-        std::array<build::DataItem, kMostItems> items{};
-        for (std::size_t i = 0; i < parameter.items.size(); ++i) {
-            items[i] = parameter.items[i];
-            items[i].variable = twin(block, parameter.items[i].variable);
-        }
         const build::FixedCommand row = {id, role == parameter.read ? ddOperationRead : ddOperationWrite,
                                          build::onBlock(block.outside.blockObject, parameter.index),
-                                         std::span<const build::DataItem>(items.data(), parameter.items.size())};
+                                         BlockItems(block, parameter)};
         return build::fixedCommand(self, context, object, row);
     }
     notInTable(role);
+}
+
+void describeCommands(description::Catalogue& catalogue, const AnalogInput& block, AttributeBuilder builder) {
+    for (const build::BlockParameter& parameter : kParameters) {
+        const BlockItems carried(block, parameter);
+        if (parameter.read) catalogue.command(twin(block, parameter.read), builder, ddOperationRead, carried);
+        if (parameter.write) catalogue.command(twin(block, parameter.write), builder, ddOperationWrite, carried);
+    }
 }
 
 }  // namespace analog_input

@@ -53,7 +53,7 @@ void describe(description::Catalogue& catalogue) {
 
     if (Block.blockNumber) catalogue.builder(Block.outside.blockObject, bound<Block, blockObject>);
 
-    for (int32_t role : kCommands) catalogue.builder(twin(Block, role), bound<Block, command>);
+    describeCommands(catalogue, Block, bound<Block, command>);
 }
 
 }  // namespace analog_input

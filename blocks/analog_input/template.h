@@ -6,6 +6,7 @@
 #include "blocks/analog_input/descriptor.h"
 #include "blocks/analog_input/func12.h"
 #include "profile/texts.h"
+#include "frame/description.h"
 #include "frame/method_run.h"
 
 #include <array>
@@ -207,10 +208,10 @@ CDDObject* plainParameter(const AnalogInput&, AttributeCalculation&, int, CDDObj
 // Every variable of that family, by role.
 extern const std::array<VariableRole, 24> kPlainParameters;
 
-// The block's read and write commands: one family.
+// The block's read and write commands: one family. describeCommands lists
+// each with the block's variables its transaction carries.
 CDDObject* command(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-// Every command of that family, by role.
-extern const std::array<int32_t, 49> kCommands;
+void describeCommands(description::Catalogue& catalogue, const AnalogInput& block, AttributeBuilder builder);
 
 // Collections.
 CDDObject* collection(const AnalogInput&, AttributeCalculation&, int, CDDObject*);

@@ -7,6 +7,7 @@
 #include "profile/status_byte.h"
 
 #include <array>
+#include <span>
 
 namespace totalizer {
 namespace {
@@ -72,15 +73,26 @@ constexpr BlockParameter kParameters[] = {
 // The most data items that one command carries: the block object record.
 constexpr std::size_t kMostItems = 12;
 
+// A parameter's data items with the instance's variables.
+class InstanceItems {
+public:
+    InstanceItems(const Totalizer& t, const BlockParameter& parameter) : size_(parameter.items.size()) {
+        for (std::size_t i = 0; i < size_; ++i)
+            items_.at(i) = {t.twin(parameter.items[i].variable), parameter.items[i].mask};
+    }
+    operator std::span<const build::DataItem>() const { return {items_.data(), size_}; }  // NOLINT: a list
+
+private:
+    std::array<build::DataItem, kMostItems> items_{};
+    std::size_t size_;
+};
+
 // The block, the index, the operation, transaction 0 with the instance's variables.
 CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     for (const BlockParameter& parameter : kParameters) {
         if (f.role != parameter.read && f.role != parameter.write) continue;
-        std::array<build::DataItem, kMostItems> items{};
-        for (std::size_t i = 0; i < parameter.items.size(); ++i)
-            items.at(i) = {f.twin(parameter.items[i].variable), parameter.items[i].mask};
-        const std::span<const build::DataItem> carried(items.data(), parameter.items.size());
+        const InstanceItems carried(f.totalizer, parameter);
         build::Command c(self, context, object);
         c.block(f.twin(oid::function_block_2)).index(parameter.index);
         f.role == parameter.read ? c.read(carried) : c.write(carried);
@@ -92,9 +104,11 @@ CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
 }  // namespace
 
 void describeCommands(description::Catalogue& catalogue, const Totalizer& t) {
-    for (const BlockParameter& parameter : kParameters)
-        for (int32_t command : {parameter.read, parameter.write})
-            if (command) catalogue.builder(t.twin(command), totalizer::command);
+    for (const BlockParameter& parameter : kParameters) {
+        const InstanceItems carried(t, parameter);
+        if (parameter.read) catalogue.command(t.twin(parameter.read), totalizer::command, ddOperationRead, carried);
+        if (parameter.write) catalogue.command(t.twin(parameter.write), totalizer::command, ddOperationWrite, carried);
+    }
 }
 
 }  // namespace totalizer

@@ -61,7 +61,6 @@ protected:
         build();
     }
 
-    std::string nameOf(int32_t id) const { return module->definition(id).nameBytes(); }
 
     // Begins a comparison: in every line of the instance, the instance's
     // object of each pair stands for the template's, and the instance's text

@@ -125,6 +125,8 @@ void ModuleTest::build() {
     module->buildAll();
 }
 
+std::string ModuleTest::nameOf(int32_t id) const { return module->definition(id).nameBytes(); }
+
 std::unique_ptr<CDDObject> ModuleTest::fill(int32_t id) {
     std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
     EXPECT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
@@ -148,34 +150,17 @@ std::vector<std::string> ModuleTest::callsOf(int32_t id) {
     return calls;
 }
 
+std::vector<std::string> ModuleTest::ownCalls(int32_t id, const std::string& kind) {
+    std::vector<std::string> own;
+    const std::string prefix = kind + "[" + nameOf(id) + "].";
+    for (const std::string& call : callsOf(id))
+        if (call.starts_with(prefix)) own.push_back(call.substr(prefix.size()));
+    return own;
+}
+
 int ModuleTest::execute(int32_t id, bool continueOnFailure, int argument) {
     CDDMethod method(module->definition(id));
     return module->executeMethod(1, &method, argument, continueOnFailure);
-}
-
-void MethodTest::SetUp() {
-    ModuleTest::SetUp();
-    build();
-}
-
-std::string MethodTest::nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-standin::RuntimeScript& MethodTest::script(std::map<std::string, int> ints) {
-    host->script() = {};
-    host->script().endResult = 42;
-    host->script().ints = std::move(ints);
-    return host->script();
-}
-
-std::vector<std::string> MethodTest::run(int32_t id, bool continueOnFailure) {
-    size_t before = host->runtimeCalls().size();
-    EXPECT_EQ(42, execute(id, continueOnFailure, 3));
-    std::vector<std::string> calls(host->runtimeCalls().begin() + before, host->runtimeCalls().end());
-    EXPECT_EQ("beginMethod(1," + nameOf(id) + ",3)", calls.front());
-    EXPECT_EQ((std::vector<std::string>{"endMethod -> 42", "delete"}),
-              std::vector<std::string>(calls.end() - 2, calls.end()));
-    EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-    return std::vector<std::string>(calls.begin() + 1, calls.end() - 2);
 }
 
 }  // namespace testsupport

@@ -72,33 +72,23 @@ protected:
 
     // init on the stand-in host, then buildAll.
     void build();
+    // The item name of object `id`.
+    std::string nameOf(int32_t id) const;
     // A new object of object `id`'s kind, filled by its builder.
     std::unique_ptr<CDDObject> fill(int32_t id);
     // The filled object as the inspector prints it.
     std::string describe(int32_t id);
     // The library calls that filling object `id` makes, in order.
     std::vector<std::string> callsOf(int32_t id);
+    // Those of them that the builder made on the object itself, whose log
+    // names it `kind`[name] ("CDDMenu", "CDDVariable"), without that prefix.
+    std::vector<std::string> ownCalls(int32_t id, const std::string& kind);
     // Runs method `id` through executeMethod.
     int execute(int32_t id, bool continueOnFailure = false, int argument = 0);
 
     std::map<std::string, int64_t> baseline_;
     std::unique_ptr<standin::StandInHost> host;
     std::unique_ptr<AttributeCalculation> module;
-};
-
-// Methods run on the scripted runtime of a built module.
-class MethodTest : public ModuleTest {
-protected:
-    void SetUp() override;
-
-    // The item name of object `id`.
-    std::string nameOf(int32_t id);
-    // A fresh script with the runtime's integer values; endMethod answers 42.
-    standin::RuntimeScript& script(std::map<std::string, int> ints = {});
-    // The runtime calls of one run with the argument 3, between beginMethod
-    // and endMethod, checking that the run began, ended, returned endMethod's
-    // answer and deleted its runtime.
-    std::vector<std::string> run(int32_t id, bool continueOnFailure = false);
 };
 
 }  // namespace testsupport

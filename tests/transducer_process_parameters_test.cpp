@@ -1,4 +1,5 @@
-// The transducer block's second half, its objects: every object filled and
+// The transducer block's flow, output, density, adjustment, sensor, display
+// and pressure parameters and its matrix placeholders: every object filled and
 // every method run, the builders against the registration, the families as
 // the description gives them, the attributes that follow the host's current
 // values with the reads they cost, the call orders that differ per object,
@@ -6,7 +7,7 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +30,11 @@ std::vector<int32_t> subsystem() {
     return ids;
 }
 
-class TransducerPartBTest : public testsupport::FillTest {
-protected:
-    // The variables read for one fill, in order.
-    std::vector<std::string> readsOf(int32_t id) {
-        host->clearRequests();
-        fill(id);
-        std::vector<std::string> reads;
-        for (const std::string& request : host->requests())
-            if (request.starts_with("getVariableValue ")) reads.push_back(request.substr(17));
-        return reads;
-    }
-
-    void set(const std::map<std::string, CDDCommonVariant>& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, value);
-    }
-};
+using TransducerProcessParametersTest = testsupport::BuiltModuleTest;
 
 // --- The whole subsystem ----------------------------------------------------------
 
-TEST_F(TransducerPartBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
+TEST_F(TransducerProcessParametersTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // What each object reads of the host at its most; every other object
     // reads nothing.
     const std::map<int32_t, int> reads = {
@@ -93,7 +78,7 @@ TEST_F(TransducerPartBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 
 // Every variable's builder gives the type code and exactly the classes of
 // its registration.
-TEST_F(TransducerPartBTest, VariablesHaveTheTypeAndClassesOfTheirRegistration) {
+TEST_F(TransducerProcessParametersTest, VariablesHaveTheTypeAndClassesOfTheirRegistration) {
     for (int32_t id : subsystem()) {
         const registry::ObjectRow& row = registry::kObjectTable[id - 1];
         if (row.kind != ddKindVariable) continue;
@@ -116,7 +101,7 @@ struct HandlingCase {
     std::vector<std::string> reads;
 };
 
-TEST_F(TransducerPartBTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) {
+TEST_F(TransducerProcessParametersTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) {
     const std::string detection = "trans1_empty_pipe_detection", status = "trans1_status_access",
                       measid = "phys_measid", mode = "trans1_corr_vol_calc_mode";
     const std::vector<std::string> detectionRead = {detection}, statusRead = {status}, modeRead = {mode};
@@ -157,14 +142,14 @@ TEST_F(TransducerPartBTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) 
     cases.push_back({oid::trans1_k_factor, {{status, 2.0f}}, "[0,1]", statusRead});
 
     for (const HandlingCase& c : cases) {
-        set(c.values);
+        setValues(c.values);
         SCOPED_TRACE(nameOf(c.id) + " " + std::to_string(c.values.begin()->second.getInt()));
         EXPECT_EQ(c.handling, filled(c.id).handling());
-        EXPECT_EQ(c.reads, readsOf(c.id));
+        EXPECT_EQ(c.reads, filled(c.id).readNames());
     }
     // The handling is cleared before the values are read, and the write flag
     // goes before the read flag.
-    set({{measid, 4}, {status, 2}});
+    setValues({{measid, 4}, {status, 2}});
     std::vector<std::string> calls = callsOf(oid::trans1_zero_point_tv);
     std::string variable = "CDDVariable[trans1_zero_point_tv].";
     size_t cleared = position(calls, variable + "putHandling(1,false)");
@@ -173,11 +158,11 @@ TEST_F(TransducerPartBTest, WriteAccessFollowsTheHostsValuesWithOneReadPerTest) 
     EXPECT_EQ(variable + "putHandling(1,true)", calls[cleared + 2]);
 }
 
-TEST_F(TransducerPartBTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
+TEST_F(TransducerProcessParametersTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
     const std::pair<int, std::vector<int32_t>> cases[] = {
         {4, {0, 1, 2, 4, 6}}, {8, {0, 1, 2, 3, 4, 5, 6}}, {0, {}}, {2, {}}, {-8, {}}};
     for (const auto& [measid, values] : cases) {
-        set({{"phys_measid", measid}, {"trans1_status_access", 1}});
+        setValues({{"phys_measid", measid}, {"trans1_status_access", 1}});
         Filled simulation = filled(oid::trans1_simulation_measurand);
         EXPECT_EQ(values, simulation.values()) << measid;
         EXPECT_EQ(3, simulation.reads);
@@ -185,7 +170,7 @@ TEST_F(TransducerPartBTest, TheSimulationOffersTheMeasurandsOfTheModelVariant) {
         EXPECT_TRUE(simulation.has(R"("defaultValue":"int 0")"));
     }
     // The enumerators go after the default and before the handling.
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     std::vector<std::string> calls = callsOf(oid::trans1_simulation_measurand);
     size_t first = position(calls, "CDDEnumerator.putValue(0)");
     EXPECT_EQ("CDDEnumerator.putDescription(\"Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off\")"_t,
@@ -204,7 +189,7 @@ struct SetValueCase {
 // The range of a density set value is computed from the band that the host
 // holds, with the library's product of the value and the constant; the
 // default is the density itself, in the kind the host gives it.
-TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBandAndTheDensity) {
+TEST_F(TransducerProcessParametersTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBandAndTheDensity) {
     const SetValueCase cases[] = {
         {"integers", 1100, 900, 1000, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})", "int 1000"},
         {"floats", 1100.0f, 900.0f, 1000.0f, R"("minValues":{"0":"double 810"},"maxValues":{"0":"double 1210"})",
@@ -218,7 +203,7 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
     for (int32_t id : {oid::trans1_density_ref_value, oid::trans1_density_ref_2_value}) {
         for (const SetValueCase& c : cases) {
             SCOPED_TRACE(nameOf(id) + ": " + c.what);
-            set({{"trans1_density_ref_upper_range_value", c.upper},
+            setValues({{"trans1_density_ref_upper_range_value", c.upper},
                  {"trans1_density_ref_lower_range_value", c.lower},
                  {"trans1_density", c.density}});
             Filled setValue = filled(id);
@@ -226,12 +211,12 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
                 << setValue.json;
             EXPECT_EQ((std::vector<std::string>{"trans1_density_ref_upper_range_value",
                                                 "trans1_density_ref_lower_range_value", "trans1_density"}),
-                      readsOf(id));
+                      filled(id).readNames());
         }
     }
     // One range, the maximum before the minimum, the default last, then
     // the handling; the display format after the type's own.
-    set({{"trans1_density_ref_upper_range_value", 1100}, {"trans1_density_ref_lower_range_value", 900},
+    setValues({{"trans1_density_ref_upper_range_value", 1100}, {"trans1_density_ref_lower_range_value", 900},
          {"trans1_density", 1000}});
     std::vector<std::string> calls = callsOf(oid::trans1_density_ref_value);
     std::vector<std::string> type(calls.begin() + position(calls, "new CDDType(0)"),
@@ -249,12 +234,12 @@ TEST_F(TransducerPartBTest, TheDensitySetValuesTakeTheirRangeAndDefaultFromTheBa
     EXPECT_TRUE(filled(oid::trans1_density_ref_2_value).has(R"("defaultValue":"double 998.5"})"));
 }
 
-TEST_F(TransducerPartBTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariantEight) {
+TEST_F(TransducerProcessParametersTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariantEight) {
     const std::pair<int32_t, const char*> menus[] = {{oid::Val_corr_vol_flow_value, "trans1_corr_vol_flow_value"},
                                                      {oid::Val_ref_density_value, "trans1_ref_density_value"}};
     for (const auto& [id, item] : menus) {
         for (int measid : {8, 4, 0}) {
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             Filled menu = filled(id);
             EXPECT_EQ(1, menu.reads);
             EXPECT_TRUE(menu.has(measid == 8 ? "\"access\":1,\"items\":[{\"item\":\"" + std::string(item) + "\"}]}"
@@ -262,7 +247,7 @@ TEST_F(TransducerPartBTest, TheKorvant30ValuesShowTheirItemOnlyOnTheModelVariant
                 << menu.json;
         }
         // The empty item list is set before the variant is read.
-        set({{"phys_measid", 8}});
+        setValues({{"phys_measid", 8}});
         std::vector<std::string> calls = callsOf(id);
         std::string menu = "CDDMenu[" + nameOf(id) + "].";
         EXPECT_EQ(menu + "putAccess(1)", calls.front());
@@ -312,7 +297,7 @@ std::vector<std::string> steps(const std::vector<std::string>& calls) {
     return steps;
 }
 
-TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
+TEST_F(TransducerProcessParametersTest, EachVariablePutsItsAttributesInItsOwnOrder) {
     using Steps = std::vector<std::string>;
     const std::pair<int32_t, Steps> expected[] = {
         // The gas items and the service pressure pair: the classes before
@@ -391,7 +376,7 @@ TEST_F(TransducerPartBTest, EachVariablePutsItsAttributesInItsOwnOrder) {
 // --- Defaults, limits and enumerations ---------------------------------------------
 
 // The kind a constant was written in is part of the attribute.
-TEST_F(TransducerPartBTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
+TEST_F(TransducerProcessParametersTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
     const std::pair<int32_t, std::string> expected[] = {
         {oid::trans1_off_value_low_flow_cutoff, R"("maxRangeNo":-1,"defaultValue":"int 50"},"constantUnit":"%"})"},
         {oid::trans1_alarm_delay,
@@ -438,7 +423,7 @@ TEST_F(TransducerPartBTest, DefaultsAndLimitsKeepTheKindTheyWereWrittenIn) {
         EXPECT_FALSE(filled(id).has("defaultValue")) << nameOf(id);
 }
 
-TEST_F(TransducerPartBTest, EnumeratorsComeInTheDescriptionsOrder) {
+TEST_F(TransducerProcessParametersTest, EnumeratorsComeInTheDescriptionsOrder) {
     const std::pair<int32_t, std::vector<int32_t>> expected[] = {
         {oid::trans1_positive_zero_return, {1, 0}},
         {oid::trans1_assign_low_flow_cutoff, {0, 1, 2, 3}},
@@ -469,7 +454,7 @@ TEST_F(TransducerPartBTest, EnumeratorsComeInTheDescriptionsOrder) {
 // The triggers and their local copies: the local copies carry no action;
 // the device triggers read back after a write, the second measurement
 // copies before.
-TEST_F(TransducerPartBTest, TriggersNameTheirActions) {
+TEST_F(TransducerProcessParametersTest, TriggersNameTheirActions) {
     const std::pair<int32_t, std::string> actions[] = {
         {oid::trans1_service_testpoint_assign, R"("actions":{"PostWrite":["method_read_trans1_service_testpoint_assign"]})"},
         {oid::trans1_density_adjust_assign, R"("actions":{"PostWrite":["method_read_trans1_density_adjust_assign"]})"},
@@ -496,7 +481,7 @@ TEST_F(TransducerPartBTest, TriggersNameTheirActions) {
 
 // --- The operating-matrix placeholders and the arbitrary units -------------------
 
-TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNothing) {
+TEST_F(TransducerProcessParametersTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNothing) {
     const std::string display = "see Menu View: Display  |de|s. Menü Ansicht: Meßwertanzeige"_t;
     const std::string accessCode =
         "see Menu Device: Access code  |de|s. Menü Gerät: Code Eingabe  |fr|voir Menu Appareil: Entrée code  "
@@ -526,7 +511,7 @@ TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNoth
     }
     EXPECT_EQ((std::map<std::string, int>{{display, 12}, {accessCode, 2}, {reset, 1}}), pointers);
     // Whatever the host holds, nothing changes and nothing is read.
-    set({{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}});
+    setValues({{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 2}});
     for (const auto& [id, json] : before) EXPECT_EQ(json, filled(id).json) << nameOf(id);
 
     // One placeholder's calls, whole.
@@ -544,7 +529,7 @@ TEST_F(TransducerPartBTest, PlaceholdersAreLocalReadOnlyEnumerationsThatReadNoth
     EXPECT_EQ(expected, callsOf(oid::std_DevMat_V8H5));
 }
 
-TEST_F(TransducerPartBTest, PlaceholderLabelsAreKeptByteForByte) {
+TEST_F(TransducerProcessParametersTest, PlaceholderLabelsAreKeptByteForByte) {
     auto label = [&](int32_t id) { return textOf(filled(id).json, "label"); };
     const std::pair<int32_t, std::string> labels[] = {
         {oid::std_DevMat_V5H1_VH_K10_30, "V5H1    Ref.value density  |de|V5H1   Sollwert Dichte"},
@@ -594,6 +579,79 @@ TEST_F(TransducerPartBTest, PlaceholderLabelsAreKeptByteForByte) {
     EXPECT_TRUE(help(oid::std_DevMat_V1H5_VH_K10_30).ends_with("|es|Unidad física que acompaña al valor digital de las "
                                                                 "temperaturas "));
     EXPECT_EQ("trans_fix_ref_density_help", help(oid::trans1_fix_ref_density));
+}
+
+// --- Every enumeration, and a failing host ---------------------------------------
+
+// The largest enumerator value that an enumeration announces: most give 0,
+// a few their largest value. Every enumerated variable of these parameters
+// and placeholders is filled and compared, so a stray index shows wherever
+// it lies.
+TEST_F(TransducerProcessParametersTest, EveryEnumerationAnnouncesItsMaxEnumIndex) {
+    const std::map<int32_t, int> notZero = {
+        {oid::trans1_positive_zero_return, 1}, {oid::trans1_gas_mode, 3},
+        {oid::trans1_gas_type, 8},             {oid::trans1_out_value_status_limit, 3},
+        {oid::trans1_pressure_mode, 1},        {oid::trans1_service_pressure_mode, 1},
+    };
+    int enumerations = 0;
+    for (int32_t id = 296; id <= 662; ++id) {
+        if (id == 401) id = 566;  // the commands lie between
+        Filled variable = filled(id);
+        if (!variable.has(R"("type":{"code":4,)")) continue;
+        ++enumerations;
+        auto at = variable.json.find("\"maxEnumIndex\":");
+        ASSERT_NE(std::string::npos, at) << nameOf(id);
+        int announced = std::stoi(variable.json.substr(at + 15));
+        auto exception = notZero.find(id);
+        EXPECT_EQ(exception == notZero.end() ? 0 : exception->second, announced) << nameOf(id);
+    }
+    // 16 parameters of flow, gas, output and units, the calculation mode,
+    // the 9 triggers and local copies, 77 placeholders, the 6 arbitrary-unit
+    // variables and 3 pressure settings.
+    EXPECT_EQ(16 + 1 + 9 + 77 + 6 + 3, enumerations);
+}
+
+// A host that throws at any of a conditional builder's reads, or answers one
+// with no value: the host's exception passes through, a missing value leaves
+// the object unfinished, and neither leaves a value behind.
+TEST_F(TransducerProcessParametersTest, AHostThatFailsAtAnyReadLeavesNothingBehind) {
+    const std::pair<int32_t, int> builders[] = {
+        {oid::trans1_empty_pipe_adjust_value, 1}, {oid::trans1_zero_point_tv, 3},
+        {oid::trans1_simulation_measurand, 3},    {oid::trans1_value_simulation_measurand, 1},
+        {oid::trans1_k_factor, 1},                {oid::trans1_density_ref_value, 3},
+        {oid::trans1_density_ref_2_value, 3},     {oid::trans1_dens_coef_C3, 1},
+        {oid::trans1_fix_ref_density, 1},         {oid::Val_ref_density_value, 1},
+    };
+    for (const auto& [id, reads] : builders) {
+        SCOPED_TRACE(nameOf(id));
+        for (int k = 1; k <= reads; ++k) {
+            SCOPED_TRACE(k);
+            LeakGuard guard;
+            host->throwOn("getVariableValue", k);
+            EXPECT_THROW(fill(id), standin::HostError);
+            host->clearFaults();
+        }
+        LeakGuard guard;
+        host->noAnswerFrom("getVariableValue");
+        std::unique_ptr<CDDObject> object = fill(id);
+        host->clearFaults();
+        EXPECT_FALSE(object->attributesAvailable().has_value());
+    }
+    EXPECT_EQ(std::optional<bool>(true), fill(oid::trans1_zero_point_tv)->attributesAvailable());
+    // The private-code method takes its validity from the rule, which reads
+    // the access status: unanswered, the method is built as not valid.
+    host->setValue("trans1_status_access", 2);
+    for (int k = 1; k <= 2; ++k) {
+        LeakGuard guard;
+        host->throwOn("getVariableValue", k);
+        EXPECT_THROW(fill(oid::enter_private_code), standin::HostError);
+        host->clearFaults();
+    }
+    LeakGuard guard;
+    host->noAnswerFrom("getVariableValue");
+    Filled method = filled(oid::enter_private_code);
+    host->clearFaults();
+    EXPECT_TRUE(method.has(R"("validity":false)")) << method.json;
 }
 
 }  // namespace

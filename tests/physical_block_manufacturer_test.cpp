@@ -1,8 +1,9 @@
-// The physical block, part B: the special parameters and service values,
-// the system conditions with the error catalogue, the module identification,
-// the local display settings and the placeholders with their 101 commands;
+// The physical block's manufacturer-specific parameters: the special
+// parameters and service values, the system conditions with the error
+// catalogue, the module identification, the local display settings and the
+// placeholders with their 101 commands;
 // the builders that follow the host's values with the reads they cost; and
-// both parts of the physical block filled under every model variant.
+// the whole physical block filled under every model variant.
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "tests/physical_block_support.h"
@@ -24,7 +25,7 @@ using physicaltest::textsOf;
 using testsupport::LeakGuard;
 
 // The subsystem's identifiers.
-std::vector<int32_t> partB() {
+std::vector<int32_t> manufacturerObjects() {
     std::vector<int32_t> ids;
     for (int32_t id = 2213; id <= 2379; ++id)
         if (id != 2225) ids.push_back(id);
@@ -32,7 +33,7 @@ std::vector<int32_t> partB() {
     return ids;
 }
 
-class PhysicalBlockPartBTest : public physicaltest::PhysicalBlockFixture {
+class PhysicalBlockManufacturerTest : public physicaltest::PhysicalBlockFixture {
 protected:
     // The calls of one fill on the variable itself, by operation: "putHandling(0,true)", ...
     std::vector<std::string> variableCalls(int32_t id, const std::string& operation) {
@@ -45,23 +46,24 @@ protected:
 
 // --- Both catalogue, whole -------------------------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
+TEST_F(PhysicalBlockManufacturerTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
     const std::map<int32_t, int> reads = {{oid::phys_language, 1},
                                           {oid::phys_hmi_assign_line, 1},
                                           {oid::phys_hmi_mult_assign_line, 1},
                                           {oid::trans1_simu_fail_safemode, 1}};
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
-    for (int32_t id : partB()) {
+    for (int32_t id : manufacturerObjects()) {
         SCOPED_TRACE(nameOf(id));
         enumDDObjectKind kind = module->definition(id).getKind();
         ++kinds[kind];
-        int blocks = host->count("getBlock"), read = 0;
-        std::string json = dump(id, &read);
+        int blocks = host->count("getBlock");
+        testsupport::Filled object = filled(id);
+        const std::string& json = object.json;
         EXPECT_NE(std::string::npos, json.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, read);
+        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
         EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(json, dump(id));
+        EXPECT_EQ(json, describe(id));
     }
     EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 65}, {ddKindCommand, 101}, {ddKindMenu, 1}}), kinds);
     EXPECT_TRUE(host->log().messages().empty());
@@ -69,8 +71,8 @@ TEST_F(PhysicalBlockPartBTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed)
 
 // Every object of both catalogue, and every method, under each model variant,
 // ident-number selection and access status the builders look at.
-TEST_F(PhysicalBlockPartBTest, FillsBothPartsUnderEveryVariantAndRunsEveryMethodWithoutALeak) {
-    std::vector<int32_t> ids = partB();
+TEST_F(PhysicalBlockManufacturerTest, FillsTheWholeBlockUnderEveryVariantAndRunsEveryMethodWithoutALeak) {
+    std::vector<int32_t> ids = manufacturerObjects();
     for (int32_t id = 663; id <= 757; ++id) ids.push_back(id);
     host->script().endResult = 7;
     int filled = 0, runs = 0;
@@ -108,7 +110,7 @@ struct ChoiceCase {
     std::vector<int64_t> values;
 };
 
-TEST_F(PhysicalBlockPartBTest, LanguagesAndMainLinesFollowTheModelVariantAndIdentNumber) {
+TEST_F(PhysicalBlockManufacturerTest, LanguagesAndMainLinesFollowTheModelVariantAndIdentNumber) {
     std::vector<int64_t> allLanguages(12);
     std::iota(allLanguages.begin(), allLanguages.end(), 0);
     const std::vector<int64_t> listA13 = {0, 1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 25, 26};
@@ -136,31 +138,31 @@ TEST_F(PhysicalBlockPartBTest, LanguagesAndMainLinesFollowTheModelVariantAndIden
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.id) + " with " + c.variable + " " + std::to_string(c.value));
         host->setValue(c.variable, c.value);
-        int reads = 0;
-        std::string json = dump(c.id, &reads);
-        EXPECT_EQ(1, reads);
+        testsupport::Filled object = filled(c.id);
+        const std::string& json = object.json;
+        EXPECT_EQ(1, object.reads);
         EXPECT_EQ(c.values, numbersOf(json, "value"));
         EXPECT_EQ(defaults.at(c.id), textOf(json, "defaultValue"));
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[0,1],)" + fixed.at(c.id)));
     }
     // A code stands for what its list says.
     host->setValue("phys_measid", 8);
-    EXPECT_EQ("Temperature", englishOf(textsOf(dump(oid::phys_hmi_assign_line), "description").at(9)));
+    EXPECT_EQ("Temperature", englishOf(textsOf(describe(oid::phys_hmi_assign_line), "description").at(9)));
     host->setValue("phys_ident_number", 0);
-    auto profile = textsOf(dump(oid::phys_hmi_mult_assign_line), "description");
+    auto profile = textsOf(describe(oid::phys_hmi_mult_assign_line), "description");
     EXPECT_EQ("Volume flow", englishOf(profile.at(1)));
     EXPECT_EQ("Mass flow", englishOf(profile.at(2)));
     EXPECT_EQ("TOT1-Out value", profile.at(7));
     host->setValue("phys_ident_number", 1);
-    auto manufacturer = textsOf(dump(oid::phys_hmi_mult_assign_line), "description");
+    auto manufacturer = textsOf(describe(oid::phys_hmi_mult_assign_line), "description");
     EXPECT_EQ("Mass flow", englishOf(manufacturer.at(1)));
     EXPECT_EQ("Mass flow in %", englishOf(manufacturer.at(2)));
     EXPECT_EQ("AI2-Out value", manufacturer.at(11));
     host->setValue("phys_measid", 8);
-    EXPECT_EQ("Bahasa  Indonesia", textsOf(dump(oid::phys_language), "description").at(10));
+    EXPECT_EQ("Bahasa  Indonesia", textsOf(describe(oid::phys_language), "description").at(10));
 }
 
-TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrServiceAccess) {
+TEST_F(PhysicalBlockManufacturerTest, TheSimulationFailSafeModeIsWritableAtCustomerOrServiceAccess) {
     const std::map<int, std::vector<std::string>> handling = {
         {0, {"putHandling(0,false)", "putHandling(1,false)", "putHandling(1,true)"}},
         {1, {"putHandling(0,false)", "putHandling(1,false)", "putHandling(0,true)", "putHandling(1,true)"}},
@@ -171,9 +173,9 @@ TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrSe
         SCOPED_TRACE(access);
         host->setValue("trans1_status_access", access);
         EXPECT_EQ(calls, variableCalls(oid::trans1_simu_fail_safemode, "putHandling"));
-        int reads = 0;
-        std::string json = dump(oid::trans1_simu_fail_safemode, &reads);
-        EXPECT_EQ(1, reads);
+        testsupport::Filled object = filled(oid::trans1_simu_fail_safemode);
+        const std::string& json = object.json;
+        EXPECT_EQ(1, object.reads);
         EXPECT_EQ((std::vector<int64_t>{0, 1}), numbersOf(json, "value"));
     }
 }
@@ -183,7 +185,7 @@ TEST_F(PhysicalBlockPartBTest, TheSimulationFailSafeModeIsWritableAtCustomerOrSe
 // the fail-safe mode after the handling flags are cleared. A host that throws
 // at that read lets its exception pass, one that gives no value leaves the
 // object unfinished; neither leaves anything behind.
-TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceAndSurvivesAFailingHost) {
+TEST_F(PhysicalBlockManufacturerTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceAndSurvivesAFailingHost) {
     const std::pair<int32_t, std::string> builders[] = {
         {oid::phys_language, "delete CDDEnumerator"},
         {oid::phys_hmi_assign_line, "CDDType.putDefaultValue(int 1)"},
@@ -219,8 +221,8 @@ TEST_F(PhysicalBlockPartBTest, EachBuilderThatFollowsTheHostReadsOnceInItsPlaceA
 
 // --- Special parameters and service values ------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
-    EXPECT_NE(std::string::npos, dump(oid::Tab_spec_parameter)
+TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem) {
+    EXPECT_NE(std::string::npos, describe(oid::Tab_spec_parameter)
                                      .find(R"("access":1,"items":[{"item":"phys_actual_error_code"},)"
                                            R"({"item":"std_DevMat_V6H2"},{"item":"phys_bus_address"},)"
                                            R"({"item":"phys_measid"}]})"));
@@ -232,15 +234,15 @@ TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::std_DevMat_V6H2, "putHelp"));
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::phys_troubleshooting, "putHelp"));
 
-    EXPECT_NE(std::string::npos, dump(oid::phys_bus_address)
+    EXPECT_NE(std::string::npos, describe(oid::phys_bus_address)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":3,"size":1,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
                                            R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_pa_input_value)
+    EXPECT_NE(std::string::npos, describe(oid::phys_pa_input_value)
                                      .find(R"("classes":[9,14],"handling":[1],"type":{"code":0,"scalingFactor":1,)"
                                            R"("displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1,)"
                                            R"("defaultValue":"double 0"}})"));
-    std::string placeholder = dump(oid::std_DevMat_V6H2);
+    std::string placeholder = describe(oid::std_DevMat_V6H2);
     EXPECT_NE(std::string::npos, placeholder.find(R"("classes":[12],"handling":[1],)"));
     EXPECT_EQ(std::vector<int64_t>{0}, numbersOf(placeholder, "value"));
     EXPECT_EQ("de fr it", tagsOf(textOf(placeholder, "description")));
@@ -248,8 +250,8 @@ TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
     // The status of the PA input value, quality first: Good, Uncertain, Bad.
     EXPECT_EQ((std::vector<int64_t>{32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4,
                                     5, 6, 7}),
-              numbersOf(dump(oid::phys_pa_input_value_quality), "value"));
-    std::string limit = dump(oid::phys_pa_input_value_limit);
+              numbersOf(describe(oid::phys_pa_input_value_quality), "value"));
+    std::string limit = describe(oid::phys_pa_input_value_limit);
     EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 3}), numbersOf(limit, "value"));
     EXPECT_EQ(3, numbersOf(limit, "maxEnumIndex").at(0));
     EXPECT_EQ("(none)", textOf(limit, "defaultValue"));
@@ -257,14 +259,14 @@ TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
 
     // Each counter is read only although its block has a write command for it.
     for (int32_t counter : {oid::TOT1_overflow, oid::TOT2_overflow, oid::TOT3_overflow}) {
-        std::string json = dump(counter);
+        std::string json = describe(counter);
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[1],"type":{"code":3,"size":2,)")) << json;
         EXPECT_NE(std::string::npos, textOf(json, "help").find("9,999,999  |de|")) << json;
         EXPECT_NE(std::string::npos, textOf(json, "help").find("9.999.999")) << json;
     }
 
     // The operating hours: no default, and the unit after the handling.
-    std::string hours = dump(oid::phys_operating_hours);
+    std::string hours = describe(oid::phys_operating_hours);
     EXPECT_EQ("(none)", textOf(hours, "defaultValue"));
     EXPECT_EQ("h", textOf(hours, "constantUnit"));
     EXPECT_EQ("Operating hours   |de|Betriebsstundenzähler ", textOf(hours, "label"));
@@ -275,7 +277,7 @@ TEST_F(PhysicalBlockPartBTest, ServiceValuesAreAsTheDescriptionGivesThem) {
     EXPECT_LT(at("CDDVariable[phys_operating_hours].putHandling(1,true)"),
               at("CDDVariable[phys_operating_hours].putConstantUnit(\"\")"));
 
-    std::string troubleshooting = dump(oid::phys_troubleshooting);
+    std::string troubleshooting = describe(oid::phys_troubleshooting);
     EXPECT_NE(std::string::npos,
               troubleshooting.find(R"("classes":[2],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"));
     std::vector<int64_t> groups(24);
@@ -337,9 +339,9 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const std::string& se
     return entries;
 }
 
-TEST_F(PhysicalBlockPartBTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLanguage) {
-    std::string catalogue = textOf(dump(oid::phys_actual_error_code), "help");
-    EXPECT_EQ(catalogue, textOf(dump(oid::phys_prev_sys_cond), "help"));
+TEST_F(PhysicalBlockManufacturerTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLanguage) {
+    std::string catalogue = textOf(describe(oid::phys_actual_error_code), "help");
+    EXPECT_EQ(catalogue, textOf(describe(oid::phys_prev_sys_cond), "help"));
     size_t german = catalogue.find("\n  |de|");
     ASSERT_NE(std::string::npos, german);
     EXPECT_EQ(std::string::npos, catalogue.find("|de|", german + 7));
@@ -373,9 +375,9 @@ TEST_F(PhysicalBlockPartBTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLang
     EXPECT_EQ(29 * 2 + 28 * 2 + 2, std::count(catalogue.begin(), catalogue.end(), '\n'));
 }
 
-TEST_F(PhysicalBlockPartBTest, SystemConditionsNameTheErrorsWithTheirCatalogueEntries) {
-    std::string current = dump(oid::phys_actual_error_code);
-    std::string previous = dump(oid::phys_prev_sys_cond);
+TEST_F(PhysicalBlockManufacturerTest, SystemConditionsNameTheErrorsWithTheirCatalogueEntries) {
+    std::string current = describe(oid::phys_actual_error_code);
+    std::string previous = describe(oid::phys_prev_sys_cond);
     for (const std::string& json : {current, previous}) {
         EXPECT_NE(std::string::npos, json.find(R"("classes":[9,14],"handling":[1],"type":{"code":4,"size":2,)"
                                                R"("maxEnumIndex":0,)"));
@@ -475,13 +477,13 @@ TEST_F(PhysicalBlockPartBTest, SystemConditionsNameTheErrorsWithTheirCatalogueEn
 
 // --- Module identification, local display, placeholders ---------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOwnHandling) {
+TEST_F(PhysicalBlockManufacturerTest, ModuleIdentificationStringsHoldOneBlankAndTheirOwnHandling) {
     const std::set<int32_t> readOnly = {oid::phys_serial_num,   oid::phys_sensor_type, oid::phys_hw_ident_sensor,
                                         oid::phys_prod_num_sensor, oid::phys_sw_rev_amp, oid::phys_io_type,
                                         oid::phys_sw_rev_io,    oid::phys_sw_ident_io};
     int writable = 0;
     for (int32_t id = oid::phys_serial_num; id <= oid::trans1_unit_corr_vol_flow; ++id) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos, json.find(std::string(R"("classes":[14],"handling":)") +
                                                (readOnly.count(id) ? "[1]" : "[0,1]")));
@@ -491,13 +493,13 @@ TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOw
         EXPECT_NE(std::string::npos, json.find(R"("type":{"code":7,"size":16,"defaultValue":"chars \" \""}})"));
     }
     EXPECT_EQ(14, writable);
-    EXPECT_NE(std::string::npos, textOf(dump(oid::phys_prod_num_io), "label").find("Prod-Nr.  A/E"));
+    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_prod_num_io), "label").find("Prod-Nr.  A/E"));
 
-    std::string io = dump(oid::phys_io_type);
+    std::string io = describe(oid::phys_io_type);
     EXPECT_EQ((std::vector<int64_t>{0, 1, 2}), numbersOf(io, "value"));
     EXPECT_EQ("int 0", textOf(io, "defaultValue"));
 
-    std::string units = dump(oid::trans1_unit_corr_vol_flow);
+    std::string units = describe(oid::trans1_unit_corr_vol_flow);
     const std::vector<int64_t> codes = {1522, 1523, 1524, 1525, 1532, 1533, 1534, 1535,
                                         33024, 33025, 33026, 33027, 33028, 33029, 33030, 33031};
     EXPECT_EQ(codes, numbersOf(units, "value"));
@@ -512,7 +514,7 @@ TEST_F(PhysicalBlockPartBTest, ModuleIdentificationStringsHoldOneBlankAndTheirOw
     EXPECT_EQ("Scf/h", symbols.at(15));
 }
 
-TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTheirRange) {
+TEST_F(PhysicalBlockManufacturerTest, DampingAndContrastAreShownWithoutDecimalsWithinTheirRange) {
     const std::map<int32_t, std::string> expected = {
         {oid::phys_display_damping,
          R"("classes":[14],"handling":[0,1],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G","3.0f"],)"
@@ -523,7 +525,7 @@ TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTh
          R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 10"},"maxValues":{"0":"double 100"},)"
          R"("defaultValue":"double 50"},"constantUnit":"%"})"},
     };
-    for (const auto& [id, fragment] : expected) EXPECT_NE(std::string::npos, dump(id).find(fragment)) << dump(id);
+    for (const auto& [id, fragment] : expected) EXPECT_NE(std::string::npos, describe(id).find(fragment)) << describe(id);
     // The default before the second format, the limits after it, the unit before the handling.
     std::vector<std::string> steps;
     for (const std::string& call : callsOf(oid::phys_display_damping)) {
@@ -536,7 +538,7 @@ TEST_F(PhysicalBlockPartBTest, DampingAndContrastAreShownWithoutDecimalsWithinTh
               steps);
 }
 
-TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
+TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
     struct Line {
         int32_t id;
         std::string defaultValue;
@@ -548,7 +550,7 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
         {oid::phys_hmi_mult_assign_line_info, "int 0", 26},
     };
     for (const auto& line : lines) {
-        std::string json = dump(line.id);
+        std::string json = describe(line.id);
         SCOPED_TRACE(json);
         EXPECT_EQ(line.defaultValue, textOf(json, "defaultValue"));
         auto values = numbersOf(json, "value");
@@ -562,21 +564,21 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
     }
     // A description stands for the same text in every list.
     host->setValue("phys_ident_number", 0);
-    EXPECT_EQ(textsOf(dump(oid::phys_hmi_assign_line_2), "description").at(3),
-              textsOf(dump(oid::phys_hmi_mult_assign_line), "description").at(1));
+    EXPECT_EQ(textsOf(describe(oid::phys_hmi_assign_line_2), "description").at(3),
+              textsOf(describe(oid::phys_hmi_mult_assign_line), "description").at(1));
 
     // The 100 % values: "%G" both ways, no default, no range, no handling at all.
     for (int32_t id : {oid::phys_hmi_100pc_value, oid::phys_hmi_mult_100pc_value, oid::phys_hmi_100pc_value_add,
                        oid::phys_hmi_mult_100pc_value_add, oid::phys_hmi_100pc_value_info,
                        oid::phys_hmi_mult_100pc_value_info}) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         EXPECT_NE(std::string::npos, json.find(R"("help":"100%-value","classes":[14],"type":{"code":0,)"
                                                R"("scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],)"
                                                R"("maxRangeNo":-1}})"))
             << json;
         EXPECT_EQ(std::vector<std::string>{}, variableCalls(id, "putHandling"));
     }
-    std::string massflow = dump(oid::phys_hmi_100pc_value_for_massflow);
+    std::string massflow = describe(oid::phys_hmi_100pc_value_for_massflow);
     EXPECT_NE(std::string::npos, massflow.find(R"("classes":[12],"handling":[1],)"));
     EXPECT_EQ(std::vector<int64_t>{1}, numbersOf(massflow, "value"));
     EXPECT_EQ("int 1", textOf(massflow, "defaultValue"));
@@ -589,7 +591,7 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
         {oid::phys_hmi_format_info, german},        {oid::phys_hmi_mult_format_info, german},
     };
     for (const auto& [id, help] : formats) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         EXPECT_EQ(help, textOf(json, "help"));
         EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 3, 4}), numbersOf(json, "value"));
         EXPECT_EQ("X.XXXX", textsOf(json, "description").at(4));
@@ -597,42 +599,42 @@ TEST_F(PhysicalBlockPartBTest, DisplayLinesKeepTheirDefaultsListsAndHelps) {
     }
     for (int32_t id : {oid::phys_hmi_display_mode_add, oid::phys_hmi_mult_display_mode_add,
                        oid::phys_hmi_display_mode_info, oid::phys_hmi_mult_display_mode_info}) {
-        std::string json = dump(id), first = dump(oid::phys_hmi_display_mode_add);
+        std::string json = describe(id), first = describe(oid::phys_hmi_display_mode_add);
         EXPECT_EQ(first.substr(first.find("\"label\"")), json.substr(json.find("\"label\"")));
         EXPECT_EQ((std::vector<int64_t>{0, 1}), numbersOf(json, "value"));
         EXPECT_EQ("int 0", textOf(json, "defaultValue"));
     }
-    std::string selection = dump(oid::trans1_block_selection);
+    std::string selection = describe(oid::trans1_block_selection);
     EXPECT_EQ((std::vector<int64_t>{1, 2}), numbersOf(selection, "value"));
     EXPECT_EQ("int 1", textOf(selection, "defaultValue"));
     EXPECT_EQ("fr it es", tagsOf(textsOf(selection, "description").at(1)));
 }
 
-TEST_F(PhysicalBlockPartBTest, PlaceholdersAndTheDeviceIdentifier) {
-    std::string ioType = dump(oid::std_phys_io_type);
+TEST_F(PhysicalBlockManufacturerTest, PlaceholdersAndTheDeviceIdentifier) {
+    std::string ioType = describe(oid::std_phys_io_type);
     EXPECT_NE(std::string::npos, ioType.find(R"("classes":[12],"handling":[1],"type":{"code":4,"size":1,)"
                                              R"("maxEnumIndex":0,"defaultValue":"int 0"}})"));
-    EXPECT_EQ(textOf(dump(oid::phys_io_type), "label"), textOf(ioType, "label"));
+    EXPECT_EQ(textOf(describe(oid::phys_io_type), "label"), textOf(ioType, "label"));
     EXPECT_EQ("(none)", textOf(ioType, "help"));
     for (int32_t id : {oid::phys_ident_number_verweis, oid::phys_ident_number_verweis_VH}) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         EXPECT_EQ(std::vector<int64_t>{1}, numbersOf(json, "value"));
         EXPECT_EQ("int 1", textOf(json, "defaultValue"));
         EXPECT_EQ("de fr it es", tagsOf(textOf(json, "help")));
     }
-    EXPECT_EQ("fr it es", tagsOf(textOf(dump(oid::phys_ident_number_verweis), "label")));
-    EXPECT_EQ("V6H1   Selection GSD", textOf(dump(oid::phys_ident_number_verweis_VH), "label"));
-    std::string simulate = dump(oid::std_simulate);
+    EXPECT_EQ("fr it es", tagsOf(textOf(describe(oid::phys_ident_number_verweis), "label")));
+    EXPECT_EQ("V6H1   Selection GSD", textOf(describe(oid::phys_ident_number_verweis_VH), "label"));
+    std::string simulate = describe(oid::std_simulate);
     EXPECT_EQ(textOf(simulate, "label"), textOf(simulate, "description"));
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::std_simulate, "putHelp"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_device_id)
+    EXPECT_NE(std::string::npos, describe(oid::phys_device_id)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":16,)"
                                            R"("defaultValue":"chars \"KORVANT 30 PBUS\""}})"));
 }
 
 // --- Commands ---------------------------------------------------------------------------
 
-TEST_F(PhysicalBlockPartBTest, CommandsAddressTheirBlockByIndexAndCarryWhatTheHandOverLists) {
+TEST_F(PhysicalBlockManufacturerTest, CommandsAddressTheirBlockByIndexAndCarryWhatTheHandOverLists) {
     // The index of each command, in identifier order from 2226.
     const std::vector<int64_t> indexes = {
         33, 68, 38, 41, 43, 37, 37, 37, 37, 37, 37, 73, 72, 72, 44, 44, 45, 46, 46, 47, 47, 48, 48, 49,
@@ -650,7 +652,7 @@ TEST_F(PhysicalBlockPartBTest, CommandsAddressTheirBlockByIndexAndCarryWhatTheHa
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     int reads = 0, writes = 0;
     for (int32_t id = 2226; id <= 2326; ++id) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         bool write = nameOf(id).rfind("write_", 0) == 0;
         (write ? writes : reads) += 1;

@@ -1,9 +1,8 @@
-// A second, independent reading of the role menus' shortcut variables and of
-// the two transfer pass lists: every shortcut label and help whole, under
-// both labels the model variant chooses, and every item of each pass list in
-// its order, for the smallest and the largest lists and states between.
+// The two transfer pass lists item by item: every item of the read pass and
+// of the write pass in its order, for the smallest and the largest lists and
+// states between.
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +12,15 @@
 
 namespace {
 
-using testsupport::ModuleTest;
 using Names = std::vector<std::string>;
 using Values = std::map<std::string, int>;
 
-class MenusProceduresReviewTest : public ModuleTest {
+class TransferPassListsTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
+    // The names of a menu's items as one fill under `values` gives them.
     Names items(int32_t menu, const Values& values) {
-        set(values);
-        std::unique_ptr<CDDObject> filled = fill(menu);
-        Names names;
-        for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*filled).getMenuItems()->items())
-            names.push_back(item.getItem().nameBytes());
-        return names;
+        setValues(values);
+        return filled(menu).itemNames();
     }
 };
 
@@ -45,93 +30,6 @@ Names instance(const std::string& token, const Names& suffixes) {
     Names names;
     for (const std::string& suffix : suffixes) names.push_back(token + suffix);
     return names;
-}
-
-// --- Shortcut variables ---------------------------------------------------------------
-
-const char* const kIdentNumberHelp =
-    "Each PROFIBUS-DP /EN50170/ device shall have an Ident_Number provided   by the PNO. There are profile specific "
-    "Ident_Numbers. A device may   have a profile specific one and the manufacturer specific one. The   user is "
-    "able to chose one of both using this parameters.  |de|Jedes PROFIBUS-DP /EN50170/ Gerät muss eine, von der "
-    "PNO zugewiesene,   Ident_Nummer haben. Es gibt profil-spezifische Ident Nummern. Ein   Gerät kann eine "
-    "Profil-spezifische oder eine Hersteller-spezifische   haben.Der Benutzer kann eine davon auswählen.  |fr|Un "
-    "des numéros d'identification de la PTO doit être affecté à chaque   appareil PROFIBUS-DP /EN50170/. Il "
-    "existe des numéros d'identification   spécifiques à un profil. Un appareil peut avoir un numéro spécifique   "
-    "au profil ou au constructeur. L'utilisateur peut choisir l'un des deux.  |it|Tutti i dispositivi "
-    "PROFIBUS-DP /EN50170/ devono essere dotati di   un numero di identificazione assegnatogli dal PTO "
-    "(Organizzazione   utenti PROFIBUS). Esistono numeri di identificazione specifici per   il profilo. Un "
-    "dispositivo può essere dotato di un numero specifico   di profilo o di un numero specifico del costruttore. "
-    "L'utente puó   scegliere tra i due  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   "
-    "identificación asignado por la PNO. Existen códigos específicos del   perfil. Un aparato puede poseer un "
-    "código de identificación específico   del perfil o del fabricante. El usuario puede elegir uno de ambos.";
-
-const char* const kZeroPointAdjustHelp =
-    "Initiates an adjustment cycle that determines the true zero point   offset value during no-flow process "
-    "conditions.  |de|Startet einen Abgleichzyklus, der den Nullpunktoffset bei Stillstand   berechnet.  "
-    "|fr|Initialise un circuit de compensation qui calcule la valeur d'offset   du point zéro à l'arrêt.  "
-    "|it|Inizia un ciclo di compensazione che calcola il valore offset del   punto zero a impianto fermo.  "
-    "|es|Inicia un ciclo de calibración que calcula el valor offset del punto   cero durante un paro del caudal.";
-
-struct ShortcutTexts {
-    int32_t id;
-    const char* label;          // with any model variant but the Korvant 10
-    const char* korvant10;      // with the Korvant 10 (phys_measid 4)
-    const char* help;           // none where null
-};
-
-TEST_F(MenusProceduresReviewTest, EveryShortcutCarriesItsWholeLabelAndHelp) {
-    const ShortcutTexts cases[] = {
-        {oid::shortcut_System_reset, "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema",
-         nullptr, "System reset"},
-        {oid::shortcut_adjustment_zeropoint, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", nullptr,
-         "Zero point"},
-        {oid::shortcut_phys_ident_number, "Selection GSD  |de|Selection GSD", nullptr, kIdentNumberHelp},
-        {oid::shortcut_phys_pa_set_unit_to_bus,
-         "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr, nullptr},
-        {oid::shortcut_trans1_zero_point_adjust,
-         "Zero Point Adjust  |de|Nullpunkteinstellung  |fr|Réglage du point zéro  |it|Impostazione del punto zero  "
-         "|es|Ajuste punto cero",
-         nullptr, kZeroPointAdjustHelp},
-        {oid::shortcut_trans1_density_ref_value, "Ref.value density 1  |de|Sollwert Dichte 1",
-         "Ref.value density  |de|Sollwert Dichte", " trans_density_ref_value_help"},
-        {oid::shortcut_trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, nullptr},
-        {oid::shortcut_trans1_service_testpoint_assign, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
-         "Analyzing.Meas.point  |de|Messst.ausmessen", " trans_service_testpoint_assign_help"},
-        {oid::shortcut_trans1_density_adjust_assign, "Density adjust  |de|Dichteabgleich", nullptr,
-         " trans_density_adjust_assign_help"},
-        {oid::shortcut_trans1_restore_origin, "Restore original  |de|Orig.Wiederherst", nullptr,
-         "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"},
-        {oid::shortcut_trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2", nullptr,
-         " trans_density_ref_value_help"},
-        {oid::shortcut_trans1_service_testpoint_2_assign, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2", nullptr,
-         " trans_service_testpoint_assign_help"},
-        {oid::shortcut_trans1_block_selection,
-         "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection", nullptr, "Block selection"},
-        {oid::shortcut_phys_pa_input_value, "Out value", nullptr, nullptr},
-        {oid::shortcut_trans1_out_value, "Display value  |de|Display value  |fr|Display value  |it|Display value",
-         nullptr, nullptr},
-        {oid::shortcut_trans1_access_code, "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso",
-         nullptr, "Access Code"},
-        {oid::shortcut_define_private_code,
-         "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", nullptr,
-         "Define private code"},
-        {oid::shortcut_trans1_status_access,
-         "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso", nullptr, "Status access"},
-        {oid::shortcut_std_Test_Anzeige, "Test display  |de|Test Anzeige", nullptr, nullptr},
-    };
-    for (const ShortcutTexts& c : cases) {
-        for (int measid : {8, 4, 0}) {
-            SCOPED_TRACE(std::to_string(c.id) + " phys_measid " + std::to_string(measid));
-            set({{"phys_measid", measid}});
-            const char* label = measid == 4 && c.korvant10 ? c.korvant10 : c.label;
-            std::string texts = "\"label\":\"" + std::string(label) + "\"," +
-                                (c.help ? "\"help\":\"" + std::string(c.help) + "\"," : std::string()) + "\"classes\"";
-            EXPECT_NE(std::string::npos, describe(c.id).find(texts)) << describe(c.id);
-        }
-    }
-    // The selector and its copies give the same help as the shortcut that names it.
-    for (int32_t id : {oid::phys_ident_number, oid::phys_ident_number_LOCAL, oid::phys_ident_number_DIAGNOSTIC})
-        EXPECT_NE(std::string::npos, describe(id).find("\"help\":\"" + std::string(kIdentNumberHelp) + "\","));
 }
 
 // --- The read pass ----------------------------------------------------------------------
@@ -235,7 +133,7 @@ Names readPass(int identNumber, int gasMode, int servicePressureMode, int pressu
     return names;
 }
 
-TEST_F(MenusProceduresReviewTest, TheReadPassNamesEveryPlaceOfItsStateInOrder) {
+TEST_F(TransferPassListsTest, TheReadPassNamesEveryPlaceOfItsStateInOrder) {
     struct State {
         int identNumber, gasMode, servicePressureMode, pressureMode;
         size_t size;
@@ -331,7 +229,7 @@ Names writePass(const WriteState& s) {
     return names;
 }
 
-TEST_F(MenusProceduresReviewTest, TheWritePassNamesEveryItemOfItsStateInOrder) {
+TEST_F(TransferPassListsTest, TheWritePassNamesEveryItemOfItsStateInOrder) {
     const WriteState states[] = {
         {8, 1, true, 0, 238},  {8, 1, false, 1, 230}, {8, 0, true, 1, 149}, {8, 0, false, 0, 145},
         {4, 0, false, 0, 120}, {4, 3, true, 1, 145},  {1, 0, true, 0, 125}, {2, 1, false, 1, 62},

@@ -1,4 +1,4 @@
-// The device-wide procedures' second half, its objects: every object filled
+// The device-wide procedures' objects: every object filled
 // and every method run under a leak check with the host requests each fill
 // costs; the channel selectors under every model variant; the diagnostic
 // copies; the commands by block and by slot, against the hand-over; the unit
@@ -8,7 +8,7 @@
 #include "frame/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,10 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 using Calls = std::vector<std::string>;
 namespace trace = testsupport::trace;
 
-// The objects of this half of the subsystem: 106.
+// The device-wide procedures' objects: 106.
 std::vector<int32_t> objects() {
     std::vector<int32_t> ids = {oid::method_set_status_limit_1,
                                 oid::meth_set_unit_to_bus,
@@ -52,33 +51,12 @@ std::vector<int32_t> objects() {
     return ids;
 }
 
-class ProceduresBTest : public ModuleTest {
+class DeviceProcedureObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    void set(const std::map<std::string, int>& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
-    // The dump from the attributes on, without the object's identity.
-    std::string attributes(int32_t id) {
-        std::string json = describe(id);
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
-
-    // The host requests of one fill, in order.
+    // The host requests of one fill besides the store, in order.
     std::vector<std::string> requestsOf(int32_t id) {
-        host->clearRequests();
-        fill(id);
-        std::vector<std::string> requests;
-        for (const std::string& request : host->requests())
-            if (request != "getObjectStore") requests.push_back(request);
+        std::vector<std::string> requests = filled(id).requests;
+        std::erase(requests, std::string("getObjectStore"));
         return requests;
     }
 
@@ -97,9 +75,9 @@ Calls join(std::initializer_list<Calls> catalogue) {
     return all;
 }
 
-// --- The whole half -------------------------------------------------------------------------
+// --- All the objects -----------------------------------------------------------------------
 
-TEST_F(ProceduresBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
+TEST_F(DeviceProcedureObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // What each fill asks of the host besides the store.
     std::map<int32_t, std::pair<int, int>> asked;  // values, blocks
     for (int32_t selector : {oid::func2_TOT_channel_new, oid::func3_TOT_channel_new, oid::func4_TOT_channel_new})
@@ -111,7 +89,6 @@ TEST_F(ProceduresBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
                        oid::read_trans1_assign_low_flow_cutoff})
         asked[id] = {0, 1};
 
-    host->script().endResult = 42;
     host->script().ints["phys_ident_number"] = 1;  // every block takes part in the unit-to-bus transfer
     host->script().editedLong = 277;
     host->script().failingCalls = {2};
@@ -140,7 +117,7 @@ TEST_F(ProceduresBTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 }
 
 // Totalizer 1's row names what its descriptor names.
-TEST_F(ProceduresBTest, TotalizerOnesRowAgreesWithItsDescriptor) {
+TEST_F(DeviceProcedureObjectsTest, TotalizerOnesRowAgreesWithItsDescriptor) {
     const totalizer::Totalizer& d = totalizer::kTotalizer1;
     const procedures::TotalizerObjects& t = procedures::kTotalizerObjects[0];
     EXPECT_EQ(d.channelCopy, t.selector);
@@ -210,7 +187,7 @@ Calls actionList(const std::string& v, const std::string& list, const std::strin
             "CDDVariable[" + v + "].set" + list + "Actions()"};
 }
 
-TEST_F(ProceduresBTest, TheSelectorsCallsComeInTheirOrderWithTheirTotalizersActions) {
+TEST_F(DeviceProcedureObjectsTest, TheSelectorsCallsComeInTheirOrderWithTheirTotalizersActions) {
     struct Selector {
         int32_t id;
         const char* save;
@@ -226,7 +203,7 @@ TEST_F(ProceduresBTest, TheSelectorsCallsComeInTheirOrderWithTheirTotalizersActi
         {oid::func4_TOT_channel_new, "method_save_tot3_units", "Meth_CR_1940_Tot4",
          "method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new", nullptr},
     };
-    set({{"phys_measid", 8}});
+    setValues({{"phys_measid", 8}});
     for (const Selector& s : selectors) {
         const std::string v = nameOf(s.id), on = "CDDVariable[" + v + "].";
         Calls expected = {on + "putLabel(\"\")",
@@ -246,12 +223,12 @@ TEST_F(ProceduresBTest, TheSelectorsCallsComeInTheirOrderWithTheirTotalizersActi
 }
 
 // The enumeration follows the model variant alone, read once per fill.
-TEST_F(ProceduresBTest, OnlyTheKorvant30OffersCorrectedVolumeFlow) {
+TEST_F(DeviceProcedureObjectsTest, OnlyTheKorvant30OffersCorrectedVolumeFlow) {
     for (int32_t selector : {oid::func2_TOT_channel_new, oid::func3_TOT_channel_new, oid::func4_TOT_channel_new}) {
         for (int measid : {4, 8, 0, 1, 2, -8}) {
             for (int own : {0, 273, 398}) {
                 SCOPED_TRACE(nameOf(selector) + " " + std::to_string(measid) + " " + std::to_string(own));
-                set({{"phys_measid", measid}, {nameOf(selector), own}});
+                setValues({{"phys_measid", measid}, {nameOf(selector), own}});
                 EXPECT_EQ((std::vector<std::string>{"getVariableValue phys_measid"}), requestsOf(selector));
                 const std::string json = attributes(selector);
                 const bool corrected = json.find("\"value\":398") != std::string::npos;
@@ -264,7 +241,7 @@ TEST_F(ProceduresBTest, OnlyTheKorvant30OffersCorrectedVolumeFlow) {
     }
 }
 
-TEST_F(ProceduresBTest, TheDiagnosticCopyIsReadOnlyKnowsEveryChannelAndReadsNothing) {
+TEST_F(DeviceProcedureObjectsTest, TheDiagnosticCopyIsReadOnlyKnowsEveryChannelAndReadsNothing) {
     for (int32_t copy : {oid::func2_TOT_channel_new_DIAGNOSTIC, oid::func3_TOT_channel_new_DIAGNOSTIC,
                          oid::func4_TOT_channel_new_DIAGNOSTIC}) {
         const std::string v = nameOf(copy), on = "CDDVariable[" + v + "].";
@@ -275,14 +252,14 @@ TEST_F(ProceduresBTest, TheDiagnosticCopyIsReadOnlyKnowsEveryChannelAndReadsNoth
         trace::append(expected, channelType(v, 10));
         expected.push_back(on + "putAttributesAvailable(true)");
         for (int measid : {4, 8}) {
-            set({{"phys_measid", measid}});
+            setValues({{"phys_measid", measid}});
             EXPECT_EQ(expected, callsOf(copy)) << v;
             EXPECT_TRUE(requestsOf(copy).empty());
         }
     }
 }
 
-TEST_F(ProceduresBTest, TheNineChannelCommandsAddressTheBlocksChannelParameter) {
+TEST_F(DeviceProcedureObjectsTest, TheNineChannelCommandsAddressTheBlocksChannelParameter) {
     const char* blocks[] = {"function_block_2", "function_block_3", "function_block_4"};
     for (size_t i = 0; i < 3; ++i) {
         const procedures::TotalizerObjects& t = procedures::kTotalizerObjects[i];
@@ -312,7 +289,7 @@ TEST_F(ProceduresBTest, TheNineChannelCommandsAddressTheBlocksChannelParameter) 
 
 // --- The unit memories --------------------------------------------------------------------------
 
-TEST_F(ProceduresBTest, TheUnitMemoriesAreLocalsWithTheirSizesAndDefaults) {
+TEST_F(DeviceProcedureObjectsTest, TheUnitMemoriesAreLocalsWithTheirSizesAndDefaults) {
     // Per totalizer: three flags, the remembered channel, the units t, m³, Nm³.
     const std::pair<int, int> memories[] = {{1, 0}, {1, 0}, {1, 0}, {2, 1}, {2, 1092}, {2, 1034}, {2, 1521}};
     int32_t id = oid::local_func2_TOT_volflow_unit_is_no_longer_default;
@@ -342,7 +319,7 @@ TEST_F(ProceduresBTest, TheUnitMemoriesAreLocalsWithTheirSizesAndDefaults) {
 
 // --- Unit relations -------------------------------------------------------------------------------
 
-TEST_F(ProceduresBTest, TheFixedUnitRelationsNameTheirUnitAndWhatToReadAgain) {
+TEST_F(DeviceProcedureObjectsTest, TheFixedUnitRelationsNameTheirUnitAndWhatToReadAgain) {
     const std::pair<int32_t, std::string> relations[] = {
         {oid::TB_UNIT_volume_flow_unit,
          R"("unit":"trans1_volume_flow_units","reread":["trans1_volume_flow_value","trans1_volume_flow_lower_limit",)"
@@ -377,7 +354,7 @@ TEST_F(ProceduresBTest, TheFixedUnitRelationsNameTheirUnitAndWhatToReadAgain) {
 
 // One read of the assignment; a value the assignment does not offer shows
 // the switch-on value without a unit, as while the cut-off is off.
-TEST_F(ProceduresBTest, TheCutOffsUnitFollowsItsAssignmentForEveryValue) {
+TEST_F(DeviceProcedureObjectsTest, TheCutOffsUnitFollowsItsAssignmentForEveryValue) {
     const std::pair<int, const char*> assignments[] = {
         {0, "dummy_cr_1942"},
         {1, "trans1_mass_flow_units"},
@@ -389,7 +366,7 @@ TEST_F(ProceduresBTest, TheCutOffsUnitFollowsItsAssignmentForEveryValue) {
     };
     for (const auto& [assignment, unit] : assignments) {
         SCOPED_TRACE(assignment);
-        set({{"trans1_assign_low_flow_cutoff", assignment}});
+        setValues({{"trans1_assign_low_flow_cutoff", assignment}});
         EXPECT_EQ(std::string(R"("attributesAvailable":true,"unit":")") + unit +
                       R"(","reread":["trans1_on_value_low_flow_cutoff"]})",
                   attributes(oid::Bug_No_1942));
@@ -416,7 +393,7 @@ TEST_F(ProceduresBTest, TheCutOffsUnitFollowsItsAssignmentForEveryValue) {
 
 // --- Commands in slot 1 ---------------------------------------------------------------------------
 
-TEST_F(ProceduresBTest, TheSlotCommandsAskForNothingAndSetBothListsBeforeTheItem) {
+TEST_F(DeviceProcedureObjectsTest, TheSlotCommandsAskForNothingAndSetBothListsBeforeTheItem) {
     struct SlotCommand {
         int32_t id;
         int index;
@@ -471,7 +448,7 @@ TEST_F(ProceduresBTest, TheSlotCommandsAskForNothingAndSetBothListsBeforeTheItem
 
 // --- The unit-to-bus objects ----------------------------------------------------------------------
 
-TEST_F(ProceduresBTest, TheUnitToBusWriteCarriesTheConstantOneAndNeverTheVariable) {
+TEST_F(DeviceProcedureObjectsTest, TheUnitToBusWriteCarriesTheConstantOneAndNeverTheVariable) {
     EXPECT_EQ(R"("attributesAvailable":true,"block":"physical_block","index":40,"operation":3,"transactions":[)"
               R"({"number":0,"request":[{"kind":0,"constant":"int 1"}],"reply":[]}]})",
               attributes(oid::write_phys_pa_set_unit_to_bus));
@@ -486,7 +463,7 @@ TEST_F(ProceduresBTest, TheUnitToBusWriteCarriesTheConstantOneAndNeverTheVariabl
     EXPECT_EQ((std::map<bool, std::vector<int32_t>>{{false, {}}, {true, {}}}),
               handedOver(oid::write_phys_pa_set_unit_to_bus));
     for (int setting : {0, 1, 7}) {
-        set({{"phys_pa_set_unit_to_bus", setting}});
+        setValues({{"phys_pa_set_unit_to_bus", setting}});
         EXPECT_EQ(calls, callsOf(oid::write_phys_pa_set_unit_to_bus));
     }
 
@@ -508,7 +485,7 @@ TEST_F(ProceduresBTest, TheUnitToBusWriteCarriesTheConstantOneAndNeverTheVariabl
 
 // --- Density adjustment and service items -----------------------------------------------------------
 
-TEST_F(ProceduresBTest, TheDensityAndServiceVariablesCarryTheirAttributesAndNoHandlingWhereNoneIsGiven) {
+TEST_F(DeviceProcedureObjectsTest, TheDensityAndServiceVariablesCarryTheirAttributesAndNoHandlingWhereNoneIsGiven) {
     const std::pair<int32_t, std::string> variables[] = {
         {oid::trans1_mode_dens_adjust,
          R"("label":"Dens.Adj.Mode  |de|Mode Dichteabgleich","classes":[14],"type":{"code":4,"size":1,)"
@@ -538,7 +515,7 @@ TEST_F(ProceduresBTest, TheDensityAndServiceVariablesCarryTheirAttributesAndNoHa
          R"("label":"Gain Amplifier","classes":[14],"type":{"code":0,"scalingFactor":1,"displayFormats":["%G"],)"
          R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 50"},"maxValues":{"0":"double 150"}}})"},
     };
-    set({{"monit_mode", 1}, {"phys_measid", 8}});
+    setValues({{"monit_mode", 1}, {"phys_measid", 8}});
     for (const auto& [id, json] : variables) {
         EXPECT_EQ(R"("attributesAvailable":true,)" + json, attributes(id)) << nameOf(id);
         EXPECT_TRUE(requestsOf(id).empty());
@@ -582,7 +559,7 @@ std::string jsonText(const std::string& text) {
     return quoted + "\"";
 }
 
-TEST_F(ProceduresBTest, EveryMethodHasItsLabelAccessClassAndHelp) {
+TEST_F(DeviceProcedureObjectsTest, EveryMethodHasItsLabelAccessClassAndHelp) {
     struct MethodRow {
         int32_t id;
         std::string label;
@@ -644,7 +621,7 @@ TEST_F(ProceduresBTest, EveryMethodHasItsLabelAccessClassAndHelp) {
 }
 
 // Four orders of a method builder's calls.
-TEST_F(ProceduresBTest, TheMethodBuildersCallsComeInTheirOrder) {
+TEST_F(DeviceProcedureObjectsTest, TheMethodBuildersCallsComeInTheirOrder) {
     auto label = [](const std::string& m, const std::string& text) {
         return Calls{"CDDMethod[" + m + "].putLabel(" + ddlib::quote(text) + ")"};
     };
@@ -694,7 +671,7 @@ TEST_F(ProceduresBTest, TheMethodBuildersCallsComeInTheirOrder) {
 
 // The fills that ask the host: a host that throws passes its exception
 // through, one that gives nothing leaves the object unfilled; nothing leaks.
-TEST_F(ProceduresBTest, AHostThatFailsOrGivesNothingLeavesNoFillBehind) {
+TEST_F(DeviceProcedureObjectsTest, AHostThatFailsOrGivesNothingLeavesNoFillBehind) {
     std::vector<std::pair<int32_t, std::string>> asking = {{oid::Bug_No_1942, "getVariableValue"},
                                                            {oid::read_phys_pa_set_unit_to_bus, "getBlock"},
                                                            {oid::write_phys_pa_set_unit_to_bus, "getBlock"},

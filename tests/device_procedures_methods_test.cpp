@@ -1,4 +1,4 @@
-// The device-wide procedures' second half, its methods run through
+// The device-wide procedures' methods, run through
 // executeMethod on the scripted runtime: the totalizers' unit bookkeeping as
 // one table of scenarios, the unit correction after a channel edit with a
 // failure at each command, the unit-to-bus transfer online and offline, the
@@ -8,7 +8,7 @@
 #include "frame/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ Calls join(std::initializer_list<Calls> catalogue) {
     return all;
 }
 
-using ProceduresBMethodTest = testsupport::MethodTest;
+using DeviceProcedureMethodTest = testsupport::BuiltModuleTest;
 
 // The sends of a run: each command, then its check.
 Calls sent(std::initializer_list<std::string> commands) {
@@ -156,7 +156,7 @@ const Scenario kScenarios[] = {
       {"local_tot1_unit_volflow", 1034}}},
 };
 
-TEST_F(ProceduresBMethodTest, TheUnitBookkeepingKeepsEachTotalizersUnitsAcrossChannelChanges) {
+TEST_F(DeviceProcedureMethodTest, TheUnitBookkeepingKeepsEachTotalizersUnitsAcrossChannelChanges) {
     for (int i = 0; i < 3; ++i) {
         const procedures::TotalizerObjects& t = procedures::kTotalizerObjects[i];
         for (const Scenario& scenario : kScenarios) {
@@ -187,7 +187,7 @@ TEST_F(ProceduresBMethodTest, TheUnitBookkeepingKeepsEachTotalizersUnitsAcrossCh
 }
 
 // All reads come before the first write, in the order each method names them.
-TEST_F(ProceduresBMethodTest, TheBookkeepingReadsEverythingBeforeItWrites) {
+TEST_F(DeviceProcedureMethodTest, TheBookkeepingReadsEverythingBeforeItWrites) {
     script().longs = {{"func3_TOT_channel_new", 398}, {"func3_TOT_unit_tot", 1530}};
     EXPECT_EQ((Calls{"getLongValue(func3_TOT_channel_new) -> 398", "getLongValue(func3_TOT_unit_tot) -> 1530",
                      "putLongValue(local_tot2_unit_ref_volflow,1530)", "saveValues"}),
@@ -216,7 +216,7 @@ TEST_F(ProceduresBMethodTest, TheBookkeepingReadsEverythingBeforeItWrites) {
 
 // --- Unit correction after an edit of the selector ---------------------------------------------
 
-TEST_F(ProceduresBMethodTest, TheEditedChannelGetsItsKindsFixedUnitAndTotalizerOneSendsIt) {
+TEST_F(DeviceProcedureMethodTest, TheEditedChannelGetsItsKindsFixedUnitAndTotalizerOneSendsIt) {
     const std::pair<int32_t, int> channels[] = {{277, 1089}, {273, 1036}, {398, 1531}, {0, 0}, {1164, 0}, {-1, 0}};
     for (const procedures::TotalizerObjects& t : procedures::kTotalizerObjects) {
         for (const auto& [channel, unit] : channels) {
@@ -242,7 +242,7 @@ TEST_F(ProceduresBMethodTest, TheEditedChannelGetsItsKindsFixedUnitAndTotalizerO
 }
 
 // The unit is saved before the first command: it stays set when one fails.
-TEST_F(ProceduresBMethodTest, AFailedSendEndsTotalizerOnesCorrectionUnlessItContinues) {
+TEST_F(DeviceProcedureMethodTest, AFailedSendEndsTotalizerOnesCorrectionUnlessItContinues) {
     const Calls start = {"getEditedLongValue -> 398", "putIntValue(func2_TOT_unit_tot,1531)", "saveValues"};
     const Calls sends = sent({"writeCommand(write_func2_TOT_channel_new)", "readCommand(read_func2_TOT_unit_tot)",
                               "writeCommand(write_func2_TOT_unit_tot)"});
@@ -263,7 +263,7 @@ TEST_F(ProceduresBMethodTest, AFailedSendEndsTotalizerOnesCorrectionUnlessItCont
 const std::string kApplyTheUnit =
     "displayMessage(\"Apply the unit!  |de|Übernehmen Sie die Einheit, \\x0Aindem Sie 'OK' drücken!\",0)"_t;
 
-TEST_F(ProceduresBMethodTest, SetUnitToBusConfirmsThenSetsTheParameterAndSendsNothing) {
+TEST_F(DeviceProcedureMethodTest, SetUnitToBusConfirmsThenSetsTheParameterAndSendsNothing) {
     const Calls start = {"addAbortMethod(meth_abort)", "setNamedValues", kApplyTheUnit};
     script({{"phys_pa_set_unit_to_bus", 0}});
     EXPECT_EQ(join({start, {kFine, "putIntValue(phys_pa_set_unit_to_bus,1)", "saveValues"}}),
@@ -292,7 +292,7 @@ Calls scaleReads(std::initializer_list<const char*> blocks) {
     return calls;
 }
 
-TEST_F(ProceduresBMethodTest, OnlineTheDeviceTransfersAndTheBlocksScalingIsReadBack) {
+TEST_F(DeviceProcedureMethodTest, OnlineTheDeviceTransfersAndTheBlocksScalingIsReadBack) {
     const Calls write = sent({"writeCommand(write_phys_pa_set_unit_to_bus)"});
     for (int selection : {0, 1, 2, -1}) {
         SCOPED_TRACE(selection);
@@ -318,7 +318,7 @@ TEST_F(ProceduresBMethodTest, OnlineTheDeviceTransfersAndTheBlocksScalingIsReadB
     }
 }
 
-TEST_F(ProceduresBMethodTest, OfflineTheUnitsAndRangesAreCopiedAmongTheHostsValues) {
+TEST_F(DeviceProcedureMethodTest, OfflineTheUnitsAndRangesAreCopiedAmongTheHostsValues) {
     const char* blocks[] = {"func5", "func6", "func14", "func12", "func13", "func15"};
     const char* units[] = {"trans1_mass_flow_units",   "trans1_temperature_units",  "trans1_density_units",
                            "trans1_volume_flow_units", "trans1_unit_corr_vol_flow", "trans1_unit_ref_density"};
@@ -355,7 +355,7 @@ TEST_F(ProceduresBMethodTest, OfflineTheUnitsAndRangesAreCopiedAmongTheHostsValu
 
 // --- The cut-off's re-read -------------------------------------------------------------------
 
-TEST_F(ProceduresBMethodTest, AfterTheAssignmentTheFlowUnitsAndTheSwitchOnValueAreReadAgain) {
+TEST_F(DeviceProcedureMethodTest, AfterTheAssignmentTheFlowUnitsAndTheSwitchOnValueAreReadAgain) {
     const Calls sends =
         sent({"readCommand(read_trans1_mass_flow_units)", "readCommand(read_trans1_volume_flow_units)",
               "readCommand(read_trans1_unit_corr_vol_flow)", "readCommand(read_trans1_on_value_low_flow_cutoff)"});
@@ -372,7 +372,7 @@ TEST_F(ProceduresBMethodTest, AfterTheAssignmentTheFlowUnitsAndTheSwitchOnValueA
 
 // --- Adjustment transfers ----------------------------------------------------------------------
 
-TEST_F(ProceduresBMethodTest, EachTransferSendsItsDialogsValueAndSavesUnlessTheSendFailed) {
+TEST_F(DeviceProcedureMethodTest, EachTransferSendsItsDialogsValueAndSavesUnlessTheSendFailed) {
     struct Transfer {
         int32_t method;
         Calls before;
@@ -411,7 +411,7 @@ TEST_F(ProceduresBMethodTest, EachTransferSendsItsDialogsValueAndSavesUnlessTheS
 
 // --- Nominal diameter and status limits ----------------------------------------------------------
 
-TEST_F(ProceduresBMethodTest, TheDiameterCodes33And38AreReplacedAsTheUnitSays) {
+TEST_F(DeviceProcedureMethodTest, TheDiameterCodes33And38AreReplacedAsTheUnitSays) {
     struct Case {
         int diameter, unit;
         std::vector<int> written;
@@ -432,7 +432,7 @@ TEST_F(ProceduresBMethodTest, TheDiameterCodes33And38AreReplacedAsTheUnitSays) {
 }
 
 // Whichever status was edited, the temperature block's limits are reset.
-TEST_F(ProceduresBMethodTest, TheStatusLimitResetActsOnTheTemperatureBlocksLimitsAlone) {
+TEST_F(DeviceProcedureMethodTest, TheStatusLimitResetActsOnTheTemperatureBlocksLimitsAlone) {
     struct Case {
         int simulationQuality, targetMode, outputQuality;
         bool simulationReset, outputReset;
@@ -465,7 +465,7 @@ TEST_F(ProceduresBMethodTest, TheStatusLimitResetActsOnTheTemperatureBlocksLimit
 
 // --- The tool menus' entries -------------------------------------------------------------------
 
-TEST_F(ProceduresBMethodTest, TheToolMenuEntriesOnlyBeginAndEnd) {
+TEST_F(DeviceProcedureMethodTest, TheToolMenuEntriesOnlyBeginAndEnd) {
     for (int32_t id : {oid::std_NodeAddress, oid::std_LoadinDevice, oid::std_LoadinPC, oid::std_Funktionsleiste,
                        oid::std_Statuszeile, oid::std_Update})
         for (bool continueOnFailure : {false, true}) {

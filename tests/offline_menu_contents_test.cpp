@@ -1,10 +1,9 @@
-// The offline tool menus, matrix pages and profile parameters against the
-// description, object by object: every menu's label byte for byte, where
-// each menu that follows the device reads the host among the items it adds
-// (for every value of its controlling variables that decides something),
-// the items of the menus of fixed items in order with their qualifications
-// and members, and the 219 members of the profile parameters in order, each
-// with the variable it names and its texts byte for byte.
+// The contents of the offline tool menus and matrix pages, menu by menu:
+// every menu's label byte for byte, where each menu that follows the device
+// reads the host among the items it adds (for every value of its
+// controlling variables that decides something), the items of the menus of
+// fixed items in order with their qualifications and members, and a host
+// without a store.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,7 +20,7 @@ using onlinetest::StepCase;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
-class OfflineMenusReviewTest : public OnlinePagesFixture {};
+class OfflineMenuContentsTest : public OnlinePagesFixture {};
 
 // The menus of the subsystem.
 std::vector<int32_t> menus() {
@@ -199,13 +198,13 @@ const Label kLabels[] = {
     {oid::OnlineDialog_reset_func4, "Totalizer 3  |de|Summenzähler 3"_t},
 };
 
-TEST_F(OfflineMenusReviewTest, EveryMenuCarriesItsLabel) {
+TEST_F(OfflineMenuContentsTest, EveryMenuCarriesItsLabel) {
     set(State{});
     std::set<int32_t> labelled;
     for (const Label& label : kLabels) {
         SCOPED_TRACE(nameOf(label.id));
         std::vector<std::string> labels;
-        for (const std::string& call : menuCalls(label.id))
+        for (const std::string& call : ownCalls(label.id, "CDDMenu"))
             if (call.starts_with("putLabel(")) labels.push_back(call);
         EXPECT_EQ((std::vector<std::string>{"putLabel(\"\")", "putLabel(\"" + std::string(label.text) + "\")"}),
                   labels);
@@ -315,7 +314,7 @@ const StepCase kSteps[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module, {8, 1, 2, 0, 0}, "4 ?s 2"},
 };
 
-TEST_F(OfflineMenusReviewTest, EveryMenuReadsTheHostRightWhereItDecides) {
+TEST_F(OfflineMenuContentsTest, EveryMenuReadsTheHostRightWhereItDecides) {
     set(State{});  // the host's values exist before the guard counts
     LeakGuard guard;
     std::set<int32_t> reading;
@@ -484,350 +483,15 @@ const FixedPage kFixedPages[] = {
     {oid::OnlineDialog_reset_func3, {"Page_reset_func3"}},
 };
 
-TEST_F(OfflineMenusReviewTest, TheMenusOfFixedItemsHoldTheirItemsInOrder) {
+TEST_F(OfflineMenuContentsTest, TheMenusOfFixedItemsHoldTheirItemsInOrder) {
     for (const State& state : {State{4, 0, 0}, State{8, 1, 2, 273}}) {
         set(state);
         for (const FixedPage& page : kFixedPages) {
             SCOPED_TRACE(nameOf(page.id) + " with " + state.text());
             onlinetest::Filled filled = this->filled(page.id);
             EXPECT_EQ(items(page.items), filled.items);
-            EXPECT_EQ("", filled.reads);
+            EXPECT_EQ(0, filled.reads);
         }
-    }
-}
-
-struct Member {
-    const char* name;
-    int32_t item;
-    const char* description;
-    const char* help = "";
-};
-
-// The members in the collection's order: the member name, the variable it
-// names and its description, the help where it has one.
-const Member kMembers[] = {
-    {"trans1_calibration_factor", oid::trans1_calibration_factor, "K-factor  |de|K-Faktor", " trans_k_factor_help"},
-    {"std_Operating_hours", oid::phys_operating_hours, "Operation Hours  |de|Betriebsstunden"},
-    {"std_trans1_density_ref_2_value", oid::trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2"},
-    {"std_trans1_service_testpoint_2_assign", oid::trans1_service_testpoint_2_assign,
-     "Analyzing.Meas.point 2  |de|Messst.ausmessen 2"},
-    {"trans1_mode_dens_adjust", oid::trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich"},
-    {"dummy_pressure_unit", oid::trans1_pressure_unit, "Unit Pressure  |de|Einheit Druck"},
-    {"dummy_pressure_mode", oid::trans1_pressure_mode, "Pressure Mode  |de|Druckmodus"},
-    {"dummy_pressure", oid::trans1_pressure, "Pressure  |de|Druck"},
-    {"std_trans1_measurement_mode_K10", oid::trans1_measurement_mode, "Measuring Mode  |de|Messmodus"},
-    {"std_trans1_zero_point_adjust", oid::std_adjustment_zeropoint_enum, "Zeropoint adjust  |de|Nullpunkt abgl."},
-    {"std_trans1_density_ref_value", oid::std_adjustment_density_enum, "Ref.value density  |de|Sollwert Dichte"},
-    {"std_trans1_service_testpoint_assign", oid::std_adjustment_density_enum,
-     "Analyzing.Meas.point  |de|Messst.ausmessen"},
-    {"std_trans1_density_adjust_assign", oid::std_adjustment_density_enum, "Density adjust  |de|Dichteabgleich"},
-    {"std_trans1_restore_origin", oid::std_adjustment_density_enum, "Restore original  |de|Orig.Wiederherst"},
-    {"std_phys_prod_num_amp", oid::phys_prod_num_amp,
-     "Prod-No. amplifier  |de|Prod-Nr. Verstärker  |fr|No. prod. amplifier  |it|No. prod. amplifier"_t},
-    {"std_phys_sw_ident_amp", oid::phys_sw_ident_amp, "SW-Ident. amplifier  |de|SW-Ident. Verstär."_t},
-    {"std_phys_hw_ident_amp", oid::phys_hw_ident_amp, "HW-Ident. amplifier  |de|HW-Ident. Verst."},
-    {"std_phys_prod_num_sensor", oid::phys_prod_num_sensor,
-     "Prod-No.sensor  |de|Prod-Nr.Sensor  |fr|No. prod. capteur  |it|No. prod. sensore"},
-    {"std_phys_hw_ident_sensor", oid::phys_hw_ident_sensor,
-     "HW-Ident. sensor  |de|HW-Ident. Sensor  |fr|HW-Ident. sensor  |it|HW-Ident. sensor"},
-    {"std_trans1_ecc_polarity", oid::trans1_ecc_polarity, " std_trans1_ecc_polarity"},
-    {"std_func2_TOT_set_tot", oid::func2_TOT_set_tot, "Set Totalizer"},
-    {"std_func2_TOT_preset_tot", oid::func2_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func2_TOT_mode_tot", oid::func2_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
-    {"std_func3_TOT_set_tot", oid::func3_TOT_set_tot, "Set Totalizer"},
-    {"std_func3_TOT_preset_tot", oid::func3_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func3_TOT_mode_tot", oid::func3_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
-    {"std_func4_TOT_set_tot", oid::func4_TOT_set_tot, "Set Totalizer"},
-    {"std_func4_TOT_preset_tot", oid::func4_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func4_TOT_mode_tot", oid::func4_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
-    {"std_trans1_value_simulation_measurand", oid::std_simulate, "value sim.meas.  |de|Wert Sim.Messgr."},
-    {"std_Status_Q_Plug", oid::std_Not_implemented, "Status Q-Plug  |de|Status Q-Plug"},
-    {"std_System_Options_Q_Plug", oid::std_Not_implemented, "System options  |de|System Optionen"},
-    {"std_hw_ident_Q_Plug", oid::std_Not_implemented, "HW-Ident.Q-Plug  |de|HW-Ident.Q-Plug"},
-    {"std_sw_ident_Q_Plug", oid::std_Not_implemented, "SW-Ident.Q-Plug  |de|SW-Ident.Q-Plug"},
-    {"std_prod_nr_Q_Plug", oid::std_Not_implemented, "Prod-Nr.Q-Plug  |de|Prod-Nr.Q-Plug"},
-    {"std_phys_hw_ident_io", oid::phys_hw_ident_io, "HW-Ident.I/O  |de|HW-Ident.A/E"},
-    {"std_phys_sw_ident_io", oid::phys_sw_ident_io, "SW-Ident.I/O  |de|SW-Ident.A/E"},
-    {"std_phys_prod_num_io", oid::phys_prod_num_io, "Prod-Nr.I/O  |de|Prod-Nr.A/E"},
-    {"std_func2_TOT_total_value", oid::std_DevMat_V0H0, "Tot1 Out Value"},
-    {"std_func3_TOT_total_value", oid::std_DevMat_V0H0, "Tot2 Out Value"},
-    {"std_func4_TOT_total_value", oid::std_DevMat_V0H0, "Tot3 Out Value"},
-    {"std_error_category", oid::std_Not_implemented, "Error category  |de|Fehlerkategorie"},
-    {"std_trans1_epd_adjustment", oid::trans1_epd_adjustment,
-     "EPD adjustment  |de|MSÜ Abgleich  |fr|Réglage DPP  |it|Calibrazione tubo vuoto"_t},
-    {"std_trans1_epd_adjustment_verweis", oid::std_menu_device_adjust,
-     "EPD adjustment  |de|MSÜ Abgleich  |fr|Réglage DPP  |it|Calibrazione tubo vuoto"_t},
-    {"std_trans1_epd_response_time", oid::trans1_epd_response_time,
-     "EPD Response time  |de|MSÜ Ansprechzeit  |fr|Temps reponse DPP  |it|Tempo risponde tubo vuoto"_t},
-    {"std_trans_hmi_assign_line", oid::phys_hmi_assign_line, "Assign line 1  |de|Zuordnung Zeile 1"},
-    {"std_trans1_empty_pipe_detection", oid::trans1_empty_pipe_detection,
-     "Empty pipe detection (EPD)  |de|Messstoffüberwachung (MSÜ)  |fr|Détection pres. produit (DPP)  "
-     "|it|Rilevazione tubo vuoto"_t},
-    {"std_phys_pa_input_value", oid::std_DevMat_V6H6, "Out value"},
-    {"std_phys_actual_error_code", oid::phys_actual_error_code,
-     "Act.Sys.Condition  |de|Akt.Syst.Zustand  |fr|Condition système actuel  |it|Condizioni attuale sistema"_t},
-    {"std_phys_hw_rev_sensor", oid::phys_hw_rev_sensor,
-     "HW-Revision sensor  |de|HW-Revision Aufnehmer  |fr|HW-Revision capteur  |it|HW-Revision sensore"},
-    {"std_Disp_contrast", oid::phys_display_contrast, "Contrast LCD  |de|Kontrast LCD"},
-    {"std_Zuordnung_Zeile2", oid::phys_hmi_assign_line_2, "Add. Line  |de| Zusatzzeile"},
-    {"std_DevMat_V1H1_VH", oid::trans1_volume_flow_units,
-     "V1H1   Unit volume flow   |de|V1H1   Einheit Volumenfluss  |fr|V1H1   Unité débit volumétrique  "
-     "|it|V1H1   Unità portata volumetrica"_t},
-    {"std_DevMat_V0H1", oid::trans1_calc_mass_flow,
-     "Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  |it|Portata massa calc."_t},
-    {"std_DevMat_V0H2", oid::trans1_density, "Density  |de|Dichte  |fr|Densité  |it|Densità"_t},
-    {"std_DevMat_V1H1", oid::trans1_volume_flow_units,
-     "Unit volume flow   |de|Einht.Vol.Fluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica"_t},
-    {"std_DevMat_V1H0", oid::trans1_mass_flow_units,
-     "Unit mass flow  |de|Einht.Massefluss  |fr|Unité débit masse  |it|Unità portata massa"_t},
-    {"std_DevMat_V1H2", oid::trans1_density_units,
-     "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità"_t},
-    {"std_DevMat_V1H4", oid::trans1_nominal_size_units,
-     "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza"_t},
-    {"std_DevMat_V3H0", oid::trans1_assign_low_flow_cutoff,
-     "Assign LF-Cutoff  |de|Zuord.Schleichm.  |fr|Affectation débit fuite  |it|Ass. tag. bas. por."_t},
-    {"std_DevMat_V3H2", oid::trans1_on_value_low_flow_cutoff,
-     "ON-Val.LF-Cutoff  |de|Einpkt Schleichm  |fr|Valeur on débit fuite  |it|Valore ecc.t.b.por."_t},
-    {"std_DevMat_V3H3", oid::trans1_off_value_low_flow_cutoff,
-     "OffVal.LF-Cutoff  |de|Auspkt Schleichm  |fr|Valeur off débit fuite  |it|Valore disec.t.b.p"_t},
-    {"std_DevMat_V6H0", oid::phys_hw_write_protection,
-     "Write protect  |de|Schreibschutz  |fr|Protection en écriture matérielle  "
-     "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware"_t},
-    {"std_DevMat_V6H1", oid::phys_ident_number_verweis_VH, "Selection GSD  |de|Selection GSD"},
-    {"std_DevMat_V6H2", oid::phys_pa_set_unit_to_bus,
-     "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus"},
-    {"std_DevMat_V6H3", oid::std_DevMat_V6H6,
-     "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection"},
-    {"std_DevMat_V6H4", oid::std_DevMat_V6H6, "Select Totalizer  |de|Auswahl Summenzähler"_t},
-    {"std_DevMat_V7H0", oid::phys_bus_address, "Bus address  |de|Bus-Adresse"},
-    {"std_DevMat_V7H1", oid::phys_blk_profile_rev,
-     "Profile version  |de|Profil Version  |fr|Profil version  |it|Versione profilo"},
-    {"std_DevMat_V7H2", oid::trans1_actual_baudrate,
-     "Current Baudrate  |de|Akt.Baudrate  |fr|Vitesse bus  |it|Baudrate attuale"},
-    {"std_DevMat_V7H3", oid::trans1_device_id,
-     "Device ID  |de|Geräte ID  |fr|Ident. appareil  |it|Identif.apparecchi"_t},
-    {"std_DevMat_V7H4", oid::trans1_check_configuration, "Check Config  |de|Check config"},
-    {"std_DevMat_V8H0", oid::trans1_install_direction_sensor,
-     "Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  |it|Installazione direzione sensore"},
-    {"std_DevMat_V8H1", oid::trans1_system_damping, "Flow damping  |de|Durchfluss Dämpfung"_t},
-    {"std_DevMat_V8H3", oid::trans1_positive_zero_return,
-     "Positive zero return  |de|Messwertunterdr.  |fr|Blocage mesure  |it|Sistema inattesa"},
-    {"std_DevMat_V8H5", oid::std_DevMat_V8H5,
-     "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t},
-    {"std_DevMat_V9H0", oid::trans1_k_factor_positive,
-     "K-Factor pos.  |de|K-Faktor positiv  |fr|Facteur K positive  |it|K-Fattore positivo"},
-    {"std_DevMat_V9H1", oid::trans1_k_factor_negative,
-     "K-Factor neg.  |de|K-Faktor negativ  |fr|Facteur K negative  |it|K-Fattore negativo"},
-    {"std_DevMat_V9H2", oid::std_adjustment_zeropoint_enum, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero"},
-    {"std_DevMat_V9H3", oid::trans1_nominal_diameter,
-     "Nominal diameter  |de|Nennweite  |fr|Diamètre nominal  |it|Diametro nominale"_t},
-    {"std_DevMat_V9H5", oid::trans1_measuring_periode,
-     "Measuring period  |de|Messperiode  |fr|Periode mesure  |it|Periodo misura"},
-    {"std_DevMat_V9H6", oid::trans1_shot_time,
-     "Overvolt.time  |de|Übersp.Zeit Feld  |fr|Temps surtension champ  |it|Tempo pulizia"_t},
-    {"std_phys_io_type", oid::phys_io_type, "I/O Type  |de|I/O Typ  |fr|Type E/S  |it|Tipo I/O"},
-    {"std_Disp_V3H0", oid::phys_language, "Language  |de|Sprache  |fr|Langue  |it|Lingua"},
-    {"std_Disp_V3H1", oid::phys_display_damping,
-     "Display damping  |de|Dämpfung Anzeige  |fr|Amortissement affichage  |it|Smorzamento display"_t},
-    {"std_Disp_V4H0", oid::phys_hmi_assign_line, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V4H1", oid::phys_hmi_100pc_value, "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V4H2", oid::phys_hmi_format, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V5H0", oid::phys_hmi_mult_assign_line, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V5H1", oid::phys_hmi_mult_100pc_value, "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V5H2", oid::phys_hmi_mult_format, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V6H0", oid::phys_hmi_assign_line_add, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V6H1", oid::phys_hmi_100pc_value_add, "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V6H2", oid::phys_hmi_format_add, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V6H3", oid::phys_hmi_display_mode_add,
-     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display"},
-    {"std_Disp_V7H0", oid::phys_hmi_mult_assign_line_add, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V7H1", oid::phys_hmi_mult_100pc_value_add,
-     "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V7H2", oid::phys_hmi_mult_format_add, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V7H3", oid::phys_hmi_mult_display_mode_add,
-     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display"},
-    {"std_Disp_V8H0", oid::phys_hmi_assign_line_info, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V8H1", oid::phys_hmi_100pc_value_info, "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V8H2", oid::phys_hmi_format_info, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V8H3", oid::phys_hmi_display_mode_info,
-     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display"},
-    {"std_Disp_V9H0", oid::phys_hmi_mult_assign_line_info, "Assign  |de|Zuordnung  |fr|Affectation  |it|Assegnazione"},
-    {"std_Disp_V9H1", oid::phys_hmi_mult_100pc_value_info,
-     "100%-value  |de|100%-Wert  |fr|Valeur 100%  |it|Valore 100%"},
-    {"std_Disp_V9H2", oid::phys_hmi_mult_format_info, "Format  |de|Format  |fr|Format  |it|Formato"},
-    {"std_Disp_V9H3", oid::phys_hmi_mult_display_mode_info,
-     "Display mode  |de|Anzeigemodus  |fr|Mode affichage  |it|Modo display"},
-    {"std_Service_V0H3", oid::trans1_alarm_delay,
-     "Alarm delay  |de|Alarm Verzöger.  |fr|Temporisation alarm  |it|Ritardo allarme"_t},
-    {"std_Service_V4H0", oid::std_simulate,
-     "Sim. measurand  |de|Sim.Messgrösse  |fr|Simulation grandeur mesurée  |it|Simulazione misura attuale"_t},
-    {"std_Service_V4H2", oid::std_simulate,
-     "Sim.failsafemode  |de|Sim.Fehlerverh.  |fr|Simulation mode defaut  |it|Simulazione modo fail safe"},
-    {"std_Service_V6H0", oid::phys_serial_num, "Serial number  |de|Seriennummer  |fr|série nombre  |it|serie numero"_t},
-    {"std_Service_V6H1", oid::phys_sensor_type, "Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore"},
-    {"std_Service_V6H5", oid::phys_sw_rev_s_kep,
-     "SW-Rev. S-KEP  |de|SW-Rev. S-KEP  |fr|SW-Revision S-KEP  |it|SW-Revision S-KEP"},
-    {"std_Service_V7H0", oid::phys_hw_rev_amp,
-     "HW-Rev. amp.  |de|HW-Rev. Verstär.  |fr|HW-Rev. amplifier  |it|HW-Rev. amplifier"_t},
-    {"std_Service_V7H2", oid::phys_sw_rev_amp,
-     "SW-Rev. amp.  |de|SW-Rev. Verstär.  |fr|SW-Revision amplifier  |it|SW-Revision amplifier"_t},
-    {"std_Service_V7H5", oid::phys_sw_rev_t_kep,
-     "SW-Rev. T-KEP  |de|SW-Rev. T-KEP  |fr|SW-Rev. T-KEP  |it|SW-Rev. T-KEP"},
-    {"std_Service_V8H1", oid::phys_hw_rev_io, "HW-Revision I/O  |de|HW-Rev. A/E"},
-    {"std_Service_V8H3", oid::phys_sw_rev_io, "SW-Revision I/O  |de|SW-Rev. A/E  |fr|SW-Rev. E/S  |it|SW-Rev. I/O"},
-    {"std_Tot1_Outvalue", oid::func2_TOT_total_value, "TOT1 - out value  |de|TOT1 - out value"},
-    {"std_Tot3_Outvalue", oid::func4_TOT_total_value, "TOT3 - out value  |de|TOT3 - out value"},
-    {"std_Text_Vol_Einh", oid::std_Not_implemented, "Text abr.volume  |de|Text Sondereinheit"},
-    {"std_Test_Anzeige", oid::std_Not_implemented, "Test display  |de|Test Anzeige"},
-    {"std_Auswahl_Summenz", oid::std_Not_implemented, "Select Totalizer  |de|Auswahl Summenz."},
-    {"std_Channel", oid::std_Not_implemented, "Channel  |de|Channel"},
-    {"std_Einh_Summenzaehl", oid::std_Not_implemented, "Unit Totalizer  |de|Einh.Summenzähl."_t},
-    {"std_Set_Tot", oid::std_Not_implemented, "Set TOT  |de|Set TOT"},
-    {"std_Preset_Tot", oid::std_Not_implemented, "Preset TOT  |de|Preset TOT"},
-    {"std_Zaehlermodus", oid::std_Not_implemented, "Totalizer mode  |de|Zählermodus"_t},
-    {"std_Zuord_Systemf", oid::std_Not_implemented, "Assign sys.error  |de|Zuord.Systemf."},
-    {"std_Zuord_Prozessf", oid::std_Not_implemented, "Assign proc.err  |de|Zuord.Prozessf."},
-    {"std_Quitt_Stoerungen", oid::std_Not_implemented, "Acknowl.faults  |de|Quitt.Störungen"_t},
-    {"std_Rst_Datafailure", oid::std_Rst_Datafailure_Verweis, "Troubleshooting  |de|Fehlerbehebung"},
-    {"std_Hw_Rev_Q_Plug", oid::std_Not_implemented, "HW-Rev.Q-Plug  |de|HW-Rev.Q-Plug"},
-    {"std_Sw_Rev_Q_Plug", oid::std_Not_implemented, "SW-Rev.Q-Plug  |de|SW-Rev.Q-Plug"},
-    {"std_Type_Sub_Ae", oid::std_Not_implemented, "Sub I/O Type  |de|Sub I/O Typ"},
-    {"std_Hw_Rev_Sub_Ae", oid::std_Not_implemented, "HW-Rev.Sub-I/O  |de|HW-Rev.Sub-I/O"},
-    {"std_Sw_Rev_Sub_Ae", oid::std_Not_implemented, "SW-Rev.Sub-I/O  |de|SW-Rev.Sub-I/O"},
-    {"std_Faktor_Vol_Einh", oid::std_Not_implemented, "Fctor abr.volume  |de|Faktor Vol.Einh."},
-    {"std_DevMat_V2H0", oid::std_DevMat_V2H0, "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t},
-    {"std_DevMat_V2H1", oid::std_DevMat_V2H1,
-     "Def.private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato"},
-    {"std_DevMat_V2H2", oid::trans1_status_access,
-     "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t},
-    {"std_DevMat_VAH0", oid::phys_tag_desc, "Tag name  |de|Messstellenbezng  |fr|Nom repere  |it|Nome TAG"},
-    {"std_VAH0", oid::phys_tag_desc,
-     "VAH0   TAG name  |de|VAH0   Messstellenbezeichnung  |fr|VAH0   Nom repere  |it|VAH0   Nome TAG"},
-    {"std_trans1_mass_flow_value", oid::std_DevMat_V6H6, "Mass flow  |de|Massefluss"},
-    {"std_DevMat_V0H1_VH_K10_30", oid::trans1_volume_flow_value,
-     "V0H1   Volume flow  |de|V0H1   Volumenfluss  |fr|V0H1   Débit volumétrique  |it|V0H1   Portata volumetrica"_t},
-    {"std_trans1_corr_vol_flow_value", oid::std_DevMat_V6H6, "cor. volume flow  |de|Normvolumenfluss"},
-    {"std_DevMat_V0H3_VH_K10_30", oid::trans1_density,
-     "V0H3   Density  |de|V0H3   Dichte  |fr|V0H3   Densité  |it|V0H3   Densità"_t},
-    {"std_trans1_ref_density_value", oid::std_DevMat_V6H6, "Ref.density  |de|Normdichte"},
-    {"std_trans1_temperature_value", oid::std_DevMat_V6H6, "Temperature  |de|Temperatur"},
-    {"std_DevMat_V1H2_VH_K10_30", oid::trans1_unit_corr_vol_flow,
-     "V1H2   Unit ref volume flow  |de|V1H2   Einheit Norm.Vol.Fluss"},
-    {"std_DevMat_V1H3_VH_K10_30", oid::std_Not_implemented,
-     "V1H3   Unit density  |de|V1H3   Einheit Dichte  |fr|V1H3   Unité densite  |it|V1H3   Unità densità"_t},
-    {"std_DevMat_V1H4_VH_K10_30", oid::std_Not_implemented, "V1H4   Unit ref density  |de|V1H4   Einht.Normdichte"},
-    {"std_DevMat_V1H5_VH_K10_30", oid::trans1_temperature_units,
-     "V1H5   Unit temperature  |de|V1H5   Einheit Temperatur  |fr|V1H5   Unité Temperature  "
-     "|it|V1H5   Unità Temperatura"_t},
-    {"std_DevMat_V3H1_VH_K10_30", oid::trans1_on_value_low_flow_cutoff,
-     "V3H1   On value low flow cut off  |de|V3H1   Einpkt Schleichm.  |fr|V3H1   Valeur on débit fuite  "
-     "|it|V3H1   Valore ecc.t.b.por."_t},
-    {"std_DevMat_V3H2_VH_K10_30", oid::trans1_off_value_low_flow_cutoff,
-     "V3H2   Off value low flow cut off  |de|V3H2   Auspkt Schleichm.  |fr|V3H2   Valeur off débit fuite  "
-     "|it|V3H2   Valore disec.t.b.p"_t},
-    {"std_DevMat_V3H3_VH_K10_30", oid::trans1_pressure_shock_surpres, "Pressure shock surpres  |de|Druckst.Unterdr."},
-    {"std_DevMat_V3H4_VH_K10_30", oid::trans1_empty_pipe_detection,
-     "V3H4   Empty pipe detection (EPD)  |de|V3H4   Messstoffüberwachung (MSÜ)  "
-     "|fr|V3H4   Détection pres. produit (DPP)  |it|V3H4   Rilevazione tubo vuoto"_t},
-    {"std_DevMat_V3H5_VH_K10_30", oid::trans1_empty_pipe_adjust_value, "EPD low value  |de|MSÜ Wert tief"_t},
-    {"std_DevMat_V3H6_VH_K10_30", oid::trans1_full_pipe_adjust_value, "EPD high value  |de|MSÜ Wert hoch"_t},
-    {"std_DevMat_V3H7_VH_K10_30", oid::trans1_epd_response_time,
-     "V3H7   EPD Response time  |de|V3H7   MSÜ Ansprechzeit  |fr|V3H7   Temps reponse DPP  "
-     "|it|V3H7   Tempo risponde tubo vuoto"_t},
-    {"std_DevMat_V4H0_VH_K10_30", oid::trans1_corr_vol_calc_mode,
-     "V4H0   Ref vol calcutating  |de|V4H0   Normvol.Berechng"},
-    {"std_DevMat_V4H2_VH_K10_30", oid::trans1_exp_coeff_lin, "V4H2   distend coef lin  |de|V4H2   Ausd.Koeff.lin."},
-    {"std_DevMat_V4H3_VH_K10_30", oid::trans1_exp_coeff_quad,
-     "V4H3   distend coef square  |de|V4H3   Ausd.Koeff.quadr."},
-    {"std_DevMat_V4H4_VH_K10_30", oid::trans1_ref_temperature, "V4H4   Ref temperature  |de|V4H4   Bezugstemperatur"},
-    {"std_DevMat_V5H0_VH_K10_30", oid::trans1_zero_point_adjust,
-     "V5H0   Zero point adjust  |de|V5H0   Nullpunkt abgl."},
-    {"std_DevMat_V5H1_VH_K10_30", oid::trans1_density_ref_value,
-     "V5H1    Ref.value density  |de|V5H1   Sollwert Dichte"},
-    {"std_DevMat_V5H2_VH_K10_30", oid::trans1_service_testpoint_assign,
-     "V5H2    Analyzing.Meas.point  |de|V5H1   Messst.ausmessen"},
-    {"std_DevMat_V5H3_VH_K10_30", oid::trans1_density_adjust_assign,
-     "V5H3   Dichteabgleich  |de|V5H3   Dichteabgleich"},
-    {"std_DevMat_V5H4_VH_K10_30", oid::trans1_restore_origin, "V5H4   Orig.Wiederherst  |de|V5H4   Orig.Wiederherst"},
-    {"std_DevMat_V8H1_VH_K10_30", oid::trans1_density_damping, "V8H1   density damping  |de|V8H1   Daempfung Dichte"},
-    {"std_DevMat_V8H2_VH_K10_30", oid::trans1_system_damping,
-     "V8H2   System damping  |de|V8H2   Systemdämpfung  |fr|V8H2   Amortissement système  "
-     "|it|V8H2   Smorzamento sistema"_t},
-    {"std_Service_V0H2_VH_K10_30", oid::trans1_system_reset,
-     "V0H2   System reset  |de|V0H2   System Reset  |fr|V0H2   Remise à zéro système  |it|V0H2   Reset sistema"_t},
-    {"std_Disp_V9H0_VH_K10_30", oid::std_Not_implemented, "V9H0   swing frequency  |de|V9H0   Schwingfrequenz"},
-    {"std_Disp_V9H1_VH_K10_30", oid::std_Not_implemented, "V9H1   activating current  |de|V9H1   Erregerstrom"},
-    {"std_Disp_V9H2_VH_K10_30", oid::trans1_carr_tube_temp, "V9H2   Carr.tube temp.  |de|V9H2   Traegerrohrtemp"},
-    {"std_Disp_V9H3_VH_K10_30", oid::trans1_supervision_mode,
-     "V9H3   supervision mode  |de|V9H3   Überwachungsmodus"_t},
-    {"std_Disp_V9H4_VH_K10_30", oid::trans1_osc_amplitude, "V9H4   swing amplitude  |de|V9H4   Schwingamplitude"},
-    {"std_Disp_V9H5_VH_K10_30", oid::trans1_amp_gain, "V9H5   amplifier gain  |de|V9H5   Verstaerk.elektr."},
-    {"std_Disp_V9H6_VH_K10_30", oid::trans1_gas_mode, "V9H6   gas mode  |de|V9H6   Gasmodus"},
-    {"std_Disp_V9H7_VH_K10_30", oid::trans1_gas_type, "V9H7   gas type  |de|V9H7   Gasart"},
-    {"std_Disp_V9H8_VH_K10_30", oid::trans1_sonic_velocity, "V9H8   sonic velocity  |de|V9H8   Schallgeschwindigkeit"},
-    {"std_Disp_V9H9_VH_K10_30", oid::trans1_temp_coeff_sonic_velocity,
-     "V9H9   temp.coef.son.vel.  |de|V9H9   T.Koeff.Sch.Ge."},
-    {"std_Sensor_V3H0_VH_K10_30", oid::trans1_k_factor, "V3H0   cal. factor  |de|V3H0   K-Faktor"},
-    {"std_Sensor_V3H1_VH_K10_30", oid::trans1_zero_point_tv, "V3H1   zero point  |de|V3H1   Nullpunkt"},
-    {"std_Sensor_V3H2_VH_K10_30", oid::trans1_nominal_diameter, "V3H2   Nominal diameter  |de|V3H2   Nennweite"},
-    {"std_Sensor_V3H4_VH_K10_30", oid::trans1_nominal_size_units, "V3H4   Unit length  |de|V3H4   Einheit Laenge"},
-    {"std_Sensor_V4H0_VH_K10_30", oid::trans1_flow_coef_temp_KM, "V4H0   Temp. KM"},
-    {"std_Sensor_V4H1_VH_K10_30", oid::trans1_flow_coef_temp_KM2, "V4H1   Temp. KM2"},
-    {"std_Sensor_V4H2_VH_K10_30", oid::trans1_flow_coef_temp_KT, "V4H2   Temp. KT"},
-    {"std_Sensor_V4H3_VH_K10_30", oid::trans1_flow_coef_cal_temp_KD1, "V4H3   Cal.Temp. KD1"},
-    {"std_Sensor_V4H4_VH_K10_30", oid::trans1_flow_coef_cal_temp_KD2, "V4H4   Cal.Temp. KD1"},
-    {"std_Sensor_V5H0_VH_K10_30", oid::trans1_dens_coef_C0, "V5H0   C0"},
-    {"std_Sensor_V5H1_VH_K10_30", oid::trans1_dens_coef_C1, "V5H1   C1"},
-    {"std_Sensor_V5H2_VH_K10_30", oid::trans1_dens_coef_C2, "V5H2   C2"},
-    {"std_Sensor_V5H3_VH_K10_30", oid::trans1_dens_coef_C3, "V5H3   C3"},
-    {"std_Sensor_V5H4_VH_K10_30", oid::trans1_dens_coef_C4, "V5H4   C4"},
-    {"std_Sensor_V5H5_VH_K10_30", oid::trans1_dens_coef_C5, "V5H5   C5"},
-    {"std_Sensor_V6H0_VH_K10_30", oid::trans1_meas_tube_temp_min,
-     "V6H0   min temp meas.tube  |de|V6H0   Min.Temp Messroh"},
-    {"std_Sensor_V6H1_VH_K10_30", oid::trans1_meas_tube_temp_max,
-     "V6H1   max temp meas.tube  |de|V6H1   Max.temp Messroh"},
-    {"std_Sensor_V6H2_VH_K10_30", oid::trans1_carrier_temp_min, "V6H2   min temp carrier  |de|V6H2   Min.Temp Traeger"},
-    {"std_Sensor_V6H3_VH_K10_30", oid::trans1_carrier_temp_max,
-     "V6H3   min temp meas.tube  |de|V6H3   Min.Temp Traeger"},
-    {"std_Sensor_V6H4_VH_K10_30", oid::trans1_dens_coef_C0_ori, "V6H4   C0 Original"},
-    {"std_Sensor_V6H5_VH_K10_30", oid::trans1_dens_coef_C1_ori, "V6H5   C1 Original"},
-    {"std_Sensor_V6H6_VH_K10_30", oid::trans1_dens_coef_C2_ori, "V6H6   C2 Original"},
-    {"std_Sensor_V6H7_VH_K10_30", oid::trans1_dens_coef_C3_ori, "V6H7   C3 Original"},
-    {"std_Sensor_V6H8_VH_K10_30", oid::trans1_dens_coef_C4_ori, "V6H8   C4 Original"},
-    {"std_Sensor_V6H9_VH_K10_30", oid::trans1_dens_coef_C5_ori, "V6H9   C5 Original"},
-    {"std_DevMat_V6H0_VH", oid::phys_hw_write_protection,
-     "HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en écriture matérielle  "
-     "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware"_t},
-    {"std_DevMat_V6H1_VH", oid::phys_ident_number, "V6H1   Selection GSD"},
-    {"std_DevMat_V0H0", oid::std_Not_implemented,
-     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t},
-    {"std_phys_prev_sys_cond", oid::phys_prev_sys_cond, "Prev.Sys.Cond.  |de|Alt.Syst.Zust."},
-    {"std_trans_install_direction_sensor_K10", oid::trans1_install_direction_sensor,
-     "Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  |it|Installazione direzione sensore"},
-    {"mass5_text_unit_mass", oid::std_Not_implemented, "text arb. mass  |de|Text Masseeinh."},
-    {"mass5_factor_unit_mass", oid::std_Not_implemented, "fctor. arb. mass  |de|Faktor Masseeinh."},
-    {"volume1_text_unit_volume", oid::std_Not_implemented, "text arb. volume  |de|Text Vol.einh."},
-    {"volume1_factor_unit_volume", oid::std_Not_implemented, "fctor. arb. volume  |de|Faktor Vol.einh."},
-    {"density4_text_unit_density", oid::std_Not_implemented, "text arb. density  |de|Text Dichteeinh."},
-    {"density4_factor_unit_density", oid::std_Not_implemented, "text arb. density  |de|Text Dichteeinh."},
-    {"trans1_unit_ref_density", oid::trans1_unit_ref_density, "Unit ref.density  |de|Einht.Normdichte"},
-};
-
-TEST_F(OfflineMenusReviewTest, TheProfileParametersHoldEveryMemberWithItsTextsInOrder) {
-    LeakGuard guard;
-    std::unique_ptr<CDDObject> object = fill(oid::profil_par);
-    CDDMemberSet* set = dynamic_cast<CDDCollection&>(*object).getMemberSet();
-    ASSERT_TRUE(set);
-    const std::vector<CDDMember>& all = set->items();
-    ASSERT_EQ(std::size(kMembers), all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Member& expected = kMembers[i];
-        SCOPED_TRACE(expected.name);
-        EXPECT_EQ(expected.name, all[i].name().bytes());
-        ASSERT_TRUE(all[i].definition());
-        EXPECT_EQ(expected.item, all[i].definition()->getID());
-        EXPECT_EQ(expected.description, all[i].getDescription().bytes());
-        EXPECT_EQ(expected.help, all[i].getHelp().bytes());
     }
 }
 
@@ -835,7 +499,7 @@ TEST_F(OfflineMenusReviewTest, TheProfileParametersHoldEveryMemberWithItsTextsIn
 // asks (the host's values and collections come only through the store),
 // is left without its attributes and keeps nothing; a menu that asks the
 // host nothing is filled as ever.
-TEST_F(OfflineMenusReviewTest, AHostWithoutAStoreLeavesTheMenusThatNeedItUnfinished) {
+TEST_F(OfflineMenuContentsTest, AHostWithoutAStoreLeavesTheMenusThatNeedItUnfinished) {
     set(State{4, 1, 2});
     LeakGuard guard;
     host->noAnswerFrom("getObjectStore");

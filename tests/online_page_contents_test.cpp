@@ -1,7 +1,7 @@
-// Every online page against the description: its label byte for byte,
-// where each page reads the host among the items it adds (for every value of
-// its controlling variables that decides something), and the items of the
-// pages of fixed items in order, with their qualifications and members.
+// The contents of every online page: its label byte for byte, where each
+// page reads the host among the items it adds (for every value of its
+// controlling variables that decides something), and the items of the pages
+// of fixed items in order, with their qualifications and members.
 #include "frame/text.h"
 #include "tests/online_pages_support.h"
 
@@ -18,7 +18,7 @@ using onlinetest::StepCase;
 using onlinetest::State;
 using testsupport::LeakGuard;
 
-class OnlinePagesReviewTest : public OnlinePagesFixture {};
+class OnlinePageContentsTest : public OnlinePagesFixture {};
 
 // Every page's label, set after the empty label.
 const Label kLabels[] = {
@@ -263,12 +263,12 @@ const Label kLabels[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE, "Configuration  |de|Einstellungen"},
 };
 
-TEST_F(OnlinePagesReviewTest, EveryPageCarriesItsLabel) {
+TEST_F(OnlinePageContentsTest, EveryPageCarriesItsLabel) {
     set(State{});
     std::set<int32_t> pages;
     for (const Label& label : kLabels) {
         SCOPED_TRACE(nameOf(label.id));
-        std::vector<std::string> calls = menuCalls(label.id);
+        std::vector<std::string> calls = ownCalls(label.id, "CDDMenu");
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ("putLabel(\"\")", calls[0]);
         EXPECT_EQ("putLabel(\"" + std::string(label.text) + "\")", calls[1]);
@@ -351,7 +351,7 @@ const StepCase kSteps[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, {8, 1, 2, 0, 0}, "7 ?s 2"},
 };
 
-TEST_F(OnlinePagesReviewTest, EveryPageReadsTheHostRightWhereItDecides) {
+TEST_F(OnlinePageContentsTest, EveryPageReadsTheHostRightWhereItDecides) {
     set(State{});  // the host's values exist before the guard counts
     LeakGuard guard;
     for (const StepCase& c : kSteps) {
@@ -443,14 +443,14 @@ const FixedPage kFixedPages[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen_ONLINE, {"@std_Service_V0H3"}},
 };
 
-TEST_F(OnlinePagesReviewTest, ThePagesOfFixedItemsHoldTheirItemsInOrder) {
+TEST_F(OnlinePageContentsTest, ThePagesOfFixedItemsHoldTheirItemsInOrder) {
     for (const State& state : {State{4, 0, 0}, State{8, 1, 2, 273, 1}}) {
         set(state);
         for (const FixedPage& page : kFixedPages) {
             SCOPED_TRACE(nameOf(page.id) + " with " + state.text());
             onlinetest::Filled filled = this->filled(page.id);
             EXPECT_EQ(items(page.items), filled.items);
-            EXPECT_EQ("", filled.reads);
+            EXPECT_EQ(0, filled.reads);
         }
     }
 }

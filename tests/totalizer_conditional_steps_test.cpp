@@ -2,7 +2,7 @@
 // reads the host, what it decides from the value just read, and where that
 // decision lands among its other calls, for a table of host values.
 #include "registry/object_ids.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ Steps statusAction(bool manual) {
            Steps{"post-edit"};
 }
 
-class TotalizerStepsTest : public testsupport::FillTest {
+class TotalizerStepsTest : public testsupport::BuiltModuleTest {
 protected:
     // The library calls and the host's requests of one fill, in order.
     Steps stepsOf(int32_t id, const std::map<std::string, int>& values) {

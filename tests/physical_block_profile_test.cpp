@@ -1,5 +1,6 @@
-// The physical block, part A: the block object with its header, modes and
-// alarm summaries, the identification, diagnosis and protection parameters,
+// The physical block's profile parameters: the block object with its
+// header, modes and alarm summaries, the identification, diagnosis and
+// protection parameters,
 // the diagnosis and reset pages, the identification tabs and the standard
 // commands, filled as the description gives them; the factory-reset methods
 // and the numeric software revision run on the scripted runtime.
@@ -38,20 +39,8 @@ std::string utf8(const char* cp1252) {
     return out;
 }
 
-class PhysicalBlockTest : public physicaltest::PhysicalBlockFixture {
+class PhysicalBlockProfileTest : public physicaltest::PhysicalBlockFixture {
 protected:
-    void SetUp() override {
-        PhysicalBlockFixture::SetUp();
-        host->script().endResult = 42;
-    }
-
-    // The runtime calls of one run, from beginMethod to the deletion.
-    std::vector<std::string> run(int32_t id, bool continueOnFailure = false) {
-        size_t before = host->runtimeCalls().size();
-        EXPECT_EQ(42, execute(id, continueOnFailure, 5));
-        return {host->runtimeCalls().begin() + static_cast<std::ptrdiff_t>(before), host->runtimeCalls().end()};
-    }
-
     // The library calls of one run that hand named values over.
     std::vector<std::string> namedValuesOf(int32_t id) {
         ddlib::CallLog::clear();
@@ -74,19 +63,20 @@ std::vector<int32_t> subsystem() {
 
 // --- The whole subsystem ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALeak) {
+TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALeak) {
     std::map<enumDDObjectKind, int> kinds;
     LeakGuard guard;
     for (int32_t id : subsystem()) {
         SCOPED_TRACE(nameOf(id));
         enumDDObjectKind kind = module->definition(id).getKind();
         ++kinds[kind];
-        int blocks = host->count("getBlock"), reads = 0;
-        std::string first = dump(id, &reads);
+        int blocks = host->count("getBlock");
+        testsupport::Filled object = filled(id);
+        const std::string& first = object.json;
         EXPECT_NE(std::string::npos, first.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(0, reads);
+        EXPECT_EQ(0, object.reads);
         EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(first, dump(id));
+        EXPECT_EQ(first, describe(id));
         if (kind != ddKindMethod) continue;
         for (bool continueOnFailure : {false, true}) {
             EXPECT_EQ(42, execute(id, continueOnFailure));
@@ -101,18 +91,18 @@ TEST_F(PhysicalBlockTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALe
 
 // --- Block object and header -------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, TheBlockObjectIsPhysicalBlockOne) {
+TEST_F(PhysicalBlockProfileTest, TheBlockObjectIsPhysicalBlockOne) {
     EXPECT_EQ((std::vector<std::string>{"CDDBlock[physical_block].putType(0)", "CDDBlock[physical_block].putNumber(1)",
                                         "CDDBlock[physical_block].putBlockKind(0)",
                                         "CDDBlock[physical_block].putAttributesAvailable(true)"}),
               callsStartingWith(oid::physical_block, "CDDBlock"));
-    EXPECT_EQ("(none)", textOf(dump(oid::physical_block), "label"));
+    EXPECT_EQ("(none)", textOf(describe(oid::physical_block), "label"));
 }
 
-TEST_F(PhysicalBlockTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyBytes) {
+TEST_F(PhysicalBlockProfileTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyBytes) {
     std::vector<int64_t> sizes;
     for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         sizes.push_back(numbersOf(json, "size").at(0));
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[1])"));
@@ -135,7 +125,7 @@ struct EnumerationCase {
 
 // The largest enumerator index is the description's, not derived from the
 // values: 0 for the class although its only value is 250.
-TEST_F(PhysicalBlockTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
+TEST_F(PhysicalBlockProfileTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
     const EnumerationCase cases[] = {
         {oid::phys_blk_object, 1, {1}, "(none)"},
         {oid::phys_blk_parent_class, 1, {1}, "(none)"},
@@ -144,32 +134,32 @@ TEST_F(PhysicalBlockTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
         {oid::phys_blk_profile_rev, 0, {602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 768}, "int 768"},
     };
     for (const auto& c : cases) {
-        std::string json = dump(c.id);
+        std::string json = describe(c.id);
         SCOPED_TRACE(json);
         EXPECT_EQ(c.maxIndex, numbersOf(json, "maxEnumIndex").at(0));
         EXPECT_EQ(c.values, numbersOf(json, "value"));
         EXPECT_EQ(c.defaultValue, textOf(json, "defaultValue"));
     }
-    std::string profiles = dump(oid::phys_blk_profile);
+    std::string profiles = describe(oid::phys_blk_profile);
     for (const std::string& description : textsOf(profiles, "description")) EXPECT_EQ("fr it es", tagsOf(description));
     EXPECT_NE(std::string::npos, profiles.find("|it|PROFIBUS PA, Simple ClassA  |es|"));
-    EXPECT_EQ("3.0", textsOf(dump(oid::phys_blk_profile_rev), "description").back());
+    EXPECT_EQ("3.0", textsOf(describe(oid::phys_blk_profile_rev), "description").back());
 }
 
-TEST_F(PhysicalBlockTest, HeaderTextsKeepTheirQuirks) {
+TEST_F(PhysicalBlockProfileTest, HeaderTextsKeepTheirQuirks) {
     EXPECT_EQ(utf8("DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD "_t),
-              textOf(dump(oid::phys_blk_dd_rev), "label"));
-    EXPECT_EQ("fr it es", tagsOf(textOf(dump(oid::phys_tag_desc), "label")));
+              textOf(describe(oid::phys_blk_dd_rev), "label"));
+    EXPECT_EQ("fr it es", tagsOf(textOf(describe(oid::phys_tag_desc), "label")));
     // The string tag has its size only; strategy and alert key default to 0.
-    EXPECT_NE(std::string::npos, dump(oid::phys_tag_desc).find(R"("handling":[0,1],"type":{"code":7,"size":32}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_strategy).find(R"("handling":[0,1],"type":{"code":3,"size":2,)"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_alert_key).find(R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_st_rev).find(R"("handling":[1],"type":{"code":3,"size":2,)"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_tag_desc).find(R"("handling":[0,1],"type":{"code":7,"size":32}})"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_strategy).find(R"("handling":[0,1],"type":{"code":3,"size":2,)"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_alert_key).find(R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_st_rev).find(R"("handling":[1],"type":{"code":3,"size":2,)"));
 }
 
 // --- Modes and alarm summaries ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, ModesListFiveCodesWithAutoAsDefault) {
+TEST_F(PhysicalBlockProfileTest, ModesListFiveCodesWithAutoAsDefault) {
     const std::map<int32_t, std::string> expected = {
         {oid::phys_target_mode, R"("classes":[14],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
         {oid::phys_actual_mode, R"("classes":[9,14],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
@@ -177,7 +167,7 @@ TEST_F(PhysicalBlockTest, ModesListFiveCodesWithAutoAsDefault) {
         {oid::phys_normal_mode, R"("classes":[14],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
     };
     for (const auto& [id, fragment] : expected) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos, json.find(fragment));
         EXPECT_EQ((std::vector<int64_t>{2, 8, 16, 32, 128}),
@@ -190,9 +180,9 @@ TEST_F(PhysicalBlockTest, ModesListFiveCodesWithAutoAsDefault) {
     }
 }
 
-TEST_F(PhysicalBlockTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
+TEST_F(PhysicalBlockProfileTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
     for (int32_t id = oid::phys_current_state_alarm_sum; id <= oid::phys_disabled_state_alarm_sum; ++id) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos,
                   json.find(R"("classes":[9,14],"handling":[1],"type":{"code":5,"size":2,"maxBitEnumIndex":0,)"));
@@ -214,8 +204,8 @@ TEST_F(PhysicalBlockTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
 
 // --- Identification ---------------------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteenAndTheReservedOnes) {
-    std::string json = dump(oid::phys_device_man_id);
+TEST_F(PhysicalBlockProfileTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteenAndTheReservedOnes) {
+    std::string json = describe(oid::phys_device_man_id);
     std::vector<int64_t> expected(113);
     std::iota(expected.begin(), expected.end(), 1);
     expected.insert(expected.end(), {250, 251, 252, 253});
@@ -235,7 +225,7 @@ TEST_F(PhysicalBlockTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteen
     EXPECT_EQ(std::vector<std::string>(117, ""), std::vector<std::string>(helps.begin() + 1, helps.end()));
 }
 
-TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) {
+TEST_F(PhysicalBlockProfileTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) {
     struct Case {
         int32_t id;
         std::string fragment;
@@ -251,23 +241,23 @@ TEST_F(PhysicalBlockTest, IdentificationTextsHaveTheirSizesDefaultsAndHandling) 
         {oid::phys_install_date, R"("handling":[0,1],"type":{"code":7,"size":16,"defaultValue":"chars \"\""}})"},
     };
     for (const auto& c : cases) {
-        std::string json = dump(c.id);
+        std::string json = describe(c.id);
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],)" + c.fragment)) << json;
         EXPECT_EQ("de fr it es", tagsOf(textOf(json, "help"))) << json;
     }
     EXPECT_NE(std::string::npos,
-              textOf(dump(oid::phys_descriptor), "help").find("There is no specific recommended use."));
-    EXPECT_NE(std::string::npos, textOf(dump(oid::phys_message), "help").find("There is no recommended use."));
+              textOf(describe(oid::phys_descriptor), "help").find("There is no specific recommended use."));
+    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_message), "help").find("There is no recommended use."));
 }
 
 // --- Diagnosis and protection -----------------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLargestMaskAsALong) {
+TEST_F(PhysicalBlockProfileTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLargestMaskAsALong) {
     // The library's long is 32 bits: the mask 0x80000000 reaches it as -2147483648.
     const std::vector<int64_t> bits = {0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000,
                                        0x40000000, INT32_MIN,  0x00010000, 0x00020000, 0x00040000, 0x00080000,
                                        0x00100000, 0x00200000, 0x00400000, 0x00800000, 0x00000080};
-    std::string diagnosis = dump(oid::phys_diagnosis);
+    std::string diagnosis = describe(oid::phys_diagnosis);
     std::vector<int64_t> withStatusOk = {0};
     withStatusOk.insert(withStatusOk.end(), bits.begin(), bits.end());
     EXPECT_EQ(withStatusOk, numbersOf(diagnosis, "mask"));
@@ -276,7 +266,7 @@ TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLarges
                                                 R"("maxBitEnumIndex":0,)"));
     EXPECT_EQ("int 0", textOf(diagnosis, "defaultValue"));
 
-    std::string mask = dump(oid::phys_diagnosis_mask);
+    std::string mask = describe(oid::phys_diagnosis_mask);
     EXPECT_EQ(bits, numbersOf(mask, "mask"));
     EXPECT_EQ("(none)", textOf(mask, "defaultValue"));
     EXPECT_EQ(std::vector<std::string>{"CDDType.putMaxBitEnumIndex(-2147483648)"},
@@ -305,35 +295,37 @@ TEST_F(PhysicalBlockTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesItsLarges
     EXPECT_EQ(17u, textsOf(mask, "method").size());
 }
 
-TEST_F(PhysicalBlockTest, ProtectionParametersAreAsTheProfileDefinesThem) {
-    std::string locking = dump(oid::phys_write_locking);
+TEST_F(PhysicalBlockProfileTest, ProtectionParametersAreAsTheProfileDefinesThem) {
+    std::string locking = describe(oid::phys_write_locking);
     EXPECT_NE(std::string::npos, locking.find(R"("handling":[0,1],"type":{"code":4,"size":2,"maxEnumIndex":0,)"));
     EXPECT_EQ((std::vector<int64_t>{2457, 0}), numbersOf(locking, "value"));
     EXPECT_EQ("int 2457", textOf(locking, "defaultValue"));
     EXPECT_EQ("de fr it", tagsOf(textsOf(locking, "description").at(1)));
 
-    std::string protection = dump(oid::phys_hw_write_protection);
+    std::string protection = describe(oid::phys_hw_write_protection);
     EXPECT_NE(std::string::npos, protection.find(R"("handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"));
     EXPECT_EQ((std::vector<int64_t>{1, 0}), numbersOf(protection, "value"));
     EXPECT_EQ("int 0", textOf(protection, "defaultValue"));
 
-    EXPECT_NE(std::string::npos, dump(oid::phys_factory_reset)
+    EXPECT_NE(std::string::npos, describe(oid::phys_factory_reset)
                                      .find(R"("classes":[14],"handling":[0,1],"type":{"code":2,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%d"],"editFormats":["%d"],)"
                                            R"("maxRangeNo":-1}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_diagnosis_extension)
-                                     .find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_diagnosis_extension_mask)
+    EXPECT_NE(
+        std::string::npos,
+        describe(oid::phys_diagnosis_extension).find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_diagnosis_extension_mask)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":6}})"));
     // Three labels keep three blanks before one tag.
-    EXPECT_NE(std::string::npos, textOf(dump(oid::phys_diagnosis), "label").find("appareil   |it|"));
-    EXPECT_NE(std::string::npos, textOf(dump(oid::phys_diagnosis_mask), "label").find("Mask   |de|"));
-    EXPECT_NE(std::string::npos, textOf(dump(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
+    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis), "label").find("appareil   |it|"));
+    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis_mask), "label").find("Mask   |de|"));
+    EXPECT_NE(std::string::npos,
+              textOf(describe(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
 }
 
 // --- Pages, tabs and method builders ----------------------------------------------------------
 
-TEST_F(PhysicalBlockTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel) {
+TEST_F(PhysicalBlockProfileTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel) {
     auto order = [&](int32_t id) {
         std::vector<std::string> steps;
         for (const std::string& call : callsStartingWith(id, "CDDMenu[" + nameOf(id) + "]")) {
@@ -352,30 +344,32 @@ TEST_F(PhysicalBlockTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTheLabel)
                                             "putAttributesAvailable"}),
                   order(tab));
 
-    EXPECT_EQ(R"("access":0,"items":[{"item":"phys_blk_object"},{"item":"phys_blk_parent_class"},)"
-              R"({"item":"phys_blk_class"},{"item":"phys_blk_dd_reference"},{"item":"phys_blk_dd_rev"},)"
-              R"({"item":"phys_blk_profile"},{"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
-              R"({"item":"phys_actual_mode"}]})",
-              dump(oid::Page_diagnosis_phys_block).substr(dump(oid::Page_diagnosis_phys_block).find("\"access\"")));
-    EXPECT_NE(std::string::npos, dump(oid::Page_reset)
+    EXPECT_EQ(
+        R"("access":0,"items":[{"item":"phys_blk_object"},{"item":"phys_blk_parent_class"},)"
+        R"({"item":"phys_blk_class"},{"item":"phys_blk_dd_reference"},{"item":"phys_blk_dd_rev"},)"
+        R"({"item":"phys_blk_profile"},{"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
+        R"({"item":"phys_actual_mode"}]})",
+        describe(oid::Page_diagnosis_phys_block).substr(describe(oid::Page_diagnosis_phys_block).find("\"access\"")));
+    EXPECT_NE(std::string::npos, describe(oid::Page_reset)
                                      .find(R"("access":0,"items":[{"item":"phys_diagnosis"},)"
                                            R"({"item":"method_phys_factory_reset_params"},)"
                                            R"({"item":"method_phys_factory_reset_warm"},)"
                                            R"({"item":"method_phys_factory_reset_address"}]})"));
-    EXPECT_EQ("de fr it es", tagsOf(textOf(dump(oid::Page_reset), "help")));
-    EXPECT_NE(std::string::npos, dump(oid::Tab_s_ident_device)
+    EXPECT_EQ("de fr it es", tagsOf(textOf(describe(oid::Page_reset), "help")));
+    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident_device)
                                      .find(R"("items":[{"item":"phys_device_man_id"},{"item":"phys_device_id"},)"
                                            R"({"item":"phys_device_ser_num","qualifications":[1]},)"
                                            R"({"item":"phys_software_rev"},{"item":"phys_hardware_rev"},)"
                                            R"({"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
                                            R"({"item":"phys_ident_number"},{"item":"phys_install_date"}]})"));
-    EXPECT_NE(std::string::npos, dump(oid::Tab_s_certificates)
+    EXPECT_NE(std::string::npos, describe(oid::Tab_s_certificates)
                                      .find(R"("items":[{"item":"phys_device_certification","qualifications":[1]}]})"));
-    EXPECT_NE(std::string::npos, dump(oid::Tab_s_ident).find(R"("items":[{"item":"Tab_s_ident_opunit"},)"
-                                                              R"({"item":"Tab_s_ident_device"}]})"));
+    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident)
+                                     .find(R"("items":[{"item":"Tab_s_ident_opunit"},)"
+                                           R"({"item":"Tab_s_ident_device"}]})"));
 }
 
-TEST_F(PhysicalBlockTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevisionMethodAfterIt) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevisionMethodAfterIt) {
     auto order = [&](int32_t id) {
         std::vector<std::string> steps;
         for (const std::string& call : callsOf(id)) {
@@ -399,26 +393,27 @@ TEST_F(PhysicalBlockTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheRevision
                                         "putAccess(0)", "putValidity(true)", "putAttributesAvailable(true)"}),
               order(oid::GetNumericSoftwareRevision));
     // The factory reset method is labelled like the parameter it writes.
-    EXPECT_EQ(textOf(dump(oid::phys_factory_reset), "label"),
-              textOf(dump(oid::method_phys_factory_reset_params), "label"));
+    EXPECT_EQ(textOf(describe(oid::phys_factory_reset), "label"),
+              textOf(describe(oid::method_phys_factory_reset_params), "label"));
 }
 
-TEST_F(PhysicalBlockTest, RevisionCharactersShareOneLabelAndNoHelp) {
-    const std::string label = textOf(dump(oid::phys_software_rev), "label");
+TEST_F(PhysicalBlockProfileTest, RevisionCharactersShareOneLabelAndNoHelp) {
+    const std::string label = textOf(describe(oid::phys_software_rev), "label");
     for (int32_t id = oid::phys_software_rev_numeric; id <= oid::phys_software_rev_rest; ++id) {
-        std::string json = dump(id);
+        std::string json = describe(id);
         SCOPED_TRACE(json);
         EXPECT_EQ(label, textOf(json, "label"));
         EXPECT_EQ("(none)", textOf(json, "help"));
         EXPECT_NE(std::string::npos, json.find(R"("handling":[1])"));
     }
-    EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_numeric)
+    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_numeric)
                                      .find(R"("classes":[12],"handling":[1],"type":{"code":3,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
                                            R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_003).find(R"("classes":[14],"handling":[1],)"
-                                                                       R"("type":{"code":3,"size":1,)"));
-    EXPECT_NE(std::string::npos, dump(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_003)
+                                     .find(R"("classes":[14],"handling":[1],)"
+                                           R"("type":{"code":3,"size":1,)"));
+    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));
 }
 
 // --- Commands ----------------------------------------------------------------------------------
@@ -433,7 +428,7 @@ struct CommandCase {
 // in the reply with an empty request, a write its one variable in the
 // request with an empty reply; every mask is 0. The hand-over lists the same
 // variables.
-TEST_F(PhysicalBlockTest, StandardCommandsAddressTheBlockByRelativeIndex) {
+TEST_F(PhysicalBlockProfileTest, StandardCommandsAddressTheBlockByRelativeIndex) {
     const CommandCase cases[] = {
         {oid::read_phys_blk, 0, {684, 685, 686, 687, 688, 689, 690, 691, 692, 693, 694, 695}},
         {oid::read_phys_st_rev, 1, {696}},
@@ -477,7 +472,7 @@ TEST_F(PhysicalBlockTest, StandardCommandsAddressTheBlockByRelativeIndex) {
     for (const auto& record : host->store().transactions())
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     for (const auto& c : cases) {
-        std::string json = dump(c.id);
+        std::string json = describe(c.id);
         SCOPED_TRACE(json);
         bool write = nameOf(c.id).rfind("write_", 0) == 0;
         std::string items;
@@ -518,7 +513,7 @@ std::vector<std::string> commandCalls(const std::string& name, const std::string
     return calls;
 }
 
-TEST_F(PhysicalBlockTest, ACommandAsksForItsListAnewForEveryItem) {
+TEST_F(PhysicalBlockProfileTest, ACommandAsksForItsListAnewForEveryItem) {
     std::vector<std::pair<std::string, int32_t>> record;
     for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id)
         record.emplace_back(nameOf(id), 0);
@@ -534,7 +529,7 @@ TEST_F(PhysicalBlockTest, ACommandAsksForItsListAnewForEveryItem) {
               callsOf(oid::write_TOT1_overflow));
 }
 
-TEST_F(PhysicalBlockTest, ACommandDeletesTheBlockItObtainedAlsoWhenTheLibraryThrows) {
+TEST_F(PhysicalBlockProfileTest, ACommandDeletesTheBlockItObtainedAlsoWhenTheLibraryThrows) {
     LeakGuard guard;
     host->throwOn("getBlock", 1);
     std::unique_ptr<CDDObject> command(ddNewObjectOfKind(module->definition(oid::read_phys_blk)));
@@ -553,13 +548,7 @@ struct ResetCase {
     std::vector<std::string> body;
 };
 
-std::vector<std::string> framed(const std::string& method, std::vector<std::string> body) {
-    body.insert(body.begin(), "beginMethod(1," + method + ",5)");
-    body.insert(body.end(), {"endMethod -> 42", "delete"});
-    return body;
-}
-
-TEST_F(PhysicalBlockTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
     // The runtime receives the texts' Windows-1252 bytes.
     const std::string factory =
         "displayMessage(\"Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
@@ -613,14 +602,14 @@ TEST_F(PhysicalBlockTest, ResetMethodsWriteTheirCodeAndSaveTwice) {
                      (c.continueOnFailure ? " continuing" : "") + " edit " + std::to_string(c.editResult));
         host->script().failingCalls = c.failingCalls;
         host->script().editResult = c.editResult;
-        EXPECT_EQ(framed(nameOf(c.id), c.body), run(c.id, c.continueOnFailure));
+        EXPECT_EQ(c.body, run(c.id, c.continueOnFailure));
     }
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
 }
 
 // An empty collection is not the same as none: the factory reset hands one
 // over, the address reset none. The runtime takes each collection over.
-TEST_F(PhysicalBlockTest, ResetMethodsHandTheirLocalsOver) {
+TEST_F(PhysicalBlockProfileTest, ResetMethodsHandTheirLocalsOver) {
     LeakGuard guard;
     EXPECT_EQ((std::vector<std::string>{"new CVBCollection()", "delete CVBCollection"}),
               namedValuesOf(oid::method_phys_factory_reset_params));
@@ -643,7 +632,7 @@ struct RevisionCase {
     int expected;
 };
 
-TEST_F(PhysicalBlockTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) {
+TEST_F(PhysicalBlockProfileTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) {
     const RevisionCase cases[] = {
         {"V2.02.", 202},   // "V2.02.02": the characters after position 5 never count
         {"V2.00.", 200},   // "V2.00.01"
@@ -659,13 +648,13 @@ TEST_F(PhysicalBlockTest, TheNumericRevisionJoinsTheDigitsOfPositionsOneToFive) 
             script.ints["phys_software_rev_00" + std::to_string(position)] = c.revision[position];
         auto calls = run(oid::GetNumericSoftwareRevision);
         EXPECT_EQ(c.expected, script.ints["phys_software_rev_numeric"]);
-        EXPECT_EQ("saveValues", calls.at(calls.size() - 3));
+        EXPECT_EQ("saveValues", calls.back());
         EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "getIntValue(phys_software_rev_000) -> " +
                                                                 std::to_string(c.revision[0])));
     }
 }
 
-TEST_F(PhysicalBlockTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
+TEST_F(PhysicalBlockProfileTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
     standin::RuntimeScript& script = host->script();
     script.ints["phys_software_rev_001"] = '/';  // below '0': one read
     script.ints["phys_software_rev_002"] = ':';  // above '9': two reads
@@ -675,26 +664,25 @@ TEST_F(PhysicalBlockTest, TheNumericRevisionReadsACharacterOnceTwiceOrThrice) {
     auto read = [](int position, char value) {
         return "getIntValue(phys_software_rev_00" + std::to_string(position) + ") -> " + std::to_string(value);
     };
-    EXPECT_EQ(framed("GetNumericSoftwareRevision",
-                     {"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> false", read(1, '/'),
-                      read(2, ':'), read(2, ':'), read(3, '7'), read(3, '7'), read(3, '7'), read(4, '0'), read(4, '0'),
-                      read(4, '0'), read(5, '9'), read(5, '9'), read(5, '9'),
-                      "putIntValue(phys_software_rev_numeric,709)", "saveValues"}),
-              run(oid::GetNumericSoftwareRevision));
+    EXPECT_EQ(
+        (std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> false",
+                                  read(1, '/'), read(2, ':'), read(2, ':'), read(3, '7'), read(3, '7'), read(3, '7'),
+                                  read(4, '0'), read(4, '0'), read(4, '0'), read(5, '9'), read(5, '9'), read(5, '9'),
+                                  "putIntValue(phys_software_rev_numeric,709)", "saveValues"}),
+        run(oid::GetNumericSoftwareRevision));
 }
 
-TEST_F(PhysicalBlockTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTheRuntimeHolds) {
+TEST_F(PhysicalBlockProfileTest, AFailedRevisionReadEndsTheRunOrGoesOnWithWhatTheRuntimeHolds) {
     standin::RuntimeScript& script = host->script();
     script.failingCalls = {1};
     script.ints["phys_software_rev_numeric"] = 123;
     script.ints["phys_software_rev_001"] = '4';
-    EXPECT_EQ(framed("GetNumericSoftwareRevision",
-                     {"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> true", "failMethod(0)",
-                      "abortMethod(-2)"}),
+    EXPECT_EQ((std::vector<std::string>{"readCommand(read_phys_software_rev_numeric)", "hasCommunicationError -> true",
+                                        "failMethod(0)", "abortMethod(-2)"}),
               run(oid::GetNumericSoftwareRevision));
     EXPECT_EQ(123, script.ints["phys_software_rev_numeric"]);
     auto calls = run(oid::GetNumericSoftwareRevision, true);
-    EXPECT_EQ("hasCommunicationError -> true", calls.at(2));
+    EXPECT_EQ("hasCommunicationError -> true", calls.at(1));
     EXPECT_EQ(4, script.ints["phys_software_rev_numeric"]);
 }
 

@@ -1,11 +1,11 @@
-// The transfer passes and the first device-wide procedures, their objects:
-// every object filled and every method run, the selectors and their copies,
-// the block numbers that follow the ident-number selection, the diagnostic
+// The objects of the transfer passes, the model variant, the ident-number
+// selection and the device check: every object filled and every method
+// run, the selectors and their copies, the block numbers that follow the ident-number selection, the diagnostic
 // read commands against the hand-over, and the two pass lists in every state
 // with the host reads each fill costs.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace {
 
 using testsupport::LeakGuard;
-using testsupport::ModuleTest;
 
-// The objects of this half of the subsystem.
+// The objects of the transfer passes, the model variant, the ident-number
+// selection and the device check.
 std::vector<int32_t> objects() {
     std::vector<int32_t> ids;
     for (int32_t id = oid::local_abort; id <= oid::upload_variables; ++id) ids.push_back(id);
@@ -31,44 +31,21 @@ std::vector<int32_t> objects() {
 
 using Values = std::map<std::string, int>;
 
-class ProceduresTest : public ModuleTest {
+class TransferPassObjectsTest : public testsupport::BuiltModuleTest {
 protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        build();
-    }
-
-    std::string nameOf(int32_t id) { return module->definition(id).nameBytes(); }
-
-    void set(const Values& values) {
-        host->clearValues();
-        for (const auto& [name, value] : values) host->setValue(name, CDDCommonVariant(value));
-    }
-
-    // The dump from the attributes on, without the object's identity.
-    std::string attributes(int32_t id) {
-        std::string json = describe(id);
-        return json.substr(json.find("\"attributesAvailable\""));
-    }
-
-    // The items of a menu as one fill gives them, and the reads it cost.
+    // The names of a menu's items as one fill under `values` gives them.
     std::vector<std::string> items(int32_t menu, const Values& values) {
-        set(values);
-        host->clearRequests();
-        std::unique_ptr<CDDObject> filled = fill(menu);
-        std::vector<std::string> names;
-        for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*filled).getMenuItems()->items())
-            names.push_back(item.getItem().nameBytes());
-        return names;
+        setValues(values);
+        testsupport::Filled page = filled(menu);
+        reads_ = page.readNames();
+        return page.itemNames();
     }
 
-    // The variables the fill read, in order.
-    std::vector<std::string> reads() {
-        std::vector<std::string> variables;
-        for (const std::string& request : host->requests())
-            if (request.rfind("getVariableValue ", 0) == 0) variables.push_back(request.substr(17));
-        return variables;
-    }
+    // The variables the last fill read, in order.
+    const std::vector<std::string>& reads() const { return reads_; }
+
+private:
+    std::vector<std::string> reads_;
 };
 
 // The calls on a variable and on its type, without the receiver, in order:
@@ -90,16 +67,15 @@ std::vector<size_t> placesOf(const std::vector<std::string>& names, const std::s
     return places;
 }
 
-// --- The whole half-subsystem -------------------------------------------------------------
+// --- All the objects ---------------------------------------------------------------------
 
-TEST_F(ProceduresTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
+TEST_F(TransferPassObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // With every value 0: what each fill reads of the host.
     const std::map<int32_t, int> reads = {
         {oid::download_variables, 6}, {oid::upload_variables, 12}, {oid::function_block_2, 1},
         {oid::function_block_6, 1},   {oid::function_block_12, 1}, {oid::function_block_13, 1},
         {oid::function_block_14, 1},  {oid::function_block_15, 1},
     };
-    host->script().endResult = 42;
     host->script().ints["phys_ident_number_LOCAL"] = 1;  // the write pass stops and writes the selection
     host->script().ints["trans1_status_access"] = 2;
     host->script().ints["phys_write_locking"] = 2457;
@@ -127,7 +103,7 @@ TEST_F(ProceduresTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 
 // --- Model variant and ident-number selection ---------------------------------------------
 
-TEST_F(ProceduresTest, TheModelVariantIsReadOnlyAndDefaultsToKorvant30) {
+TEST_F(TransferPassObjectsTest, TheModelVariantIsReadOnlyAndDefaultsToKorvant30) {
     EXPECT_EQ(R"("attributesAvailable":true,"label":"Device name  |de|Gerätename  |fr|Nom appareil  )"
               R"(|it|Nome apparecchi","help":"","classes":[14],"handling":[1],"type":{"code":4,"size":1,)"
               R"("maxEnumIndex":8,"enumerators":[{"value":4,"description":"Korvant 10","help":""},)"
@@ -138,7 +114,7 @@ TEST_F(ProceduresTest, TheModelVariantIsReadOnlyAndDefaultsToKorvant30) {
     EXPECT_EQ(2, std::count(calls.begin(), calls.end(), "putHelp(\"\")"));
 }
 
-TEST_F(ProceduresTest, TheSelectionAndItsTwoCopiesDifferOnlyInTheirClass) {
+TEST_F(TransferPassObjectsTest, TheSelectionAndItsTwoCopiesDifferOnlyInTheirClass) {
     const std::string selection = attributes(oid::phys_ident_number);
     EXPECT_NE(std::string::npos,
               selection.find(R"("label":"PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  )"
@@ -171,7 +147,7 @@ TEST_F(ProceduresTest, TheSelectionAndItsTwoCopiesDifferOnlyInTheirClass) {
     EXPECT_EQ(own, seen);
 }
 
-TEST_F(ProceduresTest, TheDiagnosticReadsAddressThePhysicalBlockAsTheHandOverSays) {
+TEST_F(TransferPassObjectsTest, TheDiagnosticReadsAddressThePhysicalBlockAsTheHandOverSays) {
     EXPECT_EQ(R"("attributesAvailable":true,"block":"physical_block","index":24,"operation":2,"transactions":[)"
               R"({"number":0,"request":[],"reply":[{"kind":1,"variable":"phys_ident_number_DIAGNOSTIC","mask":0}]}]})",
               attributes(oid::read_phys_ident_number_DIAGNOSTIC));
@@ -190,7 +166,7 @@ TEST_F(ProceduresTest, TheDiagnosticReadsAddressThePhysicalBlockAsTheHandOverSay
 
 // --- Block numbers ------------------------------------------------------------------------
 
-TEST_F(ProceduresTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSelection) {
+TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSelection) {
     const int32_t blocks[] = {oid::function_block_2,  oid::function_block_6,  oid::function_block_12,
                               oid::function_block_13, oid::function_block_14, oid::function_block_15};
     const std::vector<int> profile = {4, 3, 5, 6, 2, 7}, manufacturer = {7, 6, 2, 3, 4, 5};
@@ -198,7 +174,7 @@ TEST_F(ProceduresTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSelection) 
         SCOPED_TRACE(selection);
         // The model variant plays no part.
         for (int measid : {4, 8}) {
-            set({{"phys_ident_number", selection}, {"phys_measid", measid}});
+            setValues({{"phys_ident_number", selection}, {"phys_measid", measid}});
             std::vector<int> numbers;
             for (int32_t block : blocks) {
                 host->clearRequests();
@@ -228,9 +204,9 @@ TEST_F(ProceduresTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSelection) 
 
 // The host's blocks are the module's: a command of a selectable block gets
 // the number of the moment.
-TEST_F(ProceduresTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
+TEST_F(TransferPassObjectsTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
     for (const auto& [selection, number] : {std::pair{0, 5}, std::pair{1, 2}}) {
-        set({{"phys_ident_number", selection}});
+        setValues({{"phys_ident_number", selection}});
         std::unique_ptr<CDDBlock> block(host->store().getBlock(1, &module->definition(oid::function_block_12)));
         ASSERT_TRUE(block);
         std::string json;
@@ -241,7 +217,7 @@ TEST_F(ProceduresTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
 
 // --- Write locking ------------------------------------------------------------------------
 
-TEST_F(ProceduresTest, TheKeptAndDiagnosticLockingsUnlockAt2457) {
+TEST_F(TransferPassObjectsTest, TheKeptAndDiagnosticLockingsUnlockAt2457) {
     const std::string backup = attributes(oid::phys_write_locking_BACKUP);
     EXPECT_EQ(R"("attributesAvailable":true,"label":"Write Locking  |de|Schreibverriegelung  )"
               R"(|fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  |es|Cierre de seguridad",)"
@@ -270,14 +246,14 @@ TEST_F(ProceduresTest, TheKeptAndDiagnosticLockingsUnlockAt2457) {
               std::find(calls.begin(), calls.end(), "getEnumeratorSet()"));
 }
 
-TEST_F(ProceduresTest, TheAbortFlagIsAHostSideIntegerStartingAt0) {
+TEST_F(TransferPassObjectsTest, TheAbortFlagIsAHostSideIntegerStartingAt0) {
     EXPECT_EQ(R"("attributesAvailable":true,"label":"ABORT","classes":[12],"type":{"code":2,"size":1,)"
               R"("scalingFactor":1,"displayFormats":["%d"],"editFormats":["%d"],"maxRangeNo":-1,)"
               R"("defaultValue":"int 0"}})",
               attributes(oid::local_abort));
 }
 
-TEST_F(ProceduresTest, MethodBuildersPutAnEmptyLabelTheirClassAndAccess) {
+TEST_F(TransferPassObjectsTest, MethodBuildersPutAnEmptyLabelTheirClassAndAccess) {
     const std::map<int32_t, std::pair<int, int>> methods = {
         {oid::meth_abort, {14, 0}},
         {oid::pre_read_download_variables, {2, 0}},
@@ -309,7 +285,7 @@ struct ReadState {
     size_t size;
 };
 
-TEST_F(ProceduresTest, TheReadPassHasTheSizeOfItsStateAndReadsEachConditionAfresh) {
+TEST_F(TransferPassObjectsTest, TheReadPassHasTheSizeOfItsStateAndReadsEachConditionAfresh) {
     const ReadState states[] = {
         {0, 0, 0, 0, 274}, {1, 0, 0, 0, 374}, {7, 1, 1, 2, 374}, {-1, 0, 0, 0, 374},
         {0, 2, 1, 0, 277}, {0, 3, 0, 0, 275}, {0, 3, 1, 0, 276}, {1, 3, 1, 1, 377},
@@ -341,7 +317,7 @@ TEST_F(ProceduresTest, TheReadPassHasTheSizeOfItsStateAndReadsEachConditionAfres
     }
 }
 
-TEST_F(ProceduresTest, TheReadPassPlacesTheGasAndPressureItemsAndTheBlocksOfTheSelection) {
+TEST_F(TransferPassObjectsTest, TheReadPassPlacesTheGasAndPressureItemsAndTheBlocksOfTheSelection) {
     auto after = [](const std::vector<std::string>& names, const std::string& name, size_t count) {
         auto at = std::find(names.begin(), names.end(), name);
         return std::vector<std::string>(at + 1, std::min(at + 1 + count, names.end()));
@@ -381,8 +357,8 @@ TEST_F(ProceduresTest, TheReadPassPlacesTheGasAndPressureItemsAndTheBlocksOfTheS
                     "phys_operating_hours", 5));
 }
 
-TEST_F(ProceduresTest, TheReadPassBuilderPutsItsAccessAndActionsBeforeItsItems) {
-    set({});
+TEST_F(TransferPassObjectsTest, TheReadPassBuilderPutsItsAccessAndActionsBeforeItsItems) {
+    setValues({});
     std::vector<std::string> calls = callsOf(oid::download_variables);
     const std::string menu = "CDDMenu[download_variables].";
     EXPECT_EQ((std::vector<std::string>{menu + "putLabel(\"\")",
@@ -413,7 +389,7 @@ struct WriteState {
     size_t off, on;
 };
 
-TEST_F(ProceduresTest, TheWritePassHasTheSizeOfItsStateAndReadsEachConditionAfresh) {
+TEST_F(TransferPassObjectsTest, TheWritePassHasTheSizeOfItsStateAndReadsEachConditionAfresh) {
     const WriteState states[] = {
         {4, 0, 120, 126}, {4, 1, 139, 145}, {8, 0, 143, 151}, {8, 1, 230, 238},
         {1, 0, 119, 125}, {1, 1, 62, 68},   {2, 9, 62, 68},
@@ -444,7 +420,7 @@ TEST_F(ProceduresTest, TheWritePassHasTheSizeOfItsStateAndReadsEachConditionAfre
         }
 }
 
-TEST_F(ProceduresTest, TheWritePassNestsTheReferenceDensityInTheKorvant30AndEndsWithItsBlocks) {
+TEST_F(TransferPassObjectsTest, TheWritePassNestsTheReferenceDensityInTheKorvant30AndEndsWithItsBlocks) {
     auto row12 = [&](int calcMode) {
         std::vector<std::string> names =
             items(oid::upload_variables,
@@ -472,9 +448,9 @@ TEST_F(ProceduresTest, TheWritePassNestsTheReferenceDensityInTheKorvant30AndEnds
     }
 }
 
-TEST_F(ProceduresTest, TheWritePassActionsDoNotFollowTheValues) {
+TEST_F(TransferPassObjectsTest, TheWritePassActionsDoNotFollowTheValues) {
     for (int measid : {4, 8}) {
-        set({{"phys_measid", measid}, {"phys_ident_number", measid == 4 ? 0 : 1}});
+        setValues({{"phys_measid", measid}, {"phys_ident_number", measid == 4 ? 0 : 1}});
         EXPECT_NE(std::string::npos,
                   describe(oid::upload_variables)
                       .find(R"("actions":{"PostWrite":["meth_post_write_lock"],)"
@@ -494,7 +470,7 @@ TEST_F(ProceduresTest, TheWritePassActionsDoNotFollowTheValues) {
 
 // A host that fails in the middle of a list: its exception passes through,
 // no value is kept, and a value it does not give leaves the list unfinished.
-TEST_F(ProceduresTest, AHostFailingMidListLeavesNothingBehind) {
+TEST_F(TransferPassObjectsTest, AHostFailingMidListLeavesNothingBehind) {
     LeakGuard guard;
     for (const auto& [menu, reads] : {std::pair{oid::download_variables, 6}, std::pair{oid::upload_variables, 12}}) {
         for (int k = 1; k <= reads; ++k) {
@@ -513,7 +489,7 @@ TEST_F(ProceduresTest, AHostFailingMidListLeavesNothingBehind) {
 
 // --- How the two lists relate -------------------------------------------------------------
 
-TEST_F(ProceduresTest, ThePassListsMeetTheCommandsAndEachOther) {
+TEST_F(TransferPassObjectsTest, ThePassListsMeetTheCommandsAndEachOther) {
     std::set<std::string> read, written;
     for (int ident : {0, 1})
         for (const Values& v : {Values{{"trans1_gas_mode", 2}, {"trans1_pressure_mode", 1}},

@@ -4,7 +4,7 @@
 // abort method, each through its paths and a failure at each device call.
 #include "frame/text.h"
 #include "registry/object_ids.h"
-#include "tests/support/module_fixture.h"
+#include "tests/support/built_module.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ const std::string kNoAccess =
 const std::string kFine = "hasCommunicationError -> false";
 const std::string kFailed = "hasCommunicationError -> true";
 
-class ProcedureMethodTest : public testsupport::MethodTest {
+class TransferPassMethodTest : public testsupport::BuiltModuleTest {
 protected:
     int value(const std::string& name) { return host->script().ints[name]; }
 
@@ -70,7 +70,7 @@ Calls join(std::initializer_list<Calls> catalogue) {
 
 // --- The ident-number selection -----------------------------------------------------------
 
-TEST_F(ProcedureMethodTest, TheSelectionIsRememberedWithoutReachingTheDevice) {
+TEST_F(TransferPassMethodTest, TheSelectionIsRememberedWithoutReachingTheDevice) {
     for (int selection : {0, 1, 5417}) {
         script({{"phys_ident_number", selection}, {"phys_ident_number_LOCAL", 7}});
         const std::string s = std::to_string(selection);
@@ -85,7 +85,7 @@ struct Selections {
     int remembered, device;
 };
 
-TEST_F(ProcedureMethodTest, AChangedSelectionStopsTheWritePassAndLeavesTheWriteToItsAbortMethod) {
+TEST_F(TransferPassMethodTest, AChangedSelectionStopsTheWritePassAndLeavesTheWriteToItsAbortMethod) {
     for (const Selections& s : {Selections{1, 1}, Selections{0, 0}, Selections{1, 0}, Selections{0, 1},
                                 Selections{2, 1}, Selections{-1, 0}}) {
         for (bool continueOnFailure : {false, true}) {
@@ -103,7 +103,7 @@ TEST_F(ProcedureMethodTest, AChangedSelectionStopsTheWritePassAndLeavesTheWriteT
     }
 }
 
-TEST_F(ProcedureMethodTest, TheAbortMethodWritesTheRememberedSelectionAndSavesNothing) {
+TEST_F(TransferPassMethodTest, TheAbortMethodWritesTheRememberedSelectionAndSavesNothing) {
     const Calls body = {"getIntValue(phys_ident_number_LOCAL) -> 0", "putIntValue(phys_ident_number,0)",
                         "writeCommand(write_phys_ident_number)"};
     script({{"phys_ident_number_LOCAL", 0}, {"phys_ident_number", 1}});
@@ -117,7 +117,7 @@ TEST_F(ProcedureMethodTest, TheAbortMethodWritesTheRememberedSelectionAndSavesNo
 
 // A write pass after an edit of the selection: remembered on the edit, the
 // pass stops, the abort method writes; after reconnecting the pass goes on.
-TEST_F(ProcedureMethodTest, AnEditedSelectionReachesTheDeviceLastAndAlone) {
+TEST_F(TransferPassMethodTest, AnEditedSelectionReachesTheDeviceLastAndAlone) {
     script({{"phys_ident_number", 1}, {"phys_ident_number_DIAGNOSTIC", 1}});
     run(oid::method_phys_ident_number_remember);  // the last read pass
     host->script().ints["phys_ident_number"] = 0;   // the user's edit
@@ -132,7 +132,7 @@ TEST_F(ProcedureMethodTest, AnEditedSelectionReachesTheDeviceLastAndAlone) {
 
 // --- The brackets of the two passes -------------------------------------------------------
 
-TEST_F(ProcedureMethodTest, AReadPassRunsAtServiceAccessAndEndsAtTheUsersAccess) {
+TEST_F(TransferPassMethodTest, AReadPassRunsAtServiceAccessAndEndsAtTheUsersAccess) {
     for (int access : {0, 1, 2}) {
         const std::string a = std::to_string(access);
         script({{"trans1_status_access", access}});
@@ -148,7 +148,7 @@ TEST_F(ProcedureMethodTest, AReadPassRunsAtServiceAccessAndEndsAtTheUsersAccess)
     }
 }
 
-TEST_F(ProcedureMethodTest, AWritePassUnlocksTheDeviceAndLocksItAgainAsItWas) {
+TEST_F(TransferPassMethodTest, AWritePassUnlocksTheDeviceAndLocksItAgainAsItWas) {
     for (int locking : {0, 2457}) {
         const std::string l = std::to_string(locking);
         // The data set's own locking plays no part.
@@ -164,7 +164,7 @@ TEST_F(ProcedureMethodTest, AWritePassUnlocksTheDeviceAndLocksItAgainAsItWas) {
     }
 }
 
-TEST_F(ProcedureMethodTest, AFailedLockingWriteEndsTheBracketUnlessItContinues) {
+TEST_F(TransferPassMethodTest, AFailedLockingWriteEndsTheBracketUnlessItContinues) {
     for (bool continueOnFailure : {false, true}) {
         script({{"phys_write_locking_DIAGNOSTIC", 0}}).failingCalls = {1};
         Calls unlock = run(oid::meth_pre_write_lock, continueOnFailure);
@@ -179,7 +179,7 @@ TEST_F(ProcedureMethodTest, AFailedLockingWriteEndsTheBracketUnlessItContinues) 
 
 // --- The read pass's first action ---------------------------------------------------------
 
-TEST_F(ProcedureMethodTest, TheReadPassClearsTheAbortFlagAndReadsTheIdentification) {
+TEST_F(TransferPassMethodTest, TheReadPassClearsTheAbortFlagAndReadsTheIdentification) {
     const Calls reads[] = {{"readCommand(read_phys_measid)"},
                            {"readCommand(read_phys_device_id)"},
                            {"readCommand(read_phys_ident_number)"},
@@ -208,7 +208,7 @@ TEST_F(ProcedureMethodTest, TheReadPassClearsTheAbortFlagAndReadsTheIdentificati
 
 // --- The device check and its abort method ------------------------------------------------
 
-TEST_F(ProcedureMethodTest, TheAbortMethodSetsTheFlagBeforeItsMessage) {
+TEST_F(TransferPassMethodTest, TheAbortMethodSetsTheFlagBeforeItsMessage) {
     script({{"local_abort", 0}});
     EXPECT_EQ((Calls{"putIntValue(local_abort,1)", "setNamedValues", kAborted, kFine, "saveValues"}),
               run(oid::meth_abort));
@@ -229,7 +229,7 @@ struct DeviceCase {
     std::vector<std::string> reads;  // the values compared after the reads
 };
 
-TEST_F(ProcedureMethodTest, TheDeviceCheckReportsAnotherDeviceAndARefusedWrite) {
+TEST_F(TransferPassMethodTest, TheDeviceCheckReportsAnotherDeviceAndARefusedWrite) {
     const DeviceCase cases[] = {
         {"same device, customer access", 8, 1, 1, 2457, false, false, {"phys_measid", "phys_ident_number"}},
         {"same device, service access", 8, 1, 2, 7395, false, false, {"phys_measid", "phys_ident_number"}},
@@ -275,7 +275,7 @@ TEST_F(ProcedureMethodTest, TheDeviceCheckReportsAnotherDeviceAndARefusedWrite) 
 
 // The locals that nothing assigns reach the runtime as 0; the two the body
 // takes hold the data set's selection.
-TEST_F(ProcedureMethodTest, TheDeviceCheckHandsOverItsLocalsBeforeEachMessage) {
+TEST_F(TransferPassMethodTest, TheDeviceCheckHandsOverItsLocalsBeforeEachMessage) {
     standin::RuntimeScript& s = script({{"phys_measid", 4}, {"phys_ident_number", 0}, {"trans1_status_access", 0}});
     s.replies["read_phys_measid"]["phys_measid"] = 8;
     const std::string locals =
@@ -284,7 +284,7 @@ TEST_F(ProcedureMethodTest, TheDeviceCheckHandsOverItsLocalsBeforeEachMessage) {
     EXPECT_EQ((std::vector<std::string>{locals, locals}), namedValues(oid::pre_write_upload_variables));
 }
 
-TEST_F(ProcedureMethodTest, AFailureAtEachDeviceCallEndsTheDeviceCheckThere) {
+TEST_F(TransferPassMethodTest, AFailureAtEachDeviceCallEndsTheDeviceCheckThere) {
     // Another device and no access: three reads and two messages reach the device or the user.
     auto prepare = [&](int failing) {
         standin::RuntimeScript& s = script({{"phys_measid", 8}, {"phys_ident_number", 1}, {"trans1_status_access", 0},
