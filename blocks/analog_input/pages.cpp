@@ -105,15 +105,9 @@ constexpr Page kPageRows[] = {
      nullptr, nullptr, kInterfaceItems},
 };
 
-constexpr std::array<int32_t, std::size(kPageRows)> rolesOf(const Page (&rows)[std::size(kPageRows)]) {
-    std::array<int32_t, std::size(kPageRows)> roles{};
-    for (std::size_t i = 0; i < roles.size(); ++i) roles[i] = rows[i].id;
-    return roles;
-}
-
 }  // namespace
 
-const std::array<int32_t, 20> kPages = rolesOf(kPageRows);
+const std::array<int32_t, 20> kPages = rolesOf(kPageRows, &Page::id);
 
 // The access where the row puts it, the label, the help, a new item list
 // with the block's objects of the row's items (the channel only where the

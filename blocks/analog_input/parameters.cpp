@@ -167,15 +167,9 @@ constexpr PlainRow kPlainRows[] = {
           .type = ddTypeString, .size = 16, .handling = build::Handling::ReadWrite}},
 };
 
-constexpr std::array<VariableRole, std::size(kPlainRows)> rolesOf(const PlainRow (&rows)[std::size(kPlainRows)]) {
-    std::array<VariableRole, std::size(kPlainRows)> roles{};
-    for (std::size_t i = 0; i < roles.size(); ++i) roles[i] = rows[i].role;
-    return roles;
-}
-
 }  // namespace
 
-const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows);
+const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows, &PlainRow::role);
 
 // Type function block, the block's fixed number, kind 0; no host read.
 CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {

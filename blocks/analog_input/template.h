@@ -63,6 +63,15 @@ constexpr std::array<int32_t, kRoles> objectsOf(const AnalogInput& block) {
 int32_t twin(const AnalogInput& block, int32_t role);
 int32_t roleOf(const AnalogInput& block, int32_t id);
 
+// The roles of a family table's rows, for describe.h to register the
+// family's builder under the block's objects of those roles.
+template <class Row, std::size_t N, class Role>
+constexpr std::array<Role, N> rolesOf(const Row (&rows)[N], Role Row::*role) {
+    std::array<Role, N> roles{};
+    for (std::size_t i = 0; i < N; ++i) roles[i] = rows[i].*role;
+    return roles;
+}
+
 // The position of `id` among `ids`.
 template <std::size_t N>
 std::size_t positionOf(const int32_t (&ids)[N], int32_t id) {
