@@ -1,27 +1,59 @@
 // The benchmark program. `korvant_bench --full-pass [N]` makes N full passes
 // (one by default) and nothing else, for a profiler to count; without it the
-// program runs the benchmarks and takes Google Benchmark's options.
+// program runs the benchmarks and takes Google Benchmark's options. A module
+// that cannot be loaded ends the program with one line and status 1; a
+// malformed command line with status 2.
 #include "bench/loaded_module.h"
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
+
+namespace {
+
+// The number of full passes a command line asks for: a whole decimal number
+// from 1 on; 0 for none such.
+int passCount(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::atoi(text.c_str());
+}
+
+int fullPasses(int argc, char** argv) {
+    if (argc > 3) {
+        std::cerr << "korvant_bench: --full-pass takes one number, not \"" << argv[3] << "\"\n";
+        return 2;
+    }
+    const int passes = argc == 3 ? passCount(argv[2]) : 1;
+    if (passes == 0) {
+        std::cerr << "korvant_bench: --full-pass \"" << argv[2] << "\": not a number of passes (1 to 999999999)\n";
+        return 2;
+    }
+    long sum = 0;
+    for (int i = 0; i < passes; ++i) sum += bench::fullPass();
+    // The figure in brackets adds up, over the passes, the objects filled,
+    // the validity questions answered true and the host's requests: it
+    // depends on all the work, so that none is left out, and is the same
+    // for every pass of the same module.
+    std::cout << "full passes: " << passes << " (" << sum << ")\n";
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--full-pass") == 0) {
-        const int passes = argc >= 3 ? std::atoi(argv[2]) : 1;
-        try {
-            long sum = 0;
-            for (int i = 0; i < passes; ++i) sum += bench::fullPass();
-            std::cout << "full passes: " << passes << " (" << sum << ")\n";
-            return 0;
-        } catch (const std::exception& e) {
-            std::cerr << "korvant_bench: " << e.what() << "\n";
-            return 1;
-        }
+    try {
+        if (argc >= 2 && std::strcmp(argv[1], "--full-pass") == 0) return fullPasses(argc, argv);
+        // The module is loaded once first, so that one that cannot be is
+        // reported, not thrown out of a benchmark.
+        bench::LoadedModule probe(false);
+    } catch (const std::exception& e) {
+        std::cerr << "korvant_bench: " << e.what() << "\n";
+        return 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,7 +6,7 @@
 #include "device/subsystems.h"
 #include "frame/builders.h"
 
-#include <cstring>
+#include <string>
 
 namespace device {
 namespace {
@@ -216,7 +216,7 @@ constexpr build::FixedMenu kPages[] = {
 bool flagsMatch(MethodRun& run, int32_t expected) {
     for (const Flag& flag : kFlags) {
         int32_t want = expected < 0 ? flag.defaultHandling : expected;
-        if (run.runtime().getIntValue(run.nameOf(flag.id)) != want) return false;
+        if (run.getInt(flag.id) != want) return false;
     }
     return true;
 }
@@ -224,33 +224,33 @@ bool flagsMatch(MethodRun& run, int32_t expected) {
 // Saves the preset and, unless it is user specific, sets it to the preset
 // that the flags match now.
 void preEditCommErrorSetting(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
     CStrPP preset = run.nameOf(oid::CommErrorSetting);
-    runtime.putIntValue(run.nameOf(oid::CommErrorSettingSav), runtime.getIntValue(preset));
-    if (runtime.getIntValue(preset) != 3) {
+    run.putInt(oid::CommErrorSettingSav, run.getInt(preset));
+    if (run.getInt(preset) != 3) {
         int32_t matched = flagsMatch(run, 0) ? 0 : flagsMatch(run, 1) ? 1 : flagsMatch(run, -1) ? 2 : 3;
-        runtime.putIntValue(preset, matched);
+        run.putInt(preset, matched);
     }
-    runtime.saveValues();
+    run.runtime().saveValues();
 }
 
-// Appends a text to the message as the 512-character buffer allows: at most
-// 511 characters and the closing zero. `nextText` gives the text anew for
-// every character looked at and every character copied; a text that comes
-// back shorter than before ends the copy instead of being read past its end.
+// The message holds at most 511 characters: the description composes it in
+// a buffer of 512 with its closing zero.
+constexpr size_t kMessageLimit = 511;
+
+// Appends a text to the message as far as the limit allows. `nextText`
+// gives the text anew for every character looked at and every character
+// copied; a text that comes back shorter than before ends the copy instead
+// of being read past its end.
 template <class NextText>
-void appendBounded(char (&buffer)[512], NextText nextText) {
-    size_t end = 0;
-    while (end < 511 && buffer[end] != '\0') ++end;
-    if (end >= 511) return;
+void appendBounded(std::string& message, NextText nextText) {
+    if (message.size() >= kMessageLimit) return;
     for (size_t i = 0;; ++i) {
         CStrPP looked = nextText();
-        if (i >= static_cast<size_t>(looked.Length()) || end >= 511) break;
+        if (i >= static_cast<size_t>(looked.Length()) || message.size() >= kMessageLimit) break;
         CStrPP copied = nextText();
         if (i >= static_cast<size_t>(copied.Length())) break;
-        buffer[end++] = copied.ptr()[i];
+        message += copied.ptr()[i];
     }
-    buffer[end] = '\0';
 }
 
 // Writes the flags of the chosen preset; a changed choice of Ignore all or
@@ -261,25 +261,24 @@ void postEditCommErrorSetting(MethodRun& run) {
     CStrPP preset = run.nameOf(oid::CommErrorSetting);
     CStrPP saved = run.nameOf(oid::CommErrorSettingSav);
 
-    char message[512];
-    std::strcpy(message, "CommErrorSetting = ");
+    std::string message = "CommErrorSetting = ";
     // The value's text is read and formatted anew for every character
     // looked at and every character copied.
-    appendBounded(message, [&] { return runtime.formatIntValue(runtime.getIntValue(preset)); });
+    appendBounded(message, [&] { return runtime.formatIntValue(run.getInt(preset)); });
     appendBounded(message, [] { return CStrPP(" "); });
 
     auto writeFlags = [&](int32_t value) {
         for (const Flag& flag : kFlags)
-            runtime.putIntValue(run.nameOf(flag.id), value < 0 ? flag.defaultHandling : value);
+            run.putInt(flag.id, value < 0 ? flag.defaultHandling : value);
     };
     // Whether the choice differs from the preset saved when the edit began.
     auto changed = [&] {
-        int32_t chosen = runtime.getIntValue(preset);
-        return chosen != runtime.getIntValue(saved);
+        int32_t chosen = run.getInt(preset);
+        return chosen != run.getInt(saved);
     };
-    switch (runtime.getIntValue(preset)) {
+    switch (run.getInt(preset)) {
         case 0:
-            if (changed()) runtime.putLongValue(run.nameOf(oid::CommError_ShowIgnoredErrors), 1);
+            if (changed()) run.putLong(oid::CommError_ShowIgnoredErrors, 1);
             writeFlags(0);
             break;
         case 1:
@@ -287,16 +286,16 @@ void postEditCommErrorSetting(MethodRun& run) {
             break;
         case 2:
             if (changed()) {
-                runtime.putLongValue(run.nameOf(oid::CommError_ShowIgnoredErrors), 1);
-                runtime.putLongValue(run.nameOf(oid::CommError_Delay_Read), 0);
-                runtime.putLongValue(run.nameOf(oid::CommError_Delay_Write), 0);
+                run.putLong(oid::CommError_ShowIgnoredErrors, 1);
+                run.putLong(oid::CommError_Delay_Read, 0);
+                run.putLong(oid::CommError_Delay_Write, 0);
             }
             writeFlags(-1);
             break;
         default:
             break;
     }
-    runtime.putMessage(CStrPP(message), 0);
+    runtime.putMessage(CStrPP(message.c_str()), 0);
     runtime.saveValues();
 }
 

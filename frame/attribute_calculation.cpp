@@ -146,18 +146,12 @@ int AttributeCalculation::executeMethod(int context, CDDMethod* method, int argu
     }
 }
 
-// --- Support for the generated code ------------------------------------------
+// --- The store, the definitions and the values ------------------------------
 
 ObjectStore& AttributeCalculation::store() const {
     ObjectStore* store = host_ ? host_->getObjectStore() : nullptr;
     if (!store) throw HostCannotAnswer{};
     return *store;
-}
-
-MessageLog& AttributeCalculation::messageLog() const {
-    MessageLog* log = host_ ? host_->getMessageLog() : nullptr;
-    if (!log) throw HostCannotAnswer{};
-    return *log;
 }
 
 const CDDDefinition& AttributeCalculation::definition(int32_t id) const {
@@ -173,10 +167,6 @@ void AttributeCalculation::storeDefinition(int32_t id, CDDDefinition* definition
     }
     delete definitionTable_[id];
     definitionTable_[id] = definition;
-}
-
-AttributeBuilder AttributeCalculation::builder(int32_t id) const {
-    return registry::isObjectId(id) ? builderTable_[id] : nullptr;
 }
 
 CDDCommonVariant& AttributeCalculation::readValue(int context, int32_t id, AutoDeleteList& owned) const {

@@ -3,14 +3,15 @@
 // which every builder, rule and method body reaches the other objects.
 #pragma once
 
+#include "core/object_access.h"
 #include "frame/attribute_calculation_interface.h"
-#include "frame/auto_delete_list.h"
+#include "registry/object_table.h"
 
 #include <cstdint>
 
 class AttributeCalculation;
 
-constexpr int32_t kObjectCount = 2864;
+using registry::kObjectCount;
 constexpr int32_t kTableSize = kObjectCount + 1;  // entry 0 belongs to no object
 
 // The attribute builder of one object: fills the object and returns it.
@@ -19,18 +20,7 @@ using AttributeBuilder = CDDObject* (*)(AttributeCalculation& self, int context,
 using MethodEntry = int (*)(AttributeCalculation& self, int context, CDDMethod* method, int argument,
                             bool continueOnFailure);
 
-// Raised inside the module when the host gives no answer where it must give
-// an object (no host, no store, no value); the operation the host called
-// catches it and answers neutrally. The host's own exceptions pass through.
-struct HostCannotAnswer {};
-
-// What a builder does where the host gives no value or no collection: stop
-// (HostCannotAnswer; the object stays unfinished), or go on without it (a
-// comparison whose value is missing fails, a member item whose collection is
-// missing is one whose member the host cannot find).
-enum class NoAnswer : uint8_t { Stops, GoesOn };
-
-class AttributeCalculation : public AttributeCalculationInterface {
+class AttributeCalculation final : public AttributeCalculationInterface, public ObjectAccess {
 public:
     AttributeCalculation();
     ~AttributeCalculation() override;
@@ -69,23 +59,14 @@ public:
 
     // The host as init stored it (null before init and after detachHost).
     AttributeCalculationHost* host() const { return host_; }
-    // The host's store and log, asked anew on every call; HostCannotAnswer
-    // when there is no host or it gives none.
-    ObjectStore& store() const;
-    MessageLog& messageLog() const;
-    // The definition of object `id` (1 to 2864) after buildAll.
-    const CDDDefinition& definition(int32_t id) const;
-    // Stores the definition of object `id`, deleting one it replaces.
-    void storeDefinition(int32_t id, CDDDefinition* definition);
-    bool isBuilt() const { return built_; }
-    // The builder table entry of `id`, null where there is none.
-    AttributeBuilder builder(int32_t id) const;
 
-    // The current value of variable `id`, read from the host and owned by
-    // `owned` (every mention of a variable is a read of its own).
-    CDDCommonVariant& readValue(int context, int32_t id, AutoDeleteList& owned) const;
-    // The same read, null where the host gives no value.
-    CDDCommonVariant* readValueIfAny(int context, int32_t id, AutoDeleteList& owned) const;
+    // The objects, the store and the values (ObjectAccess). The definitions
+    // are there after buildAll.
+    ObjectStore& store() const override;
+    const CDDDefinition& definition(int32_t id) const override;
+    void storeDefinition(int32_t id, CDDDefinition* definition) override;
+    CDDCommonVariant& readValue(int context, int32_t id, AutoDeleteList& owned) const override;
+    CDDCommonVariant* readValueIfAny(int context, int32_t id, AutoDeleteList& owned) const override;
 
     // Builds and writes ":   0,  0 : " + text to the host's message log.
     void reportError(const char* text, const CStrPP* objectName = nullptr) const;
@@ -95,7 +76,6 @@ private:
     bool calculateValidity(int context, const CDDObject* object, enumDDObjectKind kind, const char* errorText);
     void fillBuilderTable();
     void afterInit();
-    void registerAll();
 
     AttributeCalculationHost* host_ = nullptr;
     AttributeBuilder builderTable_[kTableSize] = {};

@@ -6,7 +6,7 @@
 // request (docs/reliability.md).
 #pragma once
 
-#include "frame/host_interfaces.h"
+#include "core/host_interfaces.h"
 
 class AttributeCalculationInterface {
 public:

@@ -2,10 +2,22 @@
 
 #include "registry/object_table.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace description {
 
+void Catalogue::list(int32_t id) {
+    if (listed_.test(id))
+        throw std::logic_error("the builder catalogue lists object " + std::to_string(id) + " (" +
+                               registry::findRow(id)->name + ") twice");
+    listed_.set(id);
+}
+
 void Catalogue::builder(int32_t id, AttributeBuilder build) {
-    if (registry::isObjectId(id)) builders_[id] = build;
+    if (!registry::isObjectId(id)) return;
+    list(id);
+    builders_[id] = build;
 }
 
 void Catalogue::command(int32_t id, AttributeBuilder build, enumDDCommandOperationType operation,
@@ -35,6 +47,7 @@ std::vector<handover::TransactionRow> Catalogue::transactions() const {
 
 void Catalogue::method(int32_t id, AttributeBuilder build, MethodEntry run) {
     if (!registry::isOfKind(id, ddKindMethod)) return;
+    list(id);
     builders_[id] = build;
     methods_[id] = run;
 }

@@ -8,6 +8,7 @@
 #include "frame/method_run.h"
 #include "handover/rows.h"
 
+#include <bitset>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -16,7 +17,9 @@ namespace description {
 
 class Catalogue {
 public:
-    // The builder of object `id`.
+    // The builder of object `id`. An object is listed once: a second builder
+    // or method of one identifier is a fault of the lists (std::logic_error
+    // naming the object), not a replacement.
     void builder(int32_t id, AttributeBuilder build);
     // One builder for every row of a family table.
     template <class Row, std::size_t N>
@@ -62,8 +65,11 @@ private:
         bool listed = false;
     };
 
+    void list(int32_t id);
+
     AttributeBuilder builders_[kTableSize] = {};
     MethodEntry methods_[kTableSize] = {};
+    std::bitset<kTableSize> listed_;
     Carried carriedBy_[kTableSize] = {};
     std::vector<int32_t> carried_;
 };

@@ -2,6 +2,16 @@
 
 CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
 
+int MethodRun::getInt(int32_t id) { return getInt(nameOf(id)); }
+bool MethodRun::putInt(int32_t id, int value) { return putInt(nameOf(id), value); }
+int MethodRun::getInt(const CStrPP& name) { return runtime_.getIntValue(name); }
+bool MethodRun::putInt(const CStrPP& name, int value) { return runtime_.putIntValue(name, value); }
+float MethodRun::getFloat(int32_t id) { return runtime_.getFloatValue(nameOf(id)); }
+bool MethodRun::putFloat(int32_t id, float value) { return runtime_.putFloatValue(nameOf(id), value); }
+DDLong MethodRun::getLong(int32_t id) { return runtime_.getLongValue(nameOf(id)); }
+bool MethodRun::putLong(int32_t id, DDLong value) { return runtime_.putLongValue(nameOf(id), value); }
+bool MethodRun::addAbortMethod(int32_t id) { return runtime_.addAbortMethod(nameOf(id)); }
+
 void MethodRun::namedValues(std::initializer_list<NamedValue> values) {
     auto collection = std::make_unique<CVBCollection>();
     for (const NamedValue& value : values) collection->Add(CStrPP(value.name), value.value);

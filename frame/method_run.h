@@ -32,6 +32,21 @@ public:
     // The item name of object `id`, from its definition.
     CStrPP nameOf(int32_t id) const;
 
+    // The named values of the data set, by object identifier: each is one
+    // call of the runtime with the object's item name. A put answers whether
+    // the runtime took the value. An integer can also be named by an item
+    // name that the body took once from nameOf and uses again.
+    int getInt(int32_t id);
+    bool putInt(int32_t id, int value);
+    int getInt(const CStrPP& name);
+    bool putInt(const CStrPP& name, int value);
+    float getFloat(int32_t id);
+    bool putFloat(int32_t id, float value);
+    DDLong getLong(int32_t id);
+    bool putLong(int32_t id, DDLong value);
+    // Registers method `id` to run when this run is aborted (addAbortMethod).
+    bool addAbortMethod(int32_t id);
+
     // Calls that reach the device or the user, each followed by the check.
     void readCommand(int32_t commandId);
     void writeCommand(int32_t commandId);

@@ -19,7 +19,7 @@ constexpr size_t kDependentsPerStore = 1000;
 static_assert(std::size(kDependentsTable) == 1233, "one row per variable");
 
 template <class Ids>
-void insertAll(const AttributeCalculation& self, CDDDefinitionSet& set, const Ids& ids) {
+void insertAll(const ObjectAccess& self, CDDDefinitionSet& set, const Ids& ids) {
     for (int32_t id : ids) set.Insert(self.definition(id));
 }
 
@@ -38,7 +38,7 @@ struct TransactionObjects {
     }
 };
 
-void handOverTransaction(const AttributeCalculation& self, const TransactionRow& row) {
+void handOverTransaction(const ObjectAccess& self, const TransactionRow& row) {
     TransactionObjects record;
     record.reference = std::make_unique<CDDTransactionRef>(kTransaction, self.definition(row.command));
     record.request = std::make_unique<CDDDefinitionSet>();
@@ -50,7 +50,7 @@ void handOverTransaction(const AttributeCalculation& self, const TransactionRow&
     self.store().putTransactionReply(record.reference.get(), record.reply.get());
 }
 
-void handOverDependents(const AttributeCalculation& self, ObjectStore& store, const DependentsRow& row) {
+void handOverDependents(const ObjectAccess& self, ObjectStore& store, const DependentsRow& row) {
     auto dependents = std::make_unique<CDDDefinitionSet>();
     insertAll(self, *dependents, row.dependents);
     store.putVariableDependents(&self.definition(row.variable), dependents.get());
@@ -58,11 +58,11 @@ void handOverDependents(const AttributeCalculation& self, ObjectStore& store, co
 
 }  // namespace
 
-void registerTransactionVariables(AttributeCalculation& self, std::span<const TransactionRow> table) {
+void registerTransactionVariables(ObjectAccess& self, std::span<const TransactionRow> table) {
     for (const TransactionRow& row : table) handOverTransaction(self, row);
 }
 
-void registerVariableDependents(AttributeCalculation& self) {
+void registerVariableDependents(ObjectAccess& self) {
     std::span<const DependentsRow> rows(kDependentsTable);
     for (size_t first = 0; first < rows.size(); first += kDependentsPerStore) {
         ObjectStore& store = self.store();

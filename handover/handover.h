@@ -3,7 +3,7 @@
 // each variable.
 #pragma once
 
-#include "frame/attribute_calculation.h"
+#include "core/object_access.h"
 #include "handover/rows.h"
 
 #include <span>
@@ -12,7 +12,7 @@ namespace handover {
 
 // Hands over `table`, one record per row in the table's order: the frame
 // gives every command, in ascending identifier, with what its rows carry.
-void registerTransactionVariables(AttributeCalculation& self, std::span<const TransactionRow> table);
-void registerVariableDependents(AttributeCalculation& self);
+void registerTransactionVariables(ObjectAccess& self, std::span<const TransactionRow> table);
+void registerVariableDependents(ObjectAccess& self);
 
 }  // namespace handover

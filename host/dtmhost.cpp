@@ -1,13 +1,17 @@
 // dtmhost: the inspector. It loads the built module through its exports, as
 // a host does, on the stand-in host, and shows what the module holds.
 #include "host/module_loader.h"
+#include "host/inspector_names.h"
 #include "host/stand_in_host.h"
+#include "platform/port/registry_file.h"
+#include "platform/port/windows_functions.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -15,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -26,25 +31,108 @@ namespace {
 
 constexpr int kContext = 1;
 
-const char* kUsage =
-    "usage: dtmhost [--module PATH] [COMMAND]\n"
-    "  info                          the module's identity (the default)\n"
-    "  register | unregister         DllRegisterServer or DllUnregisterServer, and its result\n"
-    "  objects                       every object as the host received it at registration\n"
-    "  show ID|NAME [--set N=V ...] [--trace]\n"
-    "                                one object after its builder ran\n"
-    "  dump [--set N=V ...]          every object after its builder ran\n"
-    "  run ID|NAME [--set N=V ...] [--int N=V ...] [--float N=V ...] [--long N=V ...]\n"
-    "             [--device N=V ...] [--reply COMMAND:N=V ...] [--enter N=V ...]\n"
-    "             [--item [N=]ID ...] [--edited V] [--edit-result N] [--display-result N]\n"
-    "             [--refuse OPERATION ...] [--fail K ...] [--fail-check K ...]\n"
-    "             [--continue] [--result N] [--argument N] [--trace]\n"
-    "                                a method on the scripted runtime\n"
-    "  validity [ID|NAME] [--set N=V ...] [--trace]\n"
-    "                                the validity of one or every variable, method and menu\n"
-    "  handover                      the hand-over tables as the store received them\n"
-    "Values N=V: an integer, a number or a text; --set also takes KIND:VALUE\n"
-    "(int, float, double, text). Texts are printed as UTF-8 JSON; see docs/inspector.md.\n";
+// An option of a command, as its usage shows it.
+struct Option {
+    const char* name;
+    const char* value;  // "" for an option that takes none
+    const char* what;
+};
+
+// A command: its objects, what it does, and the options it takes besides
+// --module and --help, each with one line on what it does.
+struct Command {
+    const char* name;
+    const char* objects;
+    const char* what;
+    std::vector<Option> options;
+};
+
+const Option kSet{"--set", "NAME=VALUE",
+                  "the host's current value of variable NAME: an integer, a number, a text, or KIND:VALUE "
+                  "(int, float, double, text)"};
+const Option kTrace{"--trace", "", "one more line: the library calls, host requests and runtime calls, in order"};
+const Option kNames{"--names", "", "the words beside the codes (kind, typeCode, classes, handling, access, ...)"};
+const Option kModule{"--module", "PATH", "the module file (by default the one built beside dtmhost)"};
+const Option kRegistry{"--registry", "",
+                       "then the registry stand-in's file (KORVANT_REGISTRY_FILE) decoded, one line per key"};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"info", "", "the module's identity (the default)", {}},
+        {"register", "", "DllRegisterServer, and its result (0 success)", {kRegistry}},
+        {"unregister", "", "DllUnregisterServer, and its result (0 success)", {kRegistry}},
+        {"objects", "", "every object as the host received it at registration", {kNames}},
+        {"show", "ID|NAME", "one object after its builder ran", {kSet, kTrace, kNames}},
+        {"dump", "", "every object after its builder ran", {kSet, kNames}},
+        {"run",
+         "ID|NAME",
+         "a method on the scripted runtime: its calls, the values brought in, how it ended, its data set",
+         {kSet,
+          {"--int", "NAME=V", "what getIntValue(NAME) answers: the method's data set (0 for a name not given)"},
+          {"--float", "NAME=V", "what getFloatValue(NAME) answers"},
+          {"--long", "NAME=V", "what getLongValue(NAME) answers"},
+          {"--device", "NAME=V", "the device's value: each readCommand whose reply carries NAME brings V in"},
+          {"--reply", "COMMAND:NAME=V", "what readCommand(COMMAND) brings for NAME (wins over --device)"},
+          {"--enter", "NAME=V", "what the user enters when editVariable asks for NAME"},
+          {"--item", "[NAME=]ID", "what getItemId(NAME) answers; without NAME, for every other name (0)"},
+          {"--edited", "V", "what getEditedIntValue and getEditedLongValue answer (0)"},
+          {"--edit-result", "N", "what editVariable answers (0: the user confirmed)"},
+          {"--display-result", "N", "what displayMessage answers (0)"},
+          {"--refuse", "OPERATION", "addAbortMethod, putIntValue, putFloatValue or putLongValue answers false"},
+          {"--fail", "K", "a communication error at the first check after the K-th device or user call"},
+          {"--fail-check", "K", "the K-th hasCommunicationError answers true"},
+          {"--continue", "", "executeMethod with continueOnFailure true: the method goes on after a failure"},
+          {"--result", "N", "what endMethod answers (0), and so executeMethod"},
+          {"--argument", "N", "the integer executeMethod passes to beginMethod (0)"},
+          kTrace}},
+        {"validity", "[ID|NAME]", "the validity of one or every variable, method and menu", {kSet, kTrace, kNames}},
+        {"handover", "", "the hand-over tables as the store received them",
+         {{"--names", "", "the object names beside the identifiers"}}},
+    };
+    return table;
+}
+
+const Command* findCommand(const std::string& name) {
+    for (const Command& command : commands())
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+// Whether `option` takes a value: --module and every option of a command
+// that shows one.
+bool takesValue(const std::string& option) {
+    if (option == kModule.name) return true;
+    for (const Command& command : commands())
+        for (const Option& given : command.options)
+            if (option == given.name) return *given.value != '\0';
+    return false;
+}
+
+std::string column(const std::string& text, size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text + "\n" + std::string(width, ' ');
+}
+
+std::string usage() {
+    std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n";
+    for (const Command& command : commands())
+        out += "  " + column(std::string(command.name) + (*command.objects ? " " : "") + command.objects, 20) +
+               command.what + "\n";
+    return out + "  " + column(std::string(kModule.name) + " " + kModule.value, 20) + kModule.what + "\n" +
+           "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
+}
+
+std::string usage(const Command& command) {
+    std::string out = std::string("usage: dtmhost [--module PATH] ") + command.name +
+                      (*command.objects ? " " : "") + command.objects + (command.options.empty() ? "" : " [OPTIONS]") +
+                      "\n" + command.what + "\n";
+    std::vector<Option> options = command.options;
+    options.push_back(kModule);
+    options.push_back({"--help", "", "this text"});
+    for (const Option& option : options)
+        out += "  " + column(std::string(option.name) + (*option.value ? " " : "") + option.value, 26) + option.what +
+               "\n";
+    return out + "See docs/inspector.md.\n";
+}
 
 std::string json(const CStrPP& text) { return ddlib::jsonText(text.bytes()); }
 std::string json(const std::string& text) { return ddlib::jsonText(text); }
@@ -177,7 +265,7 @@ float singleNumber(const std::string& option, const std::string& text) {
 }
 
 // A current value given on the command line: KIND:VALUE, or an integer (an
-// int), another number (a float) or a text.
+// int), another number (a float) or a text without a colon.
 CDDCommonVariant parseValue(const std::string& option, const std::string& text) {
     auto colon = text.find(':');
     if (colon != std::string::npos) {
@@ -186,6 +274,9 @@ CDDCommonVariant parseValue(const std::string& option, const std::string& text) 
         if (kind == "float") return CDDCommonVariant(singleNumber(option, value));
         if (kind == "double") return CDDCommonVariant(number(option, value));
         if (kind == "text") return CDDCommonVariant(value.c_str());
+        // A typo in the kind is no text: a text with a colon is given as text:.
+        usageError(option, text, "unknown kind " + shown(kind) + " (int, float, double or text; a text with a colon is "
+                                 "given as text:...)");
     }
     bool outOfRange = false;
     if (std::optional<int64_t> whole = wholeInteger(text, INT32_MIN, INT32_MAX, &outOfRange))
@@ -332,32 +423,80 @@ int commandInfo(const std::string& modulePath) {
     return 0;
 }
 
+// The registry stand-in's file decoded: one JSON line per key, its values
+// with their type and their data as a text (REG_SZ), a number (REG_DWORD)
+// or hexadecimal bytes (any other type).
+void printRegistryFile(const std::string& file) {
+    std::string error;
+    std::optional<std::vector<port::registry_file::Key>> keys = port::registry_file::read(file, &error);
+    if (!keys) throw std::runtime_error(error);
+    for (const port::registry_file::Key& key : *keys) {
+        std::cout << "{\"key\":" << json(key.path) << ",\"values\":[";
+        bool first = true;
+        for (const auto& [name, value] : key.values) {
+            std::cout << (first ? "" : ",") << "{\"name\":" << json(name) << ",\"type\":" << value.type << ",";
+            first = false;
+            const std::vector<uint8_t>& data = value.data;
+            if (value.type == port::kTypeString && !data.empty() && data.back() == 0 &&
+                std::find(data.begin(), data.end() - 1, 0) == data.end() - 1) {
+                std::cout << "\"text\":" << json(std::string(data.begin(), data.end() - 1));
+            } else if (value.type == port::kTypeDword && data.size() == 4) {
+                std::cout << "\"number\":" << (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
+            } else {
+                static const char hex[] = "0123456789abcdef";
+                std::string bytes;
+                for (uint8_t b : data) bytes += {hex[b >> 4], hex[b & 15]};
+                std::cout << "\"bytes\":\"" << bytes << "\"";
+            }
+            std::cout << "}";
+        }
+        std::cout << "]}\n";
+    }
+}
+
 // Registers or unregisters the module as an installer does; the result code
-// is printed (0 is success).
-int commandRegistration(const std::string& modulePath, const std::string& command) {
+// is printed (0 is success), then, with `showRegistry`, the registry.
+int commandRegistration(const std::string& modulePath, const std::string& command, bool showRegistry) {
+    const char* file = std::getenv("KORVANT_REGISTRY_FILE");
+#if defined(_WIN32)
+    if (showRegistry) throw UsageError(command + " --registry: the registry is Windows' own, not the stand-in's");
+#else
+    if (showRegistry && (!file || !*file))
+        throw UsageError(command + " --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file");
+#endif
     standin::ModuleLoader loader(modulePath);
     long result = command == "register" ? loader.dllRegisterServer() : loader.dllUnregisterServer();
     std::cout << command << " " << result << "\n";
-    return result == 0 ? 0 : 1;
+    if (showRegistry) printRegistryFile(file);
+    if (result == 0) return 0;
+    std::cerr << "dtmhost: " << (command == "register" ? "DllRegisterServer" : "DllUnregisterServer") << " failed ("
+              << result << ")\n";
+    return 1;
 }
 
-int commandObjects(Session& session) {
+// One JSON line of output, with the words beside its codes where `names`.
+void printObject(const std::string& line, bool names) {
+    std::cout << (names ? inspector::withCodeNames(line) : line) << "\n";
+}
+
+int commandObjects(Session& session, bool names) {
     for (const CDDObject* object : session.announced()) {
         const CDDDefinition* definition = object->getcDefinition();
-        std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
-                  << ",\"kind\":" << definition->getKind();
+        std::ostringstream line;
+        line << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
+             << ",\"kind\":" << definition->getKind();
         if (auto* variable = dynamic_cast<const CDDVariable*>(object)) {
-            std::cout << ",\"typeCode\":" << (variable->type() ? variable->type()->getType() : -1)
-                      << ",\"classes\":[";
+            line << ",\"typeCode\":" << (variable->type() ? variable->type()->getType() : -1) << ",\"classes\":[";
             bool first = true;
             for (const auto& [code, on] : variable->classes().written()) {
                 if (!on) continue;
-                std::cout << (first ? "" : ",") << code;
+                line << (first ? "" : ",") << code;
                 first = false;
             }
-            std::cout << "]";
+            line << "]";
         }
-        std::cout << "}\n";
+        line << "}";
+        printObject(line.str(), names);
     }
     return 0;
 }
@@ -395,7 +534,7 @@ private:
     bool on_;
 };
 
-int commandShow(Session& session, const std::string& target, bool trace) {
+int commandShow(Session& session, const std::string& target, bool trace, bool names) {
     const CDDObject* announced = session.find(target);
     if (!announced) usageError("show", target, "no such object");
     session.host().clearRequests();
@@ -406,14 +545,39 @@ int commandShow(Session& session, const std::string& target, bool trace) {
         filled = session.fill(*announced);
         timeline = recording.stop();
     }
-    std::cout << describe(*filled) << "\n";
+    printObject(describe(*filled), names);
     if (trace) printTimeline(timeline);
     return 0;
 }
 
-int commandDump(Session& session) {
-    for (const CDDObject* announced : session.announced()) std::cout << describe(*session.fill(*announced)) << "\n";
+int commandDump(Session& session, bool names) {
+    for (const CDDObject* announced : session.announced()) printObject(describe(*session.fill(*announced)), names);
     return 0;
+}
+
+// How a run ended, from its runtime calls: failed (failMethod, with its
+// code), aborted (abortMethod or abortWithMessage, with the abortMethod
+// code), or completed (with what executeMethod returned).
+std::string outcome(const std::vector<std::string>& calls, int result) {
+    auto code = [](const std::string& call) { return call.substr(call.find('(') + 1, call.size() - call.find('(') - 2); };
+    auto find = [&](const char* prefix) {
+        return std::find_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(prefix); });
+    };
+    if (auto failed = find("failMethod("); failed != calls.end()) return "failed code " + code(*failed);
+    if (auto aborted = find("abortMethod("); aborted != calls.end()) return "aborted code " + code(*aborted);
+    if (find("beginMethod(") == calls.end()) return "failed code " + std::to_string(result);
+    return "completed code " + std::to_string(result);
+}
+
+// The method's data set as the run left it: `data NAME KIND VALUE` lines,
+// by name, each name's int, long and float in this order.
+void printDataSet(const standin::RuntimeScript& script) {
+    std::map<std::string, std::vector<std::string>> lines;
+    for (const auto& [name, value] : script.ints) lines[name].push_back("int " + std::to_string(value));
+    for (const auto& [name, value] : script.longs) lines[name].push_back("long " + std::to_string(value));
+    for (const auto& [name, value] : script.floats) lines[name].push_back("float " + ddlib::floatText(value));
+    for (const auto& [name, values] : lines)
+        for (const std::string& value : values) std::cout << ddlib::cp1252ToUtf8("data " + name + " " + value) << "\n";
 }
 
 int commandRun(Session& session, const std::string& target, int argument, bool continueOnFailure, bool trace) {
@@ -428,11 +592,19 @@ int commandRun(Session& session, const std::string& target, int argument, bool c
         result = session.module().executeMethod(kContext, &method, argument, continueOnFailure);
         timeline = recording.stop();
     }
-    // Each setNamedValues is followed by the values it handed over.
+    // Each setNamedValues is followed by the values it handed over, each
+    // read or entry by the values it brought into the data set.
     const auto& named = session.host().namedValues();
-    size_t handedOver = 0;
-    for (const std::string& call : session.host().runtimeCalls()) {
+    const auto& brought = session.host().broughtIn();
+    const std::vector<std::string>& calls = session.host().runtimeCalls();
+    size_t handedOver = 0, broughtAt = 0;
+    for (size_t index = 0; index < calls.size(); ++index) {
+        const std::string& call = calls[index];
         std::cout << ddlib::cp1252ToUtf8(call) << "\n";
+        for (; broughtAt < brought.size() && brought[broughtAt].call == index; ++broughtAt)
+            std::cout << ddlib::cp1252ToUtf8("brought " + brought[broughtAt].variable + " " +
+                                             ddlib::doubleText(brought[broughtAt].value))
+                      << "\n";
         if (call != "setNamedValues" || handedOver >= named.size()) continue;
         for (const auto& [name, value] : named[handedOver])
             std::cout << "named " << ddlib::cp1252ToUtf8(name + " " + value) << "\n";
@@ -441,6 +613,8 @@ int commandRun(Session& session, const std::string& target, int argument, bool c
     for (const std::string& message : session.host().log().messages())
         std::cout << "message " << ddlib::cp1252ToUtf8(message) << "\n";
     std::cout << "result " << result << "\n";
+    std::cout << "outcome " << outcome(calls, result) << "\n";
+    printDataSet(session.host().script());
     if (trace) printTimeline(timeline);
     return 0;
 }
@@ -453,7 +627,7 @@ bool hasValidity(const CDDObject& object) {
 // The validity of one or every variable, method and menu, in identifier
 // order, as the host asks it, with the getVariableValue requests each
 // question made (and with --trace the variables they named, in order).
-int commandValidity(Session& session, const std::optional<std::string>& target, bool trace) {
+int commandValidity(Session& session, const std::optional<std::string>& target, bool trace, bool names) {
     std::vector<const CDDObject*> objects;
     if (target) {
         const CDDObject* object = session.find(*target);
@@ -466,26 +640,28 @@ int commandValidity(Session& session, const std::optional<std::string>& target, 
         std::ranges::sort(objects, {}, [](const CDDObject* object) { return object->getcDefinition()->getID(); });
     }
     AttributeCalculationInterface& module = session.module();
-    const std::string read = "getVariableValue ";
+    const std::string request = "getVariableValue ";
     for (const CDDObject* object : objects) {
         const CDDDefinition* definition = object->getcDefinition();
         const size_t requestsBefore = session.host().requests().size();
         bool valid = definition->getKind() == ddKindVariable ? module.calculateVariableValidity(kContext, object)
                      : definition->getKind() == ddKindMethod ? module.calculateMethodValidity(kContext, object)
                                                              : module.calculateMenuValidity(kContext, object);
-        std::vector<std::string> names;
+        std::vector<std::string> read;
         const std::vector<std::string>& requests = session.host().requests();
         for (size_t i = requestsBefore; i < requests.size(); ++i)
-            if (requests[i].starts_with(read)) names.push_back(requests[i].substr(read.size()));
-        std::cout << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
-                  << ",\"kind\":" << definition->getKind() << ",\"valid\":" << (valid ? "true" : "false")
-                  << ",\"reads\":" << names.size();
+            if (requests[i].starts_with(request)) read.push_back(requests[i].substr(request.size()));
+        std::ostringstream line;
+        line << "{\"id\":" << definition->getID() << ",\"name\":" << json(definition->nameBytes())
+             << ",\"kind\":" << definition->getKind() << ",\"valid\":" << (valid ? "true" : "false")
+             << ",\"reads\":" << read.size();
         if (trace) {
-            std::cout << ",\"read\":[";
-            for (size_t i = 0; i < names.size(); ++i) std::cout << (i ? "," : "") << json(names[i]);
-            std::cout << "]";
+            line << ",\"read\":[";
+            for (size_t i = 0; i < read.size(); ++i) line << (i ? "," : "") << json(read[i]);
+            line << "]";
         }
-        std::cout << "}\n";
+        line << "}";
+        printObject(line.str(), names);
     }
     return 0;
 }
@@ -499,23 +675,49 @@ std::string idList(const std::vector<int32_t>& ids) {
     return out + "]";
 }
 
+// The name of the object of identifier `id` as a JSON string ("" for an
+// identifier of no object received), and those of `ids` as a list.
+std::string nameJson(Session& session, int32_t id) {
+    const CDDObject* object = session.host().store().received(id);
+    return json(object ? object->getcDefinition()->nameBytes() : std::string());
+}
+std::string nameList(Session& session, const std::vector<int32_t>& ids) {
+    std::string out = "[";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i) out += ',';
+        out += nameJson(session, ids[i]);
+    }
+    return out + "]";
+}
+
 // What buildAll handed the store after the registration, in the order
 // received: each command's request and reply variables, each variable's
-// dependents, and how often the store was asked for meanwhile.
-int commandHandover(Session& session) {
+// dependents, and how often the store was asked for meanwhile; with `names`
+// the object names beside the identifiers.
+int commandHandover(Session& session, bool names) {
     const standin::StandInStore& store = session.host().store();
     const auto& transactions = store.transactions();
+    // With `names`: ,"KEY":"name" after an identifier, ,"KEY":[...] after a list.
+    auto nameOf = [&](const char* key, int32_t id) {
+        return names ? std::string(",\"") + key + "\":" + nameJson(session, id) : std::string();
+    };
+    auto named = [&](const char* key, const std::vector<int32_t>& ids) {
+        return names ? std::string(",\"") + key + "\":" + nameList(session, ids) : std::string();
+    };
     std::cout << "{\"transactions\":[";
     // The store receives each command's request, then its reply.
     for (size_t i = 0; i + 1 < transactions.size(); i += 2)
         std::cout << (i ? "," : "") << "{\"command\":" << transactions[i].command
+                  << nameOf("commandName", transactions[i].command)
                   << ",\"request\":" << idList(transactions[i].variables)
-                  << ",\"reply\":" << idList(transactions[i + 1].variables) << "}";
+                  << named("requestNames", transactions[i].variables)
+                  << ",\"reply\":" << idList(transactions[i + 1].variables)
+                  << named("replyNames", transactions[i + 1].variables) << "}";
     std::cout << "],\"dependents\":[";
     bool first = true;
     for (const standin::DependentsRecord& row : store.dependents()) {
-        std::cout << (first ? "" : ",") << "{\"variable\":" << row.variable
-                  << ",\"dependents\":" << idList(row.dependents) << "}";
+        std::cout << (first ? "" : ",") << "{\"variable\":" << row.variable << nameOf("variableName", row.variable)
+                  << ",\"dependents\":" << idList(row.dependents) << named("dependentNames", row.dependents) << "}";
         first = false;
     }
     // The hand-over begins after the registration's last addObject.
@@ -526,30 +728,12 @@ int commandHandover(Session& session) {
     return 0;
 }
 
-// The options each command takes, besides --module and --help.
-const std::map<std::string, std::set<std::string>>& commandOptions() {
-    static const std::map<std::string, std::set<std::string>> options = {
-        {"info", {}},
-        {"register", {}},
-        {"unregister", {}},
-        {"objects", {}},
-        {"handover", {}},
-        {"dump", {"--set"}},
-        {"show", {"--set", "--trace"}},
-        {"validity", {"--set", "--trace"}},
-        {"run",
-         {"--set", "--int", "--float", "--long", "--device", "--reply", "--enter", "--item", "--edited", "--edit-result",
-          "--display-result", "--refuse", "--fail", "--fail-check", "--continue", "--result", "--argument", "--trace"}},
-    };
-    return options;
-}
-
 // How many objects (arguments after the command) a command takes: at
-// least, at most.
-std::pair<size_t, size_t> commandTargets(const std::string& command) {
-    if (command == "show" || command == "run") return {1, 1};
-    if (command == "validity") return {0, 1};
-    return {0, 0};
+// least, at most: as its usage shows them, one (ID|NAME), none or one
+// ([ID|NAME]), or none.
+std::pair<size_t, size_t> commandTargets(const Command& command) {
+    if (!*command.objects) return {0, 0};
+    return {command.objects[0] == '[' ? 0 : 1, 1};
 }
 
 // An option is "-" and anything but a digit: "-5" is an identifier, and "-"
@@ -567,6 +751,16 @@ struct NameUse {
     const char* what;
 };
 
+// The command that a command line names, for its --help: the first word
+// that is neither an option nor an option's value; "" for none.
+std::string commandOf(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (!isOption(args[i])) return args[i];
+        if (takesValue(args[i])) ++i;
+    }
+    return "";
+}
+
 int run(const std::vector<std::string>& args) {
     std::string modulePath = defaultModulePath();
     std::vector<std::string> positional;
@@ -574,11 +768,32 @@ int run(const std::vector<std::string>& args) {
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<NameUse> names;
     standin::RuntimeScript script;
-    bool trace = false, continueOnFailure = false;
+    bool trace = false, continueOnFailure = false, codeNames = false, showRegistry = false;
     int argument = 0;
+    // What was given once: an option's value, or a variable (a failure
+    // number, an operation) of an option that takes many. Given twice, the
+    // second would silently replace or repeat the first: a usage error.
+    std::set<std::string> once;
+    auto onlyOnce = [&](const std::string& option, const std::string& what) {
+        if (!once.insert(option + '\0' + what).second) usageError(option, what, "given twice");
+    };
     auto variable = [&](const std::string& option, const std::string& name) {
+        onlyOnce(option, name);
         names.push_back({option, name, ddKindVariable, "not a variable"});
     };
+
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            const std::string name = commandOf(args);
+            if (name.empty()) {
+                std::cout << usage();
+                return 0;
+            }
+            const Command* command = findCommand(name);
+            if (!command) throw UsageError("unknown command " + shown(name));
+            std::cout << usage(*command);
+            return 0;
+        }
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -590,13 +805,15 @@ int run(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
+        // The value of an option that takes one, given once.
+        auto single = [&]() -> std::string {
+            const std::string value = next();
+            if (!once.insert(arg).second) usageError(arg, value, "given twice");
+            return value;
+        };
         if (arg != "--module") given.push_back(arg);
         if (arg == "--module") {
-            modulePath = next();
+            modulePath = single();
         } else if (arg == "--set") {
             auto [name, value] = splitAssignment(arg, next());
             parseValue(arg + " " + plain(name), value);  // checked now, given once the module is loaded
@@ -620,59 +837,71 @@ int run(const std::vector<std::string>& args) {
             if (colon == std::string::npos || colon == 0) usageError(arg, reply, "expected COMMAND:NAME=VALUE");
             const std::string commandName = reply.substr(0, colon);
             auto [name, value] = splitAssignment(arg, reply.substr(colon + 1));
+            onlyOnce(arg, commandName + ":" + name);
             names.push_back({arg, commandName, ddKindCommand, "not a command"});
-            variable(arg, name);
+            names.push_back({arg, name, ddKindVariable, "not a variable"});
             script.replies[commandName][name] = number(arg + " " + plain(name), value);
         } else if (arg == "--item") {
             const std::string item = next();
             if (item.find('=') == std::string::npos) {
+                if (!once.insert(arg).second) usageError(arg, item, "given twice");
                 script.itemId = integer(arg, item);
             } else {
                 auto [name, value] = splitAssignment(arg, item);
+                onlyOnce(arg, name);
                 names.push_back({arg, name, std::nullopt, "no object of the description"});
                 script.itemIds[name] = integer(arg + " " + plain(name), value);
             }
         } else if (arg == "--edited") {
-            script.editedInt = script.editedLong = integer(arg, next());
+            script.editedInt = script.editedLong = integer(arg, single());
         } else if (arg == "--edit-result") {
-            script.editResult = integer(arg, next());
+            script.editResult = integer(arg, single());
         } else if (arg == "--display-result") {
-            script.displayResult = integer(arg, next());
+            script.displayResult = integer(arg, single());
         } else if (arg == "--refuse") {
             const std::string operation = next();
             if (operation != "addAbortMethod" && operation != "putIntValue" && operation != "putFloatValue" &&
                 operation != "putLongValue")
                 usageError(arg, operation, "not addAbortMethod, putIntValue, putFloatValue or putLongValue");
+            onlyOnce(arg, operation);
             script.refused.insert(operation);
-        } else if (arg == "--fail") {
-            script.failingCalls.insert(integer(arg, next(), 1));
-        } else if (arg == "--fail-check") {
-            script.failingChecks.insert(integer(arg, next(), 1));
+        } else if (arg == "--fail" || arg == "--fail-check") {
+            const std::string text = next();
+            const int k = integer(arg, text, 1);
+            onlyOnce(arg, std::to_string(k));
+            (arg == "--fail" ? script.failingCalls : script.failingChecks).insert(k);
         } else if (arg == "--continue") {
             continueOnFailure = true;
         } else if (arg == "--result") {
-            script.endResult = integer(arg, next());
+            script.endResult = integer(arg, single());
         } else if (arg == "--argument") {
-            argument = integer(arg, next());
+            argument = integer(arg, single());
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--names") {
+            codeNames = true;
+        } else if (arg == "--registry") {
+            showRegistry = true;
         } else {
             throw UsageError("unknown option " + shown(arg));
         }
     }
 
-    const std::string command = positional.empty() ? "info" : positional.front();
+    const std::string commandName = positional.empty() ? "info" : positional.front();
     if (!positional.empty()) positional.erase(positional.begin());
-    auto options = commandOptions().find(command);
-    if (options == commandOptions().end()) throw UsageError("unknown command " + shown(command));
+    const Command* command = findCommand(commandName);
+    if (!command) throw UsageError("unknown command " + shown(commandName));
     for (const std::string& option : given)
-        if (!options->second.count(option)) throw UsageError(command + " does not take " + option);
-    const auto [fewest, most] = commandTargets(command);
-    if (positional.size() > most) usageError(command, positional[most], "one argument too many");
-    if (positional.size() < fewest) throw UsageError(command + " needs an object (ID or NAME)");
+        if (std::none_of(command->options.begin(), command->options.end(),
+                         [&](const Option& taken) { return option == taken.name; }))
+            throw UsageError(commandName + " does not take " + option);
+    const auto [fewest, most] = commandTargets(*command);
+    if (positional.size() > most) usageError(commandName, positional[most], "one argument too many");
+    if (positional.size() < fewest) throw UsageError(commandName + " needs an object (ID or NAME)");
 
-    if (command == "info") return commandInfo(modulePath);
-    if (command == "register" || command == "unregister") return commandRegistration(modulePath, command);
+    if (commandName == "info") return commandInfo(modulePath);
+    if (commandName == "register" || commandName == "unregister")
+        return commandRegistration(modulePath, commandName, showRegistry);
 
     Session session(modulePath);
     for (const NameUse& use : names) {
@@ -683,25 +912,74 @@ int run(const std::vector<std::string>& args) {
     for (const auto& [name, value] : values) session.host().setValue(name, parseValue("--set " + plain(name), value));
     session.host().script() = script;
 
-    if (command == "objects") return commandObjects(session);
-    if (command == "dump") return commandDump(session);
-    if (command == "handover") return commandHandover(session);
-    if (command == "validity")
-        return commandValidity(session, positional.empty() ? std::nullopt : std::optional(positional[0]), trace);
-    if (command == "show") return commandShow(session, positional[0], trace);
+    if (commandName == "objects") return commandObjects(session, codeNames);
+    if (commandName == "dump") return commandDump(session, codeNames);
+    if (commandName == "handover") return commandHandover(session, codeNames);
+    if (commandName == "validity")
+        return commandValidity(session, positional.empty() ? std::nullopt : std::optional(positional[0]), trace,
+                               codeNames);
+    if (commandName == "show") return commandShow(session, positional[0], trace, codeNames);
     return commandRun(session, positional[0], argument, continueOnFailure, trace);
+}
+
+// The standard output's buffer: it keeps the reason of the first write
+// that failed, for the one message at the end.
+class OutputBuffer : public std::streambuf {
+public:
+    OutputBuffer() { setp(buffer_, buffer_ + sizeof buffer_); }
+    ~OutputBuffer() override { sync(); }
+    // 0 while every write succeeded; else the first failure's errno (EIO
+    // where it gave none).
+    int failure() const { return failure_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
+    }
+    int sync() override {
+        const size_t size = static_cast<size_t>(pptr() - pbase());
+        setp(buffer_, buffer_ + sizeof buffer_);
+        if (failure_) return -1;
+        errno = 0;
+        if (std::fwrite(buffer_, 1, size, stdout) == size && std::fflush(stdout) == 0) return 0;
+        failure_ = errno ? errno : EIO;
+        return -1;
+    }
+
+private:
+    char buffer_[1 << 16];
+    int failure_ = 0;
+};
+
+// Writes what is still buffered of the output; false, with a message, where
+// the output could not be written whole (a full disk, a closed pipe).
+bool outputWritten(OutputBuffer& output) {
+    std::cout.flush();
+    if (!output.failure()) return true;
+    std::cerr << "dtmhost: cannot write the output: " << std::strerror(output.failure()) << "\n";
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    OutputBuffer output;
+    std::streambuf* standard = std::cout.rdbuf(&output);
+    int status;
     try {
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        status = run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
         std::cerr << "dtmhost: " << error.what() << "\n";
-        return 2;
+        status = 2;
     } catch (const std::exception& error) {
         std::cerr << "dtmhost: " << error.what() << "\n";
-        return 1;
+        status = 1;
     }
+    const bool written = outputWritten(output);
+    std::cout.rdbuf(standard);
+    return written ? status : 1;
 }

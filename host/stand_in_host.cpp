@@ -174,6 +174,7 @@ private:
     // A value from the device or the user into the data set, whichever kind
     // the body reads it as.
     void bring(const std::string& variable, double value) {
+        host_.noteBroughtIn(variable, value);
         script_.ints[variable] = integerOf(value);
         script_.longs[variable] = integerOf(value);
         script_.floats[variable] = static_cast<float>(value);

@@ -180,10 +180,22 @@ public:
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
     int runtimesDeleted() const { return runtimesDeleted_; }
-    // Forgets the runtime calls and named values noted so far.
+    // A value that a read command or the user's entry brought into the data
+    // set, with the index in runtimeCalls() of the call that brought it.
+    struct BroughtIn {
+        size_t call = 0;
+        std::string variable;
+        double value = 0;
+    };
+    const std::vector<BroughtIn>& broughtIn() const { return broughtIn_; }
+    void noteBroughtIn(const std::string& variable, double value) {
+        broughtIn_.push_back({runtimeCalls_.empty() ? 0 : runtimeCalls_.size() - 1, variable, value});
+    }
+    // Forgets the runtime calls, named values and values brought in so far.
     void clearRuntimeCalls() {
         runtimeCalls_.clear();
         namedValues_.clear();
+        broughtIn_.clear();
     }
 
     // Every request the host received, in order: "getObjectStore",
@@ -254,6 +266,7 @@ private:
     RuntimeScript script_;
     std::vector<std::string> runtimeCalls_;
     std::vector<NamedValues> namedValues_;
+    std::vector<BroughtIn> broughtIn_;
     int runtimesCreated_ = 0;
     int runtimesDeleted_ = 0;
     std::vector<std::string> requests_;

@@ -80,10 +80,10 @@ void numericSoftwareRevision(MethodRun& run) {
     int32_t number = 0;
     run.readCommand(oid::read_phys_software_rev_numeric);
     for (int32_t character : kCountedCharacters) {
-        if (runtime.getIntValue(run.nameOf(character)) >= '0' && runtime.getIntValue(run.nameOf(character)) < '9' + 1)
-            number = number * 10 + runtime.getIntValue(run.nameOf(character)) - '0';
+        if (run.getInt(character) >= '0' && run.getInt(character) < '9' + 1)
+            number = number * 10 + run.getInt(character) - '0';
     }
-    runtime.putIntValue(run.nameOf(oid::phys_software_rev_numeric), number);
+    run.putInt(oid::phys_software_rev_numeric, number);
     runtime.saveValues();
 }
 

@@ -75,7 +75,7 @@ constexpr const char* kResetPrompt = "Reset  |de|Rücksetzen  |fr|Remise à zér
 constexpr int kEdited = 0;
 
 void putResetCode(MethodRun& run, int code) {
-    run.runtime().putIntValue(run.nameOf(oid::phys_factory_reset), code);
+    run.putInt(oid::phys_factory_reset, code);
 }
 
 // The end of every reset: the reset code goes to the device (unless `send`

@@ -51,13 +51,12 @@ constexpr int kInch = 1019;
 // Code 33 becomes 32 whatever the unit, 38 becomes 37 in inches; both tests
 // look at the code as it was read first.
 void replaceDiameter(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
     const CStrPP diameterName = run.nameOf(oid::trans1_nominal_diameter);
-    const int diameter = runtime.getIntValue(diameterName);
-    if (diameter == 33) runtime.putIntValue(diameterName, 32);
-    const int unit = runtime.getIntValue(run.nameOf(oid::trans1_nominal_size_units));
-    if (unit == kInch && diameter == 38) runtime.putIntValue(diameterName, 37);
-    runtime.saveValues();
+    const int diameter = run.getInt(diameterName);
+    if (diameter == 33) run.putInt(diameterName, 32);
+    const int unit = run.getInt(oid::trans1_nominal_size_units);
+    if (unit == kInch && diameter == 38) run.putInt(diameterName, 37);
+    run.runtime().saveValues();
 }
 
 }  // namespace

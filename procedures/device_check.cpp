@@ -26,7 +26,7 @@ constexpr const char* kAborted =
 
 void abortProcedure(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    runtime.putIntValue(run.nameOf(oid::local_abort), 1);
+    run.putInt(oid::local_abort, 1);
     run.namedValues({});
     run.displayMessage(kAborted);
     runtime.saveValues();
@@ -65,30 +65,30 @@ struct CheckLocals {
 void checkDevice(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     CheckLocals locals;
-    runtime.addAbortMethod(run.nameOf(oid::meth_abort));
+    run.addAbortMethod(oid::meth_abort);
     // The data set's selection, before the device's overwrites it.
-    locals.local_ident_number = runtime.getIntValue(run.nameOf(oid::phys_ident_number));
-    locals.local_measid = runtime.getIntValue(run.nameOf(oid::phys_measid));
+    locals.local_ident_number = run.getInt(oid::phys_ident_number);
+    locals.local_measid = run.getInt(oid::phys_measid);
     run.readCommand(oid::read_phys_software_rev);
     run.readCommand(oid::read_phys_ident_number);
     run.readCommand(oid::read_phys_measid);
 
-    if (locals.local_measid != runtime.getIntValue(run.nameOf(oid::phys_measid)) ||
-        locals.local_ident_number != runtime.getIntValue(run.nameOf(oid::phys_ident_number))) {
-        runtime.putIntValue(run.nameOf(oid::local_abort), 1);
-        runtime.putIntValue(run.nameOf(oid::phys_measid), locals.local_measid);
-        runtime.putIntValue(run.nameOf(oid::phys_ident_number), locals.local_ident_number);
+    if (locals.local_measid != run.getInt(oid::phys_measid) ||
+        locals.local_ident_number != run.getInt(oid::phys_ident_number)) {
+        run.putInt(oid::local_abort, 1);
+        run.putInt(oid::phys_measid, locals.local_measid);
+        run.putInt(oid::phys_ident_number, locals.local_ident_number);
         runtime.saveValues();
         locals.handTo(run);
         run.displayMessage(kOtherDevice);
     }
     // Cleared whatever the comparison found; a refused write sets it again.
-    runtime.putIntValue(run.nameOf(oid::local_abort), 0);
+    run.putInt(oid::local_abort, 0);
     runtime.saveValues();
 
-    if (runtime.getIntValue(run.nameOf(oid::trans1_status_access)) == 0 ||
-        runtime.getIntValue(run.nameOf(oid::phys_write_locking)) == 0) {
-        runtime.putIntValue(run.nameOf(oid::local_abort), 1);
+    if (run.getInt(oid::trans1_status_access) == 0 ||
+        run.getInt(oid::phys_write_locking) == 0) {
+        run.putInt(oid::local_abort, 1);
         runtime.saveValues();
         locals.handTo(run);
         run.displayMessage(kNoAccess);

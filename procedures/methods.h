@@ -9,10 +9,7 @@
 namespace procedures {
 
 // `to` := `from`, by item name; the put's answer is not used.
-inline void copyInt(MethodRun& run, int32_t from, int32_t to) {
-    MethodRuntime& runtime = run.runtime();
-    runtime.putIntValue(run.nameOf(to), runtime.getIntValue(run.nameOf(from)));
-}
+inline void copyInt(MethodRun& run, int32_t from, int32_t to) { run.putInt(to, run.getInt(from)); }
 
 template <int32_t Access, int32_t MethodClass>
 CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {

@@ -85,11 +85,10 @@ constexpr const char* kSelectionChanged =
 // stops the pass, and the abort method writes it. Nothing here reaches the
 // device, so nothing asks for a communication error.
 void stopOnChangedSelection(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int remembered = runtime.getIntValue(run.nameOf(oid::phys_ident_number_LOCAL));
-    int device = runtime.getIntValue(run.nameOf(oid::phys_ident_number_DIAGNOSTIC));
+    int remembered = run.getInt(oid::phys_ident_number_LOCAL);
+    int device = run.getInt(oid::phys_ident_number_DIAGNOSTIC);
     if (remembered == device) return;
-    runtime.addAbortMethod(run.nameOf(oid::method_write_phys_ident_number));
+    run.addAbortMethod(oid::method_write_phys_ident_number);
     run.abortWithMessage(kSelectionChanged);
 }
 

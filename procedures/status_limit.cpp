@@ -18,12 +18,12 @@ bool limitsRestricted(int quality) { return quality == 32 || quality == 48; }
 
 void resetStatusLimit(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    if (limitsRestricted(runtime.getIntValue(run.nameOf(oid::func6_AI_simulate_status_quality))))
-        runtime.putIntValue(run.nameOf(oid::func6_AI_simulate_status_limit), 0);
-    const int targetMode = runtime.getIntValue(run.nameOf(oid::func6_AI_target_mode));
-    const int quality = runtime.getIntValue(run.nameOf(oid::func6_AI_out_status_quality));
+    if (limitsRestricted(run.getInt(oid::func6_AI_simulate_status_quality)))
+        run.putInt(oid::func6_AI_simulate_status_limit, 0);
+    const int targetMode = run.getInt(oid::func6_AI_target_mode);
+    const int quality = run.getInt(oid::func6_AI_out_status_quality);
     if (targetMode == kMan && limitsRestricted(quality))
-        runtime.putIntValue(run.nameOf(oid::func6_AI_out_status_limit), 0);
+        run.putInt(oid::func6_AI_out_status_limit, 0);
     runtime.saveValues();
 }
 

@@ -72,18 +72,13 @@ int32_t unitMemoryOf(const totalizer::Bookkeeping& b, DDLong channel) {
     }
 }
 
-DDLong getLong(MethodRun& run, int32_t variable) { return run.runtime().getLongValue(run.nameOf(variable)); }
-void putLong(MethodRun& run, int32_t variable, DDLong value) {
-    run.runtime().putLongValue(run.nameOf(variable), value);
-}
-
 // Before the selector is edited: the unit in use, remembered for the
 // selector's channel. The remembered channel stays.
 void saveUnits(MethodRun& run) {
     const TotalizerObjects& t = totalizerObjectsOf(run.method());
-    const DDLong channel = getLong(run, t.selector);
-    const DDLong unit = getLong(run, t.unit);
-    if (int32_t memory = unitMemoryOf(t.bookkeeping, channel)) putLong(run, memory, unit);
+    const DDLong channel = run.getLong(t.selector);
+    const DDLong unit = run.getLong(t.unit);
+    if (int32_t memory = unitMemoryOf(t.bookkeeping, channel)) run.putLong(memory, unit);
     run.runtime().saveValues();
 }
 
@@ -92,13 +87,13 @@ void saveUnits(MethodRun& run) {
 void restoreUnits(MethodRun& run) {
     const TotalizerObjects& t = totalizerObjectsOf(run.method());
     const totalizer::Bookkeeping& b = t.bookkeeping;
-    const DDLong channel = getLong(run, t.selector);
+    const DDLong channel = run.getLong(t.selector);
     const int32_t memories[] = {b.volumeFlowUnit, b.massFlowUnit, b.correctedVolumeFlowUnit};
     DDLong units[std::size(memories)];
-    for (size_t i = 0; i < std::size(memories); ++i) units[i] = getLong(run, memories[i]);
+    for (size_t i = 0; i < std::size(memories); ++i) units[i] = run.getLong(memories[i]);
     const int32_t memory = unitMemoryOf(b, channel);
     for (size_t i = 0; i < std::size(memories); ++i)
-        if (memories[i] == memory) putLong(run, t.unit, units[i]);
+        if (memories[i] == memory) run.putLong(t.unit, units[i]);
     run.runtime().saveValues();
 }
 
@@ -110,19 +105,19 @@ void restoreUnits(MethodRun& run) {
 void saveAndRestoreUnits(MethodRun& run) {
     const TotalizerObjects& t = totalizerObjectsOf(run.method());
     const totalizer::Bookkeeping& b = t.bookkeeping;
-    const DDLong oldChannel = getLong(run, b.channel);
-    const DDLong newChannel = getLong(run, t.selector);
-    const DDLong massFlow = getLong(run, b.massFlowUnit);
-    const DDLong volumeFlow = getLong(run, b.volumeFlowUnit);
-    const DDLong unit = getLong(run, t.unit);
+    const DDLong oldChannel = run.getLong(b.channel);
+    const DDLong newChannel = run.getLong(t.selector);
+    const DDLong massFlow = run.getLong(b.massFlowUnit);
+    const DDLong volumeFlow = run.getLong(b.volumeFlowUnit);
+    const DDLong unit = run.getLong(t.unit);
     if (oldChannel != newChannel) {
-        putLong(run, b.channel, newChannel);
+        run.putLong(b.channel, newChannel);
         if (newChannel == kVolumeFlow) {
-            putLong(run, b.massFlowUnit, unit);
-            putLong(run, t.unit, volumeFlow);
+            run.putLong(b.massFlowUnit, unit);
+            run.putLong(t.unit, volumeFlow);
         } else if (newChannel == kMassFlow) {
-            putLong(run, b.volumeFlowUnit, unit);
-            putLong(run, t.unit, massFlow);
+            run.putLong(b.volumeFlowUnit, unit);
+            run.putLong(t.unit, massFlow);
         }
     }
     run.runtime().saveValues();
@@ -146,7 +141,7 @@ void correctUnit(MethodRun& run) {
     const DDLong channel = runtime.getEditedLongValue();
     for (const FixedUnit& fixed : kFixedUnits) {
         if (channel != fixed.channel) continue;
-        runtime.putIntValue(run.nameOf(t.unit), fixed.unit);
+        run.putInt(t.unit, fixed.unit);
         break;
     }
     runtime.saveValues();

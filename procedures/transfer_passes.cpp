@@ -200,7 +200,7 @@ CDDObject* readPass(AttributeCalculation& self, int context, CDDObject* object) 
 // identification read.
 void beforeReadPass(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    runtime.putIntValue(run.nameOf(oid::local_abort), 0);
+    run.putInt(oid::local_abort, 0);
     run.readCommand(oid::read_phys_measid);
     run.readCommand(oid::read_phys_device_id);
     run.readCommand(oid::read_phys_ident_number);

@@ -96,10 +96,10 @@ constexpr const char* kApplyTheUnit = "Apply the unit!  |de|Übernehmen Sie die 
 void setUnitToBus(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     const int ret = 0;
-    runtime.addAbortMethod(run.nameOf(oid::meth_abort));
+    run.addAbortMethod(oid::meth_abort);
     run.namedValues({{"ret", ret}});
     run.displayMessage(kApplyTheUnit);
-    runtime.putIntValue(run.nameOf(oid::phys_pa_set_unit_to_bus), 1);
+    run.putInt(oid::phys_pa_set_unit_to_bus, 1);
     runtime.saveValues();
 }
 
@@ -136,7 +136,7 @@ void readScale(MethodRun& run, const OutputScale& scale) {
 void setUnitToBusOnline(MethodRun& run) {
     run.writeCommand(oid::write_phys_pa_set_unit_to_bus);
     readScale(run, kMassFlowScale);
-    if (run.runtime().getIntValue(run.nameOf(oid::phys_ident_number)) != 0)
+    if (run.getInt(oid::phys_ident_number) != 0)
         for (const OutputScale& scale : kManufacturerScales) readScale(run, scale);
     for (const OutputScale& scale : kLastScales) readScale(run, scale);
 }
@@ -176,17 +176,16 @@ constexpr Copy kManufacturerCopied[] = {
 };
 
 void copy(MethodRun& run, const Copy& row) {
-    MethodRuntime& runtime = run.runtime();
     if (row.unit)
-        runtime.putIntValue(run.nameOf(row.to), runtime.getIntValue(run.nameOf(row.from)));
+        run.putInt(row.to, run.getInt(row.from));
     else
-        runtime.putFloatValue(run.nameOf(row.to), runtime.getFloatValue(run.nameOf(row.from)));
+        run.putFloat(row.to, run.getFloat(row.from));
 }
 
 // Offline: the transfer among the host's values; nothing reaches the device.
 void setUnitToBusOffline(MethodRun& run) {
     for (const Copy& row : kAlwaysCopied) copy(run, row);
-    if (run.runtime().getIntValue(run.nameOf(oid::phys_ident_number)) != 0)
+    if (run.getInt(oid::phys_ident_number) != 0)
         for (const Copy& row : kManufacturerCopied) copy(run, row);
     run.runtime().saveValues();
 }

@@ -54,7 +54,7 @@ constexpr build::BlockParameter kDiagnosticRead[] = {
 // Before a read pass: keep the access status, then raise it to service.
 void raiseAccess(MethodRun& run) {
     copyInt(run, oid::trans1_status_access, oid::trans1_status_access_BACKUP);
-    run.runtime().putIntValue(run.nameOf(oid::trans1_status_access), kServiceAccess);
+    run.putInt(oid::trans1_status_access, kServiceAccess);
     run.runtime().saveValues();
 }
 
@@ -67,7 +67,7 @@ void restoreAccess(MethodRun& run) {
 // Before a write pass: keep the device's locking, then unlock the device.
 void unlock(MethodRun& run) {
     copyInt(run, oid::phys_write_locking_DIAGNOSTIC, oid::phys_write_locking_BACKUP);
-    run.runtime().putIntValue(run.nameOf(oid::phys_write_locking), kUnlocked);
+    run.putInt(oid::phys_write_locking, kUnlocked);
     run.writeCommand(oid::write_phys_write_locking);
     run.runtime().saveValues();
 }

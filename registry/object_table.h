@@ -1,14 +1,21 @@
-// The constant table of the device description's objects.
+// The constant table of the device description's objects, made from the rows
+// of registry/objects.def.
 #pragma once
 
 #include "platform/ddlib/ddenums.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace registry {
 
-constexpr int32_t kObjectCount = 2864;
+// The identifier of every row, in row order.
+inline constexpr int32_t kRowIds[] = {
+#define KORVANT_OBJECT(id, name, Kind) id,
+#include "registry/objects.def"
+};
+
+// The number of objects: one per row. Their identifiers are 1 to kObjectCount.
+constexpr int32_t kObjectCount = sizeof(kRowIds) / sizeof(kRowIds[0]);
 
 struct ObjectRow {
     int32_t id;
@@ -26,7 +33,7 @@ extern const ObjectRow kObjectTable[kObjectCount];
 
 inline bool isObjectId(int32_t id) { return id >= 1 && id <= kObjectCount; }
 
-// The row of object `id`, or null outside 1 to 2864.
+// The row of object `id`, or null outside 1 to kObjectCount.
 inline const ObjectRow* findRow(int32_t id) { return isObjectId(id) ? &kObjectTable[id - 1] : nullptr; }
 
 inline bool isOfKind(int32_t id, enumDDObjectKind kind) {

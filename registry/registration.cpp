@@ -7,10 +7,8 @@
 namespace registry {
 namespace {
 
-using Creator = void (*)(AttributeCalculation&, CStrPP, int32_t);
-
 // Stores the object's definition and returns it for the object to be built from.
-const CDDDefinition& define(AttributeCalculation& self, const CStrPP& name, int32_t id, enumDDObjectKind kind) {
+const CDDDefinition& define(ObjectAccess& self, const CStrPP& name, int32_t id, enumDDObjectKind kind) {
     auto* definition = new CDDDefinition(id, name, kind);
     self.storeDefinition(id, definition);
     return *definition;
@@ -18,12 +16,12 @@ const CDDDefinition& define(AttributeCalculation& self, const CStrPP& name, int3
 
 // Hands the new object to the host's store, which copies what it keeps, and
 // deletes the module's instance (also when the host throws).
-void announce(AttributeCalculation& self, std::unique_ptr<CDDObject> object) {
+void announce(ObjectAccess& self, std::unique_ptr<CDDObject> object) {
     self.store().addObject(object.get());
 }
 
 template <class Kind>
-void addSimple(AttributeCalculation& self, const CStrPP& name, int32_t id, enumDDObjectKind kind) {
+void addSimple(ObjectAccess& self, const CStrPP& name, int32_t id, enumDDObjectKind kind) {
     const CDDDefinition& definition = define(self, name, id, kind);
     announce(self, std::make_unique<Kind>(definition));
 }
@@ -31,7 +29,7 @@ void addSimple(AttributeCalculation& self, const CStrPP& name, int32_t id, enumD
 // Runs the creator of every table row whose kind is one of `kinds`, in
 // identifier order.
 template <size_t N>
-void registerRows(AttributeCalculation& self, const enumDDObjectKind (&kinds)[N]) {
+void registerRows(ObjectAccess& self, const enumDDObjectKind (&kinds)[N]) {
     for (const ObjectRow& row : kObjectTable) {
         for (enumDDObjectKind kind : kinds) {
             if (row.kind != kind) continue;
@@ -60,24 +58,24 @@ void registerRows(AttributeCalculation& self, const enumDDObjectKind (&kinds)[N]
 // The tables by kind. Variable lists, connections, item arrays, arrays,
 // records and response codes have no rows in this description, and no
 // table registers edit displays.
-void registerVariableLists(AttributeCalculation& self) { registerRows(self, {ddKindVariableList}); }
-void registerBlocks(AttributeCalculation& self) { registerRows(self, {ddKindBlock}); }
-void registerConnections(AttributeCalculation& self) { registerRows(self, {ddKindConnection}); }
-void registerItemArrays(AttributeCalculation& self) { registerRows(self, {ddKindItemArray}); }
-void registerArrays(AttributeCalculation& self) { registerRows(self, {ddKindArray}); }
-void registerRecords(AttributeCalculation& self) { registerRows(self, {ddKindRecord}); }
-void registerVariables(AttributeCalculation& self) { registerRows(self, {ddKindVariable}); }
-void registerCommands(AttributeCalculation& self) { registerRows(self, {ddKindCommand}); }
-void registerMenus(AttributeCalculation& self) { registerRows(self, {ddKindMenu}); }
-void registerMethods(AttributeCalculation& self) { registerRows(self, {ddKindMethod}); }
-void registerCollections(AttributeCalculation& self) { registerRows(self, {ddKindCollection}); }
+void registerVariableLists(ObjectAccess& self) { registerRows(self, {ddKindVariableList}); }
+void registerBlocks(ObjectAccess& self) { registerRows(self, {ddKindBlock}); }
+void registerConnections(ObjectAccess& self) { registerRows(self, {ddKindConnection}); }
+void registerItemArrays(ObjectAccess& self) { registerRows(self, {ddKindItemArray}); }
+void registerArrays(ObjectAccess& self) { registerRows(self, {ddKindArray}); }
+void registerRecords(ObjectAccess& self) { registerRows(self, {ddKindRecord}); }
+void registerVariables(ObjectAccess& self) { registerRows(self, {ddKindVariable}); }
+void registerCommands(ObjectAccess& self) { registerRows(self, {ddKindCommand}); }
+void registerMenus(ObjectAccess& self) { registerRows(self, {ddKindMenu}); }
+void registerMethods(ObjectAccess& self) { registerRows(self, {ddKindMethod}); }
+void registerCollections(ObjectAccess& self) { registerRows(self, {ddKindCollection}); }
 // Unit and refresh relations in one identifier-ordered sequence.
-void registerRelations(AttributeCalculation& self) { registerRows(self, {ddKindUnit, ddKindRefresh}); }
-void registerResponseCodes(AttributeCalculation& self) { registerRows(self, {ddKindResponseCodes}); }
+void registerRelations(ObjectAccess& self) { registerRows(self, {ddKindUnit, ddKindRefresh}); }
+void registerResponseCodes(ObjectAccess& self) { registerRows(self, {ddKindResponseCodes}); }
 
 }  // namespace
 
-void registerAll(AttributeCalculation& self) {
+void registerAll(ObjectAccess& self) {
     registerVariableLists(self);
     registerBlocks(self);
     registerConnections(self);
@@ -93,7 +91,7 @@ void registerAll(AttributeCalculation& self) {
     registerResponseCodes(self);
 }
 
-void addVariable(AttributeCalculation& self, CStrPP name, int32_t id, enumDDVariableType type, uint32_t classMask) {
+void addVariable(ObjectAccess& self, CStrPP name, int32_t id, enumDDVariableType type, uint32_t classMask) {
     const CDDDefinition& definition = define(self, name, id, ddKindVariable);
     auto variable = std::make_unique<CDDVariable>(definition);
     variable->setTypeInfo(new CDDType(type));
@@ -104,22 +102,22 @@ void addVariable(AttributeCalculation& self, CStrPP name, int32_t id, enumDDVari
     announce(self, std::move(variable));
 }
 
-void addCommand(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDCommand>(self, name, id, ddKindCommand); }
-void addMenu(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDMenu>(self, name, id, ddKindMenu); }
-void addEditDisplay(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDEditDisplay>(self, name, id, ddKindEditDisplay); }
-void addMethod(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDMethod>(self, name, id, ddKindMethod); }
-void addRefresh(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDRefresh>(self, name, id, ddKindRefresh); }
-void addUnit(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDUnit>(self, name, id, ddKindUnit); }
-void addWriteAsOne(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDWriteAsOne>(self, name, id, ddKindWriteAsOne); }
-void addArray(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDArray>(self, name, id, ddKindArray); }
-void addCollection(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDCollection>(self, name, id, ddKindCollection); }
-void addItemArray(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDItemArray>(self, name, id, ddKindItemArray); }
-void addConnection(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDConnection>(self, name, id, ddKindConnection); }
-void addRecord(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDRecord>(self, name, id, ddKindRecord); }
-void addVariableList(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDVariableList>(self, name, id, ddKindVariableList); }
-void addResponseCodes(AttributeCalculation& self, CStrPP name, int32_t id) { addSimple<CDDResponseCodes>(self, name, id, ddKindResponseCodes); }
+void addCommand(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDCommand>(self, name, id, ddKindCommand); }
+void addMenu(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDMenu>(self, name, id, ddKindMenu); }
+void addEditDisplay(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDEditDisplay>(self, name, id, ddKindEditDisplay); }
+void addMethod(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDMethod>(self, name, id, ddKindMethod); }
+void addRefresh(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDRefresh>(self, name, id, ddKindRefresh); }
+void addUnit(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDUnit>(self, name, id, ddKindUnit); }
+void addWriteAsOne(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDWriteAsOne>(self, name, id, ddKindWriteAsOne); }
+void addArray(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDArray>(self, name, id, ddKindArray); }
+void addCollection(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDCollection>(self, name, id, ddKindCollection); }
+void addItemArray(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDItemArray>(self, name, id, ddKindItemArray); }
+void addConnection(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDConnection>(self, name, id, ddKindConnection); }
+void addRecord(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDRecord>(self, name, id, ddKindRecord); }
+void addVariableList(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDVariableList>(self, name, id, ddKindVariableList); }
+void addResponseCodes(ObjectAccess& self, CStrPP name, int32_t id) { addSimple<CDDResponseCodes>(self, name, id, ddKindResponseCodes); }
 
-void addBlock(AttributeCalculation& self, CStrPP name, int32_t id) {
+void addBlock(ObjectAccess& self, CStrPP name, int32_t id) {
     const CDDDefinition& definition = define(self, name, id, ddKindBlock);
     // Every block is announced with block kind 0.
     announce(self, std::make_unique<CDDBlock>(definition, static_cast<enumDDBlockKind>(0)));

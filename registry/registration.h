@@ -3,29 +3,29 @@
 // handed to the host's store.
 #pragma once
 
-#include "frame/attribute_calculation.h"
+#include "core/object_access.h"
 
 namespace registry {
 
 // Every registration step, in buildAll's order.
-void registerAll(AttributeCalculation& self);
+void registerAll(ObjectAccess& self);
 
 // The creators: each registers one object.
-void addVariable(AttributeCalculation& self, CStrPP name, int32_t id, enumDDVariableType type, uint32_t classMask);
-void addCommand(AttributeCalculation& self, CStrPP name, int32_t id);
-void addMenu(AttributeCalculation& self, CStrPP name, int32_t id);
-void addEditDisplay(AttributeCalculation& self, CStrPP name, int32_t id);
-void addMethod(AttributeCalculation& self, CStrPP name, int32_t id);
-void addRefresh(AttributeCalculation& self, CStrPP name, int32_t id);
-void addUnit(AttributeCalculation& self, CStrPP name, int32_t id);
-void addWriteAsOne(AttributeCalculation& self, CStrPP name, int32_t id);
-void addArray(AttributeCalculation& self, CStrPP name, int32_t id);
-void addCollection(AttributeCalculation& self, CStrPP name, int32_t id);
-void addItemArray(AttributeCalculation& self, CStrPP name, int32_t id);
-void addConnection(AttributeCalculation& self, CStrPP name, int32_t id);
-void addBlock(AttributeCalculation& self, CStrPP name, int32_t id);
-void addRecord(AttributeCalculation& self, CStrPP name, int32_t id);
-void addVariableList(AttributeCalculation& self, CStrPP name, int32_t id);
-void addResponseCodes(AttributeCalculation& self, CStrPP name, int32_t id);
+void addVariable(ObjectAccess& self, CStrPP name, int32_t id, enumDDVariableType type, uint32_t classMask);
+void addCommand(ObjectAccess& self, CStrPP name, int32_t id);
+void addMenu(ObjectAccess& self, CStrPP name, int32_t id);
+void addEditDisplay(ObjectAccess& self, CStrPP name, int32_t id);
+void addMethod(ObjectAccess& self, CStrPP name, int32_t id);
+void addRefresh(ObjectAccess& self, CStrPP name, int32_t id);
+void addUnit(ObjectAccess& self, CStrPP name, int32_t id);
+void addWriteAsOne(ObjectAccess& self, CStrPP name, int32_t id);
+void addArray(ObjectAccess& self, CStrPP name, int32_t id);
+void addCollection(ObjectAccess& self, CStrPP name, int32_t id);
+void addItemArray(ObjectAccess& self, CStrPP name, int32_t id);
+void addConnection(ObjectAccess& self, CStrPP name, int32_t id);
+void addBlock(ObjectAccess& self, CStrPP name, int32_t id);
+void addRecord(ObjectAccess& self, CStrPP name, int32_t id);
+void addVariableList(ObjectAccess& self, CStrPP name, int32_t id);
+void addResponseCodes(ObjectAccess& self, CStrPP name, int32_t id);
 
 }  // namespace registry

@@ -1,5 +1,5 @@
 // AutoDeleteList: owns what it is given and deletes it, newest first, once.
-#include "frame/auto_delete_list.h"
+#include "core/auto_delete_list.h"
 
 #include <gtest/gtest.h>
 

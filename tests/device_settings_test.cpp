@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -295,6 +299,123 @@ TEST_F(SettingsTest, PostEditWritesTheFlagsOfTheChosenPreset) {
                                             "endMethod -> 0", "delete"}),
                   std::vector<std::string>(calls.end() - 4, calls.end()));
         for (const std::string& call : calls) EXPECT_EQ(std::string::npos, call.find("hasCommunicationError"));
+    }
+}
+
+// A runtime that answers formatIntValue from a list of texts, one per call
+// and the last one again after the list, and leaves every other call to the
+// stand-in's runtime, which notes it.
+class FormattingRuntime : public MethodRuntime {
+public:
+    FormattingRuntime(MethodRuntime* inner, const std::vector<std::string>& texts, int& formatted)
+        : inner_(inner), texts_(texts), formatted_(formatted) {}
+
+    void beginMethod(int context, AttributeCalculationHost* host, const CDDDefinition* method, int argument) override {
+        inner_->beginMethod(context, host, method, argument);
+    }
+    void setNamedValues(CVBCollection* values) override { inner_->setNamedValues(values); }
+    int endMethod() override { return inner_->endMethod(); }
+    void abortMethod(int code) override { inner_->abortMethod(code); }
+    bool hasCommunicationError() override { return inner_->hasCommunicationError(); }
+    void abortWithMessage(const CStrPP& text) override { inner_->abortWithMessage(text); }
+    void failMethod(int code) override { inner_->failMethod(code); }
+    int displayMessage(const CStrPP& text, int flags) override { return inner_->displayMessage(text, flags); }
+    bool addAbortMethod(const CStrPP& methodName) override { return inner_->addAbortMethod(methodName); }
+    void putMessage(const CStrPP& text, int flags) override { inner_->putMessage(text, flags); }
+    void delayWithMessage(int seconds, const CStrPP& text, int flags) override {
+        inner_->delayWithMessage(seconds, text, flags);
+    }
+    bool putFloatValue(const CStrPP& name, float value) override { return inner_->putFloatValue(name, value); }
+    float getFloatValue(const CStrPP& name) override { return inner_->getFloatValue(name); }
+    int editVariable(const CStrPP& prompt, int flags, const CStrPP& name) override {
+        return inner_->editVariable(prompt, flags, name);
+    }
+    bool putIntValue(const CStrPP& name, int value) override { return inner_->putIntValue(name, value); }
+    int getEditedIntValue() override { return inner_->getEditedIntValue(); }
+    int getIntValue(const CStrPP& name) override { return inner_->getIntValue(name); }
+    CStrPP formatIntValue(int) override {
+        size_t k = std::min(static_cast<size_t>(formatted_++), texts_.size() - 1);
+        return CStrPP(texts_[k].c_str());
+    }
+    bool putLongValue(const CStrPP& name, DDLong value) override { return inner_->putLongValue(name, value); }
+    DDLong getEditedLongValue() override { return inner_->getEditedLongValue(); }
+    DDLong getLongValue(const CStrPP& name) override { return inner_->getLongValue(name); }
+    void saveValues() override { inner_->saveValues(); }
+    DDLong getItemId(const CStrPP& name) override { return inner_->getItemId(name); }
+    void readCommand(const CStrPP& commandName) override { inner_->readCommand(commandName); }
+    void writeCommand(const CStrPP& commandName) override { inner_->writeCommand(commandName); }
+
+private:
+    std::unique_ptr<MethodRuntime> inner_;
+    const std::vector<std::string>& texts_;
+    int& formatted_;
+};
+
+// The stand-in host, but for the runtimes it gives, which format from `texts`.
+class FormattingHost : public AttributeCalculationHost {
+public:
+    explicit FormattingHost(standin::StandInHost& inner) : inner_(inner) {}
+    MethodRuntime* createMethodRuntime(int context) override {
+        return new FormattingRuntime(inner_.createMethodRuntime(context), texts, formatted);
+    }
+    ObjectStore* getObjectStore() override { return inner_.getObjectStore(); }
+    MessageLog* getMessageLog() override { return inner_.getMessageLog(); }
+
+    std::vector<std::string> texts;
+    int formatted = 0;
+
+private:
+    standin::StandInHost& inner_;
+};
+
+struct MessageCase {
+    const char* what;
+    std::vector<std::string> texts;  // what formatIntValue answers, call by call
+    std::string value;               // the text the message takes from them
+    bool space;                      // whether the closing space still fits
+    int formatted;                   // calls of formatIntValue
+};
+
+// The post-edit message takes the preset's text a character at a time, asking
+// for it anew for every character looked at and every character copied; a
+// text that comes back shorter ends the copy, and the message stops at 511
+// characters.
+// The post-edit method on a host whose runtimes format from a list of texts.
+class PresetMessageTest : public ModuleTest {};
+
+TEST_F(PresetMessageTest, PostEditCopiesTheFormattedPresetWithinTheMessageLimit) {
+    const std::string prefix = "CommErrorSetting = ";
+    const std::string fills(511 - prefix.size() - 1, 'x');
+    const MessageCase cases[] = {
+        {"the same text every time", {"12"}, "12", true, 5},
+        {"shorter when looked at", {"123", "123", "1"}, "1", true, 3},
+        {"shorter when copied", {"123", "123", "123", "1"}, "1", true, 4},
+        {"empty", {""}, "", true, 1},
+        {"filling the message but for the space", {fills}, fills, true, 2 * 491 + 1},
+        {"one character too long for the space", {fills + "y"}, fills + "y", false, 2 * 492 + 1},
+        {"longer than the message", {std::string(600, 'z')}, std::string(492, 'z'), false, 2 * 492 + 1},
+    };
+    FormattingHost formattingHost(*host);
+    module->init(&formattingHost);
+    module->buildAll();
+    CDDMethod method(module->definition(oid::post_edit_CommErrorSetting));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        formattingHost.texts = c.texts;
+        formattingHost.formatted = 0;
+        host->script() = {};
+        host->script().ints["CommErrorSetting"] = 3;
+        host->clearRuntimeCalls();
+        EXPECT_EQ(0, module->executeMethod(1, &method, 0, false));
+        EXPECT_EQ(c.formatted, formattingHost.formatted);
+        // The preset is read once for every text asked for, then for the choice.
+        const std::vector<std::string>& calls = host->runtimeCalls();
+        EXPECT_EQ(c.formatted + 1, std::count(calls.begin(), calls.end(), "getIntValue(CommErrorSetting) -> 3"));
+        const std::string message = prefix + c.value + (c.space ? " " : "");
+        EXPECT_LE(message.size(), 511u);
+        EXPECT_EQ((std::vector<std::string>{"putMessage(" + ddlib::quote(message) + ",0)", "saveValues",
+                                            "endMethod -> 0", "delete"}),
+                  std::vector<std::string>(calls.end() - 4, calls.end()));
     }
 }
 

@@ -58,7 +58,7 @@ std::ostream& operator<<(std::ostream& out, const Record& record) {
 }
 
 // The transaction hand-over as buildAll runs it, on the catalogue's table.
-void handOverTransactions(AttributeCalculation& self) {
+void handOverTransactions(ObjectAccess& self) {
     handover::registerTransactionVariables(self, description::catalogue().transactions());
 }
 
@@ -437,7 +437,7 @@ TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
 TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
     build();
     struct Case {
-        void (*handOver)(AttributeCalculation&);
+        void (*handOver)(ObjectAccess&);
         const char* operation;
         int k;                  // the k-th call of the hand-over throws
         size_t transactions;    // store calls received before

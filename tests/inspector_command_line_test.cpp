@@ -5,12 +5,13 @@
 // identifier like any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #if !defined(_WIN32)
-#include <sys/wait.h>
+#include "tests/support/shell.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ std::string quoted(const std::string& word) {
 
 // dtmhost with `arguments`, each passed on as it is.
 Result dtmhost(const std::vector<std::string>& arguments) {
-    auto read = [](const std::string& command, int& status) {
-        std::string text;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return text;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int raw = pclose(pipe);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return text;
-    };
+    const auto read = testsupport::shellOutput;
     std::string program = quoted(KORVANT_DTMHOST_PATH);
     for (const std::string& argument : arguments) program += " " + quoted(argument);
     Result result{};
@@ -111,6 +103,38 @@ TEST(InspectorCommandLine, EveryUsageErrorExitsTwoWithOneLineNamingTheOptionAndT
         {words("run 63 --reply phys_measid=1"), "dtmhost: --reply \"phys_measid=1\": expected COMMAND:NAME=VALUE"},
         {words("run 63 --refuse saveValues"),
          "dtmhost: --refuse \"saveValues\": not addAbortMethod, putIntValue, putFloatValue or putLongValue"},
+        // A kind before a colon must be one of the four: a text with a colon is given as text:.
+        {words("show 63 --set phys_measid=flaot:4"),
+         "dtmhost: --set phys_measid \"flaot:4\": unknown kind \"flaot\" (int, float, double or text; a text with a "
+         "colon is given as text:...)"},
+        {words("show 63 --set phys_measid=12:30"),
+         "dtmhost: --set phys_measid \"12:30\": unknown kind \"12\" (int, float, double or text; a text with a colon "
+         "is given as text:...)"},
+        {words("show 63 --set phys_measid=:4"),
+         "dtmhost: --set phys_measid \":4\": unknown kind \"\" (int, float, double or text; a text with a colon is "
+         "given as text:...)"},
+        // A value given twice would silently replace the first, or repeat it.
+        {words("run std_Save --fail 1 --fail 1"), "dtmhost: --fail \"1\": given twice"},
+        {words("run std_Save --fail 1 --fail 0x1"), "dtmhost: --fail \"1\": given twice"},
+        {words("run std_Save --fail-check 3 --fail-check 3"), "dtmhost: --fail-check \"3\": given twice"},
+        {words("dump --set phys_measid=1 --set phys_measid=2"), "dtmhost: --set \"phys_measid\": given twice"},
+        {words("run 63 --int phys_measid=1 --int phys_measid=1"), "dtmhost: --int \"phys_measid\": given twice"},
+        {words("run 63 --float phys_measid=1 --float phys_measid=2"), "dtmhost: --float \"phys_measid\": given twice"},
+        {words("run 63 --long phys_measid=1 --long phys_measid=2"), "dtmhost: --long \"phys_measid\": given twice"},
+        {words("run 63 --device phys_measid=1 --device phys_measid=2"),
+         "dtmhost: --device \"phys_measid\": given twice"},
+        {words("run 63 --enter phys_measid=1 --enter phys_measid=2"), "dtmhost: --enter \"phys_measid\": given twice"},
+        {words("run 63 --item phys_measid=1 --item phys_measid=2"), "dtmhost: --item \"phys_measid\": given twice"},
+        {words("run 63 --reply read_phys_measid:phys_measid=1 --reply read_phys_measid:phys_measid=2"),
+         "dtmhost: --reply \"read_phys_measid:phys_measid\": given twice"},
+        {words("run 63 --item 1 --item 2"), "dtmhost: --item \"2\": given twice"},
+        {words("run 63 --argument 1 --argument 1"), "dtmhost: --argument \"1\": given twice"},
+        {words("run 63 --result 1 --result 2"), "dtmhost: --result \"2\": given twice"},
+        {words("run 63 --edited 1 --edited 2"), "dtmhost: --edited \"2\": given twice"},
+        {words("run 63 --edit-result 1 --edit-result 2"), "dtmhost: --edit-result \"2\": given twice"},
+        {words("run 63 --display-result 1 --display-result 2"), "dtmhost: --display-result \"2\": given twice"},
+        {words("run 63 --refuse putIntValue --refuse putIntValue"), "dtmhost: --refuse \"putIntValue\": given twice"},
+        {words("info --module a --module b"), "dtmhost: --module \"b\": given twice"},
         // Commands, their objects and their options.
         {words("show 63 64"), "dtmhost: show \"64\": one argument too many"},
         {words("info extra"), "dtmhost: info \"extra\": one argument too many"},
@@ -120,6 +144,10 @@ TEST(InspectorCommandLine, EveryUsageErrorExitsTwoWithOneLineNamingTheOptionAndT
         {words("show 63 --frobnicate"), "dtmhost: unknown option \"--frobnicate\""},
         {words("show 63 --int phys_measid=1"), "dtmhost: show does not take --int"},
         {words("objects --trace"), "dtmhost: objects does not take --trace"},
+        {words("run 63 --names"), "dtmhost: run does not take --names"},
+        {words("info --registry"), "dtmhost: info does not take --registry"},
+        {words("register --registry"), "dtmhost: register --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file"},
+        {words("frobnicate --help"), "dtmhost: unknown command \"frobnicate\""},
         {words("show 63 --set"), "dtmhost: --set needs a value"},
         // Identifiers: any whole number, negative ones too, is looked up.
         {words("show -5"), "dtmhost: show \"-5\": no such object"},
@@ -157,8 +185,99 @@ TEST(InspectorCommandLine, WellFormedNumbersAndNamesAreTaken) {
     EXPECT_NE(std::string::npos, run.out.find("result 2147483647"));
     const Result show = dtmhost("show phys_measid --set phys_measid=-0x10 --set phys_ident_number=text:1.5");
     EXPECT_EQ(0, show.status) << show.err;
+    // A text with a colon, given as text:; different failure points; one
+    // variable in several options, or read by several commands.
+    EXPECT_EQ(0, dtmhost("show phys_measid --set phys_ident_number=text:12:30").status);
+    const Result many = dtmhost(
+        "run pre_write_upload_variables --fail 2 --fail 4 --fail-check 2 --fail-check 4 --continue --int phys_measid=8 "
+        "--float phys_measid=8 --long phys_measid=8 --device phys_measid=4 --enter phys_measid=4 --set phys_measid=8 "
+        "--reply read_phys_measid:phys_measid=4 --reply read_phys_ident_number:phys_measid=4 --item phys_measid=1 "
+        "--item 2 --refuse putIntValue --refuse putLongValue");
+    EXPECT_EQ(0, many.status) << many.err;
     // "-" alone is a name (of no object), not an option.
     EXPECT_EQ("dtmhost: show \"-\": no such object\n", dtmhost("show -").err);
+}
+
+// A shell command's exit status and standard error, its output thrown
+// away as the shell's redirection `out` says.
+Result withOutput(const std::string& arguments, const std::string& out, const std::string& environment = "") {
+    Result result{};
+    result.err = testsupport::shellOutput(environment + quoted(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1 " + out,
+                                          result.status);
+    return result;
+}
+
+TEST(InspectorCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
+    const std::string registry = testing::TempDir() + "dtmhost_full_registry.txt";
+    const std::vector<std::string> commands = {"info",     "objects",     "dump",       "show 63 --trace",
+                                               "run std_Save", "validity", "handover --names", "register --registry",
+                                               "unregister",   "--help",   "run --help"};
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        // Each writes more than nothing: to /dev/null it succeeds.
+        const std::string environment = "KORVANT_REGISTRY_FILE=" + quoted(registry) + " ";
+        EXPECT_EQ(0, withOutput(command, ">/dev/null", environment).status);
+        const Result full = withOutput(command, ">/dev/full", environment);
+        EXPECT_EQ(1, full.status);
+        EXPECT_EQ("dtmhost: cannot write the output: No space left on device\n", full.err);
+    }
+    std::remove(registry.c_str());
+}
+
+// The options a command's usage lists, in order.
+std::vector<std::string> listedOptions(const std::string& usage) {
+    std::vector<std::string> options;
+    size_t at = 0;
+    while ((at = usage.find("\n  --", at)) != std::string::npos) {
+        at += 3;
+        options.push_back(usage.substr(at, usage.find_first_of(" \n", at) - at));
+    }
+    return options;
+}
+
+TEST(InspectorCommandLine, EachCommandsHelpListsItsOwnOptionsEachWithWhatItDoes) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"info", {}},
+        {"register", {"--registry"}},
+        {"unregister", {"--registry"}},
+        {"objects", {"--names"}},
+        {"show", {"--set", "--trace", "--names"}},
+        {"dump", {"--set", "--names"}},
+        {"run",
+         {"--set", "--int", "--float", "--long", "--device", "--reply", "--enter", "--item", "--edited", "--edit-result",
+          "--display-result", "--refuse", "--fail", "--fail-check", "--continue", "--result", "--argument", "--trace"}},
+        {"validity", {"--set", "--trace", "--names"}},
+        {"handover", {"--names"}},
+    };
+    const Result global = dtmhost("--help");
+    EXPECT_EQ(0, global.status);
+    for (const auto& [command, options] : commands) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(std::string::npos, global.out.find("\n  " + command + " ")) << global.out;
+        // --help wherever it stands, after the command's own options too.
+        for (const std::string& line : {command + " --help", "--help " + command, command + " --trace -h"}) {
+            const Result help = dtmhost(line);
+            EXPECT_EQ(0, help.status) << line;
+            EXPECT_EQ("", help.err);
+            EXPECT_TRUE(help.out.starts_with("usage: dtmhost [--module PATH] " + command)) << help.out;
+            std::vector<std::string> listed = options;
+            listed.insert(listed.end(), {"--module", "--help"});
+            EXPECT_EQ(listed, listedOptions(help.out)) << help.out;
+            // One line each: the option, its value, and what it does.
+            size_t at = 0;
+            while ((at = help.out.find("\n  --", at)) != std::string::npos) {
+                const std::string row = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
+                EXPECT_GT(row.size(), 30u) << row;
+                ++at;
+            }
+        }
+        // What the usage does not list, the command refuses.
+        for (const std::string option : {"--names", "--trace", "--registry", "--continue"}) {
+            if (std::find(options.begin(), options.end(), option) != options.end()) continue;
+            EXPECT_EQ("dtmhost: " + command + " does not take " + option + "\n",
+                      dtmhost(command + (command == "show" || command == "run" ? " 63 " : " ") + option).err);
+        }
+    }
 }
 
 }  // namespace

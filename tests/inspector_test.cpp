@@ -91,9 +91,10 @@ struct Output {
     int status;
 };
 
-// dtmhost with `arguments`, its standard output and error as lines.
-Output dtmhost(const std::string& arguments) {
-    const std::string command = std::string(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1";
+// dtmhost with `arguments` (after `environment`, the shell's settings), its
+// standard output and error as lines.
+Output dtmhost(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + std::string(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {{}, -1};
     std::string text;
@@ -222,6 +223,179 @@ TEST(InspectorRun, AFloatPutReadsBackExactly) {
     }
 }
 
+// --- how the run ended, what the reads brought, the data set left ------------------
+
+struct OutcomeCase {
+    const char* what;
+    std::string arguments;
+    const char* outcome;  // the line after "result N"
+};
+
+TEST(InspectorRun, TheOutcomeSaysHowTheMethodEndedWithItsCode) {
+    const OutcomeCase cases[] = {
+        {"nothing goes wrong", "run std_Save", "outcome completed code 0"},
+        {"what endMethod answers is the completed run's code", "run std_Save --result 7", "outcome completed code 7"},
+        {"a communication error fails the method", kDeviceCheck + " --fail 1", "outcome failed code 0"},
+        {"failed, whatever endMethod answers", kDeviceCheck + " --fail 2 --result 42", "outcome failed code 0"},
+        {"a failure the method goes on after", kDeviceCheck + " --fail 1 --continue", "outcome completed code 0"},
+        {"a checked failure", kDeviceCheck + " --fail-check 3", "outcome failed code 0"},
+        {"a message that stops the method aborts it",
+         "run method_WriteToDevice_PRE_WRITE --int phys_ident_number_LOCAL=1", "outcome aborted code -2"},
+        {"the same method with nothing to stop it", "run method_WriteToDevice_PRE_WRITE", "outcome completed code 0"},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Output out = dtmhost(c.arguments);
+        ASSERT_EQ(0, out.status);
+        const auto result = std::find_if(out.lines.begin(), out.lines.end(),
+                                         [](const std::string& line) { return line.starts_with("result "); });
+        ASSERT_NE(out.lines.end(), result);
+        ASSERT_NE(out.lines.end(), result + 1);
+        EXPECT_EQ(c.outcome, *(result + 1));
+        // "result" stays what executeMethod returned: 0 for a failed run too.
+        EXPECT_EQ(1, std::count_if(out.lines.begin(), out.lines.end(),
+                                   [](const std::string& line) { return line.starts_with("outcome "); }));
+    }
+}
+
+TEST(InspectorRun, EachReadShowsWhatItBroughtAndTheRunEndsWithTheDataSet) {
+    const Output out = dtmhost(kDeviceCheck + " --device phys_measid=4.75 --reply read_phys_ident_number:trans1_status_access=1 "
+                               "--float func12_AI_alarm_hys=0.1");
+    ASSERT_EQ(0, out.status);
+    // The value brought stands under the read that brought it; the reads
+    // that bring nothing have no such line.
+    EXPECT_TRUE(inOrder(out.lines, {"readCommand(read_phys_software_rev)", "hasCommunicationError -> false",
+                                    "readCommand(read_phys_ident_number)", "brought trans1_status_access 1",
+                                    "hasCommunicationError -> false", "readCommand(read_phys_measid)",
+                                    "brought phys_measid 4.75", "hasCommunicationError -> false",
+                                    "getIntValue(phys_measid) -> 4"}));
+    EXPECT_EQ(2u, withPrefix(out.lines, "brought ").size());
+    // The data set as the run left it, by name: the values given, the values
+    // brought under all three kinds, the values put.
+    const auto result = std::find(out.lines.begin(), out.lines.end(), "result 0");
+    ASSERT_NE(out.lines.end(), result);
+    EXPECT_EQ((Lines{"outcome completed code 0", "data func12_AI_alarm_hys float 0.100000001", "data local_abort int 1",
+                     "data phys_ident_number int 1", "data phys_measid int 8", "data phys_measid long 4",
+                     "data phys_measid float 4.75", "data trans1_status_access int 1", "data trans1_status_access long 1",
+                     "data trans1_status_access float 1"}),
+              Lines(result + 1, out.lines.end()));
+    // What the user enters is brought in as a read brings it.
+    const Output entered = dtmhost("run method_uebertragen_ref_Dichte --enter trans1_density_ref_value=998.5");
+    if (std::find_if(entered.lines.begin(), entered.lines.end(),
+                     [](const std::string& line) { return line.starts_with("editVariable("); }) != entered.lines.end()) {
+        EXPECT_TRUE(inOrder(entered.lines, {"editVariable(*", "brought trans1_density_ref_value 998.5"}));
+    }
+}
+
+// --- the codes in words ---------------------------------------------------------------
+
+// `line` without the members --names adds: ,"xName":"..." and ,"xNames":[...].
+std::string withoutNames(const std::string& line) {
+    static const std::regex names(R"re(,"[A-Za-z]+Name":"[^"]*"|,"[A-Za-z]+Names":\[[^\]]*\])re");
+    return std::regex_replace(line, names, "");
+}
+
+TEST(InspectorNames, TheWordsStandBesideTheCodesAndTheRestIsAsWithout) {
+    struct Case {
+        std::string arguments;
+        Lines words;  // each found in some line of the output
+    };
+    const Case cases[] = {
+        {"objects", {R"("id":1,"name":"__MPX__phys_device_man_id","kind":0,"kindName":"variable","typeCode":2,"typeCodeName":"integer","classes":[14],"classesNames":["block parameter"]})"}},
+        {"show read__MPX__phys_device_man_id",
+         {R"("kind":1,"kindName":"command")", R"("operation":2,"operationName":"read")",
+          R"({"kind":1,"kindName":"reference","variable":"__MPX__phys_device_man_id","mask":0})"}},
+        {"show Page_display_trans1", {R"("kind":2,"kindName":"menu")", R"("access":1,"accessName":"offline")"}},
+        {"show physical_block", {R"("blockType":0,"blockTypeName":"physical")", R"("blockKind":0,"blockKindName":"block kind 0")"}},
+        {"validity phys_hmi_format", {R"("kind":0,"kindName":"variable","valid":)"}},
+        {"dump --set phys_measid=8", {R"("type":{"code":4,"codeName":"enumerated")", R"("handling":[1],"handlingNames":["read"])",
+                                      R"("qualifications":[1],"qualificationsNames":["qualification 1"])",
+                                      R"("classes":[9,14],"classesNames":["dynamic","block parameter"])"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Output plain = dtmhost(c.arguments);
+        const Output named = dtmhost(c.arguments + " --names");
+        ASSERT_EQ(0, named.status);
+        ASSERT_EQ(plain.lines.size(), named.lines.size());
+        for (size_t i = 0; i < plain.lines.size(); ++i) EXPECT_EQ(plain.lines[i], withoutNames(named.lines[i]));
+        for (const std::string& word : c.words)
+            EXPECT_TRUE(std::any_of(named.lines.begin(), named.lines.end(),
+                                    [&](const std::string& line) { return line.find(word) != std::string::npos; }))
+                << word;
+    }
+}
+
+TEST(InspectorNames, TheHandOverNamesTheObjectsBesideTheIdentifiers) {
+    const Output plain = dtmhost("handover");
+    const Output named = dtmhost("handover --names");
+    ASSERT_EQ(0, named.status);
+    ASSERT_EQ(1u, named.lines.size());
+    EXPECT_EQ(plain.lines, Lines{withoutNames(named.lines[0])});
+    EXPECT_NE(std::string::npos,
+              named.lines[0].find(R"({"command":2,"commandName":"read__MPX__phys_device_man_id","request":[],)"
+                                  R"("requestNames":[],"reply":[1],"replyNames":["__MPX__phys_device_man_id"]})"));
+    EXPECT_NE(std::string::npos, named.lines[0].find(R"({"variable":298,"variableName":")"));
+    // Every identifier has its name, in the same order.
+    EXPECT_EQ(std::string::npos, named.lines[0].find("\"\""));
+}
+
+// --- the registry stand-in's file --------------------------------------------------------
+
+// dtmhost with KORVANT_REGISTRY_FILE naming `file`.
+Output withRegistry(const std::string& file, const std::string& arguments) {
+    return dtmhost(arguments, "KORVANT_REGISTRY_FILE='" + file + "' ");
+}
+
+TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage) {
+    const std::string unwritable = "/nonexistent-directory/registry.txt";
+    const Output out = withRegistry(unwritable, "register");
+    EXPECT_EQ(1, out.status);
+    EXPECT_TRUE(inOrder(out.lines, {"registry stand-in: cannot write /nonexistent-directory/registry.txt: No such file or directory",
+                                    "register 2147746305", "dtmhost: DllRegisterServer failed (2147746305)"}))
+        << ::testing::PrintToString(out.lines);
+    EXPECT_EQ(out.lines.end(), std::find(out.lines.begin(), out.lines.end(), "register 0"));
+    // A file that holds no registry is not read as an empty one.
+    const std::string corrupt = testing::TempDir() + "dtmhost_corrupt_registry.txt";
+    {
+        FILE* file = std::fopen(corrupt.c_str(), "w");
+        ASSERT_NE(nullptr, file);
+        std::fputs("K\tSOFTWARE\nV\tSOFTWARE\tName\tone\t00\n", file);
+        std::fclose(file);
+    }
+    const Output unread = withRegistry(corrupt, "unregister");
+    EXPECT_EQ(1, unread.status);
+    EXPECT_TRUE(inOrder(unread.lines, {"registry stand-in: " + corrupt + ":2: not a line of the registry file", "unregister 2147746305"}));
+    std::remove(corrupt.c_str());
+}
+
+TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
+    const std::string file = testing::TempDir() + "dtmhost_registry.txt";
+    std::remove(file.c_str());
+    const Output registered = withRegistry(file, "register --registry");
+    ASSERT_EQ(0, registered.status) << ::testing::PrintToString(registered.lines);
+    ASSERT_FALSE(registered.lines.empty());
+    EXPECT_EQ("register 0", registered.lines[0]);
+    // One line per key, every key on the way to the module's, in the file's order.
+    const Lines keys(registered.lines.begin() + 1, registered.lines.end());
+    ASSERT_EQ(6u, keys.size()) << ::testing::PrintToString(keys);
+    EXPECT_EQ(R"({"key":"SOFTWARE","values":[]})", keys[0]);
+    const std::string& module = keys.back();
+    EXPECT_TRUE(module.starts_with(R"({"key":"SOFTWARE\\Morphax\\PB\\DTMs\\E15\\Korvant / 30 / DP / V2.00.01...V2.02.02","values":[)"))
+        << module;
+    // Texts without their closing zero byte, numbers as numbers.
+    EXPECT_TRUE(std::regex_search(module, std::regex(R"re(\{"name":"[A-Za-z]+","type":1,"text":"[^"]*MPXTVPB15290101[^"]*"\})re")))
+        << module;
+    EXPECT_TRUE(std::regex_search(module, std::regex(R"re(\{"name":"[A-Za-z]+","type":4,"number":[0-9]+\})re"))) << module;
+    // The next run reads what this one wrote; unregistering removes the module's key.
+    const Output unregistered = withRegistry(file, "unregister --registry");
+    ASSERT_EQ(0, unregistered.status);
+    EXPECT_EQ((Lines{"unregister 0"}), Lines(unregistered.lines.begin(), unregistered.lines.begin() + 1));
+    EXPECT_EQ(keys.size() - 1, unregistered.lines.size() - 1);
+    EXPECT_EQ(Lines(keys.begin(), keys.end() - 1), Lines(unregistered.lines.begin() + 1, unregistered.lines.end()));
+    std::remove(file.c_str());
+}
+
 // --- one ordered list ----------------------------------------------------------------
 
 TEST(InspectorRun, TheTraceListsLibraryCallsHostRequestsAndRuntimeCallsInOrder) {
@@ -237,7 +411,7 @@ TEST(InspectorRun, TheTraceListsLibraryCallsHostRequestsAndRuntimeCallsInOrder) 
         if (entry.starts_with("runtime: ")) runtime.push_back(entry.substr(9));
     for (const std::string& line : out.lines) {
         if (line.starts_with("result ")) break;
-        if (!line.starts_with("named ")) printed.push_back(line);
+        if (!line.starts_with("named ") && !line.starts_with("brought ")) printed.push_back(line);
     }
     EXPECT_EQ(printed, runtime);
     EXPECT_EQ("host: createMethodRuntime 1", timeline.front());

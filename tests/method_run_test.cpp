@@ -132,4 +132,41 @@ TEST_F(MethodRunTest, DeviceAndUserCallsAreEachChecked) {
     EXPECT_EQ(expected, calls());
 }
 
+// Each named value is one runtime call with the object's item name and the
+// value as given, with no check for a communication error; a put answers
+// what the runtime answered.
+std::vector<bool> answers;
+
+TEST_F(MethodRunTest, NamedValuesAreOneRuntimeCallEach) {
+    host->script().ints["phys_ident_number"] = -3;
+    host->script().floats["trans1_density"] = 2.5f;
+    host->script().longs["func2_TOT_channel"] = 70000;
+    host->script().refused = {"putFloatValue"};
+    answers.clear();
+    run([](MethodRun& r) {
+        answers.push_back(r.putInt(oid::phys_measid, r.getInt(oid::phys_ident_number)));
+        answers.push_back(r.putFloat(oid::trans1_density_ref_value, r.getFloat(oid::trans1_density)));
+        answers.push_back(r.putLong(oid::func2_TOT_channel_new, r.getLong(oid::func2_TOT_channel)));
+        const CStrPP name = r.nameOf(oid::phys_write_locking);
+        answers.push_back(r.putInt(name, r.getInt(name) + 1));
+        answers.push_back(r.addAbortMethod(oid::meth_abort));
+    });
+    const std::vector<std::string> expected = {
+        "beginMethod(5,std_Save,9)",
+        "getIntValue(phys_ident_number) -> -3",
+        "putIntValue(phys_measid,-3)",
+        "getFloatValue(trans1_density) -> 2.5",
+        "putFloatValue(trans1_density_ref_value,2.5)",
+        "getLongValue(func2_TOT_channel) -> 70000",
+        "putLongValue(func2_TOT_channel_new,70000)",
+        "getIntValue(phys_write_locking) -> 0",
+        "putIntValue(phys_write_locking,1)",
+        "addAbortMethod(meth_abort)",
+        "endMethod -> 0",
+        "delete",
+    };
+    EXPECT_EQ(expected, calls());
+    EXPECT_EQ((std::vector<bool>{true, false, true, true, true}), answers);
+}
+
 }  // namespace

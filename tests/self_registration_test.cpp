@@ -3,11 +3,14 @@
 #if !defined(_WIN32)
 #include "frame/identity.h"
 #include "frame/self_registration.h"
+#include "platform/port/registry_file.h"
 #include "platform/port/registry_stand_in.h"
 #include "platform/port/windows_functions.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -94,6 +97,32 @@ TEST_F(SelfRegistrationTest, AFailureOfTheRegistryIsReported) {
         EXPECT_FALSE(port::standin::keyExists(kKey));
         port::standin::resetFailures();
     }
+}
+
+// The registry kept in a file: each change is written at once, and one
+// that the file cannot keep is refused and undone.
+TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndUndone) {
+    const std::string file = ::testing::TempDir() + "self_registration_registry.txt";
+    std::remove(file.c_str());
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    ASSERT_EQ(0, self_registration::registerModule());
+    expectFullKey();
+    std::string error;
+    const auto written = port::registry_file::read(file, &error);
+    ASSERT_TRUE(written.has_value()) << error;
+    ASSERT_EQ(6u, written->size());
+    EXPECT_EQ("SOFTWARE", written->front().path);
+    EXPECT_EQ(kKey, written->back().path);
+    EXPECT_EQ(textBytes("Flow (Mass)"), written->back().values.at("Description").data);
+
+    setenv("KORVANT_REGISTRY_FILE", "/nonexistent-directory/registry.txt", 1);
+    EXPECT_EQ(self_registration::kFailure, self_registration::unregisterModule());
+    expectFullKey();
+    port::standin::clearRegistry();
+    EXPECT_EQ(self_registration::kFailure, self_registration::registerModule());
+    EXPECT_TRUE(port::standin::keys().empty());
+    unsetenv("KORVANT_REGISTRY_FILE");
+    std::remove(file.c_str());
 }
 
 TEST_F(SelfRegistrationTest, AFailedValueIsReportedAndTheOthersAreStillWritten) {

@@ -400,6 +400,10 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
                                              "hasCommunicationError -> false", "saveValues"});
             for (std::vector<std::string>* run : {&expected, &failed})
                 run->insert(run->end(), {"endMethod -> 42", "delete", "result 42"});
+            // How each run ended, and the setting it left in the data set.
+            expected.insert(expected.end(), {"outcome completed code 42", "data " + token + "_TOT_set_tot int 0"});
+            failed.insert(failed.end(), {"outcome failed code 0",
+                                         "data " + token + "_TOT_set_tot int " + std::to_string(m.setting)});
             for (const auto& [option, lines] : {std::pair{"", &expected}, std::pair{" --fail 2", &failed}}) {
                 SCOPED_TRACE(name + option);
                 ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option +

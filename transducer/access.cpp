@@ -108,11 +108,11 @@ CDDObject* systemResetMethod(AttributeCalculation& self, int context, CDDObject*
 // selector returns to 0, no reset.
 void systemResetPostEdit(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    int request = runtime.getIntValue(run.nameOf(oid::trans1_system_reset));
+    int request = run.getInt(oid::trans1_system_reset);
     if (request == 0) return;
-    runtime.putIntValue(run.nameOf(oid::trans1_system_reset_device), request);
+    run.putInt(oid::trans1_system_reset_device, request);
     runtime.saveValues();
-    runtime.putIntValue(run.nameOf(oid::trans1_system_reset), 0);
+    run.putInt(oid::trans1_system_reset, 0);
     runtime.saveValues();
     run.writeCommand(oid::write_trans1_system_reset);
 }

@@ -19,13 +19,13 @@ enum AccessStatus : int { kLocked = 0, kCustomerAccess = 1, kServiceAccess = 2 }
 void enterAccessCode(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     run.readCommand(oid::read_trans1_define_private_code);
-    int entered = runtime.getIntValue(run.nameOf(oid::local_access_code));
-    runtime.putIntValue(run.nameOf(oid::trans1_access_code), entered);
-    runtime.putIntValue(run.nameOf(oid::local_access_code), 0);
-    int code = runtime.getIntValue(run.nameOf(oid::trans1_access_code));
-    int privateCode = runtime.getIntValue(run.nameOf(oid::trans1_define_private_code));
+    int entered = run.getInt(oid::local_access_code);
+    run.putInt(oid::trans1_access_code, entered);
+    run.putInt(oid::local_access_code, 0);
+    int code = run.getInt(oid::trans1_access_code);
+    int privateCode = run.getInt(oid::trans1_define_private_code);
     int status = code == privateCode ? kCustomerAccess : code == kServiceCode ? kServiceAccess : kLocked;
-    runtime.putIntValue(run.nameOf(oid::trans1_status_access), status);
+    run.putInt(oid::trans1_status_access, status);
     runtime.saveValues();
 }
 
@@ -33,11 +33,11 @@ void enterAccessCode(MethodRun& run) {
 // status stays as it is.
 void enterPrivateCode(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    int code = runtime.getIntValue(run.nameOf(oid::local_define_private_code));
-    runtime.putIntValue(run.nameOf(oid::trans1_define_private_code), code);
-    runtime.putIntValue(run.nameOf(oid::trans1_access_code), code);
+    int code = run.getInt(oid::local_define_private_code);
+    run.putInt(oid::trans1_define_private_code, code);
+    run.putInt(oid::trans1_access_code, code);
     run.writeCommand(oid::write_trans1_define_private_code);
-    runtime.putIntValue(run.nameOf(oid::local_define_private_code), 0);
+    run.putInt(oid::local_define_private_code, 0);
     runtime.saveValues();
 }
 

@@ -114,15 +114,15 @@ struct Band {
 Band keepSetValueInBand(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     Band band{};
-    band.density = runtime.getFloatValue(run.nameOf(oid::trans1_density));
+    band.density = run.getFloat(oid::trans1_density);
     band.delta = single(band.density * 0.1);
     band.upper = single(band.density + band.delta);
     band.lower = single(band.density - band.delta);
-    runtime.putFloatValue(run.nameOf(oid::trans1_density_ref_upper_range_value), band.upper);
-    runtime.putFloatValue(run.nameOf(oid::trans1_density_ref_lower_range_value), band.lower);
-    band.setValue = runtime.getFloatValue(run.nameOf(oid::trans1_density_ref_value));
+    run.putFloat(oid::trans1_density_ref_upper_range_value, band.upper);
+    run.putFloat(oid::trans1_density_ref_lower_range_value, band.lower);
+    band.setValue = run.getFloat(oid::trans1_density_ref_value);
     if (!(band.setValue > band.lower) || !(band.setValue < band.upper))
-        runtime.putFloatValue(run.nameOf(oid::trans1_density_ref_value), band.density);
+        run.putFloat(oid::trans1_density_ref_value, band.density);
     runtime.saveValues();
     return band;
 }

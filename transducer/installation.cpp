@@ -92,14 +92,12 @@ CDDObject* nominalDiameterMethod(AttributeCalculation& self, int context, CDDObj
 // Writes the nominal size of the chosen diameter in the current unit; a unit
 // or a diameter without a size writes nothing.
 void nominalDiameterPostEdit(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int unit = runtime.getIntValue(run.nameOf(oid::trans1_nominal_size_units));
-    int chosen = runtime.getIntValue(run.nameOf(oid::trans1_nominal_diameter));
+    int unit = run.getInt(oid::trans1_nominal_size_units);
+    int chosen = run.getInt(oid::trans1_nominal_diameter);
     if (unit != kMillimetre && unit != kInch) return;
     for (const Diameter& diameter : nominalDiameterSizeTable)
         if (diameter.value == chosen)
-            runtime.putFloatValue(run.nameOf(oid::trans1_nominal_size),
-                                  unit == kInch ? diameter.sizeInInches : diameter.sizeInMillimetres);
+            run.putFloat(oid::trans1_nominal_size, unit == kInch ? diameter.sizeInInches : diameter.sizeInMillimetres);
 }
 
 }  // namespace

@@ -11,31 +11,27 @@
 namespace transducer {
 namespace {
 
-// B := A, through the runtime's get and put of one kind of value; the value
+// B := A, through the run's get and put of one kind of value; the value
 // passes unchanged, the put's answer is not used.
-template <auto Get, auto Put, int32_t A, int32_t B>
+template <class Value, Value (MethodRun::*Get)(int32_t), bool (MethodRun::*Put)(int32_t, Value), int32_t A,
+          int32_t B>
 void copy(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    auto value = (runtime.*Get)(run.nameOf(A));
-    (runtime.*Put)(run.nameOf(B), value);
-    runtime.saveValues();
+    Value value = (run.*Get)(A);
+    (run.*Put)(B, value);
+    run.runtime().saveValues();
 }
 
 template <int32_t A, int32_t B>
-constexpr MethodEntry integerCopy =
-    description::entry<copy<&MethodRuntime::getIntValue, &MethodRuntime::putIntValue, A, B>>;
+constexpr MethodEntry integerCopy = description::entry<copy<int, &MethodRun::getInt, &MethodRun::putInt, A, B>>;
 template <int32_t A, int32_t B>
-constexpr MethodEntry longCopy =
-    description::entry<copy<&MethodRuntime::getLongValue, &MethodRuntime::putLongValue, A, B>>;
+constexpr MethodEntry longCopy = description::entry<copy<DDLong, &MethodRun::getLong, &MethodRun::putLong, A, B>>;
 template <int32_t A, int32_t B>
-constexpr MethodEntry floatCopy =
-    description::entry<copy<&MethodRuntime::getFloatValue, &MethodRuntime::putFloatValue, A, B>>;
+constexpr MethodEntry floatCopy = description::entry<copy<float, &MethodRun::getFloat, &MethodRun::putFloat, A, B>>;
 
 // Reads the low-flow on-value and writes nothing.
 void readOnValue(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    runtime.getFloatValue(run.nameOf(oid::trans1_on_value_low_flow_cutoff));
-    runtime.saveValues();
+    run.getFloat(oid::trans1_on_value_low_flow_cutoff);
+    run.runtime().saveValues();
 }
 
 using description::entry;

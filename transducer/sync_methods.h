@@ -13,7 +13,7 @@ template <int32_t B>
 void editedCopy(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     int value = runtime.getEditedIntValue();
-    runtime.putIntValue(run.nameOf(B), value);
+    run.putInt(B, value);
     runtime.saveValues();
 }
 

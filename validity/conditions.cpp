@@ -33,7 +33,7 @@ bool compare(const CDDCommonVariant& value, Op op, const CDDCommonVariant& const
 // One evaluation: the host to read from and the list that owns what is read.
 class Evaluation {
 public:
-    Evaluation(const AttributeCalculation& self, int context, AutoDeleteList& owned,
+    Evaluation(const ObjectAccess& self, int context, AutoDeleteList& owned,
                NoAnswer noAnswer = NoAnswer::Stops)
         : self_(self), context_(context), owned_(owned), noAnswer_(noAnswer) {}
 
@@ -90,7 +90,7 @@ public:
     }
 
 private:
-    const AttributeCalculation& self_;
+    const ObjectAccess& self_;
     int context_;
     AutoDeleteList& owned_;
     NoAnswer noAnswer_;
@@ -98,12 +98,12 @@ private:
 
 }  // namespace
 
-bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned,
+bool holds(const Condition& condition, const ObjectAccess& self, int context, AutoDeleteList& owned,
            NoAnswer noAnswer) {
     return Evaluation(self, context, owned, noAnswer).holds(condition.nodes.view().data());
 }
 
-Outcome run(const Statement& statement, Outcome outcome, const AttributeCalculation& self, int context,
+Outcome run(const Statement& statement, Outcome outcome, const ObjectAccess& self, int context,
             AutoDeleteList& owned) {
     Evaluation(self, context, owned).run(statement.nodes.view().data(), outcome);
     return outcome;

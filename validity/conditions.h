@@ -18,7 +18,7 @@
 // a path not taken. Every value read goes to the caller's AutoDeleteList.
 #pragma once
 
-#include "frame/attribute_calculation.h"
+#include "core/object_access.h"
 
 #include <array>
 #include <cstddef>
@@ -189,11 +189,11 @@ constexpr Statement caseOf(int32_t variable, const Branches&... branches) {
 // Whether `condition` holds for the host's current values. Where the host
 // gives no value, the evaluation stops (HostCannotAnswer) or, with
 // NoAnswer::GoesOn, that test fails and the evaluation goes on.
-bool holds(const Condition& condition, const AttributeCalculation& self, int context, AutoDeleteList& owned,
+bool holds(const Condition& condition, const ObjectAccess& self, int context, AutoDeleteList& owned,
            NoAnswer noAnswer = NoAnswer::Stops);
 
 // The outcome after `statement` ran on `outcome`.
-Outcome run(const Statement& statement, Outcome outcome, const AttributeCalculation& self, int context,
+Outcome run(const Statement& statement, Outcome outcome, const ObjectAccess& self, int context,
             AutoDeleteList& owned);
 
 }  // namespace conditions

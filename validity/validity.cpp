@@ -10,7 +10,7 @@ const Rule* findRule(int32_t id) {
     return it != rules.end() && it->id == id ? &*it : nullptr;
 }
 
-bool evaluate(const AttributeCalculation& self, int context, int32_t id) {
+bool evaluate(const ObjectAccess& self, int context, int32_t id) {
     const Rule* rule = findRule(id);
     if (!rule) return true;
     // Every value read from the host belongs to this call and is deleted

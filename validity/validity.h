@@ -1,7 +1,7 @@
 // The validity rules of the variables, methods and menus.
 #pragma once
 
-#include "frame/attribute_calculation.h"
+#include "core/object_access.h"
 #include "validity/conditions.h"
 
 #include <span>
@@ -35,6 +35,6 @@ std::span<const Rule> storedRules();
 const Rule* findRule(int32_t id);
 
 // Runs the rule of object `id`, a variable, method or menu.
-bool evaluate(const AttributeCalculation& self, int context, int32_t id);
+bool evaluate(const ObjectAccess& self, int context, int32_t id);
 
 }  // namespace validity

@@ -154,10 +154,10 @@ CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int
 void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
     const Variables& b = block.variables;
     MethodRuntime& runtime = run.runtime();
-    const float hiHiLim = runtime.getFloatValue(run.nameOf(b.limits[HiHi]));
-    const float loLoLim = runtime.getFloatValue(run.nameOf(b.limits[LoLo]));
+    const float hiHiLim = run.getFloat(b.limits[HiHi]);
+    const float loLoLim = run.getFloat(b.limits[LoLo]);
     float fDiff = hiHiLim - loLoLim;
-    const float hyst = runtime.getFloatValue(run.nameOf(b.alarmHysteresis));
+    const float hyst = run.getFloat(b.alarmHysteresis);
     if (fDiff < 0.0f) fDiff = -fDiff;
     // Kept: a hysteresis from 0 up to below the span. A span that is not a
     // number keeps every hysteresis that is not negative; one that is not a
@@ -168,7 +168,7 @@ void hysteresisCheck(const AnalogInput& block, MethodRun& run) {
     // goes on as for a valid hysteresis. A finite one is put even where it
     // lies above the hysteresis's own maximum.
     if (replace && std::isfinite(hystNew)) {
-        runtime.putFloatValue(run.nameOf(b.alarmHysteresis), hystNew);
+        run.putFloat(b.alarmHysteresis, hystNew);
         const int32_t hysteresisId = run.getItemId(b.alarmHysteresis);
         const int32_t unitId = run.getItemId(b.outUnit);
         auto values = std::make_unique<NamedValues>();

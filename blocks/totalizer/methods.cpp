@@ -45,11 +45,11 @@ void setTotalizer(MethodRun& run) {
     const char* sz = row.message;
     run.namedValues({{"sz", sz}, {"iLen", iLen}});
     run.displayMessage(sz);
-    runtime.putIntValue(run.nameOf(setSwitch), row.setting);
+    run.putInt(setSwitch, row.setting);
     run.writeCommand(writeSwitch);
     run.namedValues({{"sz", sz}, {"iLen", iLen}});
     run.delayWithMessage(sz);
-    runtime.putIntValue(run.nameOf(setSwitch), kTotalize);
+    run.putInt(setSwitch, kTotalize);
     run.writeCommand(writeSwitch);
     runtime.saveValues();
 }

@@ -1,4 +1,5 @@
 // The port's stand-in on systems other than Windows.
+#include "platform/port/registry_file.h"
 #include "platform/port/registry_stand_in.h"
 #include "platform/port/windows_functions.h"
 
@@ -8,9 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -46,57 +47,52 @@ Registry& registry() {
 
 const char* backingFile() { return std::getenv("KORVANT_REGISTRY_FILE"); }
 
-std::string hex(const std::vector<uint8_t>& data) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : data) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
+// Reads the keys from the file, once; false where the file cannot be read.
+bool load(Registry& r) {
+    if (r.loaded) return true;
+    const char* file = backingFile();
+    if (!file) {
+        r.loaded = true;
+        return true;
     }
-    return out;
-}
-
-std::vector<uint8_t> unhex(const std::string& text) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < text.size(); i += 2)
-        out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
-    return out;
-}
-
-// File format, one line per key and per value, tab-separated:
-// "K <path>" and "V <path> <name> <type> <hex data>".
-void load(Registry& r) {
-    if (r.loaded) return;
+    std::string error;
+    std::optional<std::vector<registry_file::Key>> keys = registry_file::read(file, &error);
+    if (!keys) {
+        std::fprintf(stderr, "registry stand-in: %s\n", error.c_str());
+        return false;
+    }
     r.loaded = true;
-    const char* file = backingFile();
-    if (!file) return;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, '\t')) fields.push_back(field);
-        if (fields.size() == 2 && fields[0] == "K") {
-            r.keys[upper(fields[1])].path = fields[1];
-        } else if (fields.size() == 5 && fields[0] == "V") {
-            auto& key = r.keys[upper(fields[1])];
-            key.path = fields[1];
-            key.values[fields[2]] = {static_cast<uint32_t>(std::stoul(fields[3])), unhex(fields[4])};
-        }
+    for (registry_file::Key& key : *keys) {
+        Key& kept = r.keys[upper(key.path)];
+        kept.path = key.path;
+        for (auto& [name, value] : key.values) kept.values[name] = {value.type, std::move(value.data)};
     }
+    return true;
 }
 
-void save(const Registry& r) {
+// Writes the keys to the file; false where it cannot be written whole.
+bool save(const Registry& r) {
     const char* file = backingFile();
-    if (!file) return;
-    std::ofstream out(file, std::ios::trunc);
+    if (!file) return true;
+    std::vector<registry_file::Key> keys;
     for (const auto& [id, key] : r.keys) {
-        out << "K\t" << key.path << "\n";
-        for (const auto& [name, value] : key.values)
-            out << "V\t" << key.path << "\t" << name << "\t" << value.type << "\t" << hex(value.data)
-                << "\n";
+        registry_file::Key& written = keys.emplace_back();
+        written.path = key.path;
+        for (const auto& [name, value] : key.values) written.values[name] = {value.type, value.data};
     }
+    std::string error;
+    if (registry_file::write(file, keys, &error)) return true;
+    std::fprintf(stderr, "registry stand-in: %s\n", error.c_str());
+    return false;
+}
+
+// Keeps a change of the keys: written to the file, or, where the file cannot
+// be written, undone (the keys as `before`) and refused as Windows refuses a
+// registry it cannot write to.
+RegStatus keep(Registry& r, std::map<std::string, Key>&& before) {
+    if (save(r)) return kSuccess;
+    r.keys = std::move(before);
+    return kAccessDenied;
 }
 
 long failure(Registry& r, standin::RegistryOperation operation) {
@@ -125,7 +121,7 @@ RegStatus connectRegistry(RegKey root, RegKey* result) {
     std::lock_guard<std::mutex> lock(r.mutex);
     if (long status = failure(r, standin::RegistryOperation::Connect)) return status;
     if (root != kLocalMachine || !result) return kAccessDenied;
-    load(r);
+    if (!load(r)) return kAccessDenied;
     *result = newHandle(r, "");
     return kSuccess;
 }
@@ -137,6 +133,7 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
     auto it = r.open.find(key);
     if (it == r.open.end() || !result) return kAccessDenied;
     std::string path = join(r.keys.count(it->second) ? r.keys[it->second].path : it->second, subKey);
+    std::map<std::string, Key> before = r.keys;
     // Every key on the way is created too.
     std::string partial;
     std::stringstream parts(path);
@@ -146,8 +143,8 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
         auto& created = r.keys[upper(partial)];
         if (created.path.empty()) created.path = partial;
     }
+    if (RegStatus status = keep(r, std::move(before))) return status;
     *result = newHandle(r, upper(path));
-    save(r);
     return kSuccess;
 }
 
@@ -172,9 +169,9 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
     auto it = r.open.find(key);
     if (it == r.open.end() || !r.keys.count(it->second)) return kAccessDenied;
     const auto* bytes = static_cast<const uint8_t*>(data);
+    std::map<std::string, Key> before = r.keys;
     r.keys[it->second].values[name ? name : ""] = {type, std::vector<uint8_t>(bytes, bytes + size)};
-    save(r);
-    return kSuccess;
+    return keep(r, std::move(before));
 }
 
 RegStatus deleteKey(RegKey key, const char* subKey) {
@@ -188,9 +185,9 @@ RegStatus deleteKey(RegKey key, const char* subKey) {
     for (const auto& other : r.keys)
         if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0)
             return kAccessDenied;  // a key with subkeys is not deleted
+    std::map<std::string, Key> before = r.keys;
     r.keys.erase(path);
-    save(r);
-    return kSuccess;
+    return keep(r, std::move(before));
 }
 
 RegStatus closeKey(RegKey key) {

@@ -1,4 +1,4 @@
-#include "frame/auto_delete_list.h"
+#include "core/auto_delete_list.h"
 
 #include <atomic>
 

@@ -1,0 +1,75 @@
+// The builder catalogue lists every object once: a second builder or method
+// of one identifier is a fault of the subsystems' lists and is refused with
+// the object named, instead of silently replacing the first.
+#include "frame/description.h"
+#include "registry/object_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+CDDObject* firstBuilder(AttributeCalculation&, int, CDDObject* object) { return object; }
+CDDObject* secondBuilder(AttributeCalculation&, int, CDDObject* object) { return object; }
+int firstEntry(AttributeCalculation&, int, CDDMethod*, int, bool) { return 1; }
+int secondEntry(AttributeCalculation&, int, CDDMethod*, int, bool) { return 2; }
+
+enum class Listing { Builder, Method };
+
+void list(description::Catalogue& catalogue, Listing how, int32_t id, AttributeBuilder build, MethodEntry run) {
+    if (how == Listing::Builder)
+        catalogue.builder(id, build);
+    else
+        catalogue.method(id, build, run);
+}
+
+TEST(BuilderCatalogue, RefusesASecondListingOfOneObjectAndKeepsTheFirst) {
+    struct Case {
+        Listing first;
+        Listing second;
+        int32_t id;
+        const char* name;
+        int32_t other;  // an object of the second listing's kind, listed as usual
+    };
+    const int32_t method = oid::set_unit_to_bus_offline_post_edit;
+    const int32_t otherMethod = oid::set_unit_to_bus_online_post_edit;
+    const Case cases[] = {
+        {Listing::Builder, Listing::Builder, oid::phys_pa_set_unit_to_bus_offline, "phys_pa_set_unit_to_bus_offline",
+         oid::phys_pa_set_unit_to_bus_online},
+        {Listing::Method, Listing::Method, method, "set_unit_to_bus_offline_post_edit", otherMethod},
+        {Listing::Builder, Listing::Method, method, "set_unit_to_bus_offline_post_edit", otherMethod},
+        {Listing::Method, Listing::Builder, method, "set_unit_to_bus_offline_post_edit", otherMethod},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto catalogue = std::make_unique<description::Catalogue>();
+        list(*catalogue, c.first, c.id, firstBuilder, firstEntry);
+        list(*catalogue, c.second, c.other, secondBuilder, secondEntry);
+        try {
+            list(*catalogue, c.second, c.id, secondBuilder, secondEntry);
+            ADD_FAILURE() << "the second listing was taken";
+        } catch (const std::logic_error& error) {
+            const std::string text = error.what();
+            EXPECT_NE(std::string::npos, text.find(" " + std::to_string(c.id) + " ")) << text;
+            EXPECT_NE(std::string::npos, text.find(c.name)) << text;
+        }
+        EXPECT_EQ(&firstBuilder, catalogue->builderOf(c.id));
+        EXPECT_EQ(c.first == Listing::Method ? &firstEntry : nullptr, catalogue->methodOf(c.id));
+        EXPECT_EQ(&secondBuilder, catalogue->builderOf(c.other));
+    }
+}
+
+TEST(BuilderCatalogue, TheSubsystemsListEveryObjectExactlyOnce) {
+    auto catalogue = std::make_unique<description::Catalogue>();
+    ASSERT_NO_THROW(description::describeAll(*catalogue));
+    // Every object is listed: a further listing of any of them is refused.
+    for (int32_t id = 1; id <= kObjectCount; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(catalogue->builder(id, firstBuilder), std::logic_error);
+    }
+}
+
+}  // namespace
