@@ -7,6 +7,20 @@
 
 namespace description {
 
+namespace {
+
+// An identifier the table lacks, or an object of another kind than the list
+// says, is a fault of the lists, as a second listing is.
+void expectObject(int32_t id, bool ofKind, const char* what) {
+    if (!registry::isObjectId(id))
+        throw std::logic_error("the builder catalogue is given object " + std::to_string(id) + ", which the table lacks");
+    if (!ofKind)
+        throw std::logic_error("the builder catalogue is given object " + std::to_string(id) + " (" +
+                               registry::findRow(id)->name + ") as " + what);
+}
+
+}  // namespace
+
 void Catalogue::list(int32_t id) {
     if (listed_.test(id))
         throw std::logic_error("the builder catalogue lists object " + std::to_string(id) + " (" +
@@ -15,14 +29,14 @@ void Catalogue::list(int32_t id) {
 }
 
 void Catalogue::builder(int32_t id, AttributeBuilder build) {
-    if (!registry::isObjectId(id)) return;
+    expectObject(id, true, "an object");
     list(id);
     builders_[id] = build;
 }
 
 void Catalogue::command(int32_t id, AttributeBuilder build, enumDDCommandOperationType operation,
                         std::span<const build::DataItem> items) {
-    if (!registry::isOfKind(id, ddKindCommand)) return;
+    expectObject(id, registry::isOfKind(id, ddKindCommand), "a command");
     builder(id, build);
     Carried& carried = carriedBy_[id];
     carried = {static_cast<uint32_t>(carried_.size()), 0,
@@ -46,7 +60,7 @@ std::vector<handover::TransactionRow> Catalogue::transactions() const {
 }
 
 void Catalogue::method(int32_t id, AttributeBuilder build, MethodEntry run) {
-    if (!registry::isOfKind(id, ddKindMethod)) return;
+    expectObject(id, registry::isOfKind(id, ddKindMethod), "a method");
     list(id);
     builders_[id] = build;
     methods_[id] = run;

@@ -1,7 +1,6 @@
 // The variable dependents table: every variable once, in the order the host
 // receives them, with the relations computed from its value. Only
 // Bug_No_1942 is: its unit follows trans1_assign_low_flow_cutoff.
-// Generated once from the device description; edit with care.
 #pragma once
 
 #include "handover/rows.h"

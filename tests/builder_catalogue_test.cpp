@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,35 @@ TEST(BuilderCatalogue, RefusesASecondListingOfOneObjectAndKeepsTheFirst) {
         EXPECT_EQ(&firstBuilder, catalogue->builderOf(c.id));
         EXPECT_EQ(c.first == Listing::Method ? &firstEntry : nullptr, catalogue->methodOf(c.id));
         EXPECT_EQ(&secondBuilder, catalogue->builderOf(c.other));
+    }
+}
+
+TEST(BuilderCatalogue, RefusesAnObjectTheTableLacksOrOfAnotherKindThanTheListSays) {
+    const build::DataItem items[] = {{oid::phys_measid}};
+    struct Case {
+        const char* what;
+        std::function<void(description::Catalogue&)> listing;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"builder 0", [](auto& c) { c.builder(0, firstBuilder); }, "object 0, which the table lacks"},
+        {"builder past the table", [](auto& c) { c.builder(kObjectCount + 1, firstBuilder); }, "which the table lacks"},
+        {"method of a variable", [](auto& c) { c.method(oid::phys_measid, firstBuilder, firstEntry); },
+         "(phys_measid) as a method"},
+        {"command of a method",
+         [&](auto& c) { c.command(oid::set_unit_to_bus_offline_post_edit, firstBuilder, ddOperationRead, items); },
+         "(set_unit_to_bus_offline_post_edit) as a command"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto catalogue = std::make_unique<description::Catalogue>();
+        try {
+            c.listing(*catalogue);
+            ADD_FAILURE() << "the listing was taken";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string::npos, std::string(error.what()).find(c.expected)) << error.what();
+        }
+        EXPECT_TRUE(catalogue->transactions().empty());
     }
 }
 
