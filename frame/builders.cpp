@@ -1,6 +1,8 @@
 #include "frame/builders.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -717,12 +719,12 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
                      NoAnswer noAnswer) {
     using At = MenuAccess::At;
     Menu m(self, context, object, noAnswer);
-    if (menu.access.at == At::BeforeLabel) m.access(menu.access.code);
+    putAccess(m, menu.access, At::BeforeLabel);
     m.label(menu.label);
     if (menu.help) m.help(menu.help);
-    if (menu.access.at == At::AfterLabel) m.access(menu.access.code);
+    putAccess(m, menu.access, At::AfterLabel);
     m.items(menu.items);
-    if (menu.access.at == At::AfterItems) m.access(menu.access.code);
+    putAccess(m, menu.access, At::AfterItems);
     return m.done();
 }
 
@@ -731,6 +733,10 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, co
     Method m(self, context, object);
     m.access(access).methodClass(methodClass).label(label).validity();
     return m.done();
+}
+
+void notInTable(int32_t id) {
+    throw std::logic_error("no row of the block template for object " + std::to_string(id));
 }
 
 }  // namespace build

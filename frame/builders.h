@@ -455,6 +455,21 @@ const Row& rowOf(const Row (&rows)[N], int32_t id) {
     throw HostCannotAnswer{};  // the builder table sends only the family's own identifiers
 }
 
+// A block template's builder asked for an object that its table does not
+// hold: a registration under an identifier of the wrong role. A fault of the
+// module's own wiring, never of the host (the builder table sends only the
+// identifiers registered), so a logic error, and no operation answers it as
+// it answers a host that gives nothing.
+[[noreturn]] void notInTable(int32_t id);
+
+// The row of a block template's table for `role`, the row's `id`.
+template <class Row, std::size_t N>
+const Row& templateRow(const Row (&rows)[N], int32_t role) {
+    for (const Row& row : rows)
+        if (row.id == role) return row;
+    notInTable(role);
+}
+
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
 
@@ -482,6 +497,12 @@ constexpr MenuAccess accessBeforeLabel(int32_t code) { return {MenuAccess::At::B
 constexpr MenuAccess accessAfterLabel(int32_t code) { return {MenuAccess::At::AfterLabel, code}; }
 constexpr MenuAccess accessAfterItems(int32_t code) { return {MenuAccess::At::AfterItems, code}; }
 inline constexpr MenuAccess kNoAccess{MenuAccess::At::None, 0};
+
+// Sets `access` on the menu if its place is `at`: a builder calls it at every
+// place where the menu may put its access.
+inline void putAccess(Menu& m, MenuAccess access, MenuAccess::At at) {
+    if (access.at == at) m.access(access.code);
+}
 
 // A menu that the description fixes whole: its label, items (plain,
 // qualified or members), access with its place (access 1 before the label

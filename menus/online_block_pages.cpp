@@ -5,10 +5,14 @@
 // sub-pages: batch, process-value scale, output scale, limits, fail-safe,
 // interface), and so does every totalizer tab (six variables, then its
 // batch and limits pages); no page reads a current value.
+#include "blocks/analog_input/instances.h"
 #include "menus/online_pages.h"
 #include "menus/subsystems.h"
 #include "physical/texts.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <span>
 
 namespace menus {
@@ -58,109 +62,75 @@ constexpr const char* kAnalogInputPageLabels[kAnalogInputPages] = {
     "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,
 };
 
-// An analog-input block's online tab and the variables of its sub-pages.
+// An analog-input block's online tab and its sub-pages. The tab carries the
+// block's name; the block's variables come from its descriptor.
 struct AnalogInputTab {
     int32_t id;
-    const char* label;
-    int32_t variables[4];  // static revision, output unit, output unit text, filter time
+    const analog_input::AnalogInput& block;
     int32_t pages[kAnalogInputPages];
-    int32_t batch[4];     // identifier, unit, operation, phase
-    int32_t pvRange[2];   // lower, upper
-    int32_t outScale[2];  // lower, upper
-    int32_t limits[5];    // lower alarm, lower warning, upper warning, upper alarm, hysteresis
-    int32_t failSafe[2];  // mode, default value
-    int32_t decimalPoint;
-
-    std::span<const int32_t> itemsOf(AnalogInputPage page) const {
-        switch (page) {
-            case Batch: return batch;
-            case PvRange: return pvRange;
-            case OutScale: return outScale;
-            case Limits: return limits;
-            case FailSafe: return failSafe;
-            default: return {&decimalPoint, 1};
-        }
-    }
 };
 
 constexpr AnalogInputTab kAnalogInputTabs[] = {
     {oid::Tab_s_func5_ONLINE,
-     "Mass flow  |de|Massefluss",
-     {oid::func5_AI_st_rev, oid::func5_AI_out_unit, oid::func5_AI_out_unit_text, oid::func5_AI_pv_ftime},
+     analog_input::kFunc5,
      {oid::Tab_s_func5_batch_ONLINE, oid::Tab_s_func5_pv_range_ONLINE, oid::Tab_s_func5_outscale_ONLINE,
-      oid::Tab_s_func5_limits_ONLINE, oid::Tab_s_func5_FSafe_ONLINE, oid::Tab_s_func5_interface_ONLINE},
-     {oid::func5_AI_batch_id, oid::func5_AI_batch_unit, oid::func5_AI_batch_operation, oid::func5_AI_batch_phase},
-     {oid::func5_AI_pv_lower_range_value, oid::func5_AI_pv_upper_range_value},
-     {oid::func5_AI_out_lower_range_value, oid::func5_AI_out_upper_range_value},
-     {oid::func5_AI_lo_lo_lim, oid::func5_AI_lo_lim, oid::func5_AI_hi_lim, oid::func5_AI_hi_hi_lim,
-      oid::func5_AI_alarm_hys},
-     {oid::func5_AI_FSafeType, oid::func5_AI_FSafeValue},
-     oid::func5_AI_out_decimal_point},
+      oid::Tab_s_func5_limits_ONLINE, oid::Tab_s_func5_FSafe_ONLINE, oid::Tab_s_func5_interface_ONLINE}},
     {oid::Tab_s_func6_ONLINE,
-     "Temperature  |de|Temperatur",
-     {oid::func6_AI_st_rev, oid::func6_AI_out_unit, oid::func6_AI_out_unit_text, oid::func6_AI_pv_ftime},
+     analog_input::kFunc6,
      {oid::Tab_s_func6_batch_ONLINE, oid::Tab_s_func6_pv_range_ONLINE, oid::Tab_s_func6_outscale_ONLINE,
-      oid::Tab_s_func6_limits_ONLINE, oid::Tab_s_func6_FSafe_ONLINE, oid::Tab_s_func6_interface_ONLINE},
-     {oid::func6_AI_batch_id, oid::func6_AI_batch_unit, oid::func6_AI_batch_operation, oid::func6_AI_batch_phase},
-     {oid::func6_AI_pv_lower_range_value, oid::func6_AI_pv_upper_range_value},
-     {oid::func6_AI_out_lower_range_value, oid::func6_AI_out_upper_range_value},
-     {oid::func6_AI_lo_lo_lim, oid::func6_AI_lo_lim, oid::func6_AI_hi_lim, oid::func6_AI_hi_hi_lim,
-      oid::func6_AI_alarm_hys},
-     {oid::func6_AI_FSafeType, oid::func6_AI_FSafeValue},
-     oid::func6_AI_out_decimal_point},
+      oid::Tab_s_func6_limits_ONLINE, oid::Tab_s_func6_FSafe_ONLINE, oid::Tab_s_func6_interface_ONLINE}},
     {oid::Tab_s_func12_ONLINE,
-     "Volume flow  |de|Volumenfluss",
-     {oid::func12_AI_st_rev, oid::func12_AI_out_unit, oid::func12_AI_out_unit_text, oid::func12_AI_pv_ftime},
+     analog_input::kFunc12,
      {oid::Tab_s_func12_batch_ONLINE, oid::Tab_s_func12_pv_range_ONLINE, oid::Tab_s_func12_outscale_ONLINE,
-      oid::Tab_s_func12_limits_ONLINE, oid::Tab_s_func12_FSafe_ONLINE, oid::Tab_s_func12_interface_ONLINE},
-     {oid::func12_AI_batch_id, oid::func12_AI_batch_unit, oid::func12_AI_batch_operation, oid::func12_AI_batch_phase},
-     {oid::func12_AI_pv_lower_range_value, oid::func12_AI_pv_upper_range_value},
-     {oid::func12_AI_out_lower_range_value, oid::func12_AI_out_upper_range_value},
-     {oid::func12_AI_lo_lo_lim, oid::func12_AI_lo_lim, oid::func12_AI_hi_lim, oid::func12_AI_hi_hi_lim,
-      oid::func12_AI_alarm_hys},
-     {oid::func12_AI_FSafeType, oid::func12_AI_FSafeValue},
-     oid::func12_AI_out_decimal_point},
+      oid::Tab_s_func12_limits_ONLINE, oid::Tab_s_func12_FSafe_ONLINE, oid::Tab_s_func12_interface_ONLINE}},
     {oid::Tab_s_func13_ONLINE,
-     "cor. volume flow  |de|Normvolumenfluss",
-     {oid::func13_AI_st_rev, oid::func13_AI_out_unit, oid::func13_AI_out_unit_text, oid::func13_AI_pv_ftime},
+     analog_input::kFunc13,
      {oid::Tab_s_func13_batch_ONLINE, oid::Tab_s_func13_pv_range_ONLINE, oid::Tab_s_func13_outscale_ONLINE,
-      oid::Tab_s_func13_limits_ONLINE, oid::Tab_s_func13_FSafe_ONLINE, oid::Tab_s_func13_interface_ONLINE},
-     {oid::func13_AI_batch_id, oid::func13_AI_batch_unit, oid::func13_AI_batch_operation, oid::func13_AI_batch_phase},
-     {oid::func13_AI_pv_lower_range_value, oid::func13_AI_pv_upper_range_value},
-     {oid::func13_AI_out_lower_range_value, oid::func13_AI_out_upper_range_value},
-     {oid::func13_AI_lo_lo_lim, oid::func13_AI_lo_lim, oid::func13_AI_hi_lim, oid::func13_AI_hi_hi_lim,
-      oid::func13_AI_alarm_hys},
-     {oid::func13_AI_FSafeType, oid::func13_AI_FSafeValue},
-     oid::func13_AI_out_decimal_point},
+      oid::Tab_s_func13_limits_ONLINE, oid::Tab_s_func13_FSafe_ONLINE, oid::Tab_s_func13_interface_ONLINE}},
     {oid::Tab_s_func14_ONLINE,
-     "Density  |de|Dichte",
-     {oid::func14_AI_st_rev, oid::func14_AI_out_unit, oid::func14_AI_out_unit_text, oid::func14_AI_pv_ftime},
+     analog_input::kFunc14,
      {oid::Tab_s_func14_batch_ONLINE, oid::Tab_s_func14_pv_range_ONLINE, oid::Tab_s_func14_outscale_ONLINE,
-      oid::Tab_s_func14_limits_ONLINE, oid::Tab_s_func14_FSafe_ONLINE, oid::Tab_s_func14_interface_ONLINE},
-     {oid::func14_AI_batch_id, oid::func14_AI_batch_unit, oid::func14_AI_batch_operation, oid::func14_AI_batch_phase},
-     {oid::func14_AI_pv_lower_range_value, oid::func14_AI_pv_upper_range_value},
-     {oid::func14_AI_out_lower_range_value, oid::func14_AI_out_upper_range_value},
-     {oid::func14_AI_lo_lo_lim, oid::func14_AI_lo_lim, oid::func14_AI_hi_lim, oid::func14_AI_hi_hi_lim,
-      oid::func14_AI_alarm_hys},
-     {oid::func14_AI_FSafeType, oid::func14_AI_FSafeValue},
-     oid::func14_AI_out_decimal_point},
+      oid::Tab_s_func14_limits_ONLINE, oid::Tab_s_func14_FSafe_ONLINE, oid::Tab_s_func14_interface_ONLINE}},
     {oid::Tab_s_func15_ONLINE,
-     "Ref. Density  |de|Normdichte",
-     {oid::func15_AI_st_rev, oid::func15_AI_out_unit, oid::func15_AI_out_unit_text, oid::func15_AI_pv_ftime},
+     analog_input::kFunc15,
      {oid::Tab_s_func15_batch_ONLINE, oid::Tab_s_func15_pv_range_ONLINE, oid::Tab_s_func15_outscale_ONLINE,
-      oid::Tab_s_func15_limits_ONLINE, oid::Tab_s_func15_FSafe_ONLINE, oid::Tab_s_func15_interface_ONLINE},
-     {oid::func15_AI_batch_id, oid::func15_AI_batch_unit, oid::func15_AI_batch_operation, oid::func15_AI_batch_phase},
-     {oid::func15_AI_pv_lower_range_value, oid::func15_AI_pv_upper_range_value},
-     {oid::func15_AI_out_lower_range_value, oid::func15_AI_out_upper_range_value},
-     {oid::func15_AI_lo_lo_lim, oid::func15_AI_lo_lim, oid::func15_AI_hi_lim, oid::func15_AI_hi_hi_lim,
-      oid::func15_AI_alarm_hys},
-     {oid::func15_AI_FSafeType, oid::func15_AI_FSafeValue},
-     oid::func15_AI_out_decimal_point},
+      oid::Tab_s_func15_limits_ONLINE, oid::Tab_s_func15_FSafe_ONLINE, oid::Tab_s_func15_interface_ONLINE}},
 };
+
+// Up to five of a block's variables, in page order.
+struct BlockVariables {
+    std::array<int32_t, 5> ids{};
+    std::size_t count = 0;
+
+    BlockVariables(std::initializer_list<int32_t> list) : count(list.size()) {
+        std::copy(list.begin(), list.end(), ids.begin());
+    }
+    std::span<const int32_t> view() const { return {ids.data(), count}; }
+};
+
+// The block's variables on its tab: static revision, output unit, output
+// unit text, filter time.
+BlockVariables tabVariablesOf(const analog_input::Variables& v) {
+    return {v.staticRevision, v.outUnit, v.outUnitText, v.filterTime};
+}
+
+// The block's variables on one sub-page.
+BlockVariables pageVariablesOf(const analog_input::Variables& v, AnalogInputPage page) {
+    using analog_input::Hi, analog_input::HiHi, analog_input::Lo, analog_input::LoLo;
+    switch (page) {
+        case Batch: return {v.batchId, v.batchUnit, v.batchOperation, v.batchPhase};
+        case PvRange: return {v.pvLower, v.pvUpper};
+        case OutScale: return {v.outLower, v.outUpper};
+        case Limits: return {v.limits[LoLo], v.limits[Lo], v.limits[Hi], v.limits[HiHi], v.alarmHysteresis};
+        case FailSafe: return {v.fsafeType, v.fsafeValue};
+        default: return {v.decimalPoint};
+    }
+}
 
 CDDObject* analogInputTab(AttributeCalculation& self, int context, CDDObject* object) {
     const AnalogInputTab& row = build::rowOf(kAnalogInputTabs, build::idOf(object));
-    return blockTab(self, context, object, row.label, row.variables, row.pages);
+    return blockTab(self, context, object, row.block.blockLabel, tabVariablesOf(row.block.variables).view(),
+                    row.pages);
 }
 
 CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* object) {
@@ -169,7 +139,8 @@ CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* o
         for (int page = 0; page < kAnalogInputPages; ++page)
             if (row.pages[page] == id) {
                 auto kind = static_cast<AnalogInputPage>(page);
-                return fixedPage(self, context, object, kAnalogInputPageLabels[kind], row.itemsOf(kind));
+                return fixedPage(self, context, object, kAnalogInputPageLabels[kind],
+                                 pageVariablesOf(row.block.variables, kind).view());
             }
     throw HostCannotAnswer{};  // the builder table sends only the pages of the table
 }

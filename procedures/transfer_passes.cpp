@@ -7,6 +7,7 @@
 // stands in two rows is added twice. The read pass's first action,
 // `pre_read_download_variables`, lives here too.
 #include "frame/builders.h"
+#include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
@@ -21,21 +22,18 @@ using conditions::eq;
 using conditions::ne;
 
 // The variables of a function block as the passes name them, by instance.
-// An analog-input block as the read pass reads it.
-#define KORVANT_AI_READ_RUN(f)                                                                                     \
-    oid::f##_AI_st_rev, oid::f##_AI_channel, oid::f##_AI_pv_lower_range_value, oid::f##_AI_pv_upper_range_value,   \
-        oid::f##_AI_out_unit, oid::f##_AI_out_unit_text, oid::f##_AI_out_decimal_point,                            \
-        oid::f##_AI_out_lower_range_value, oid::f##_AI_out_upper_range_value, oid::f##_AI_pv_ftime,                \
-        oid::f##_AI_alarm_hys, oid::f##_AI_hi_lim, oid::f##_AI_lo_lim, oid::f##_AI_hi_hi_lim, oid::f##_AI_lo_lo_lim, \
-        oid::f##_AI_FSafeType, oid::f##_AI_FSafeValue, oid::f##_AI_batch_id, oid::f##_AI_batch_unit,               \
-        oid::f##_AI_batch_operation, oid::f##_AI_batch_phase
+// An analog-input block (its descriptor's variables) as the read pass reads it.
+#define KORVANT_AI_READ_RUN(v)                                                                                     \
+    v.staticRevision, v.channel, v.pvLower, v.pvUpper, v.outUnit, v.outUnitText, v.decimalPoint, v.outLower,      \
+        v.outUpper, v.filterTime, v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo],     \
+        v.limits[analog_input::HiHi], v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.batchId,         \
+        v.batchUnit, v.batchOperation, v.batchPhase
 // An analog-input block as the write pass writes it: the units first.
-#define KORVANT_AI_WRITE_GROUP(f)                                                                                  \
-    oid::f##_AI_out_unit, oid::f##_AI_out_unit_text, oid::f##_AI_batch_unit, oid::f##_AI_pv_upper_range_value,     \
-        oid::f##_AI_pv_lower_range_value, oid::f##_AI_out_upper_range_value, oid::f##_AI_out_lower_range_value,    \
-        oid::f##_AI_pv_ftime, oid::f##_AI_alarm_hys, oid::f##_AI_hi_lim, oid::f##_AI_lo_lim, oid::f##_AI_hi_hi_lim, \
-        oid::f##_AI_lo_lo_lim, oid::f##_AI_FSafeType, oid::f##_AI_FSafeValue, oid::f##_AI_out_decimal_point,      \
-        oid::f##_AI_batch_id, oid::f##_AI_batch_operation, oid::f##_AI_batch_phase
+#define KORVANT_AI_WRITE_GROUP(v)                                                                                  \
+    v.outUnit, v.outUnitText, v.batchUnit, v.pvUpper, v.pvLower, v.outUpper, v.outLower, v.filterTime,            \
+        v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo], v.limits[analog_input::HiHi],  \
+        v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.decimalPoint, v.batchId, v.batchOperation,     \
+        v.batchPhase
 // A totalizer as the write pass writes it, after its channel and its two
 // units (whose order differs between the instances).
 #define KORVANT_TOT_WRITE_TAIL(f)                                                                                  \
@@ -108,7 +106,7 @@ constexpr MenuItem kMeasuringAndSensorData[] = {
 
 // The sensor and amplifier revisions once more, then the gas settings' start.
 constexpr MenuItem kUnitToBusAndGas[] = {
-    oid::phys_pa_set_unit_to_bus, oid::func1_AI_out_unit, oid::phys_hw_rev_sensor, oid::phys_hw_ident_sensor,
+    oid::phys_pa_set_unit_to_bus, kGeneric.outUnit, oid::phys_hw_rev_sensor, oid::phys_hw_ident_sensor,
     oid::phys_prod_num_sensor, oid::phys_hw_rev_amp, oid::phys_hw_ident_amp, oid::phys_sw_ident_amp,
     oid::phys_prod_num_amp, oid::trans1_pressure_unit, oid::trans1_gas_mode, oid::phys_operating_hours,
 };
@@ -122,8 +120,8 @@ constexpr MenuItem kPressure[] = {oid::trans1_pressure};
 
 // The blocks in use with every selection: the generic analog input and totalizer 1.
 constexpr MenuItem kGenericBlocksRead[] = {
-    KORVANT_AI_READ_RUN(func1),
-    oid::func1_AI_out_value,
+    KORVANT_AI_READ_RUN(kGeneric),
+    kGeneric.outValue,
     oid::func2_TOT_st_rev, oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation,
     oid::func2_TOT_batch_phase, oid::func2_TOT_channel, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
     oid::func2_TOT_set_tot, oid::func2_TOT_mode_tot, oid::func2_TOT_fail_tot, oid::func2_TOT_preset_tot,
@@ -134,11 +132,11 @@ constexpr MenuItem kGenericBlocksRead[] = {
 
 // The manufacturer's blocks; totalizer 2 without its lower warning limit.
 constexpr MenuItem kManufacturerBlocksRead[] = {
-    KORVANT_AI_READ_RUN(func12),
-    KORVANT_AI_READ_RUN(func13),
-    KORVANT_AI_READ_RUN(func14),
-    KORVANT_AI_READ_RUN(func15),
-    KORVANT_AI_READ_RUN(func6),
+    KORVANT_AI_READ_RUN(kVolumeFlow),
+    KORVANT_AI_READ_RUN(kCorrectedVolumeFlow),
+    KORVANT_AI_READ_RUN(kDensity),
+    KORVANT_AI_READ_RUN(kReferenceDensity),
+    KORVANT_AI_READ_RUN(kTemperature),
     oid::func3_TOT_st_rev, oid::func3_TOT_batch_id, oid::func3_TOT_batch_unit, oid::func3_TOT_batch_operation,
     oid::func3_TOT_batch_phase, oid::func3_TOT_channel, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
     oid::func3_TOT_set_tot, oid::func3_TOT_mode_tot, oid::func3_TOT_preset_tot, oid::func3_TOT_fail_tot,
@@ -151,14 +149,14 @@ constexpr MenuItem kManufacturerBlocksRead[] = {
     oid::func4_TOT_alarm_hys, oid::func4_TOT_hi_hi_lim, oid::func4_TOT_hi_lim, oid::func4_TOT_lo_lo_lim,
     oid::func4_TOT_lo_lim, oid::func4_TOT_total_value,
     oid::TOT3_overflow,
-    KORVANT_AI_READ_RUN(func5),
+    KORVANT_AI_READ_RUN(kMassFlow),
 };
 
 // The profile's blocks: density, temperature, mass flow.
 constexpr MenuItem kProfileBlocksRead[] = {
-    KORVANT_AI_READ_RUN(func14),
-    KORVANT_AI_READ_RUN(func6),
-    KORVANT_AI_READ_RUN(func5),
+    KORVANT_AI_READ_RUN(kDensity),
+    KORVANT_AI_READ_RUN(kTemperature),
+    KORVANT_AI_READ_RUN(kMassFlow),
 };
 
 constexpr MenuItem kSensorMonitoring[] = {oid::oscill_frequency, oid::exciter_curr, oid::carr_tube_temp,
@@ -252,29 +250,29 @@ constexpr MenuItem kPressureShock[] = {oid::trans1_pressure_shock_surpres};
 constexpr MenuItem kDampingAndPressureMode[] = {oid::trans1_density_damping, oid::trans1_pressure_mode};
 
 constexpr MenuItem kGenericBlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(func1),
+    KORVANT_AI_WRITE_GROUP(kGeneric),
     oid::func2_TOT_channel_new, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot, KORVANT_TOT_WRITE_TAIL(func2),
 };
 constexpr MenuItem kKorvant10BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(func12),
-    KORVANT_AI_WRITE_GROUP(func14),
-    KORVANT_AI_WRITE_GROUP(func6),
-    KORVANT_AI_WRITE_GROUP(func5),
+    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
+    KORVANT_AI_WRITE_GROUP(kDensity),
+    KORVANT_AI_WRITE_GROUP(kTemperature),
+    KORVANT_AI_WRITE_GROUP(kMassFlow),
 };
 constexpr MenuItem kKorvant30BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(func12),
-    KORVANT_AI_WRITE_GROUP(func13),
-    KORVANT_AI_WRITE_GROUP(func14),
-    KORVANT_AI_WRITE_GROUP(func15),
-    KORVANT_AI_WRITE_GROUP(func6),
-    KORVANT_AI_WRITE_GROUP(func5),
+    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
+    KORVANT_AI_WRITE_GROUP(kCorrectedVolumeFlow),
+    KORVANT_AI_WRITE_GROUP(kDensity),
+    KORVANT_AI_WRITE_GROUP(kReferenceDensity),
+    KORVANT_AI_WRITE_GROUP(kTemperature),
+    KORVANT_AI_WRITE_GROUP(kMassFlow),
     oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot, oid::func3_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func3),
     oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot, oid::func4_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func4),
 };
 constexpr MenuItem kProfileBlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(func14),
-    KORVANT_AI_WRITE_GROUP(func6),
-    KORVANT_AI_WRITE_GROUP(func5),
+    KORVANT_AI_WRITE_GROUP(kDensity),
+    KORVANT_AI_WRITE_GROUP(kTemperature),
+    KORVANT_AI_WRITE_GROUP(kMassFlow),
 };
 
 constexpr Condition kKorvant10 = eq(oid::phys_measid, 4);

@@ -15,6 +15,7 @@
 // corrected volume flow and reference density only while the ident-number
 // selection is not the profile-specific one (0).
 #include "frame/builders.h"
+#include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
@@ -109,16 +110,21 @@ struct OutputScale {
     int32_t rangeRead;
 };
 
-constexpr OutputScale kMassFlowScale = {oid::read_func5_AI_out_scale_2, oid::read_func5_AI_out_scale};
+// The reads of a block's output scaling, from its descriptor.
+constexpr OutputScale scaleOf(const analog_input::AnalogInput& block) {
+    return {block.commands.readOutScale2, block.commands.readOutScale};
+}
+
+constexpr OutputScale kMassFlowScale = scaleOf(analog_input::kFunc5);
 // While the ident-number selection is not 0.
 constexpr OutputScale kManufacturerScales[] = {
-    {oid::read_func12_AI_out_scale_2, oid::read_func12_AI_out_scale},
-    {oid::read_func13_AI_out_scale_2, oid::read_func13_AI_out_scale},
-    {oid::read_func15_AI_out_scale_2, oid::read_func15_AI_out_scale},
+    scaleOf(analog_input::kFunc12),
+    scaleOf(analog_input::kFunc13),
+    scaleOf(analog_input::kFunc15),
 };
 constexpr OutputScale kLastScales[] = {
-    {oid::read_func14_AI_out_scale_2, oid::read_func14_AI_out_scale},
-    {oid::read_func6_AI_out_scale_2, oid::read_func6_AI_out_scale},
+    scaleOf(analog_input::kFunc14),
+    scaleOf(analog_input::kFunc6),
 };
 
 void readScale(MethodRun& run, const OutputScale& scale) {
@@ -146,27 +152,27 @@ struct Copy {
 // The transducer's unit, then the process-value range as the output range,
 // block by block.
 constexpr Copy kAlwaysCopied[] = {
-    {oid::trans1_mass_flow_units, oid::func5_AI_out_unit, true},
-    {oid::func5_AI_pv_lower_range_value, oid::func5_AI_out_lower_range_value, false},
-    {oid::func5_AI_pv_upper_range_value, oid::func5_AI_out_upper_range_value, false},
-    {oid::trans1_temperature_units, oid::func6_AI_out_unit, true},
-    {oid::func6_AI_pv_lower_range_value, oid::func6_AI_out_lower_range_value, false},
-    {oid::func6_AI_pv_upper_range_value, oid::func6_AI_out_upper_range_value, false},
-    {oid::trans1_density_units, oid::func14_AI_out_unit, true},
-    {oid::func14_AI_pv_lower_range_value, oid::func14_AI_out_lower_range_value, false},
-    {oid::func14_AI_pv_upper_range_value, oid::func14_AI_out_upper_range_value, false},
+    {oid::trans1_mass_flow_units, kMassFlow.outUnit, true},
+    {kMassFlow.pvLower, kMassFlow.outLower, false},
+    {kMassFlow.pvUpper, kMassFlow.outUpper, false},
+    {oid::trans1_temperature_units, kTemperature.outUnit, true},
+    {kTemperature.pvLower, kTemperature.outLower, false},
+    {kTemperature.pvUpper, kTemperature.outUpper, false},
+    {oid::trans1_density_units, kDensity.outUnit, true},
+    {kDensity.pvLower, kDensity.outLower, false},
+    {kDensity.pvUpper, kDensity.outUpper, false},
 };
 // While the ident-number selection is not 0.
 constexpr Copy kManufacturerCopied[] = {
-    {oid::trans1_volume_flow_units, oid::func12_AI_out_unit, true},
-    {oid::func12_AI_pv_lower_range_value, oid::func12_AI_out_lower_range_value, false},
-    {oid::func12_AI_pv_upper_range_value, oid::func12_AI_out_upper_range_value, false},
-    {oid::trans1_unit_corr_vol_flow, oid::func13_AI_out_unit, true},
-    {oid::func13_AI_pv_lower_range_value, oid::func13_AI_out_lower_range_value, false},
-    {oid::func13_AI_pv_upper_range_value, oid::func13_AI_out_upper_range_value, false},
-    {oid::trans1_unit_ref_density, oid::func15_AI_out_unit, true},
-    {oid::func15_AI_pv_lower_range_value, oid::func15_AI_out_lower_range_value, false},
-    {oid::func15_AI_pv_upper_range_value, oid::func15_AI_out_upper_range_value, false},
+    {oid::trans1_volume_flow_units, kVolumeFlow.outUnit, true},
+    {kVolumeFlow.pvLower, kVolumeFlow.outLower, false},
+    {kVolumeFlow.pvUpper, kVolumeFlow.outUpper, false},
+    {oid::trans1_unit_corr_vol_flow, kCorrectedVolumeFlow.outUnit, true},
+    {kCorrectedVolumeFlow.pvLower, kCorrectedVolumeFlow.outLower, false},
+    {kCorrectedVolumeFlow.pvUpper, kCorrectedVolumeFlow.outUpper, false},
+    {oid::trans1_unit_ref_density, kReferenceDensity.outUnit, true},
+    {kReferenceDensity.pvLower, kReferenceDensity.outLower, false},
+    {kReferenceDensity.pvUpper, kReferenceDensity.outUpper, false},
 };
 
 void copy(MethodRun& run, const Copy& row) {

@@ -674,8 +674,8 @@ TEST_F(TotalizerTest, TotalizerOneIsItsOwnTwinAndNamesItsDeviceWideObjects) {
     EXPECT_EQ(0, t.role(oid::function_block_2));  // built with the device-wide objects
     EXPECT_EQ(0, t.role(oid::func3));
     EXPECT_EQ(&totalizer::kTotalizer2, &totalizer::totalizerOf(oid::func3));
-    EXPECT_THROW(totalizer::totalizerOf(oid::phys_measid), HostCannotAnswer);
-    EXPECT_THROW(t.twin(oid::phys_measid), HostCannotAnswer);
+    EXPECT_THROW(totalizer::totalizerOf(oid::phys_measid), std::logic_error);
+    EXPECT_THROW(t.twin(oid::phys_measid), std::logic_error);
     const std::pair<int32_t, const char*> named[] = {
         {t.block.id, "function_block_2"},
         {t.channelCopy, "func2_TOT_channel_new"},
@@ -712,7 +712,7 @@ TEST_F(TotalizerTest, ThreeRangesPlaceTheObjectsOfEveryTotalizer) {
         EXPECT_EQ(oid::function_block_2, t->role(t->block.id));
         EXPECT_EQ(t->block.id + 1, t->twin(oid::func2_TOT_blk_reserve));
         EXPECT_EQ(0, t->role(oid::CR_1940_Tot2));
-        EXPECT_THROW(t->twin(oid::CR_1940_Tot2), HostCannotAnswer);
+        EXPECT_THROW(t->twin(oid::CR_1940_Tot2), std::logic_error);
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(TotalizerInstancesTest, NoRelationHasTheHostReadTheUnitAgainWhenTheChanne
     EXPECT_EQ(std::string::npos, describe(kFunc2.refresh).find("func3"));
     EXPECT_EQ(std::string::npos, describe(kFunc2.refresh).find("func4"));
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        EXPECT_THROW(t->twin(kFunc2.refresh), HostCannotAnswer);
+        EXPECT_THROW(t->twin(kFunc2.refresh), std::logic_error);
         for (const standin::DependentsRecord& record : host->store().dependents()) {
             if (record.variable != t->channelCopy) continue;
             for (int32_t dependent : record.dependents)

@@ -3,8 +3,8 @@
 // descriptor: its objects' identifiers by role (two blocks have a layout of
 // their own, so nothing is computed from a base identifier), the texts and
 // constants in which the blocks differ, the configuration of its output-unit
-// enumeration, and per-role overrides where a block builds an object in a
-// way of its own. A new block is a new descriptor (see
+// enumeration, and the structural differences that the template offers as
+// fields. A new block is a new descriptor (see
 // docs/analog-input-instances.md).
 #pragma once
 
@@ -90,11 +90,6 @@ struct Outside {
     int32_t alarmOverview;
 };
 
-// Where a group of menus puts its access: nowhere (the library's default
-// stands), online (0) after their items, or offline (1) before their labels.
-enum class MenuAccess { None, OnlineAfterItems, OfflineBeforeLabel };
-using AlarmPagesAccess = MenuAccess;
-
 // The hysteresis's range and default: the range 0 to 50 with the default
 // 0.5, or no range and one hundredth of the output span as the default, from
 // the host's current output range values.
@@ -134,12 +129,6 @@ struct OutputUnits {
     std::span<const build::Enumerator> appended = {};
 };
 
-// A builder of the block's own for one object, in place of the template's.
-struct Override {
-    int32_t id;
-    AttributeBuilder builder;
-};
-
 struct AnalogInput {
     // Objects.
     Variables variables;
@@ -170,13 +159,15 @@ struct AnalogInput {
     std::span<const Help> helps = {};
 
     // Structural differences that more than one block shares.
-    // The alarm window and its five pages.
-    MenuAccess alarmPagesAccess = MenuAccess::None;
+    // Where a group of menus puts its access (build::MenuAccess): nowhere
+    // (the library's default stands), online (0) after their items, or
+    // offline (1) before their labels. The alarm window and its five pages:
+    build::MenuAccess alarmPagesAccess = build::kNoAccess;
     // Whether each alarm sum makes a first pass before its texts and classes:
     // the empty label alone, then the classes cleared and class 14 set.
     bool alarmSumsTwice = false;
     // The diagnosis page, the simulation dialog and its two pages.
-    MenuAccess onlinePagesAccess = MenuAccess::OnlineAfterItems;
+    build::MenuAccess onlinePagesAccess = build::accessAfterItems(0);
     // Whether the parameter tab lists the channel after the static revision
     // and the display's input group shows it first (qualification 1).
     bool channelOnPages = false;
@@ -189,9 +180,6 @@ struct AnalogInput {
     // function block, kind 0, no host read); 0 where the block object lies
     // among the device-wide objects, which number it.
     int32_t blockNumber = 0;
-
-    // Structural differences of one block, applied after the template's builders.
-    std::span<const Override> overrides = {};
 };
 
 }  // namespace analog_input

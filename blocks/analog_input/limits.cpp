@@ -86,17 +86,6 @@ void checkAndHandling(build::Variable& v, const AnalogInput& block) {
 
 }  // namespace
 
-const char* const kLimitLabels[kLimits] = {
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
-    "|it|Limite allarme superiore  |es|Límite superior de alarma"_t,
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t,
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t,
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
-    "|it|Limite allarme inferiore  |es|Límite inferior de alarma"_t,
-};
-
 CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     texts(v, block, "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "

@@ -4,9 +4,6 @@
 #include "blocks/analog_input/template.h"
 #include "profile/status_byte.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace analog_input {
 
 using conditions::any;
@@ -29,18 +26,6 @@ constexpr int32_t kThreshold = 999999999;
 
 }  // namespace
 
-const char* const kOutputValueHelp =
-    "Output Value: Process variable (including transfer function and damping   settings). In MAN "
-    "mode the output value may be specified by an operator.  "
-    "|de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im "
-    "MAN-Modus wird der Ausgangswert vom Anwender definiert.  "
-    "|fr|Valeur de sortie : grandeur de processus (y compris caractéristique   et réglages "
-    "d'amorti). en mode MAN, la valeur de sortie est définie   par l'utilisateur.  "
-    "|it|Valore di uscita: grandezza di processo (incluse le curve caratteri    stiche e le "
-    "impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
-    "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). "
-    "En el modo MAN, el valor de salida lo especifica el   operador. "_t;
-
 namespace {
 
 // The help of both output status variables.
@@ -58,19 +43,15 @@ constexpr build::DedicatedValue kDecimalPoints[] = {
 
 }  // namespace
 
-void notInTable(int32_t id) {
-    throw std::logic_error("analog-input block: no row of the template for object " + std::to_string(id));
+const char* helpOf(const AnalogInput& block, int32_t id, const char* help) {
+    for (const Help& own : block.helps)
+        if (block.variables.*own.role == id) return own.text;
+    return help;
 }
 
 build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
     v.label(label);
-    const int32_t id = build::idOf(&v.object());
-    for (const Help& own : block.helps)
-        if (block.variables.*own.role == id) {
-            help = own.text;
-            break;
-        }
-    if (help) v.help(help);
+    if (const char* shown = helpOf(block, build::idOf(&v.object()), help)) v.help(shown);
     return v;
 }
 

@@ -12,18 +12,12 @@
 namespace analog_input {
 namespace {
 
-enum class Kind : uint8_t { Unsigned, Enumerated, Text };
-
+// A parameter by its role: the vocabulary's row of a fixed variable (class
+// 14, read only unless the row says otherwise; the identifier is the
+// block's own, found by the role).
 struct PlainRow {
     VariableRole role;
-    const char* label;
-    const char* help;
-    Kind kind;
-    int32_t size;
-    build::Value defaultValue = {};
-    int32_t maxIndex = 0;
-    std::span<const build::Enumerator> enumerators = {};
-    bool writable = false;
+    build::FixedVariable variable;
 };
 
 constexpr build::Enumerator kParentClasses[] = {
@@ -57,43 +51,65 @@ using build::integer;
 using namespace profile;
 
 constexpr PlainRow kPlainRows[] = {
-    {&Variables::blkReserve, kReserved.label, kReserved.help, Kind::Unsigned, 1},
-    {&Variables::blkObject, kBlockObject.label, kBlockObject.help, Kind::Enumerated, 1, {}, 2, kFunctionBlockObjects},
-    {&Variables::blkParentClass, kParentClassLabel, kFunctionBlockParentClassHelp,
-     Kind::Enumerated, 1, {}, 1, kParentClasses},
-    {&Variables::blkClass, kClassLabel, kFunctionBlockClassHelp,
-     Kind::Enumerated, 1, {}, 1, kClasses},
-    {&Variables::blkDdReference, kDdReference.label, kDdReference.help,
-     Kind::Unsigned, 4},
-    {&Variables::blkDdRevision, kDdRevision.label, kDdRevision.help,
-     Kind::Unsigned, 2},
+    {&Variables::blkReserve,
+         {.id = 0, .label = kReserved.label, .help = kReserved.help, .type = ddTypeUnsigned, .size = 1}},
+    {&Variables::blkObject,
+         {.id = 0, .label = kBlockObject.label, .help = kBlockObject.help, .type = ddTypeEnumerated, .size = 1,
+          .maxIndex = 2, .enumerators = kFunctionBlockObjects}},
+    {&Variables::blkParentClass,
+         {.id = 0, .label = kParentClassLabel, .help = kFunctionBlockParentClassHelp, .type = ddTypeEnumerated,
+          .size = 1, .maxIndex = 1, .enumerators = kParentClasses}},
+    {&Variables::blkClass,
+         {.id = 0, .label = kClassLabel, .help = kFunctionBlockClassHelp, .type = ddTypeEnumerated, .size = 1,
+          .maxIndex = 1, .enumerators = kClasses}},
+    {&Variables::blkDdReference,
+         {.id = 0, .label = kDdReference.label, .help = kDdReference.help, .type = ddTypeUnsigned, .size = 4}},
+    {&Variables::blkDdRevision,
+         {.id = 0, .label = kDdRevision.label, .help = kDdRevision.help, .type = ddTypeUnsigned, .size = 2}},
     // Registered as unsigned, built as an enumeration: the builder's type holds.
-    {&Variables::blkProfile, kProfile.label, kProfile.help, Kind::Enumerated, 2, {}, 16514,
-     kProfiles},
-    {&Variables::blkProfileRevision, kProfileRevision.label, kProfileRevision.help, Kind::Enumerated, 2, integer(768), 0,
-     kProfileRevisions},
-    {&Variables::blkExecutionTime, kExecutionTime.label, kExecutionTime.help, Kind::Unsigned, 1},
-    {&Variables::blkNumParameters, kNumParameters.label, kNumParameters.help,
-     Kind::Unsigned, 2},
-    {&Variables::blkIndexView1, kIndexView1.label, kIndexView1.help, Kind::Unsigned, 2},
-    {&Variables::blkNumViewLists, kNumViewLists.label, kNumViewLists.help, Kind::Unsigned, 1},
-    {&Variables::staticRevision, kStaticRevision.label, kStaticRevision.help,
-     Kind::Unsigned, 2, integer(0)},
-    {&Variables::tagDesc, kTag.label, kTag.help,
-     Kind::Text, 32, {}, 0, {}, true},
-    {&Variables::strategy, kStrategy.label, kStrategy.help,
-     Kind::Unsigned, 2, integer(0), 0, {}, true},
-    {&Variables::alertKey, kAlertKey.label, kAlertKey.help,
-     Kind::Unsigned, 1, integer(0), 0, {}, true},
-    {&Variables::batchId, kBatchId.label, kBatchId.help,
-     Kind::Unsigned, 4, integer(0), 0, {}, true},
-    {&Variables::batchUnit, kBatchUnit.label, kBatchUnit.help,
-     Kind::Unsigned, 2, integer(0), 0, {}, true},
-    {&Variables::batchOperation, kBatchOperation.label, kBatchOperation.help, Kind::Unsigned, 2, integer(0), 0, {}, true},
-    {&Variables::batchPhase, kBatchPhase.label, kBatchPhase.help, Kind::Unsigned, 2, integer(0), 0, {}, true},
-    {&Variables::linType, "Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
+    {&Variables::blkProfile,
+         {.id = 0, .label = kProfile.label, .help = kProfile.help, .type = ddTypeEnumerated, .size = 2,
+          .maxIndex = 16514, .enumerators = kProfiles}},
+    {&Variables::blkProfileRevision,
+         {.id = 0, .label = kProfileRevision.label, .help = kProfileRevision.help, .type = ddTypeEnumerated, .size = 2,
+          .defaultValue = integer(768), .enumerators = kProfileRevisions}},
+    {&Variables::blkExecutionTime,
+         {.id = 0, .label = kExecutionTime.label, .help = kExecutionTime.help, .type = ddTypeUnsigned, .size = 1}},
+    {&Variables::blkNumParameters,
+         {.id = 0, .label = kNumParameters.label, .help = kNumParameters.help, .type = ddTypeUnsigned, .size = 2}},
+    {&Variables::blkIndexView1,
+         {.id = 0, .label = kIndexView1.label, .help = kIndexView1.help, .type = ddTypeUnsigned, .size = 2}},
+    {&Variables::blkNumViewLists,
+         {.id = 0, .label = kNumViewLists.label, .help = kNumViewLists.help, .type = ddTypeUnsigned, .size = 1}},
+    {&Variables::staticRevision,
+         {.id = 0, .label = kStaticRevision.label, .help = kStaticRevision.help, .type = ddTypeUnsigned, .size = 2,
+          .defaultValue = integer(0)}},
+    {&Variables::tagDesc,
+         {.id = 0, .label = kTag.label, .help = kTag.help, .type = ddTypeString, .size = 32,
+          .handling = build::Handling::ReadWrite}},
+    {&Variables::strategy,
+         {.id = 0, .label = kStrategy.label, .help = kStrategy.help, .type = ddTypeUnsigned, .size = 2,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::alertKey,
+         {.id = 0, .label = kAlertKey.label, .help = kAlertKey.help, .type = ddTypeUnsigned, .size = 1,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::batchId,
+         {.id = 0, .label = kBatchId.label, .help = kBatchId.help, .type = ddTypeUnsigned, .size = 4,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::batchUnit,
+         {.id = 0, .label = kBatchUnit.label, .help = kBatchUnit.help, .type = ddTypeUnsigned, .size = 2,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::batchOperation,
+         {.id = 0, .label = kBatchOperation.label, .help = kBatchOperation.help, .type = ddTypeUnsigned, .size = 2,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::batchPhase,
+         {.id = 0, .label = kBatchPhase.label, .help = kBatchPhase.help, .type = ddTypeUnsigned, .size = 2,
+          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
+    {&Variables::linType,
+         {.id = 0,
+          .label = "Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
             "|it|Tipo curve caratteristiche  |es|Tipo de característica"_t,
-     "Selects the type of linearization. The selection LINEAR means no   linearization.  "
+          .help = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
             "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, "
             "daß die Linearisierung ausgeschaltet ist.  "
             "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
@@ -101,9 +117,11 @@ constexpr PlainRow kPlainRows[] = {
             "linearizzazione è disattivata.  "
             "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización "
             "está desactivada"_t,
-     Kind::Enumerated, 1, integer(0), 0, kLinear, true},
-    {&Variables::fsafeType, kFailSafeModeLabel,
-     "Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
+          .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
+          .enumerators = kLinear}},
+    {&Variables::fsafeType,
+         {.id = 0, .label = kFailSafeModeLabel,
+          .help = "Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
             "detected after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate "
             "fail safe'.  "
             "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell "
@@ -118,15 +136,20 @@ constexpr PlainRow kPlainRows[] = {
             "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
             "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
             "nominal indica 'Pasa a autoprotección'."_t,
-     Kind::Enumerated, 1, {}, 0, kFailSafeTypes, true},  // default and largest index: the block's
-    {&Variables::simulationEnabled, kSimulationLabel,
-     "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
+          // The default and the largest index are the block's.
+          .type = ddTypeEnumerated, .size = 1, .handling = build::Handling::ReadWrite, .enumerators = kFailSafeTypes}},
+    {&Variables::simulationEnabled,
+         {.id = 0, .label = kSimulationLabel,
+          .help = "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
             "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
             "|es|Habilitar o inhabilitar la simulación."_t,
-     Kind::Enumerated, 1, integer(0), 0, kSwitch, true},
-    {&Variables::outUnitText, "Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
+          .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
+          .enumerators = kSwitch}},
+    {&Variables::outUnitText,
+         {.id = 0,
+          .label = "Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
             "|it|Unità specificata dall'utente  |es|Unidad personalizada"_t,
-     "If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
+          .help = "If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
             "user has the possibility to write the specific   text in this parameter. The unit code is then "
             "equal to the 'textual   unit definition'.  "
             "|de|Wenn eine spezielle Einheit für den Ausgang nicht in der Liste der   Einheiten zu finden "
@@ -141,18 +164,12 @@ constexpr PlainRow kPlainRows[] = {
             "definizione unitaria testuale.  "
             "|es|El usuario puede complementar textos específicos a los parámetros   de salida en la lista "
             "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la unidad'."_t,
-     Kind::Text, 16, {}, 0, {}, true},
+          .type = ddTypeString, .size = 16, .handling = build::Handling::ReadWrite}},
 };
-
-constexpr std::array<VariableRole, std::size(kPlainRows)> rolesOf(const PlainRow (&rows)[std::size(kPlainRows)]) {
-    std::array<VariableRole, std::size(kPlainRows)> roles{};
-    for (std::size_t i = 0; i < roles.size(); ++i) roles[i] = rows[i].role;
-    return roles;
-}
 
 }  // namespace
 
-const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows);
+const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows, &PlainRow::role);
 
 // Type function block, the block's fixed number, kind 0; no host read.
 CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
@@ -161,28 +178,18 @@ CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int
     return b.done();
 }
 
-// Label, help, class 14, the type, then read (and write) handling. The
-// fail-safe type takes its default and largest index from the block.
+// The row's fixed variable, with the block's own help where its descriptor
+// gives one; the fail-safe type takes its default and largest index from
+// the block.
 CDDObject* plainParameter(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
-    const PlainRow& row = rowOfRole(kPlainRows, block, id);
-    const bool fsafeType = id == block.variables.fsafeType;
-    build::Variable v(self, context, object);
-    texts(v, block, row.label, row.help).classes({14});
-    switch (row.kind) {
-        case Kind::Unsigned:
-            v.unsignedInt(row.size).defaultValue(row.defaultValue);
-            break;
-        case Kind::Enumerated:
-            v.enumerated(row.size, fsafeType ? block.fsafeTypeMaxIndex : row.maxIndex);
-            v.defaultValue(fsafeType ? block.fsafeTypeDefault : row.defaultValue).enumerators(row.enumerators);
-            break;
-        case Kind::Text:
-            v.type(ddTypeString, row.size);
-            break;
+    build::FixedVariable variable = rowOfRole(kPlainRows, block, id).variable;
+    variable.help = helpOf(block, id, variable.help);
+    if (id == block.variables.fsafeType) {
+        variable.maxIndex = block.fsafeTypeMaxIndex;
+        variable.defaultValue = block.fsafeTypeDefault;
     }
-    row.writable ? v.readWrite() : v.readOnly();
-    return v.done();
+    return build::fixedVariable(self, context, object, variable);
 }
 
 }  // namespace analog_input

@@ -73,7 +73,7 @@ CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, 
         m.access(1).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
         return m.done();
     }
-    accessBeforeLabel(m, block.onlinePagesAccess);
+    build::putAccess(m, block.onlinePagesAccess, kBeforeLabel);
     if (id == menus.simulationDialog) {
         m.label(block.blockLabel).items({menus.simulationInputPage, menus.simulationOutputPage});
     } else if (id == menus.simulationInputPage) {
@@ -85,7 +85,7 @@ CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, 
                 "|es|Simulación (salida)"_t);
         m.items({b.targetMode, b.actualMode, b.outValue, b.outQuality, b.outLimit});
     }
-    accessAfterItems(m, block.onlinePagesAccess);
+    build::putAccess(m, block.onlinePagesAccess, kAfterItems);
     return m.done();
 }
 

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
+#include "blocks/analog_input/func12.h"
 #include "profile/texts.h"
+#include "frame/description.h"
 #include "frame/method_run.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace analog_input {
@@ -23,11 +26,51 @@ CDDObject* bound(AttributeCalculation& self, int context, CDDObject* object) {
 }
 
 // A builder asked for an object that its table does not hold: describe.h
-// registered it under an identifier of the wrong role. A fault of the
-// module's own wiring, never of the host (the builder table sends only the
-// identifiers registered), and no operation answers it as it answers a host
-// that gives nothing.
-[[noreturn]] void notInTable(int32_t id);
+// registered it under an identifier of the wrong role (build::notInTable).
+using build::notInTable;
+
+// --- Roles ----------------------------------------------------------------------
+
+// A table of the template that names a block's objects by identifier names
+// them by role: by the identifier of the object of the same role in the
+// template's first block, the volume-flow block.
+inline constexpr const AnalogInput& kTemplateBlock = kFunc12;
+
+// A block's objects in the order of its descriptor: variables, commands,
+// menus, the unit relation, the check method and the objects outside.
+inline constexpr std::size_t kRoles =
+    (sizeof(Variables) + sizeof(Commands) + sizeof(Menus) + sizeof(Outside)) / sizeof(int32_t) + 2;
+constexpr std::array<int32_t, kRoles> objectsOf(const AnalogInput& block) {
+    constexpr std::size_t v = sizeof(Variables) / sizeof(int32_t), c = sizeof(Commands) / sizeof(int32_t),
+                          m = sizeof(Menus) / sizeof(int32_t), o = sizeof(Outside) / sizeof(int32_t);
+    const auto variables = std::bit_cast<std::array<int32_t, v>>(block.variables);
+    const auto commands = std::bit_cast<std::array<int32_t, c>>(block.commands);
+    const auto menus = std::bit_cast<std::array<int32_t, m>>(block.menus);
+    const auto outside = std::bit_cast<std::array<int32_t, o>>(block.outside);
+    std::array<int32_t, kRoles> ids{};
+    std::size_t i = 0;
+    for (int32_t id : variables) ids[i++] = id;
+    for (int32_t id : commands) ids[i++] = id;
+    for (int32_t id : menus) ids[i++] = id;
+    ids[i++] = block.unitRelation;
+    ids[i++] = block.checkMethod;
+    for (int32_t id : outside) ids[i++] = id;
+    return ids;
+}
+
+// The block's object of `role`, and the role of the block's object `id`
+// (notInTable for none).
+int32_t twin(const AnalogInput& block, int32_t role);
+int32_t roleOf(const AnalogInput& block, int32_t id);
+
+// The roles of a family table's rows, for describe.h to register the
+// family's builder under the block's objects of those roles.
+template <class Row, std::size_t N, class Role>
+constexpr std::array<Role, N> rolesOf(const Row (&rows)[N], Role Row::*role) {
+    std::array<Role, N> roles{};
+    for (std::size_t i = 0; i < N; ++i) roles[i] = rows[i].*role;
+    return roles;
+}
 
 // The position of `id` among `ids`.
 template <std::size_t N>
@@ -48,27 +91,53 @@ const Row& rowOfRole(const Row (&rows)[N], const AnalogInput& block, int32_t id)
 // Texts that several roles show.
 inline constexpr const char* kOutputValueLabel =
     "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
-extern const char* const kOutputValueHelp;
+inline constexpr const char* kOutputValueHelp =
+    "Output Value: Process variable (including transfer function and damping   settings). In MAN "
+    "mode the output value may be specified by an operator.  "
+    "|de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im "
+    "MAN-Modus wird der Ausgangswert vom Anwender definiert.  "
+    "|fr|Valeur de sortie : grandeur de processus (y compris caractéristique   et réglages "
+    "d'amorti). en mode MAN, la valeur de sortie est définie   par l'utilisateur.  "
+    "|it|Valore di uscita: grandezza di processo (incluse le curve caratteri    stiche e le "
+    "impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
+    "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). "
+    "En el modo MAN, el valor de salida lo especifica el   operador. "_t;
 inline constexpr const char* kActualModeLabel = profile::kActualMode.label;
 inline constexpr const char* kSimulationLabel =
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t;
 inline constexpr const char* kFailSafeModeLabel =
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
     "|es|Comportamiento en caso de fallo";
+// The label of the alarm summary page, which the short collection's member
+// carries as its description.
+inline constexpr const char* kAlarmSummaryLabel =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
 // The labels of the four limits, which their alarm pages carry too.
-extern const char* const kLimitLabels[kLimits];
+inline constexpr const char* kLimitLabels[kLimits] = {
+    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
+    "|it|Limite allarme superiore  |es|Límite superior de alarma"_t,
+    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
+    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t,
+    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
+    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t,
+    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
+    "|it|Limite allarme inferiore  |es|Límite inferior de alarma"_t,
+};
 
 // --- Shared rules ---------------------------------------------------------------
 
+// The help of the block's variable `id`: the block's own where its
+// descriptor gives one for the variable's role (null: none at all), else
+// `help`.
+const char* helpOf(const AnalogInput& block, int32_t id, const char* help);
 // The label and help of a variable of the block: the help is the block's
 // own where its descriptor gives one for the variable's role (none at all
 // where that is null), else `help`.
 build::Variable& texts(build::Variable& v, const AnalogInput& block, const char* label, const char* help);
 
-// A menu's access where the block's descriptor puts it: offline (1) before
-// the label, or online (0) after the items.
-void accessBeforeLabel(build::Menu& m, MenuAccess access);
-void accessAfterItems(build::Menu& m, MenuAccess access);
+// The places where a menu of the block may put its access.
+inline constexpr build::MenuAccess::At kBeforeLabel = build::MenuAccess::At::BeforeLabel;
+inline constexpr build::MenuAccess::At kAfterItems = build::MenuAccess::At::AfterItems;
 
 // The decimal-point display rule: the second display format of a
 // floating-point variable of the block, from its own current value (read
@@ -148,10 +217,18 @@ CDDObject* plainParameter(const AnalogInput&, AttributeCalculation&, int, CDDObj
 // Every variable of that family, by role.
 extern const std::array<VariableRole, 24> kPlainParameters;
 
-// Collections, display pages and parameter tabs.
+// The block's read and write commands: one family. describeCommands lists
+// each with the block's variables its transaction carries.
+CDDObject* command(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
+void describeCommands(description::Catalogue& catalogue, const AnalogInput& block, AttributeBuilder builder);
+
+// Collections.
 CDDObject* collection(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* displayMenu(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* alarmMenu(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
-CDDObject* tab(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
+// The displays, the diagnosis page, the alarm window and its pages, the
+// display page and its groups, and the parameter tab with its sub-tabs: one
+// family of rows.
+CDDObject* page(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
+// Every menu of that family, by role.
+extern const std::array<int32_t, 20> kPages;
 
 }  // namespace analog_input

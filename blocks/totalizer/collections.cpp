@@ -73,7 +73,7 @@ constexpr std::size_t kMostMembers = std::size(kBlankMembers);
 // An empty label (a collection has no other), then the members.
 CDDObject* collection(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
-    const CollectionRow& row = build::rowOf(kCollections, f.role);
+    const CollectionRow& row = build::templateRow(kCollections, f.role);
     std::array<build::Member, kMostMembers> members{};
     for (std::size_t i = 0; i < row.members.size(); ++i) {
         const MemberRow& member = row.members[i];

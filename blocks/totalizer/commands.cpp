@@ -98,7 +98,7 @@ CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
         f.role == parameter.read ? c.read(carried) : c.write(carried);
         return c.done();
     }
-    throw HostCannotAnswer{};  // the builder table sends only the block's commands
+    build::notInTable(f.role);  // the builder table sends only the block's commands
 }
 
 }  // namespace

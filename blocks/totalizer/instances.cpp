@@ -17,7 +17,7 @@ std::span<const Totalizer* const> totalizers() { return kTotalizers; }
 const Totalizer& totalizerOf(int32_t id) {
     for (const Totalizer* t : kTotalizers)
         if (t->role(id)) return *t;
-    throw HostCannotAnswer{};
+    build::notInTable(id);
 }
 
 Filled::Filled(const CDDObject* object)
@@ -32,7 +32,7 @@ CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* objec
         b.number(profile::blockNumber(b, t->block.number)).kind(0);
         return b.done();
     }
-    throw HostCannotAnswer{};
+    build::notInTable(id);
 }
 
 void describeTotalizers(description::Catalogue& catalogue) {

@@ -26,7 +26,7 @@ constexpr SetMethod kMethods[] = {
 
 CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
-    const SetMethod& row = build::rowOf(kMethods, f.role);
+    const SetMethod& row = build::templateRow(kMethods, f.role);
     build::Method m(self, context, object);
     if (f.totalizer.methodLabel == MethodLabel::First) m.label(row.label).methodClass(14);
     else m.methodClass(14).label(row.label);
@@ -36,7 +36,7 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
 
 void setTotalizer(MethodRun& run) {
     const Totalizer& t = totalizerOf(run.method());
-    const SetMethod& row = build::rowOf(kMethods, t.role(run.method()));
+    const SetMethod& row = build::templateRow(kMethods, t.role(run.method()));
     const int32_t setSwitch = t.twin(oid::func2_TOT_set_tot);
     const int32_t writeSwitch = t.twin(oid::write_func2_TOT_set_tot);
     MethodRuntime& runtime = run.runtime();

@@ -152,16 +152,18 @@ constexpr Page kPages[] = {
 // collection.
 CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
-    const Page& row = build::rowOf(kPages, f.role);
+    const Page& row = build::templateRow(kPages, f.role);
     const char* label = row.label ? row.label : f.totalizer.blockLabel;
-    const bool accessFirst = f.totalizer.menuAccess == MenuAccess::OfflineFirstOnlineLast;
+    using At = build::MenuAccess::At;
+    const build::MenuAccess access = {
+        row.access == kOffline ? f.totalizer.offlineAccessAt : f.totalizer.onlineAccessAt, row.access};
     build::Menu m(self, context, object);
-    if (accessFirst && row.access == kOffline) m.access(row.access);
+    build::putAccess(m, access, At::BeforeLabel);
     m.label(label);
-    if (!accessFirst) m.access(row.access);
+    build::putAccess(m, access, At::AfterLabel);
     m.items({});
     for (const MenuItem& item : row.items) m.item({f.twin(item.id), item.qualification, item.member});
-    if (accessFirst && row.access == kOnline) m.access(row.access);
+    build::putAccess(m, access, At::AfterItems);
     return m.done();
 }
 

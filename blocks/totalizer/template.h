@@ -36,7 +36,7 @@ void family(description::Catalogue& catalogue, const Totalizer& t, const Row (&r
 // The builder of every variable of `Rows`, a table of fixed variables by role.
 template <const auto& Rows>
 CDDObject* fixedVariableOf(AttributeCalculation& self, int context, CDDObject* object) {
-    return build::fixedVariable(self, context, object, build::rowOf(Rows, Filled(object).role));
+    return build::fixedVariable(self, context, object, build::templateRow(Rows, Filled(object).role));
 }
 
 // The instance's objects of a list of roles, for a library call that takes

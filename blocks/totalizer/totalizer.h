@@ -15,6 +15,7 @@
 #pragma once
 
 #include "profile/block_number.h"
+#include "frame/builders.h"
 #include "frame/description.h"
 #include "frame/text.h"
 #include "registry/object_ids.h"
@@ -46,10 +47,6 @@ struct Bookkeeping {
     int32_t correctedVolumeFlowUnit;
 };
 
-// Where a menu puts its access code: after the label, before the item list
-// (the template); or an offline access (1) first of all and an online
-// access (0) after the last item.
-enum class MenuAccess { AfterLabel, OfflineFirstOnlineLast };
 // Where a method builder puts its label: after the method class (the
 // template), or first.
 enum class MethodLabel { AfterClass, First };
@@ -83,7 +80,11 @@ struct Totalizer {
 
     // Where the instance's builders order their calls otherwise than the
     // template's.
-    MenuAccess menuAccess = MenuAccess::AfterLabel;
+    // Where a menu puts an offline (1) and an online (0) access code: after
+    // the label, before the item list (the template's), or an offline access
+    // first of all and an online access after the last item.
+    build::MenuAccess::At offlineAccessAt = build::MenuAccess::At::AfterLabel;
+    build::MenuAccess::At onlineAccessAt = build::MenuAccess::At::AfterLabel;
     MethodLabel methodLabel = MethodLabel::AfterClass;
 
     // The instance's object of `role` (an identifier of Totalizer 1's
@@ -119,7 +120,7 @@ constexpr int32_t Totalizer::twin(int32_t role) const {
         case oid::Page_alarm_overview_func2: return alarmOverview;
         default: break;
     }
-    throw HostCannotAnswer{};  // the template names no other object of an instance
+    build::notInTable(role);  // the template names no other object of an instance
 }
 
 constexpr int32_t Totalizer::role(int32_t id) const {
@@ -174,7 +175,8 @@ inline constexpr Totalizer kTotalizer2 = {
     .alarmOverview = oid::Page_alarm_overview_func3,
     .bookkeeping = {oid::local_func3_TOT_channel_new, oid::local_tot2_unit_massflow, oid::local_tot2_unit_volflow,
                     oid::local_tot2_unit_ref_volflow},
-    .menuAccess = MenuAccess::OfflineFirstOnlineLast,
+    .offlineAccessAt = build::MenuAccess::At::BeforeLabel,
+    .onlineAccessAt = build::MenuAccess::At::AfterItems,
     .methodLabel = MethodLabel::First,
 };
 
@@ -197,7 +199,7 @@ inline constexpr Totalizer kTotalizer3 = {
                     oid::local_tot3_unit_ref_volflow},
 };
 
-// The totalizer whose own object `id` is (HostCannotAnswer for none: the
+// The totalizer whose own object `id` is (build::notInTable for none: the
 // builder table sends only the totalizers' objects).
 const Totalizer& totalizerOf(int32_t id);
 
