@@ -513,12 +513,15 @@ TEST_F(HysteresisCheckTest, AFailedItemLookupEndsTheRunWithoutTheMessage) {
 // --- A second instance is a descriptor ------------------------------------------------
 
 // The template on the identifiers of the corrected-volume-flow block, with a
-// channel, range defaults, unit rows and alarm-page access of its own.
+// channel, range defaults, unit rows and alarm-page access of its own. The
+// identifiers below are the volume-flow block's moved by `d`; the objects the
+// checks below do not fill keep the corrected-volume-flow block's own, since
+// the builder catalogue takes no object the table lacks.
 constexpr build::Enumerator kNormalCubic[] = {{1522, "Nm\xB3/s", " unit_1522_help"}, {1523, "Nm\xB3/min", ""}};
 constexpr build::Enumerator kAppended[] = {{34405, "kg/Nl"}};
 
 constexpr analog_input::AnalogInput offsetBlock(int32_t d) {
-    analog_input::AnalogInput block{};
+    analog_input::AnalogInput block = analog_input::kFunc13;
     // Every identifier of the volume-flow block, moved by `d`.
     int32_t next = oid::func12_AI_blk_reserve + d;
     analog_input::Variables& v = block.variables;
