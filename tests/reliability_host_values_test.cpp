@@ -7,12 +7,17 @@
 #include "registry/object_ids.h"
 #include "tests/support/filled.h"
 #include "tests/support/full_pass.h"
+#include "tests/support/fuzz_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -150,6 +155,37 @@ TEST(HostValues, AWholePassReadsEveryVariableAtEachLimit) {
         LeakGuard guard;
         EXPECT_EQ(std::vector<std::string>{}, pass(&limit));
     }
+}
+
+// The fuzz target's seed corpus (tests/fuzz/seeds): host values of every
+// kind at their limits. Each seed runs clean, and the files in the tree are
+// the seeds the driver writes (KORVANT_WRITE_FUZZ_SEEDS=1 writes them anew).
+TEST(HostValues, TheFuzzSeedsRunCleanAndAreInTheTree) {
+    const std::vector<std::pair<std::string, std::string>> seeds = testsupport::fuzzSeeds();
+    EXPECT_LE(20u, seeds.size());
+    for (const auto& [name, input] : seeds) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ("", testsupport::fuzzOne(reinterpret_cast<const uint8_t*>(input.data()), input.size()));
+    }
+    testsupport::fuzzTearDown();
+#if !defined(_WIN32)
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "fuzz" / "seeds";
+    const char* write = std::getenv("KORVANT_WRITE_FUZZ_SEEDS");
+    if (write && std::string(write) == "1") {
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, input] : seeds) std::ofstream(folder / name, std::ios::binary) << input;
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(seeds.size(), files);
+    for (const auto& [name, input] : seeds) {
+        std::ifstream in(folder / name, std::ios::binary);
+        EXPECT_EQ(input, std::string(std::istreambuf_iterator<char>(in), {})) << name;
+    }
+#endif
 }
 
 }  // namespace

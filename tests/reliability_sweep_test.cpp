@@ -243,8 +243,8 @@ std::string experiment(Sweep sweep, int64_t k) {
     // above holds memory of its own).
     const int64_t heapAfter = testsupport::heapInUse();
     if (problem.empty() && heapAfter != heapBefore)
-        problem += std::to_string(heapAfter - heapBefore) + (heapAfter - heapBefore == 1 ? " block" : " blocks or bytes") +
-                   " of the heap not freed; ";
+        problem += "the heap holds " + std::to_string(heapAfter - heapBefore) +
+                   " more (blocks, or bytes under the sanitizers); ";
     faultBeingRun[0] = '\0';
     for (const auto& [name, count] : testsupport::liveCounts()) {
         auto before = baseline.find(name);

@@ -18,7 +18,9 @@
 #endif
 #endif
 #if defined(KORVANT_HEAP_FROM_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime (GCC's and clang's) gives the bytes allocated and
+// not yet freed; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__linux__)
 #define KORVANT_HEAP_FROM_OPERATOR_NEW 1
 #endif
