@@ -291,27 +291,36 @@ int64_t callsBefore(const PassOutcome::Operation& o) { return o.calls; }
 int64_t constructionsBefore(const PassOutcome::Operation& o) { return o.constructions - cleanPass().constructionsBefore; }
 
 // The full sweep's faults among `candidates` (1-based numbers of calls or
-// constructions of the clean pass): the first of every class, a class being
-// the operation of the pass the fault falls in (init and buildAll, a fill, a
-// validity question, a method run), the kind of object it was asked for, and
-// what the fault falls on: the host call's operation and its rank among the
-// calls of that operation in the pass's operation, or the construction's
-// rank in the pass's operation; then a random sample of the others.
+// constructions of the clean pass): the first of every class, then a random
+// sample of the others. A class is the operation of the pass the fault falls
+// in (init and buildAll, a fill, a validity question, a method run), the
+// kind of object it was asked for, and what the fault falls on: the host
+// call's operation and whether it is the first call of that operation within
+// the pass's operation; or the construction's rank within the pass's
+// operation, to the power of two (the first, the second, the third or
+// fourth, the fifth to eighth, ...).
 std::vector<int64_t> chooseFull(const std::vector<int64_t>& candidates, bool calls, const char* what) {
     using Class = std::tuple<std::string, int, std::string, int64_t>;
     std::set<Class> seen;
     std::set<int64_t> chosen;
     std::vector<int64_t> others;
     const PassOutcome::Operation* current = nullptr;
-    std::map<std::string, int64_t> ranks;
+    std::set<std::string> called;
     for (int64_t k : candidates) {
         const PassOutcome::Operation& o = operationOf(k, calls ? callsBefore : constructionsBefore);
         if (&o != current) {
             current = &o;
-            ranks.clear();
+            called.clear();
         }
-        const std::string call = calls ? cleanPass().calls[k - 1] : std::string();
-        if (seen.insert({o.name, static_cast<int>(o.kind), call, ++ranks[call]}).second) chosen.insert(k);
+        int64_t rank = 0;
+        std::string call;
+        if (calls) {
+            call = cleanPass().calls[k - 1];
+            rank = called.insert(call).second ? 0 : 1;
+        } else {
+            for (int64_t n = k - constructionsBefore(o); n > 1; n /= 2) ++rank;
+        }
+        if (seen.insert({o.name, static_cast<int>(o.kind), call, rank}).second) chosen.insert(k);
         else others.push_back(k);
     }
     const size_t classes = chosen.size();
