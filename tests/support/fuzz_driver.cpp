@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -66,10 +67,18 @@ constexpr const char* kObjectAnswers[] = {"createMethodRuntime", "getObjectStore
 
 constexpr const char* kRefusable[] = {"addAbortMethod", "putIntValue", "putFloatValue", "putLongValue"};
 
-// The objects whose dumps show that the module answers as before: a page
-// that reads values, members and collections, a variable with enumerators and
-// a command.
-constexpr int32_t kSampled[] = {1, 2, 256, 2628};
+// The objects whose dumps show that the module answers as before: a
+// variable, a command and a variable with enumerators, checked after every
+// input; and a page that reads values, members and collections (a thousand
+// times their cost), checked after an input that could have changed more
+// than the host's values: one that armed a fault, detached the host, or
+// initialised or built the module again.
+constexpr int32_t kSampled[] = {1, 2, 2628};
+constexpr int32_t kSampledAfterFaults[] = {256};
+
+// The requests of one input, at most: a short script costs little, and
+// libFuzzer combines short scripts as well as it lengthens them.
+constexpr int kMostRequests = 8;
 
 // The module of this process, on its host, with what a clean state looks
 // like: the live counts and the dump of a few objects.
@@ -96,7 +105,7 @@ struct World {
         // One pass makes what the module makes once per process.
         fullPass(module, host, false);
         build();
-        dumps = sample();
+        dumps = sample(true);
         baseline = counts();
     }
     void build() {
@@ -108,9 +117,11 @@ struct World {
         module.buildAll();
     }
     // The dumps of the sampled objects.
-    std::vector<std::string> sample() {
+    std::vector<std::string> sample(bool afterFaults) {
         std::vector<std::string> out;
-        for (int32_t id : kSampled) {
+        std::vector<int32_t> ids(std::begin(kSampled), std::end(kSampled));
+        if (afterFaults) ids.insert(ids.end(), std::begin(kSampledAfterFaults), std::end(kSampledAfterFaults));
+        for (int32_t id : ids) {
             const registry::ObjectRow& row = registry::kObjectTable[id - 1];
             std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
             calculateByKind(module, kPassContext, object.get());
@@ -278,8 +289,8 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     World& w = world();
     Input in(data, size);
     std::string problem;
-    bool rebuild = false, detached = false, faulty = false;
-    for (int steps = 0; !in.empty() && steps < 64; ++steps) {
+    bool rebuild = false, rebuilt = false, detached = false, faulty = false, reinitialised = false;
+    for (int steps = 0; !in.empty() && steps < kMostRequests; ++steps) {
         switch (in.byte() % 12) {
             case 0: {
                 // The values are the host's own work: no construction fault
@@ -366,6 +377,7 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                 detached = true;
                 break;
             case 9:
+                reinitialised = true;
                 attempt(problem, [&] { w.module.init(&w.host); });
                 break;
             case 10: {
@@ -373,6 +385,7 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                 // rarely.
                 if (in.byte() % 64 != 0) break;
                 bool built = false;
+                rebuilt = true;
                 attempt(problem, [&] {
                     {
                         ddlib::CallLog::Suppress hostsOwnWork;
@@ -411,7 +424,9 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     }
     for (const auto& [name, count] : w.baseline)
         if (!now.count(name)) problem += "live " + name + " " + std::to_string(-count) + "; ";
-    if (w.sample() != w.dumps) problem += "the module answers otherwise after the input; ";
+    const std::vector<std::string> dumps = w.sample(faulty || detached || reinitialised || rebuilt);
+    if (!std::equal(dumps.begin(), dumps.end(), w.dumps.begin()))
+        problem += "the module answers otherwise after the input; ";
     return problem;
 }
 
@@ -444,12 +459,6 @@ public:
     }
 
     // The requests. A value is written by `value` into the script.
-    template <class Value>
-    Script& setValue(size_t variable, Value&& value) {
-        byte(0).u16(static_cast<uint16_t>(variable));
-        value(*this);
-        return *this;
-    }
     template <class Value>
     Script& fallback(Value&& value) {
         byte(1);
@@ -521,14 +530,14 @@ std::vector<std::pair<std::string, std::string>> fuzzSeeds() {
     const size_t density = placeOf(variables, oid::trans1_density);
     std::vector<std::pair<std::string, std::string>> seeds;
     for (const auto& [name, value] : limits) {
-        // Every variable at the limit, one of them set as well; the objects
-        // of the clean state's check (among them a page that reads values,
-        // members and collections), the variable, its validity, and the
-        // generic synchronisation methods converting it.
+        // Every variable at the limit (kMostRequests requests): a page that
+        // reads values, members and collections, a variable with
+        // enumerators, another variable and its validity, and the generic
+        // synchronisation methods converting it.
         Script script;
-        script.fallback(value).setValue(density, value);
-        for (int32_t id : kSampled) script.calculate(id);
-        script.calculate(oid::trans1_density);
+        script.fallback(value);
+        for (int32_t id : kSampledAfterFaults) script.calculate(id);
+        script.calculate(oid::phys_ident_number).calculate(oid::trans1_density);
         script.validity(oid::trans1_density, 0);
         for (int32_t method : {oid::method_integer_sync, oid::method_integer_sync_fx, oid::method_float_sync})
             script.run(placeOf(methods, method), density, value);
