@@ -45,9 +45,10 @@ using testsupport::PassOutcome;
 
 // The routine run's strides, chosen so that each sweep takes about a minute
 // in the debug build and under the sanitizers (ctest runs them side by side).
-// Every build also fails the first call of every operation.
+// Every build also fails the first call of every operation, and the first
+// construction of every operation of the pass, in tests of their own.
 #if defined(KORVANT_SANITIZED_BUILD)
-constexpr int64_t kThrowStride = 4000, kNoAnswerStride = 2400, kAllocationStride = 16000;
+constexpr int64_t kThrowStride = 1200, kNoAnswerStride = 700, kAllocationStride = 16000;
 #else
 constexpr int64_t kThrowStride = 800, kNoAnswerStride = 200, kAllocationStride = 3200;
 #endif
@@ -333,23 +334,32 @@ std::vector<int64_t> chooseFull(const std::vector<int64_t>& candidates, bool cal
     return {chosen.begin(), chosen.end()};
 }
 
-// Every stride-th of the calls 1 to n that `fits`, and the first call of
-// every operation among them; in the full sweep, the calls chooseFull
-// chooses.
-std::vector<int64_t> chooseCalls(int64_t stride, bool (*fits)(const std::string&), const char* what) {
+// The numbers of the calls of the clean pass that `fits`.
+std::vector<int64_t> callsThat(bool (*fits)(const std::string&)) {
     const std::vector<std::string>& calls = cleanPass().calls;
     std::vector<int64_t> candidates;
     for (size_t i = 0; i < calls.size(); ++i)
         if (fits(calls[i])) candidates.push_back(static_cast<int64_t>(i) + 1);
+    return candidates;
+}
+
+// Every stride-th of the calls that `fits`; in the full sweep, the calls
+// chooseFull chooses.
+std::vector<int64_t> chooseCalls(int64_t stride, bool (*fits)(const std::string&), const char* what) {
+    const std::vector<int64_t> candidates = callsThat(fits);
     if (fullSweep()) return chooseFull(candidates, true, what);
-    std::set<int64_t> chosen;
+    std::vector<int64_t> chosen;
+    for (size_t i = 0; i < candidates.size(); i += static_cast<size_t>(stride)) chosen.push_back(candidates[i]);
+    return chosen;
+}
+
+// The first call of every operation among the calls that `fits`.
+std::vector<int64_t> firstCalls(bool (*fits)(const std::string&)) {
+    std::vector<int64_t> chosen;
     std::set<std::string> operations;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const int64_t k = candidates[i];
-        const bool first = operations.insert(calls[k - 1]).second;
-        if (i % stride == 0 || first) chosen.insert(k);
-    }
-    return {chosen.begin(), chosen.end()};
+    for (int64_t k : callsThat(fits))
+        if (operations.insert(cleanPass().calls[k - 1]).second) chosen.push_back(k);
+    return chosen;
 }
 
 bool anyCall(const std::string&) { return true; }
@@ -378,34 +388,47 @@ TEST(ReliabilitySweep, EveryHostCallThrowsInTurn) {
     sweep(Sweep::HostCallThrows, chooseCalls(strideOr(kThrowStride), anyCall, what), what);
 }
 
+TEST(ReliabilitySweep, TheFirstCallOfEveryOperationThrows) {
+    sweep(Sweep::HostCallThrows, firstCalls(anyCall), "the first call of an operation throws");
+}
+
 TEST(ReliabilitySweep, EveryHostCallThatAnswersWithAnObjectGivesNoneInTurn) {
     const char* what = "host call gives no answer";
     sweep(Sweep::HostCallGivesNoAnswer, chooseCalls(strideOr(kNoAnswerStride), StandInHost::canGiveNoAnswer, what),
           what);
 }
 
+TEST(ReliabilitySweep, TheFirstCallOfEveryOperationThatAnswersWithAnObjectGivesNone) {
+    sweep(Sweep::HostCallGivesNoAnswer, firstCalls(StandInHost::canGiveNoAnswer),
+          "the first call of an operation gives no answer");
+}
+
 TEST(ReliabilitySweep, EveryLibraryConstructionFailsInTurn) {
     const char* what = "library construction fails";
     std::vector<int64_t> ks;
+    for (int64_t k = 1; k <= cleanPass().constructions; ++k) ks.push_back(k);
     if (fullSweep()) {
-        for (int64_t k = 1; k <= cleanPass().constructions; ++k) ks.push_back(k);
         ks = chooseFull(ks, false, what);
     } else {
-        // Every stride-th, and the first construction of every operation of
-        // the pass (of each kind of object).
         const int64_t stride = strideOr(kAllocationStride);
-        std::set<int64_t> chosen;
-        for (int64_t k = 1; k <= cleanPass().constructions; k += stride) chosen.insert(k);
-        std::set<std::pair<std::string, int>> seen;
-        for (const PassOutcome::Operation& o : cleanPass().outcome.operations) {
-            const int64_t first = constructionsBefore(o) + 1;
-            if (first <= cleanPass().constructions && seen.insert({o.name, static_cast<int>(o.kind)}).second &&
-                stride > 1)
-                chosen.insert(first);
-        }
-        ks.assign(chosen.begin(), chosen.end());
+        std::vector<int64_t> chosen;
+        for (size_t i = 0; i < ks.size(); i += static_cast<size_t>(stride)) chosen.push_back(ks[i]);
+        ks = chosen;
     }
     sweep(Sweep::AllocationFails, ks, what);
+}
+
+// The first construction of every operation of the pass, for each kind of
+// object it is asked for.
+TEST(ReliabilitySweep, TheFirstConstructionOfEveryOperationFails) {
+    std::set<int64_t> chosen;
+    std::set<std::pair<std::string, int>> seen;
+    for (const PassOutcome::Operation& o : cleanPass().outcome.operations) {
+        const int64_t first = constructionsBefore(o) + 1;
+        if (first <= cleanPass().constructions && seen.insert({o.name, static_cast<int>(o.kind)}).second)
+            chosen.insert(first);
+    }
+    sweep(Sweep::AllocationFails, {chosen.begin(), chosen.end()}, "the first construction of an operation fails");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <bit>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -67,18 +66,16 @@ constexpr const char* kObjectAnswers[] = {"createMethodRuntime", "getObjectStore
 
 constexpr const char* kRefusable[] = {"addAbortMethod", "putIntValue", "putFloatValue", "putLongValue"};
 
-// The objects whose dumps show that the module answers as before: a
-// variable, a command and a variable with enumerators, checked after every
-// input; and a page that reads values, members and collections (a thousand
-// times their cost), checked after an input that could have changed more
-// than the host's values: one that armed a fault, detached the host, or
-// initialised or built the module again.
-constexpr int32_t kSampled[] = {1, 2, 2628};
-constexpr int32_t kSampledAfterFaults[] = {256};
+// The objects whose dumps show that the module answers as before, checked
+// after every input: a variable, a command, a variable with enumerators, a
+// group that reads a collection and its members, and a block that reads a
+// value (each costs a hundredth of a page that reads many collections).
+constexpr int32_t kSampled[] = {1, 2, 2628, 1053, 2623};
 
 // The requests of one input, at most: a short script costs little, and
-// libFuzzer combines short scripts as well as it lengthens them.
-constexpr int kMostRequests = 8;
+// libFuzzer joins short scripts as well as it lengthens them (a fault, then
+// detaching, initialising and a request fit).
+constexpr int kMostRequests = 4;
 
 // The module of this process, on its host, with what a clean state looks
 // like: the live counts and the dump of a few objects.
@@ -105,7 +102,7 @@ struct World {
         // One pass makes what the module makes once per process.
         fullPass(module, host, false);
         build();
-        dumps = sample(true);
+        dumps = sample();
         baseline = counts();
     }
     void build() {
@@ -117,11 +114,9 @@ struct World {
         module.buildAll();
     }
     // The dumps of the sampled objects.
-    std::vector<std::string> sample(bool afterFaults) {
+    std::vector<std::string> sample() {
         std::vector<std::string> out;
-        std::vector<int32_t> ids(std::begin(kSampled), std::end(kSampled));
-        if (afterFaults) ids.insert(ids.end(), std::begin(kSampledAfterFaults), std::end(kSampledAfterFaults));
-        for (int32_t id : ids) {
+        for (int32_t id : kSampled) {
             const registry::ObjectRow& row = registry::kObjectTable[id - 1];
             std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
             calculateByKind(module, kPassContext, object.get());
@@ -289,7 +284,7 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     World& w = world();
     Input in(data, size);
     std::string problem;
-    bool rebuild = false, rebuilt = false, detached = false, faulty = false, reinitialised = false;
+    bool rebuild = false, detached = false, faulty = false;
     for (int steps = 0; !in.empty() && steps < kMostRequests; ++steps) {
         switch (in.byte() % 12) {
             case 0: {
@@ -377,7 +372,6 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                 detached = true;
                 break;
             case 9:
-                reinitialised = true;
                 attempt(problem, [&] { w.module.init(&w.host); });
                 break;
             case 10: {
@@ -385,7 +379,6 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                 // rarely.
                 if (in.byte() % 64 != 0) break;
                 bool built = false;
-                rebuilt = true;
                 attempt(problem, [&] {
                     {
                         ddlib::CallLog::Suppress hostsOwnWork;
@@ -424,9 +417,7 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     }
     for (const auto& [name, count] : w.baseline)
         if (!now.count(name)) problem += "live " + name + " " + std::to_string(-count) + "; ";
-    const std::vector<std::string> dumps = w.sample(faulty || detached || reinitialised || rebuilt);
-    if (!std::equal(dumps.begin(), dumps.end(), w.dumps.begin()))
-        problem += "the module answers otherwise after the input; ";
+    if (w.sample() != w.dumps) problem += "the module answers otherwise after the input; ";
     return problem;
 }
 
@@ -491,6 +482,9 @@ private:
     std::string bytes_;
 };
 
+// A tab that reads values, members and collections.
+constexpr int32_t kTabThatReadsValues = 2693;
+
 size_t placeOf(const std::vector<const registry::ObjectRow*>& rows, int32_t id) {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i]->id == id) return i;
@@ -530,18 +524,17 @@ std::vector<std::pair<std::string, std::string>> fuzzSeeds() {
     const size_t density = placeOf(variables, oid::trans1_density);
     std::vector<std::pair<std::string, std::string>> seeds;
     for (const auto& [name, value] : limits) {
-        // Every variable at the limit (kMostRequests requests): a page that
-        // reads values, members and collections, a variable with
-        // enumerators, another variable and its validity, and the generic
-        // synchronisation methods converting it.
+        // Every variable at the limit, then (kMostRequests requests each) a
+        // tab that reads values, members and collections, a variable and its
+        // validity; or the generic synchronisation methods converting it.
+        Script objects;
+        objects.fallback(value).calculate(kTabThatReadsValues).calculate(oid::trans1_density).validity(oid::trans1_density, 0);
+        seeds.emplace_back(std::string(name) + "_objects", objects.bytes());
         Script script;
         script.fallback(value);
-        for (int32_t id : kSampledAfterFaults) script.calculate(id);
-        script.calculate(oid::phys_ident_number).calculate(oid::trans1_density);
-        script.validity(oid::trans1_density, 0);
         for (int32_t method : {oid::method_integer_sync, oid::method_integer_sync_fx, oid::method_float_sync})
             script.run(placeOf(methods, method), density, value);
-        seeds.emplace_back(name, script.bytes());
+        seeds.emplace_back(std::string(name) + "_methods", script.bytes());
     }
     return seeds;
 }
