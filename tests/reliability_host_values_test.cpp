@@ -5,6 +5,7 @@
 // the description without undefined behaviour (the sanitizer builds check
 // float-cast-overflow) and without leaving anything behind.
 #include "registry/object_ids.h"
+#include "registry/object_table.h"
 #include "tests/support/filled.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/fuzz_driver.h"
@@ -132,29 +133,32 @@ TEST_F(HostValueMethodTest, GenericSynchronisationConvertsValuesAtEveryLimit) {
     }
 }
 
-// Every variable of the description at each limit (the host's answer for a
-// variable it holds no value of): every object filled, every validity asked
-// and every method run, as a host does, with no exception and nothing left.
-TEST(HostValues, AWholePassReadsEveryVariableAtEachLimit) {
+// Every variable of the description at one of the limits, in turn (the
+// host's answer for each variable), twice with the limits shifted: every
+// object filled, every validity asked and every method run, as a host does,
+// with no exception and nothing left.
+TEST(HostValues, AWholePassReadsEveryVariableAtTheLimits) {
     const CDDCommonVariant limits[] = {1e308, -1e20, kNaN, CDDCommonVariant("-99999999999")};
-    // The first pass of the process also makes what the module makes once
-    // per process.
-    auto pass = [](const CDDCommonVariant* limit) {
+    auto pass = [&](size_t shift) {
         std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
         standin::StandInHost host;
         host.attachModule(module.get());
-        if (limit) host.setFallbackValue(*limit);
+        {
+            ddlib::CallLog::Suppress hostsOwnWork;
+            size_t i = shift;
+            for (const registry::ObjectRow& row : registry::kObjectTable)
+                if (row.kind == ddKindVariable) host.setValue(row.name, limits[i++ % std::size(limits)]);
+        }
         const testsupport::PassOutcome outcome = testsupport::fullPass(*module, host, false);
         module.reset();
         EXPECT_EQ(host.runtimesCreated(), host.runtimesDeleted());
         return outcome.caught;
     };
-    pass(nullptr);
-    for (const CDDCommonVariant& limit : limits) {
-        SCOPED_TRACE(limit.describe());
-        LeakGuard guard;
-        EXPECT_EQ(std::vector<std::string>{}, pass(&limit));
-    }
+    // The first pass of the process also makes what the module makes once
+    // per process: the second is checked for leaks.
+    EXPECT_EQ(std::vector<std::string>{}, pass(0));
+    LeakGuard guard;
+    EXPECT_EQ(std::vector<std::string>{}, pass(1));
 }
 
 // The fuzz target's seed corpus (tests/fuzz/seeds): host values of every

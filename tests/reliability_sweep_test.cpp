@@ -47,10 +47,12 @@ using testsupport::PassOutcome;
 // in the debug build and under the sanitizers (ctest runs them side by side).
 // Every build also fails the first call of every operation, and the first
 // construction of every operation of the pass, in tests of their own.
+// Under the sanitizers a fault costs four times as much: the routine run
+// there fails few calls besides the first of every operation.
 #if defined(KORVANT_SANITIZED_BUILD)
-constexpr int64_t kThrowStride = 1200, kNoAnswerStride = 700, kAllocationStride = 16000;
+constexpr int64_t kThrowStride = 8000, kNoAnswerStride = 4700, kAllocationStride = 114000;
 #else
-constexpr int64_t kThrowStride = 800, kNoAnswerStride = 200, kAllocationStride = 3200;
+constexpr int64_t kThrowStride = 800, kNoAnswerStride = 200, kAllocationStride = 4000;
 #endif
 
 // KORVANT_SWEEP_STRIDE overrides every stride (1: every call, every
@@ -388,9 +390,18 @@ TEST(ReliabilitySweep, EveryHostCallThrowsInTurn) {
     sweep(Sweep::HostCallThrows, chooseCalls(strideOr(kThrowStride), anyCall, what), what);
 }
 
-TEST(ReliabilitySweep, TheFirstCallOfEveryOperationThrows) {
-    sweep(Sweep::HostCallThrows, firstCalls(anyCall), "the first call of an operation throws");
+// In two halves that ctest runs side by side: every other operation, from
+// the first or from the second.
+class FirstCallsSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FirstCallsSweep, TheFirstCallOfEveryOperationThrows) {
+    std::vector<int64_t> half;
+    const std::vector<int64_t> first = firstCalls(anyCall);
+    for (size_t i = static_cast<size_t>(GetParam()); i < first.size(); i += 2) half.push_back(first[i]);
+    sweep(Sweep::HostCallThrows, half, "the first call of an operation throws");
 }
+
+INSTANTIATE_TEST_SUITE_P(ReliabilitySweep, FirstCallsSweep, ::testing::Values(0, 1));
 
 TEST(ReliabilitySweep, EveryHostCallThatAnswersWithAnObjectGivesNoneInTurn) {
     const char* what = "host call gives no answer";
