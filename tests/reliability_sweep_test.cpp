@@ -5,8 +5,11 @@
 // call and every construction of a clean pass (every stride-th in a routine
 // run; docs/reliability.md gives the command for all of them). After each:
 // the failure reached the host, or the request stopped as designed; the next
-// full pass on the same module answers exactly as a clean pass does; and
-// once module and host are gone, no library object is left.
+// full pass on the same module (from a fresh host data set) answers exactly
+// as a clean pass does; every runtime was deleted; and once module and host
+// are gone, no library object is left and the heap holds what it held. A
+// process that dies of a fault names it. KORVANT_SWEEP=full runs every class
+// of fault once and a random sample.
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
