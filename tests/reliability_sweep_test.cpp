@@ -433,8 +433,13 @@ TEST(ReliabilitySweep, EveryLibraryConstructionFailsInTurn) {
 }
 
 // The first construction of every operation of the pass, for each kind of
-// object it is asked for.
+// object it is asked for (in the debug build: under the sanitizers, where
+// most of these faults fall late in the pass, it would double the suite's
+// time; the full sweep covers them in every build).
 TEST(ReliabilitySweep, TheFirstConstructionOfEveryOperationFails) {
+#if defined(KORVANT_SANITIZED_BUILD)
+    GTEST_SKIP() << "the debug build and the full sweep run it";
+#endif
     std::set<int64_t> chosen;
     std::set<std::pair<std::string, int>> seen;
     for (const PassOutcome::Operation& o : cleanPass().outcome.operations) {

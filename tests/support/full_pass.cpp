@@ -127,6 +127,17 @@ void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, 
         module.init(&host);
         module.buildAll();
     });
+    // Every method, and one the description does not have: first, so that a
+    // fault on a runtime call falls early in the pass.
+    auto execute = [&](int32_t id, const char* name) {
+        std::unique_ptr<CDDObject> method = newObject(id, name, ddKindMethod);
+        int result = -100;
+        attempt("executeMethod", ddKindMethod, [&] { result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false); });
+        outcome.results.push_back(result);
+    };
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == ddKindMethod) execute(row.id, row.name);
+    execute(0, "no_method");
     for (const registry::ObjectRow& row : registry::kObjectTable) {
         std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
         attempt("calculate...Attributes", row.kind, [&] {
@@ -162,16 +173,6 @@ void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, 
     for (const auto& [asked, of] : {std::pair{ddKindVariable, ddKindMethod}, std::pair{ddKindMethod, ddKindMenu},
                                     std::pair{ddKindMenu, ddKindVariable}})
         ask(validities.at(asked).validity, firstOf(of), validities.at(asked).name);
-    // Every method, and one the description does not have.
-    auto execute = [&](int32_t id, const char* name) {
-        std::unique_ptr<CDDObject> method = newObject(id, name, ddKindMethod);
-        int result = -100;
-        attempt("executeMethod", ddKindMethod, [&] { result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false); });
-        outcome.results.push_back(result);
-    };
-    for (const registry::ObjectRow& row : registry::kObjectTable)
-        if (row.kind == ddKindMethod) execute(row.id, row.name);
-    execute(0, "no_method");
 }
 
 }  // namespace

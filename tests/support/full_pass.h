@@ -1,6 +1,6 @@
-// A full pass over the module as a host makes it: buildAll, every object of
-// the description filled through the operation of its kind, every validity
-// question asked, every method run; and the requests a host may make in
+// A full pass over the module as a host makes it: buildAll, every method
+// run, every object of the description filled through the operation of its
+// kind, every validity question asked; and the requests a host may make in
 // error (a validity question of an object of another kind, a method the
 // description does not have), which the module writes to the host's log. The pass goes on after an operation that
 // throws, as a host that catches the failure and carries on would, and
