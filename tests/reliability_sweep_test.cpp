@@ -90,7 +90,7 @@ uint64_t sampleSeed() {
 // The faults of the random sample, per sweep (KORVANT_SWEEP_SAMPLE).
 int64_t sampleSize() {
     const char* text = std::getenv("KORVANT_SWEEP_SAMPLE");
-    return text && *text ? std::strtoll(text, nullptr, 10) : 2000;
+    return text && *text ? std::strtoll(text, nullptr, 10) : 5000;
 }
 
 struct Shard {
