@@ -80,6 +80,14 @@ struct RuntimeScript {
     // "putIntValue", "putFloatValue", "putLongValue" (a refused put leaves the
     // data set as it was).
     std::set<std::string> refused;
+
+    // Empties the data set (ints, floats, longs), which the puts, read
+    // commands and user entries of earlier runs wrote.
+    void clearDataSet() {
+        ints.clear();
+        floats.clear();
+        longs.clear();
+    }
 };
 
 class StandInHost;

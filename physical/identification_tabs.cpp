@@ -81,7 +81,10 @@ void numericSoftwareRevision(MethodRun& run) {
     run.readCommand(oid::read_phys_software_rev_numeric);
     for (int32_t character : kCountedCharacters) {
         if (run.getInt(character) >= '0' && run.getInt(character) < '9' + 1)
-            number = number * 10 + run.getInt(character) - '0';
+            // The third read may answer another value: the sum wraps as a
+            // 32-bit int does instead of overflowing.
+            number = static_cast<int32_t>(static_cast<uint32_t>(number) * 10u +
+                                          static_cast<uint32_t>(run.getInt(character)) - '0');
     }
     run.putInt(oid::phys_software_rev_numeric, number);
     runtime.saveValues();

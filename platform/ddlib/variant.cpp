@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using Kind = CDDCommonVariant::Kind;
 
@@ -46,16 +47,60 @@ double CDDCommonVariant::getDouble() const {
     return 0.0;
 }
 
+// The conversions are defined for every value a host can hand over, and give
+// the same on every platform:
+// - to int and long (both 32-bit): a number is truncated toward zero; one
+//   beyond the 32-bit range saturates to INT_MIN or INT_MAX (also an
+//   infinity), NaN gives 0; a text is read as a decimal integer (0 where it
+//   starts with none) and saturates alike, whatever the size of the
+//   platform's long;
+// - to float: rounded to nearest as IEEE 754 does, a number beyond the
+//   float's range is an infinity of its sign, NaN stays NaN;
+// - to bool: true for every number but zero (NaN too);
+// - to double: exact from an integer, a text read as strtod reads it.
+namespace {
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+int saturated(long long value) {
+    return value < kIntMin ? kIntMin : value > kIntMax ? kIntMax : static_cast<int>(value);
+}
+
+int saturated(double value) {
+    if (std::isnan(value)) return 0;
+    // Both bounds are exact in a double: truncation keeps every value
+    // strictly between them inside the int's range.
+    if (value <= static_cast<double>(kIntMin) - 1.0) return kIntMin;
+    if (value >= static_cast<double>(kIntMax) + 1.0) return kIntMax;
+    return static_cast<int>(value);
+}
+
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "the conversions to float round as IEEE 754 does");
+
+// From this magnitude on (half a unit in the last place above the float's
+// largest finite value) rounding to nearest gives an infinity.
+constexpr double kFloatOverflow = 0x1.ffffffp127;
+
+float toFloat(double value) {
+    if (std::fabs(value) >= kFloatOverflow)  // false for NaN
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 int CDDCommonVariant::getInt() const {
-    if (isInteger(kind_)) return static_cast<int>(integer_);
-    if (isReal(kind_)) return static_cast<int>(real_);
-    if (isText(kind_)) return static_cast<int>(std::strtol(text_.c_str(), nullptr, 10));
+    if (isInteger(kind_)) return saturated(static_cast<long long>(integer_));
+    if (isReal(kind_)) return saturated(real_);
+    if (isText(kind_)) return saturated(std::strtoll(text_.c_str(), nullptr, 10));
     return 0;
 }
 
 DDLong CDDCommonVariant::getLong() const { return static_cast<int32_t>(getInt()); }
 bool CDDCommonVariant::getBool() const { return getDouble() != 0.0; }
-float CDDCommonVariant::getFloat() const { return static_cast<float>(getDouble()); }
+float CDDCommonVariant::getFloat() const { return toFloat(getDouble()); }
 
 const char* CDDCommonVariant::getCharString() const { return text_.c_str(); }
 

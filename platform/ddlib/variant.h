@@ -34,6 +34,9 @@ public:
 
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
 
+    // Defined for every value, the same on every platform (variant.cpp):
+    // int and long saturate to the 32-bit range, NaN gives 0; float rounds
+    // as IEEE 754 does, beyond its range to an infinity.
     int getInt() const;
     DDLong getLong() const;
     bool getBool() const;
@@ -70,7 +73,7 @@ DDLIB_API bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
 DDLIB_API bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
 
 // Arithmetic: two integers give an integer (division by zero gives an empty
-// variant), anything with a floating-point operand gives a double; a text or
+// variant; a result beyond the 32-bit range wraps modulo 2^32), anything with a floating-point operand gives a double; a text or
 // an empty operand gives an empty variant.
 DDLIB_API CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
 DDLIB_API CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);

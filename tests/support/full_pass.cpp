@@ -4,9 +4,52 @@
 #include "host/module_loader.h"
 #include "registry/object_table.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANT_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANT_HEAP_FROM_SANITIZER 1
+#endif
+#endif
+#if defined(KORVANT_HEAP_FROM_SANITIZER)
+// The sanitizers' runtime (GCC's and clang's) gives the bytes allocated and
+// not yet freed; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__linux__)
+#define KORVANT_HEAP_FROM_OPERATOR_NEW 1
+#endif
+
+#if defined(KORVANT_HEAP_FROM_OPERATOR_NEW)
+// The blocks from operator new not yet deleted, over the whole process: the
+// module's, the library's and the host's (the program's operator new serves
+// the shared objects it loads). The other forms of new and delete end here.
+namespace {
+std::atomic<int64_t> blocksInUse{0};
+}  // namespace
+
+__attribute__((visibility("default"))) void* operator new(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block) throw std::bad_alloc();
+    blocksInUse.fetch_add(1, std::memory_order_relaxed);
+    return block;
+}
+
+__attribute__((visibility("default"))) void operator delete(void* block) noexcept {
+    if (!block) return;
+    blocksInUse.fetch_sub(1, std::memory_order_relaxed);
+    std::free(block);
+}
+
+__attribute__((visibility("default"))) void operator delete(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+#endif
 
 namespace testsupport {
 
@@ -46,9 +89,12 @@ struct PassStopped {};
 // the pass goes on, unless the pass is to stop after it.
 class PassRunner {
 public:
-    PassRunner(PassOutcome& outcome, const std::function<bool()>& stop) : outcome_(outcome), stop_(stop) {}
+    PassRunner(PassOutcome& outcome, const standin::StandInHost& host, const std::function<bool()>& stop)
+        : outcome_(outcome), host_(host), stop_(stop) {}
+    // `name` and `kind` say what the operation is (PassOutcome::operations).
     template <class Operation>
-    void operator()(Operation&& operation) {
+    void operator()(const char* name, enumDDObjectKind kind, Operation&& operation) {
+        outcome_.operations.push_back({static_cast<int64_t>(host_.calls().size()), ddlib::Allocations::count(), name, kind});
         try {
             operation();
         } catch (const standin::HostError& error) {
@@ -63,6 +109,7 @@ public:
 
 private:
     PassOutcome& outcome_;
+    const standin::StandInHost& host_;
     const std::function<bool()>& stop_;
 };
 
@@ -76,13 +123,24 @@ const registry::ObjectRow& firstOf(enumDDObjectKind kind) {
 
 void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps, PassOutcome& outcome,
              PassRunner& attempt) {
-    attempt([&] {
+    attempt("init and buildAll", ddKindVariable, [&] {
         module.init(&host);
         module.buildAll();
     });
+    // Every method, and one the description does not have: first, so that a
+    // fault on a runtime call falls early in the pass.
+    auto execute = [&](int32_t id, const char* name) {
+        std::unique_ptr<CDDObject> method = newObject(id, name, ddKindMethod);
+        int result = -100;
+        attempt("executeMethod", ddKindMethod, [&] { result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false); });
+        outcome.results.push_back(result);
+    };
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == ddKindMethod) execute(row.id, row.name);
+    execute(0, "no_method");
     for (const registry::ObjectRow& row : registry::kObjectTable) {
         std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
-        attempt([&] {
+        attempt("calculate...Attributes", row.kind, [&] {
             if (calculateByKind(module, kPassContext, object.get()) != object.get())
                 outcome.caught.push_back("another object returned");
             if (!dumps) return;
@@ -92,35 +150,29 @@ void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, 
             outcome.filled.push_back(std::hash<std::string>{}(dump));
         });
     }
-    const std::map<enumDDObjectKind, Validity> validities = {
-        {ddKindVariable, &AttributeCalculationInterface::calculateVariableValidity},
-        {ddKindMethod, &AttributeCalculationInterface::calculateMethodValidity},
-        {ddKindMenu, &AttributeCalculationInterface::calculateMenuValidity}};
-    auto ask = [&](Validity validity, const registry::ObjectRow& row) {
+    struct NamedValidity {
+        Validity validity;
+        const char* name;
+    };
+    const std::map<enumDDObjectKind, NamedValidity> validities = {
+        {ddKindVariable, {&AttributeCalculationInterface::calculateVariableValidity, "calculateVariableValidity"}},
+        {ddKindMethod, {&AttributeCalculationInterface::calculateMethodValidity, "calculateMethodValidity"}},
+        {ddKindMenu, {&AttributeCalculationInterface::calculateMenuValidity, "calculateMenuValidity"}}};
+    auto ask = [&](Validity validity, const registry::ObjectRow& row, const char* name) {
         std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
         bool valid = false;
-        attempt([&] { valid = (module.*validity)(kPassContext, object.get()); });
+        attempt(name, row.kind, [&] { valid = (module.*validity)(kPassContext, object.get()); });
         outcome.validity.push_back(valid);
     };
     for (const registry::ObjectRow& row : registry::kObjectTable) {
         auto validity = validities.find(row.kind);
-        if (validity != validities.end()) ask(validity->second, row);
+        if (validity != validities.end()) ask(validity->second.validity, row, validity->second.name);
     }
     // The questions a host may ask in error, which the module answers and
     // writes to the host's log: each validity of an object of another kind.
-    ask(validities.at(ddKindVariable), firstOf(ddKindMethod));
-    ask(validities.at(ddKindMethod), firstOf(ddKindMenu));
-    ask(validities.at(ddKindMenu), firstOf(ddKindVariable));
-    // Every method, and one the description does not have.
-    auto execute = [&](int32_t id, const char* name) {
-        std::unique_ptr<CDDObject> method = newObject(id, name, ddKindMethod);
-        int result = -100;
-        attempt([&] { result = module.executeMethod(kPassContext, static_cast<CDDMethod*>(method.get()), 0, false); });
-        outcome.results.push_back(result);
-    };
-    for (const registry::ObjectRow& row : registry::kObjectTable)
-        if (row.kind == ddKindMethod) execute(row.id, row.name);
-    execute(0, "no_method");
+    for (const auto& [asked, of] : {std::pair{ddKindVariable, ddKindMethod}, std::pair{ddKindMethod, ddKindMenu},
+                                    std::pair{ddKindMenu, ddKindVariable}})
+        ask(validities.at(asked).validity, firstOf(of), validities.at(asked).name);
 }
 
 }  // namespace
@@ -132,14 +184,25 @@ PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost
         ddlib::CallLog::Suppress hostsOwnWork;
         host.store().clearReceived();
         host.log().clear();
+        host.script().clearDataSet();
     }
-    PassRunner attempt(outcome, stop);
+    PassRunner attempt(outcome, host, stop);
     try {
         runPass(module, host, dumps, outcome, attempt);
     } catch (const PassStopped&) {
         outcome.stopped = true;
     }
     return outcome;
+}
+
+int64_t heapInUse() {
+#if defined(KORVANT_HEAP_FROM_SANITIZER)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#elif defined(KORVANT_HEAP_FROM_OPERATOR_NEW)
+    return blocksInUse.load(std::memory_order_relaxed);
+#else
+    return -1;
+#endif
 }
 
 std::unique_ptr<AttributeCalculationInterface> newModule(const std::string& modulePath) {

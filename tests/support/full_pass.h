@@ -1,6 +1,6 @@
-// A full pass over the module as a host makes it: buildAll, every object of
-// the description filled through the operation of its kind, every validity
-// question asked, every method run; and the requests a host may make in
+// A full pass over the module as a host makes it: buildAll, every method
+// run, every object of the description filled through the operation of its
+// kind, every validity question asked; and the requests a host may make in
 // error (a validity question of an object of another kind, a method the
 // description does not have), which the module writes to the host's log. The pass goes on after an operation that
 // throws, as a host that catches the failure and carries on would, and
@@ -67,6 +67,17 @@ struct PassOutcome {
     std::vector<std::string> caught;
     // Whether the pass ended early (see fullPass).
     bool stopped = false;
+    // Where each operation of the pass began: the host calls counted and the
+    // library constructions made before it, the operation and the kind of
+    // object it was asked for (the method kind for executeMethod, none for
+    // init and buildAll).
+    struct Operation {
+        int64_t calls = 0;
+        int64_t constructions = 0;
+        const char* name = "";
+        enumDDObjectKind kind = ddKindVariable;
+    };
+    std::vector<Operation> operations;
 
     bool operator==(const PassOutcome& other) const {
         return filled == other.filled && validity == other.validity && results == other.results &&
@@ -74,12 +85,19 @@ struct PassOutcome {
     }
 };
 
-// One full pass on `module`, initialised on `host` (init is part of the pass).
+// One full pass on `module`, initialised on `host` (init is part of the pass),
+// from a fresh host: nothing received, nothing logged, an empty data set.
 // Without `dumps` the outcome's `filled` stays empty (a faster pass). Where
 // `stop` is given, the pass ends after the first operation after which it
 // answers true.
 PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost& host, bool dumps = true,
                      const std::function<bool()>& stop = {});
+
+// What the process holds from the heap now: the bytes allocated and not freed
+// under the sanitizers, the blocks from operator new and not deleted in the
+// other builds on Linux; -1 where it cannot be known. Two readings around
+// work that should leave nothing behind are equal.
+int64_t heapInUse();
 
 // A new module: through the built module's export GetAttributeCalculation,
 // as a host loads it, where the platform can load it here; otherwise the

@@ -2,9 +2,11 @@
 
 #include "frame/attribute_calculation.h"
 #include "host/stand_in_host.h"
+#include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/full_pass.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -64,21 +66,37 @@ constexpr const char* kObjectAnswers[] = {"createMethodRuntime", "getObjectStore
 
 constexpr const char* kRefusable[] = {"addAbortMethod", "putIntValue", "putFloatValue", "putLongValue"};
 
+// The objects whose dumps show that the module answers as before, checked
+// after every input: a variable, a command, a variable with enumerators, a
+// group that reads a collection and its members, and a block that reads a
+// value (each costs a hundredth of a page that reads many collections).
+constexpr int32_t kSampled[] = {1, 2, 2628, 1053, 2623};
+
+// The requests of one input, at most: a short script costs little, and
+// libFuzzer joins short scripts as well as it lengthens them (a fault, then
+// detaching, initialising and a request fit).
+constexpr int kMostRequests = 4;
+
 // The module of this process, on its host, with what a clean state looks
 // like: the live counts and the dump of a few objects.
+// The rows of the description's objects of `kind`, in identifier order: an
+// input picks a variable or a method by its place here.
+std::vector<const registry::ObjectRow*> rowsOf(enumDDObjectKind kind) {
+    std::vector<const registry::ObjectRow*> rows;
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == kind) rows.push_back(&row);
+    return rows;
+}
+
 struct World {
     standin::StandInHost host;
     AttributeCalculation module;
-    std::vector<const registry::ObjectRow*> variables;
-    std::vector<const registry::ObjectRow*> methods;
+    std::vector<const registry::ObjectRow*> variables = rowsOf(ddKindVariable);
+    std::vector<const registry::ObjectRow*> methods = rowsOf(ddKindMethod);
     std::map<std::string, int64_t> baseline;
     std::vector<std::string> dumps;
 
     World() {
-        for (const registry::ObjectRow& row : registry::kObjectTable) {
-            if (row.kind == ddKindVariable) variables.push_back(&row);
-            if (row.kind == ddKindMethod) methods.push_back(&row);
-        }
         host.attachModule(&module);
         build();
         // One pass makes what the module makes once per process.
@@ -95,11 +113,10 @@ struct World {
         module.init(&host);
         module.buildAll();
     }
-    // The dumps of a page that reads values, members and collections, a
-    // variable with enumerators and a command.
+    // The dumps of the sampled objects.
     std::vector<std::string> sample() {
         std::vector<std::string> out;
-        for (int32_t id : {1, 2, 256, 2628}) {
+        for (int32_t id : kSampled) {
             const registry::ObjectRow& row = registry::kObjectTable[id - 1];
             std::unique_ptr<CDDObject> object = newObject(row.id, row.name, row.kind);
             calculateByKind(module, kPassContext, object.get());
@@ -267,8 +284,8 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     World& w = world();
     Input in(data, size);
     std::string problem;
-    bool rebuild = false, detached = false;
-    for (int steps = 0; !in.empty() && steps < 64; ++steps) {
+    bool rebuild = false, detached = false, faulty = false;
+    for (int steps = 0; !in.empty() && steps < kMostRequests; ++steps) {
         switch (in.byte() % 12) {
             case 0: {
                 // The values are the host's own work: no construction fault
@@ -315,6 +332,18 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                     method = anyObject(in, none);
                     if (method && method->getcDefinition()->getKind() != ddKindMethod) method.reset();
                 }
+                // Named parameters, as a host's definition of the method may
+                // carry them: an own value or a variable's identifier, with
+                // a name or without.
+                for (int n = in.byte() % 3; n > 0; --n) {
+                    const bool named = in.flag();
+                    ddlib::CallLog::Suppress hostsOwnWork;
+                    const CDDCommonVariant value =
+                        in.flag() ? CDDCommonVariant(pick(in, w.variables).id) : anyValue(in);
+                    if (method)
+                        method->getDefinition()->getNamedParameters()->Add(
+                            CDDNamedVariant(CStrPP(named ? "p" : ""), value));
+                }
                 w.host.script() = anyScript(in, w);
                 const int argument = anyInteger(in);
                 const bool continueOnFailure = in.flag();
@@ -324,11 +353,18 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
                 });
                 break;
             }
-            case 5: w.host.failCall(1 + in.byte() % 64, in.flag() ? standin::Fault::Throws : standin::Fault::GivesNoAnswer); break;
-            case 6: ddlib::Allocations::failAt(1 + in.u16() % 4096); break;
+            case 5:
+                w.host.failCall(1 + in.byte() % 64, in.flag() ? standin::Fault::Throws : standin::Fault::GivesNoAnswer);
+                faulty = true;
+                break;
+            case 6:
+                ddlib::Allocations::failAt(1 + in.u16() % 4096);
+                faulty = true;
+                break;
             case 7: {
                 const char* operation = kObjectAnswers[in.byte() % 7];
                 w.host.noAnswerFrom(operation, in.flag());
+                faulty = true;
                 break;
             }
             case 8:
@@ -338,18 +374,24 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
             case 9:
                 attempt(problem, [&] { w.module.init(&w.host); });
                 break;
-            case 10:
-                // Building again takes long: rarely.
-                if (in.byte() % 8 != 0) break;
-                rebuild = true;
+            case 10: {
+                // Building again costs as much as a hundred other requests:
+                // rarely.
+                if (in.byte() % 64 != 0) break;
+                bool built = false;
                 attempt(problem, [&] {
                     {
                         ddlib::CallLog::Suppress hostsOwnWork;
                         w.host.store().clearReceived();
                     }
                     w.module.buildAll();
+                    built = true;
                 });
+                // Built on its host without a fault armed, the module is as
+                // it was; otherwise it is built anew afterwards.
+                rebuild = rebuild || !built || faulty || detached;
                 break;
+            }
             default: w.host.clearValues(); break;
         }
     }
@@ -377,6 +419,124 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
         if (!now.count(name)) problem += "live " + name + " " + std::to_string(-count) + "; ";
     if (w.sample() != w.dumps) problem += "the module answers otherwise after the input; ";
     return problem;
+}
+
+namespace {
+
+// Writes an input that the driver reads back as the requests written (the
+// encoding mirrors the reading above, request by request).
+class Script {
+public:
+    Script& byte(uint8_t value) {
+        bytes_ += static_cast<char>(value);
+        return *this;
+    }
+    Script& u16(uint16_t value) { return byte(value & 0xff).byte(value >> 8); }
+    Script& u32(uint32_t value) { return u16(value & 0xffff).u16(value >> 16); }
+    Script& u64(uint64_t value) { return u32(value & 0xffffffffu).u32(value >> 32); }
+    Script& integer(int32_t value) { return byte(4).u32(static_cast<uint32_t>(value)); }
+
+    // The values of anyValue, each kind read back exactly.
+    Script& empty() { return byte(0); }
+    Script& intValue(int32_t value) { return byte(1).integer(value); }
+    Script& floatValue(float value) { return byte(2).byte(1).u32(std::bit_cast<uint32_t>(value)); }
+    Script& doubleValue(double value) { return byte(3).byte(7).u64(std::bit_cast<uint64_t>(value)); }
+    Script& boolValue(bool value) { return byte(4).byte(value ? 1 : 0); }
+    Script& longValue(int32_t value) { return byte(5).integer(value); }
+    Script& text(const std::string& value, bool chars) {
+        byte(chars ? 7 : 6).u16(static_cast<uint16_t>(value.size()));
+        for (char c : value) byte(static_cast<uint8_t>(c));
+        return *this;
+    }
+
+    // The requests. A value is written by `value` into the script.
+    template <class Value>
+    Script& fallback(Value&& value) {
+        byte(1);
+        value(*this);
+        return *this;
+    }
+    // The object `id` of the description, through the operation of its kind.
+    Script& calculate(int32_t id) { return byte(2).object(id).byte(static_cast<uint8_t>(std::size(kAttributeSlots))); }
+    // Its validity: 0 variable, 1 method, 2 menu.
+    Script& validity(int32_t id, uint8_t which) { return byte(3).object(id).byte(which); }
+    // The described method at `method` (its place among the methods), with
+    // one parameter naming `variable` and one whose own value `value` writes;
+    // an empty script, argument 0.
+    template <class Value>
+    Script& run(size_t method, size_t variable, Value&& value) {
+        byte(4).byte(1).u16(static_cast<uint16_t>(method));
+        byte(2).byte(1).byte(1).u16(static_cast<uint16_t>(variable));  // named, a variable
+        byte(0).byte(0);                                                 // unnamed, an own value
+        value(*this);
+        byte(0).byte(0).byte(3).byte(0).byte(0).byte(0);  // no data, no reply, item 0, no failures
+        for (int i = 0; i < 4; ++i) byte(3).byte(0);      // end, edited int and long, display: 0
+        byte(1).byte(0);                                  // edit confirmed, nothing refused
+        return integer(0).byte(0);                        // argument 0, stop on failure
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    Script& object(int32_t id) { return byte(1).byte(2).u16(static_cast<uint16_t>(id - 1)).byte(1).byte(1); }
+
+    std::string bytes_;
+};
+
+// A tab that reads values, members and collections.
+constexpr int32_t kTabThatReadsValues = 2693;
+
+size_t placeOf(const std::vector<const registry::ObjectRow*>& rows, int32_t id) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->id == id) return i;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> fuzzSeeds() {
+    using Value = std::function<void(Script&)>;
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<const char*, Value> limits[] = {
+        {"double_1e308", [](Script& s) { s.doubleValue(1e308); }},
+        {"double_minus_1e20", [](Script& s) { s.doubleValue(-1e20); }},
+        {"double_nan", [&](Script& s) { s.doubleValue(kNaN); }},
+        {"double_infinity", [](Script& s) { s.doubleValue(std::numeric_limits<double>::infinity()); }},
+        {"double_minus_infinity", [](Script& s) { s.doubleValue(-std::numeric_limits<double>::infinity()); }},
+        {"double_max", [](Script& s) { s.doubleValue(std::numeric_limits<double>::max()); }},
+        {"double_denormal", [](Script& s) { s.doubleValue(std::numeric_limits<double>::denorm_min()); }},
+        {"double_int_max_plus_one", [](Script& s) { s.doubleValue(2147483648.0); }},
+        {"float_max", [](Script& s) { s.floatValue(std::numeric_limits<float>::max()); }},
+        {"float_nan", [](Script& s) { s.floatValue(std::numeric_limits<float>::quiet_NaN()); }},
+        {"float_minus_infinity", [](Script& s) { s.floatValue(-std::numeric_limits<float>::infinity()); }},
+        {"int_min", [](Script& s) { s.intValue(std::numeric_limits<int32_t>::min()); }},
+        {"int_max", [](Script& s) { s.intValue(std::numeric_limits<int32_t>::max()); }},
+        {"long_min", [](Script& s) { s.longValue(std::numeric_limits<int32_t>::min()); }},
+        {"long_max", [](Script& s) { s.longValue(std::numeric_limits<int32_t>::max()); }},
+        {"bool_true", [](Script& s) { s.boolValue(true); }},
+        {"text_empty", [](Script& s) { s.text("", false); }},
+        {"chars_empty", [](Script& s) { s.text("", true); }},
+        {"text_beyond_int", [](Script& s) { s.text("-99999999999", false); }},
+        {"text_longest", [](Script& s) { s.text(std::string(4096, 'x'), false); }},
+        {"empty", [](Script& s) { s.empty(); }},
+    };
+    const std::vector<const registry::ObjectRow*> variables = rowsOf(ddKindVariable);
+    const std::vector<const registry::ObjectRow*> methods = rowsOf(ddKindMethod);
+    const size_t density = placeOf(variables, oid::trans1_density);
+    std::vector<std::pair<std::string, std::string>> seeds;
+    for (const auto& [name, value] : limits) {
+        // Every variable at the limit, then (kMostRequests requests each) a
+        // tab that reads values, members and collections, a variable and its
+        // validity; or the generic synchronisation methods converting it.
+        Script objects;
+        objects.fallback(value).calculate(kTabThatReadsValues).calculate(oid::trans1_density).validity(oid::trans1_density, 0);
+        seeds.emplace_back(std::string(name) + "_objects", objects.bytes());
+        Script script;
+        script.fallback(value);
+        for (int32_t method : {oid::method_integer_sync, oid::method_integer_sync_fx, oid::method_float_sync})
+            script.run(placeOf(methods, method), density, value);
+        seeds.emplace_back(std::string(name) + "_methods", script.bytes());
+    }
+    return seeds;
 }
 
 void fuzzTearDown() {

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,6 +19,13 @@ namespace testsupport {
 // that nothing the input made is left and that the module still answers as
 // before. Returns what went wrong, empty where nothing did.
 std::string fuzzOne(const uint8_t* data, size_t size);
+
+// The seed inputs: host values of every kind at their limits (1e308, NaN,
+// -1e20, infinities, INT_MIN and INT_MAX, empty and overlong texts ...) as
+// every variable's value, read by a page, a variable, a validity question and
+// the methods that convert named parameters. Each is a name and the input.
+// tests/fuzz/seeds holds them, one file each.
+std::vector<std::pair<std::string, std::string>> fuzzSeeds();
 
 // Deletes the module and host the inputs ran on (the next input makes them
 // anew).
