@@ -6,7 +6,7 @@
 // float-cast-overflow) and without leaving anything behind.
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
-#include "tests/support/filled.h"
+#include "tests/support/built_module.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/fuzz_driver.h"
 
@@ -86,7 +86,7 @@ TEST(HostValues, EveryConversionOfTheVariantHasItsStatedResult) {
     EXPECT_EQ(kIntMax, (CDDCommonVariant(kIntMin) - CDDCommonVariant(1)).getInt());
 }
 
-class HostValueMethodTest : public testsupport::MethodScriptTest {};
+class HostValueMethodTest : public testsupport::BuiltModuleTest {};
 
 // The generic synchronisation methods convert their operands: the value of
 // a variable a named parameter names (read from the host), or a parameter's
