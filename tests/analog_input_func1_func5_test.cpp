@@ -100,11 +100,7 @@ TEST_F(Func1Func5Test, BothBlockObjectsCarryTheNumberOneWithoutAHostRead) {
             EXPECT_NE(std::string::npos, json.find("\"blockType\":2,\"number\":1,\"blockKind\":0")) << json;
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[function_block_1].putType(2)",
-                                        "CDDBlock[function_block_1].putNumber(1)",
-                                        "CDDBlock[function_block_1].putBlockKind(0)",
-                                        "CDDBlock[function_block_1].putAttributesAvailable(true)"}),
-              callsOf(oid::function_block_1));
+    EXPECT_EQ(testsupport::trace::blockObject("function_block_1", 2, 1), callsOf(oid::function_block_1));
 }
 
 // Every command names the block's own block object at the parameter's

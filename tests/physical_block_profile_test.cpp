@@ -74,9 +74,7 @@ TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWit
 // --- Block object and header -------------------------------------------------------------
 
 TEST_F(PhysicalBlockProfileTest, TheBlockObjectIsPhysicalBlockOne) {
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[physical_block].putType(0)", "CDDBlock[physical_block].putNumber(1)",
-                                        "CDDBlock[physical_block].putBlockKind(0)",
-                                        "CDDBlock[physical_block].putAttributesAvailable(true)"}),
+    EXPECT_EQ(testsupport::trace::blockObject("physical_block", 0, 1),
               callsStartingWith(oid::physical_block, "CDDBlock"));
     EXPECT_EQ("(none)", textOf(describe(oid::physical_block), "label"));
 }

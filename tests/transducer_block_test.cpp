@@ -66,11 +66,7 @@ TEST_F(TransducerTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 TEST_F(TransducerTest, TheBlockObjectIsTheTransducerBlockOne) {
     EXPECT_EQ(R"("attributesAvailable":true,"blockType":1,"number":1,"blockKind":0})",
               attributes(oid::transducer_block_1));
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[transducer_block_1].putType(1)",
-                                        "CDDBlock[transducer_block_1].putNumber(1)",
-                                        "CDDBlock[transducer_block_1].putBlockKind(0)",
-                                        "CDDBlock[transducer_block_1].putAttributesAvailable(true)"}),
-              callsOf(oid::transducer_block_1));
+    EXPECT_EQ(testsupport::trace::blockObject("transducer_block_1", 1, 1), callsOf(oid::transducer_block_1));
 }
 
 TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {

@@ -175,11 +175,7 @@ TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSe
             EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}), all);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[function_block_14].putType(2)",
-                                        "CDDBlock[function_block_14].putNumber(4)",
-                                        "CDDBlock[function_block_14].putBlockKind(0)",
-                                        "CDDBlock[function_block_14].putAttributesAvailable(true)"}),
-              callsOf(oid::function_block_14));
+    EXPECT_EQ(testsupport::trace::blockObject("function_block_14", 2, 4), callsOf(oid::function_block_14));
 }
 
 // The host's blocks are the module's: a command of a selectable block gets

@@ -82,6 +82,12 @@ Calls dataItem(const std::string& variable, int32_t mask, bool toReply) {
             "delete CDDDataItem"};
 }
 
+Calls blockObject(const std::string& block, int type, int number) {
+    const std::string object = "CDDBlock[" + block + "].";
+    return {object + "putType(" + std::to_string(type) + ")", object + "putNumber(" + std::to_string(number) + ")",
+            object + "putBlockKind(0)", object + "putAttributesAvailable(true)"};
+}
+
 void append(Calls& calls, const Calls& more) { calls.insert(calls.end(), more.begin(), more.end()); }
 
 }  // namespace trace

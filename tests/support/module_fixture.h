@@ -70,6 +70,9 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
 // of a read (`toReply`) or the request list of a write, which the builder asks
 // of the transaction anew for the item, and deleted.
 Calls dataItem(const std::string& variable, int32_t mask, bool toReply);
+// The whole fill of a block object: its block type and number, the block
+// kind 0, and its attributes available.
+Calls blockObject(const std::string& block, int type, int number);
 // `more` appended to `calls`.
 void append(Calls& calls, const Calls& more);
 
