@@ -39,48 +39,29 @@ protected:
     }
 };
 
-std::vector<int32_t> block() {
-    std::vector<int32_t> ids;
-    for (int32_t id = oid::func12; id <= oid::write_func12_AI_out_unit_text; ++id) ids.push_back(id);
-    return ids;
-}
+std::vector<int32_t> block() { return testsupport::objectsIn({{oid::func12, oid::write_func12_AI_out_unit_text}}); }
 
 // --- The whole block -------------------------------------------------------------
 
 TEST_F(AnalogInputTest, FillsEveryObjectAndRunsTheCheckWithoutALeak) {
     // What each object reads of the host; every other one reads nothing.
     // Host values 0: the output value and the limits are within the thresholds.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::func12_AI_out_value, 4},        {oid::func12_AI_out_status_quality, 3},
         {oid::func12_AI_out_status_limit, 4}, {oid::func12_AI_simulate_status_limit, 2},
         {oid::func12_AI_out_unit, 1},         {oid::func12_AI_alarm_hys, 3},
         {oid::func12_AI_hi_hi_lim, 3},        {oid::func12_AI_hi_lim, 3},
         {oid::func12_AI_lo_lim, 3},           {oid::func12_AI_lo_lo_lim, 3},
     };
-    std::map<enumDDObjectKind, int> kinds;
-    LeakGuard guard;
-    for (int32_t id : block()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
-        int blocks = host->count("getBlock"), collections = host->count("getCollection");
-        Filled object = filled(id);
-        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(id == oid::Group_display_func12_out ? 2 : 0, host->count("getCollection") - collections);
-        if (kind != ddKindMethod) continue;
-        for (bool continueOnFailure : {false, true}) EXPECT_EQ(42, execute(id, continueOnFailure));
-        EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-    }
+    expected.requests = {{oid::Group_display_func12_out, {.collections = 2, .members = 1}}};
     EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 75},
                                                {ddKindCommand, 49},
                                                {ddKindMenu, 25},
                                                {ddKindMethod, 1},
                                                {ddKindCollection, 3},
                                                {ddKindUnit, 1}}),
-              kinds);
-    EXPECT_TRUE(host->log().messages().empty());
+              fillWhole(block(), expected));
 }
 
 // --- Commands --------------------------------------------------------------------

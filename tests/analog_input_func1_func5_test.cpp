@@ -39,16 +39,11 @@ protected:
 };
 
 // Every object of a block: its own range and its late items.
-std::vector<int32_t> objectsOf(int32_t first, int32_t last, int32_t lateFirst, int32_t lateLast) {
-    std::vector<int32_t> ids;
-    for (int32_t id = first; id <= last; ++id) ids.push_back(id);
-    for (int32_t id = lateFirst; id <= lateLast; ++id) ids.push_back(id);
-    return ids;
-}
-const std::vector<int32_t> kFunc1Objects = objectsOf(oid::func1_AI_blk_dd_reference, oid::write_func1_AI_out_unit_text,
-                                                     oid::func1_AI_out_unit, oid::func1_AI_out_upper_range_value);
-const std::vector<int32_t> kFunc5Objects = objectsOf(oid::func5, oid::write_func5_AI_out_unit_text, oid::func5_AI_out_unit,
-                                                     oid::func5_AI_out_upper_range_value);
+const std::vector<int32_t> kFunc1Objects =
+    testsupport::objectsIn({{oid::func1_AI_blk_dd_reference, oid::write_func1_AI_out_unit_text},
+                            {oid::func1_AI_out_unit, oid::func1_AI_out_upper_range_value}});
+const std::vector<int32_t> kFunc5Objects = testsupport::objectsIn(
+    {{oid::func5, oid::write_func5_AI_out_unit_text}, {oid::func5_AI_out_unit, oid::func5_AI_out_upper_range_value}});
 
 // --- Each block whole ---------------------------------------------------------------
 
@@ -57,7 +52,7 @@ struct WholeBlock {
     const std::vector<int32_t>* objects;
     const analog_input::AnalogInput* block;
     // What each object reads of the host with every value 0; the others read nothing.
-    std::map<int32_t, int> reads;
+    std::map<int32_t, std::optional<int>> reads;
 };
 
 TEST_F(Func1Func5Test, EveryObjectIsFilledAndTheCheckRunsWithoutALeak) {
@@ -78,21 +73,9 @@ TEST_F(Func1Func5Test, EveryObjectIsFilledAndTheCheckRunsWithoutALeak) {
     LeakGuard guard;
     for (const WholeBlock& b : blocks) {
         SCOPED_TRACE(b.what);
-        std::map<enumDDObjectKind, int> kinds;
-        for (int32_t id : *b.objects) {
-            SCOPED_TRACE(nameOf(id));
-            const enumDDObjectKind kind = module->definition(id).getKind();
-            ++kinds[kind];
-            const int blocksAsked = host->count("getBlock"), collections = host->count("getCollection");
-            const int before = host->count("getVariableValue");
-            std::unique_ptr<CDDObject> object = fill(id);
-            EXPECT_EQ(std::optional<bool>(true), object->attributesAvailable());
-            EXPECT_EQ(b.reads.count(id) ? b.reads.at(id) : 0, host->count("getVariableValue") - before);
-            EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocksAsked);
-            EXPECT_EQ(id == b.block->menus.displayGroupOut ? 2 : 0, host->count("getCollection") - collections);
-            if (kind != ddKindMethod) continue;
-            for (bool continueOnFailure : {false, true}) EXPECT_EQ(42, execute(id, continueOnFailure));
-        }
+        testsupport::WholeFill expected;
+        expected.reads = b.reads;
+        expected.requests = {{b.block->menus.displayGroupOut, {.collections = 2, .members = 1}}};
         EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 75},
                                                    {ddKindCommand, 49},
                                                    {ddKindMenu, 25},
@@ -100,10 +83,9 @@ TEST_F(Func1Func5Test, EveryObjectIsFilledAndTheCheckRunsWithoutALeak) {
                                                    {ddKindCollection, 3},
                                                    {ddKindUnit, 1},
                                                    {ddKindBlock, 1}}),
-                  kinds);
+                  fillWhole(*b.objects, expected));
     }
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-    EXPECT_TRUE(host->log().messages().empty());
 }
 
 // Both blocks number their block object 1, in every state and without a
@@ -118,11 +100,7 @@ TEST_F(Func1Func5Test, BothBlockObjectsCarryTheNumberOneWithoutAHostRead) {
             EXPECT_NE(std::string::npos, json.find("\"blockType\":2,\"number\":1,\"blockKind\":0")) << json;
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[function_block_1].putType(2)",
-                                        "CDDBlock[function_block_1].putNumber(1)",
-                                        "CDDBlock[function_block_1].putBlockKind(0)",
-                                        "CDDBlock[function_block_1].putAttributesAvailable(true)"}),
-              callsOf(oid::function_block_1));
+    EXPECT_EQ(testsupport::trace::blockObject("function_block_1", 2, 1), callsOf(oid::function_block_1));
 }
 
 // Every command names the block's own block object at the parameter's

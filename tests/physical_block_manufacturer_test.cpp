@@ -25,13 +25,7 @@ using physicaltest::textsOf;
 using testsupport::LeakGuard;
 
 // The subsystem's identifiers.
-std::vector<int32_t> manufacturerObjects() {
-    std::vector<int32_t> ids;
-    for (int32_t id = 2213; id <= 2379; ++id)
-        if (id != 2225) ids.push_back(id);
-    ids.push_back(2839);
-    return ids;
-}
+std::vector<int32_t> manufacturerObjects() { return testsupport::objectsIn({{2213, 2224}, {2226, 2379}, {2839, 2839}}); }
 
 class PhysicalBlockManufacturerTest : public physicaltest::PhysicalBlockFixture {
 protected:
@@ -47,26 +41,17 @@ protected:
 // --- Both catalogue, whole -------------------------------------------------------------------
 
 TEST_F(PhysicalBlockManufacturerTest, FillsEveryObjectReadingOnlyWhatItsConditionsNeed) {
-    const std::map<int32_t, int> reads = {{oid::phys_language, 1},
-                                          {oid::phys_hmi_assign_line, 1},
-                                          {oid::phys_hmi_mult_assign_line, 1},
-                                          {oid::trans1_simu_fail_safemode, 1}};
-    std::map<enumDDObjectKind, int> kinds;
-    LeakGuard guard;
-    for (int32_t id : manufacturerObjects()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
-        int blocks = host->count("getBlock");
-        testsupport::Filled object = filled(id);
-        const std::string& json = object.json;
-        EXPECT_NE(std::string::npos, json.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(json, describe(id));
-    }
-    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 65}, {ddKindCommand, 101}, {ddKindMenu, 1}}), kinds);
-    EXPECT_TRUE(host->log().messages().empty());
+    testsupport::WholeFill expected;
+    expected.reads = {{oid::phys_language, 1},
+                      {oid::phys_hmi_assign_line, 1},
+                      {oid::phys_hmi_mult_assign_line, 1},
+                      {oid::trans1_simu_fail_safemode, 1}};
+    expected.eachObject = [&](int32_t id, const testsupport::Filled& object) {
+        EXPECT_NE(std::string::npos, object.json.find("\"attributesAvailable\":true"));
+        EXPECT_EQ(object.json, describe(id));
+    };
+    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 65}, {ddKindCommand, 101}, {ddKindMenu, 1}}),
+              fillWhole(manufacturerObjects(), expected));
 }
 
 // Every object of both catalogue, and every method, under each model variant,

@@ -55,46 +55,26 @@ protected:
     }
 };
 
-std::vector<int32_t> subsystem() {
-    std::vector<int32_t> ids(757 - 663 + 1);
-    std::iota(ids.begin(), ids.end(), 663);
-    return ids;
-}
+std::vector<int32_t> subsystem() { return testsupport::objectsIn({{663, 757}}); }
 
 // --- The whole subsystem ----------------------------------------------------------
 
 TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWithoutALeak) {
-    std::map<enumDDObjectKind, int> kinds;
-    LeakGuard guard;
-    for (int32_t id : subsystem()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
-        int blocks = host->count("getBlock");
-        testsupport::Filled object = filled(id);
-        const std::string& first = object.json;
-        EXPECT_NE(std::string::npos, first.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(0, object.reads);
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(first, describe(id));
-        if (kind != ddKindMethod) continue;
-        for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(42, execute(id, continueOnFailure));
-            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        }
-    }
+    // No object reads the host; a second fill dumps alike.
+    testsupport::WholeFill expected;
+    expected.eachObject = [&](int32_t id, const testsupport::Filled& object) {
+        EXPECT_NE(std::string::npos, object.json.find("\"attributesAvailable\":true"));
+        EXPECT_EQ(object.json, describe(id));
+    };
     EXPECT_EQ((std::map<enumDDObjectKind, int>{
                   {ddKindVariable, 47}, {ddKindCommand, 36}, {ddKindMenu, 6}, {ddKindMethod, 5}, {ddKindBlock, 1}}),
-              kinds);
-    EXPECT_TRUE(host->log().messages().empty());
+              fillWhole(subsystem(), expected));
 }
 
 // --- Block object and header -------------------------------------------------------------
 
 TEST_F(PhysicalBlockProfileTest, TheBlockObjectIsPhysicalBlockOne) {
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[physical_block].putType(0)", "CDDBlock[physical_block].putNumber(1)",
-                                        "CDDBlock[physical_block].putBlockKind(0)",
-                                        "CDDBlock[physical_block].putAttributesAvailable(true)"}),
+    EXPECT_EQ(testsupport::trace::blockObject("physical_block", 0, 1),
               callsStartingWith(oid::physical_block, "CDDBlock"));
     EXPECT_EQ("(none)", textOf(describe(oid::physical_block), "label"));
 }

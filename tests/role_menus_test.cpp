@@ -11,19 +11,13 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
 using testsupport::LeakGuard;
 
 // The subsystem's identifiers.
-std::vector<int32_t> subsystem() {
-    std::vector<int32_t> ids;
-    for (int32_t id = 2633; id <= 2679; ++id) ids.push_back(id);
-    for (int32_t id = 2840; id <= 2849; ++id) ids.push_back(id);
-    return ids;
-}
+std::vector<int32_t> subsystem() { return testsupport::objectsIn({{2633, 2679}, {2840, 2849}}); }
 
 constexpr int32_t kAlarmOverviews[] = {
     oid::Page_alarm_overview_func1,  oid::Page_alarm_overview_func2,  oid::Page_alarm_overview_func3,
@@ -57,37 +51,30 @@ TEST_F(RoleMenusTest, FillsEveryObjectOfTheSubsystemWithoutALeak) {
     // With both selectors 0: the observe menu reads the model variant twice
     // and the ident number once, the simulation and trend menus the ident
     // number, the two shortcut labels the model variant.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::DTM_observe_menu, 3},
         {oid::DTM_simulation_menu, 1},
         {oid::DTM_trend_menu, 1},
         {oid::shortcut_trans1_density_ref_value, 1},
         {oid::shortcut_trans1_service_testpoint_assign, 1},
     };
-    const std::set<int32_t> overviews(std::begin(kAlarmOverviews), std::end(kAlarmOverviews));
-    int menus = 0, variables = 0;
-    LeakGuard guard;
-    for (int32_t id : subsystem()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        menus += kind == ddKindMenu;
-        variables += kind == ddKindVariable;
-        int collections = host->count("getCollection"), members = host->count("getCollectionMember");
-        Filled object = filled(id);
-        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(overviews.count(id) ? 16 : 0, host->count("getCollection") - collections);
-        EXPECT_EQ(overviews.count(id) ? 8 : 0, host->count("getCollectionMember") - members);
-        EXPECT_EQ(0, host->count("getBlock"));
-        if (overviews.count(id)) continue;  // their members' own fills may read: see below
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
-        if (kind == ddKindMenu) {
-            EXPECT_FALSE(object.items.empty() && id != oid::DTM_trend_menu);
-            for (const std::string& item : object.items) EXPECT_FALSE(item.starts_with("{\"item\":\"\"")) << item;
-        }
+    // An alarm overview asks for its 8 members, twice for each collection;
+    // their own fills may read (see below), so its reads are not counted.
+    for (int32_t overview : kAlarmOverviews) {
+        expected.reads[overview] = std::nullopt;
+        expected.requests[overview] = {.collections = 16, .members = 8};
     }
-    EXPECT_EQ(37, menus);
-    EXPECT_EQ(20, variables);
-    EXPECT_TRUE(host->log().messages().empty());
+    // Every other menu names its items (the trend menu may offer none).
+    expected.eachObject = [&](int32_t id, const Filled& object) {
+        if (module->definition(id).getKind() != ddKindMenu || expected.requests.count(id)) return;
+        EXPECT_FALSE(object.items.empty() && id != oid::DTM_trend_menu);
+        for (const std::string& item : object.items) EXPECT_FALSE(item.starts_with("{\"item\":\"\"")) << item;
+    };
+    std::map<enumDDObjectKind, int> kinds = fillWhole(subsystem(), expected);
+    EXPECT_EQ(37, kinds[ddKindMenu]);
+    EXPECT_EQ(20, kinds[ddKindVariable]);
+    EXPECT_EQ(0, host->count("getBlock"));
 }
 
 // --- The role menus ---------------------------------------------------------------

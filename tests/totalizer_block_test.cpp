@@ -18,12 +18,7 @@ namespace {
 
 using testsupport::LeakGuard;
 
-std::vector<int32_t> subsystem() {
-    std::vector<int32_t> ids;
-    for (int32_t id = 908; id <= 1035; ++id) ids.push_back(id);
-    for (int32_t id = 2816; id <= 2821; ++id) ids.push_back(id);
-    return ids;
-}
+std::vector<int32_t> subsystem() { return testsupport::objectsIn({{908, 1035}, {2816, 2821}}); }
 
 using testsupport::Filled;
 
@@ -44,40 +39,21 @@ using testsupport::position;
 TEST_F(TotalizerTest, FillsEveryObjectAndRunsBothMethodsWithoutALeak) {
     // What each object reads with every value 0: the channel copy 0 offers
     // every unit group after two reads each, a quality 0 is read twice.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::func2_TOT_total_value, 1}, {oid::func2_TOT_total_status_quality, 3},
         {oid::func2_TOT_total_status_limit, 4}, {oid::func2_TOT_unit_tot, 6}, {oid::func2_TOT_channel, 1},
     };
-    std::map<enumDDObjectKind, int> kinds;
-    LeakGuard guard;
-    for (int32_t id : subsystem()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
-        Filled object = filled(id);
-        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, static_cast<int>(object.readNames().size()));
-        // Every text reached the library as Windows-1252: a UTF-8 "é" would
-        // show here as "Ã©".
+    expected.requests = {{oid::Group_display_func2_out, {.collections = 2, .members = 1}}};
+    // Every text reached the library as Windows-1252: a UTF-8 "é" would show
+    // here as "Ã©".
+    expected.eachObject = [](int32_t, const Filled& object) {
         EXPECT_EQ(std::string::npos, object.json.find("Ã")) << object.json;
-        auto count = [&](const std::string& operation) {
-            return std::count_if(object.requests.begin(), object.requests.end(),
-                                 [&](const std::string& r) { return r.rfind(operation + " ", 0) == 0; });
-        };
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, count("getBlock"));
-        EXPECT_EQ(id == oid::Group_display_func2_out ? 2 : 0, count("getCollection"));
-        EXPECT_EQ(id == oid::Group_display_func2_out ? 1 : 0, count("getCollectionMember"));
-        if (kind != ddKindMethod) continue;
-        for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(42, execute(id, continueOnFailure));
-            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        }
-    }
+    };
     EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 62}, {ddKindCommand, 42}, {ddKindMenu, 23},
                                                {ddKindMethod, 2}, {ddKindRefresh, 1}, {ddKindUnit, 1},
                                                {ddKindCollection, 3}}),
-              kinds);
-    EXPECT_TRUE(host->log().messages().empty());
+              fillWhole(subsystem(), expected));
 }
 
 // A host that fails while a conditional builder reads: its own exception

@@ -21,12 +21,7 @@ using testsupport::position;
 using testsupport::textOf;
 
 // The subsystem's identifiers.
-std::vector<int32_t> subsystem() {
-    std::vector<int32_t> ids;
-    for (int32_t id = 63; id <= 68; ++id) ids.push_back(id);
-    for (int32_t id = 134; id <= 295; ++id) ids.push_back(id);
-    return ids;
-}
+std::vector<int32_t> subsystem() { return testsupport::objectsIn({{63, 68}, {134, 295}}); }
 
 class TransducerTest : public testsupport::BuiltModuleTest {
 protected:
@@ -53,37 +48,17 @@ std::string tagsOf(const std::string& text) {
 
 TEST_F(TransducerTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // What each object reads of the host; every other one reads nothing.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::trans1_blk_class, 1},          {oid::trans1_calibration_factor, 1},
         {oid::trans1_volume_flow_units, 1},  {oid::select_Totalizer, 1},
         {oid::trans1_define_private_code, 1}, {oid::local_define_private_code, 2},
         {oid::trans1_system_reset, 1},       {oid::trans1_system_reset_device, 1},
         {oid::trans1_nominal_diameter, 2},
     };
-    host->script().endResult = 42;
+    expected.requests = {{oid::Page_display_trans1, {.collections = 2, .members = 1}}};
     host->script().ints["trans1_system_reset"] = 1;
-    int methods = 0;
-    LeakGuard guard;
-    for (int32_t id : subsystem()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        int blocks = host->count("getBlock"), collections = host->count("getCollection"),
-            members = host->count("getCollectionMember");
-        Filled object = filled(id);
-        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        EXPECT_EQ(id == oid::Page_display_trans1 ? 2 : 0, host->count("getCollection") - collections);
-        EXPECT_EQ(id == oid::Page_display_trans1 ? 1 : 0, host->count("getCollectionMember") - members);
-        if (kind != ddKindMethod) continue;
-        ++methods;
-        for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(42, execute(id, continueOnFailure));
-            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        }
-    }
-    EXPECT_EQ(25, methods);
-    EXPECT_TRUE(host->log().messages().empty());
+    EXPECT_EQ(25, fillWhole(subsystem(), expected)[ddKindMethod]);
 }
 
 // --- The block object and its header ----------------------------------------------------
@@ -91,11 +66,7 @@ TEST_F(TransducerTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
 TEST_F(TransducerTest, TheBlockObjectIsTheTransducerBlockOne) {
     EXPECT_EQ(R"("attributesAvailable":true,"blockType":1,"number":1,"blockKind":0})",
               attributes(oid::transducer_block_1));
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[transducer_block_1].putType(1)",
-                                        "CDDBlock[transducer_block_1].putNumber(1)",
-                                        "CDDBlock[transducer_block_1].putBlockKind(0)",
-                                        "CDDBlock[transducer_block_1].putAttributesAvailable(true)"}),
-              callsOf(oid::transducer_block_1));
+    EXPECT_EQ(testsupport::trace::blockObject("transducer_block_1", 1, 1), callsOf(oid::transducer_block_1));
 }
 
 TEST_F(TransducerTest, HeaderVariablesAreAsTheDescriptionGivesThem) {

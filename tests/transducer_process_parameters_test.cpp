@@ -23,12 +23,7 @@ using testsupport::LeakGuard;
 using testsupport::position;
 using testsupport::textOf;
 
-std::vector<int32_t> subsystem() {
-    std::vector<int32_t> ids;
-    for (int32_t id = 296; id <= 400; ++id) ids.push_back(id);
-    for (int32_t id = 566; id <= 662; ++id) ids.push_back(id);
-    return ids;
-}
+std::vector<int32_t> subsystem() { return testsupport::objectsIn({{296, 400}, {566, 662}}); }
 
 using TransducerProcessParametersTest = testsupport::BuiltModuleTest;
 
@@ -37,7 +32,8 @@ using TransducerProcessParametersTest = testsupport::BuiltModuleTest;
 TEST_F(TransducerProcessParametersTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // What each object reads of the host at its most; every other object
     // reads nothing.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::trans1_empty_pipe_adjust_value, 1}, {oid::trans1_full_pipe_adjust_value, 1},
         {oid::trans1_epd_response_time, 1},       {oid::trans1_zero_point_tv, 3},
         {oid::trans1_simulation_measurand, 3},    {oid::trans1_value_simulation_measurand, 1},
@@ -51,29 +47,10 @@ TEST_F(TransducerProcessParametersTest, FillsEveryObjectAndRunsEveryMethodWithou
         {oid::enter_private_code, 2},
     };
     // Model variant 4, access 0: the zero point reads the status twice.
-    host->script().endResult = 42;
-    std::map<enumDDObjectKind, int> kinds;
-    LeakGuard guard;
-    for (int32_t id : subsystem()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        ++kinds[kind];
-        int blocks = host->count("getBlock"), collections = host->count("getCollection");
-        Filled object = filled(id);
-        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, object.reads);
-        EXPECT_EQ(blocks, host->count("getBlock"));
-        EXPECT_EQ(collections, host->count("getCollection"));
-        if (kind != ddKindMethod) continue;
-        for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(42, execute(id, continueOnFailure));
-            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        }
-    }
+    // No command: nothing asks for a block or a collection.
     EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 182}, {ddKindMenu, 5}, {ddKindMethod, 14},
                                                 {ddKindUnit, 1}}),
-              kinds);
-    EXPECT_TRUE(host->log().messages().empty());
+              fillWhole(subsystem(), expected));
 }
 
 // Every variable's builder gives the type code and exactly the classes of

@@ -21,12 +21,9 @@ using testsupport::LeakGuard;
 // The objects of the transfer passes, the model variant, the ident-number
 // selection and the device check.
 std::vector<int32_t> objects() {
-    std::vector<int32_t> ids;
-    for (int32_t id = oid::local_abort; id <= oid::upload_variables; ++id) ids.push_back(id);
-    for (int32_t id = oid::pre_read_lockUnlock; id <= oid::read_phys_write_locking_DIAGNOSTIC; ++id)
-        ids.push_back(id);
-    for (int32_t id = oid::function_block_2; id <= oid::phys_ident_number; ++id) ids.push_back(id);
-    return ids;
+    return testsupport::objectsIn({{oid::local_abort, oid::upload_variables},
+                                   {oid::pre_read_lockUnlock, oid::read_phys_write_locking_DIAGNOSTIC},
+                                   {oid::function_block_2, oid::phys_ident_number}});
 }
 
 using Values = std::map<std::string, int>;
@@ -71,7 +68,8 @@ std::vector<size_t> placesOf(const std::vector<std::string>& names, const std::s
 
 TEST_F(TransferPassObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) {
     // With every value 0: what each fill reads of the host.
-    const std::map<int32_t, int> reads = {
+    testsupport::WholeFill expected;
+    expected.reads = {
         {oid::download_variables, 6}, {oid::upload_variables, 12}, {oid::function_block_2, 1},
         {oid::function_block_6, 1},   {oid::function_block_12, 1}, {oid::function_block_13, 1},
         {oid::function_block_14, 1},  {oid::function_block_15, 1},
@@ -79,26 +77,8 @@ TEST_F(TransferPassObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALeak) 
     host->script().ints["phys_ident_number_LOCAL"] = 1;  // the write pass stops and writes the selection
     host->script().ints["trans1_status_access"] = 2;
     host->script().ints["phys_write_locking"] = 2457;
-    int methods = 0;
-    LeakGuard guard;
-    for (int32_t id : objects()) {
-        SCOPED_TRACE(nameOf(id));
-        enumDDObjectKind kind = module->definition(id).getKind();
-        int values = host->count("getVariableValue"), blocks = host->count("getBlock");
-        std::unique_ptr<CDDObject> object = fill(id);
-        EXPECT_EQ(std::optional<bool>(true), object->attributesAvailable());
-        EXPECT_EQ(reads.count(id) ? reads.at(id) : 0, host->count("getVariableValue") - values);
-        EXPECT_EQ(kind == ddKindCommand ? 1 : 0, host->count("getBlock") - blocks);
-        if (kind != ddKindMethod) continue;
-        ++methods;
-        for (bool continueOnFailure : {false, true}) {
-            EXPECT_EQ(42, execute(id, continueOnFailure));
-            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
-        }
-    }
-    EXPECT_EQ(10, methods);
+    EXPECT_EQ(10, fillWhole(objects(), expected)[ddKindMethod]);
     EXPECT_EQ(27u, objects().size());
-    EXPECT_TRUE(host->log().messages().empty());
 }
 
 // --- Model variant and ident-number selection ---------------------------------------------
@@ -195,11 +175,7 @@ TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSe
             EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}), all);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"CDDBlock[function_block_14].putType(2)",
-                                        "CDDBlock[function_block_14].putNumber(4)",
-                                        "CDDBlock[function_block_14].putBlockKind(0)",
-                                        "CDDBlock[function_block_14].putAttributesAvailable(true)"}),
-              callsOf(oid::function_block_14));
+    EXPECT_EQ(testsupport::trace::blockObject("function_block_14", 2, 4), callsOf(oid::function_block_14));
 }
 
 // The host's blocks are the module's: a command of a selectable block gets

@@ -31,31 +31,6 @@ std::vector<std::string> BuiltModuleTest::run(int32_t id, bool continueOnFailure
     return std::vector<std::string>(calls.begin() + 1, calls.end() - 2);
 }
 
-std::vector<std::string> itemsOf(CDDObject& object) {
-    std::vector<std::string> items;
-    if (auto* menu = dynamic_cast<CDDMenu*>(&object); menu && menu->getMenuItems())
-        for (const CDDMenuItem& item : menu->getMenuItems()->items()) {
-            std::string text;
-            item.describe(text);
-            items.push_back(text);
-        }
-    return items;
-}
-
-Filled BuiltModuleTest::filled(int32_t id) {
-    host->clearRequests();
-    int before = host->count("getVariableValue");
-    Filled result;
-    result.object = fill(id);
-    result.json = "{";
-    result.object->describe(result.json);
-    result.json += "}";
-    result.reads = host->count("getVariableValue") - before;
-    result.requests = host->requests();
-    result.items = itemsOf(*result.object);
-    return result;
-}
-
 std::string BuiltModuleTest::attributes(int32_t id) {
     std::string json = describe(id);
     return json.substr(json.find("\"attributesAvailable\""));

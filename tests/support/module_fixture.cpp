@@ -82,9 +82,22 @@ Calls dataItem(const std::string& variable, int32_t mask, bool toReply) {
             "delete CDDDataItem"};
 }
 
+Calls blockObject(const std::string& block, int type, int number) {
+    const std::string object = "CDDBlock[" + block + "].";
+    return {object + "putType(" + std::to_string(type) + ")", object + "putNumber(" + std::to_string(number) + ")",
+            object + "putBlockKind(0)", object + "putAttributesAvailable(true)"};
+}
+
 void append(Calls& calls, const Calls& more) { calls.insert(calls.end(), more.begin(), more.end()); }
 
 }  // namespace trace
+
+std::vector<int32_t> objectsIn(std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    std::vector<int32_t> ids;
+    for (const auto& [first, last] : ranges)
+        for (int32_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
 
 std::map<std::string, int64_t> liveCounts() {
     std::map<std::string, int64_t> counts;
@@ -131,6 +144,69 @@ std::unique_ptr<CDDObject> ModuleTest::fill(int32_t id) {
     std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
     EXPECT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
     return object;
+}
+
+std::vector<std::string> itemsOf(CDDObject& object) {
+    std::vector<std::string> items;
+    if (auto* menu = dynamic_cast<CDDMenu*>(&object); menu && menu->getMenuItems())
+        for (const CDDMenuItem& item : menu->getMenuItems()->items()) {
+            std::string text;
+            item.describe(text);
+            items.push_back(text);
+        }
+    return items;
+}
+
+Filled ModuleTest::filled(int32_t id) {
+    host->clearRequests();
+    int before = host->count("getVariableValue");
+    Filled result;
+    result.object = fill(id);
+    result.json = "{";
+    result.object->describe(result.json);
+    result.json += "}";
+    result.reads = host->count("getVariableValue") - before;
+    result.requests = host->requests();
+    result.items = itemsOf(*result.object);
+    return result;
+}
+
+std::map<enumDDObjectKind, int> ModuleTest::fillWhole(const std::vector<int32_t>& ids, const WholeFill& expected) {
+    std::map<enumDDObjectKind, int> kinds;
+    LeakGuard guard;
+    for (int32_t id : ids) {
+        SCOPED_TRACE(nameOf(id));
+        const enumDDObjectKind kind = module->definition(id).getKind();
+        ++kinds[kind];
+        const int blocks = host->count("getBlock"), collections = host->count("getCollection"),
+                  members = host->count("getCollectionMember");
+        Filled object = filled(id);
+        EXPECT_EQ(std::optional<bool>(true), object.object->attributesAvailable());
+        const auto reads = expected.reads.find(id);
+        if (reads == expected.reads.end()) {
+            EXPECT_EQ(0, object.reads);
+        } else if (reads->second) {
+            EXPECT_EQ(*reads->second, object.reads);
+        }
+        const auto given = expected.requests.find(id);
+        const Requests asked =
+            given != expected.requests.end() ? given->second : Requests{.blocks = kind == ddKindCommand ? 1 : 0};
+        EXPECT_EQ(asked.blocks, host->count("getBlock") - blocks);
+        EXPECT_EQ(asked.collections, host->count("getCollection") - collections);
+        EXPECT_EQ(asked.members, host->count("getCollectionMember") - members);
+        if (expected.eachObject) expected.eachObject(id, object);
+        if (kind != ddKindMethod) continue;
+        if (expected.eachMethod) {
+            expected.eachMethod(id);
+            continue;
+        }
+        for (bool continueOnFailure : {false, true}) {
+            EXPECT_EQ(expected.answer, execute(id, continueOnFailure));
+            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
+        }
+    }
+    EXPECT_TRUE(host->log().messages().empty());
+    return kinds;
 }
 
 std::string ModuleTest::describe(int32_t id) {

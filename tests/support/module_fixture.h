@@ -1,5 +1,7 @@
 // Shared test support: the live-instance check, and a fixture with the
-// stand-in host and the module's AttributeCalculation linked in.
+// stand-in host and the module's AttributeCalculation linked in, whose
+// objects are filled one at a time (the object's dump, the host requests the
+// fill made and a menu's items) or a whole subsystem at once.
 #pragma once
 
 #include "frame/attribute_calculation.h"
@@ -7,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -17,6 +24,9 @@ namespace testsupport {
 // A file name of its own for this test process in the test temp folder, so
 // that suites run side by side (worktrees, ctest -j) do not share files.
 std::string tempFile(const std::string& name);
+
+// The identifiers from the first to the last of each range, in order.
+std::vector<int32_t> objectsIn(std::initializer_list<std::pair<int32_t, int32_t>> ranges);
 
 // The library's live-instance counts at one moment.
 std::map<std::string, int64_t> liveCounts();
@@ -60,10 +70,94 @@ Calls bitEnumerator(const std::string& variable, int32_t mask, const std::string
 // of a read (`toReply`) or the request list of a write, which the builder asks
 // of the transaction anew for the item, and deleted.
 Calls dataItem(const std::string& variable, int32_t mask, bool toReply);
+// The whole fill of a block object: its block type and number, the block
+// kind 0, and its attributes available.
+Calls blockObject(const std::string& block, int type, int number);
 // `more` appended to `calls`.
 void append(Calls& calls, const Calls& more);
 
 }  // namespace trace
+
+// One fill: the object, its dump, the host requests it made and, for a menu,
+// its items as the library dumps them.
+struct Filled {
+    std::unique_ptr<CDDObject> object;
+    std::string json;
+    // How many values it read from the host.
+    int reads = 0;
+    std::vector<std::string> requests;
+    std::vector<std::string> items;
+
+    CDDVariable& variable() const { return dynamic_cast<CDDVariable&>(*object); }
+    // The values of the variable's enumerators, in order.
+    std::vector<int32_t> values() const {
+        std::vector<int32_t> values;
+        for (const CDDEnumerator& e : variable().getTypeInfo()->getEnumeratorSet()->items())
+            values.push_back(e.getValue());
+        return values;
+    }
+    bool has(const std::string& fragment) const { return json.find(fragment) != std::string::npos; }
+    // A list of the dump by its key, "handling" (the codes set true) or
+    // "PostEdit" (the actions): "[1]", "[0,1]", or "none".
+    std::string codes(const std::string& key) const {
+        const std::string marker = "\"" + key + "\":";
+        auto start = json.find(marker);
+        if (start == std::string::npos) return "none";
+        start += marker.size();
+        return json.substr(start, json.find(']', start) + 1 - start);
+    }
+    std::string handling() const { return codes("handling"); }
+    // The variables read, in order.
+    std::vector<std::string> readNames() const {
+        std::vector<std::string> names;
+        for (const std::string& request : requests)
+            if (request.starts_with("getVariableValue ")) names.push_back(request.substr(17));
+        return names;
+    }
+    // The names of the objects a menu's items name, in order.
+    std::vector<std::string> itemNames() const {
+        std::vector<std::string> names;
+        const std::string marker = "{\"item\":\"";
+        for (const std::string& item : items)
+            names.push_back(item.starts_with(marker)
+                                ? item.substr(marker.size(), item.find('"', marker.size()) - marker.size())
+                                : "");
+        return names;
+    }
+    // How often `variable` was read.
+    int readsOf(const std::string& variable) const {
+        auto names = readNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), variable));
+    }
+};
+
+// A menu's items as the library dumps them; none for any other object.
+std::vector<std::string> itemsOf(CDDObject& object);
+
+// The host requests one fill makes for blocks, collections and collection
+// members.
+struct Requests {
+    int blocks = 0;
+    int collections = 0;
+    int members = 0;
+};
+
+// What filling every object of a subsystem or block gives, object by object.
+struct WholeFill {
+    // The host values each object reads; every other object reads none. An
+    // object given without a number (std::nullopt) is not counted.
+    std::map<int32_t, std::optional<int>> reads;
+    // The requests of the objects that make other requests than the usual
+    // ones: a command asks for its block once, any other object asks nothing.
+    std::map<int32_t, Requests> requests;
+    // Further checks on each fill.
+    std::function<void(int32_t id, const Filled& object)> eachObject;
+    // What is done with each method; when not given, it runs twice (stopping,
+    // then going on after a failure), each run returning `answer` and
+    // deleting its runtime.
+    std::function<void(int32_t id)> eachMethod;
+    int answer = 42;
+};
 
 class ModuleTest : public ::testing::Test {
 protected:
@@ -76,8 +170,16 @@ protected:
     std::string nameOf(int32_t id) const;
     // A new object of object `id`'s kind, filled by its builder.
     std::unique_ptr<CDDObject> fill(int32_t id);
+    // One fill; the host's requests are cleared before it.
+    Filled filled(int32_t id);
     // The filled object as the inspector prints it.
     std::string describe(int32_t id);
+    // Fills each of `ids` and checks it as `expected` says: its attributes
+    // available, its reads, its block, collection and member requests, the
+    // further checks, then, for a method, its runs; nothing leaks and nothing
+    // is logged. A failure names the object. Gives the number of objects of
+    // each kind.
+    std::map<enumDDObjectKind, int> fillWhole(const std::vector<int32_t>& ids, const WholeFill& expected);
     // The library calls that filling object `id` makes, in order.
     std::vector<std::string> callsOf(int32_t id);
     // Those of them that the builder made on the object itself, whose log
