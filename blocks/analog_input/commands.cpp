@@ -125,9 +125,10 @@ CDDObject* command(const AnalogInput& block, AttributeCalculation& self, int con
     const int32_t role = roleOf(block, id);
     for (const build::BlockParameter& parameter : kParameters) {
         if (role != parameter.read && role != parameter.write) continue;
+        // The row's items point into `carried`, which outlives the fill.
+        const BlockItems carried(block, parameter);
         const build::FixedCommand row = {id, role == parameter.read ? ddOperationRead : ddOperationWrite,
-                                         build::onBlock(block.outside.blockObject, parameter.index),
-                                         BlockItems(block, parameter)};
+                                         build::onBlock(block.outside.blockObject, parameter.index), carried};
         return build::fixedCommand(self, context, object, row);
     }
     notInTable(role);
