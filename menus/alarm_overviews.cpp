@@ -3,6 +3,7 @@
 // limit, the alarm's state and the output value recorded with it. The state
 // and value come as members of the block's blank collection, with the
 // member's description and help. No value of the device changes a page.
+#include "blocks/analog_input/instances.h"
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 
@@ -30,27 +31,27 @@ struct AlarmOverview {
     int32_t loLoLimit;
 };
 
+// The page of an analog-input block: its objects from the block's descriptor.
+constexpr AlarmOverview analogInputOverview(bool help, const analog_input::AnalogInput& block) {
+    const analog_input::Variables& v = block.variables;
+    return {block.outside.alarmOverview, help, block.menus.blankCollection, v.limits[0], v.limits[1], v.limits[2],
+            v.limits[3]};
+}
+
 constexpr AlarmOverview kOverviews[] = {
-    {oid::Page_alarm_overview_func1, true, oid::func1_blank, oid::func1_AI_hi_hi_lim, oid::func1_AI_hi_lim,
-     oid::func1_AI_lo_lim, oid::func1_AI_lo_lo_lim},
+    analogInputOverview(true, analog_input::kFunc1),
     {oid::Page_alarm_overview_func2, false, oid::func2_blank, oid::func2_TOT_hi_hi_lim, oid::func2_TOT_hi_lim,
      oid::func2_TOT_lo_lim, oid::func2_TOT_lo_lo_lim},
     {oid::Page_alarm_overview_func3, false, oid::func3_blank, oid::func3_TOT_hi_hi_lim, oid::func3_TOT_hi_lim,
      oid::func3_TOT_lo_lim, oid::func3_TOT_lo_lo_lim},
     {oid::Page_alarm_overview_func4, false, oid::func4_blank, oid::func4_TOT_hi_hi_lim, oid::func4_TOT_hi_lim,
      oid::func4_TOT_lo_lim, oid::func4_TOT_lo_lo_lim},
-    {oid::Page_alarm_overview_func5, false, oid::func5_blank, oid::func5_AI_hi_hi_lim, oid::func5_AI_hi_lim,
-     oid::func5_AI_lo_lim, oid::func5_AI_lo_lo_lim},
-    {oid::Page_alarm_overview_func6, false, oid::func6_blank, oid::func6_AI_hi_hi_lim, oid::func6_AI_hi_lim,
-     oid::func6_AI_lo_lim, oid::func6_AI_lo_lo_lim},
-    {oid::Page_alarm_overview_func12, true, oid::func12_blank, oid::func12_AI_hi_hi_lim, oid::func12_AI_hi_lim,
-     oid::func12_AI_lo_lim, oid::func12_AI_lo_lo_lim},
-    {oid::Page_alarm_overview_func13, true, oid::func13_blank, oid::func13_AI_hi_hi_lim, oid::func13_AI_hi_lim,
-     oid::func13_AI_lo_lim, oid::func13_AI_lo_lo_lim},
-    {oid::Page_alarm_overview_func14, true, oid::func14_blank, oid::func14_AI_hi_hi_lim, oid::func14_AI_hi_lim,
-     oid::func14_AI_lo_lim, oid::func14_AI_lo_lo_lim},
-    {oid::Page_alarm_overview_func15, true, oid::func15_blank, oid::func15_AI_hi_hi_lim, oid::func15_AI_hi_lim,
-     oid::func15_AI_lo_lim, oid::func15_AI_lo_lo_lim},
+    analogInputOverview(false, analog_input::kFunc5),
+    analogInputOverview(false, analog_input::kFunc6),
+    analogInputOverview(true, analog_input::kFunc12),
+    analogInputOverview(true, analog_input::kFunc13),
+    analogInputOverview(true, analog_input::kFunc14),
+    analogInputOverview(true, analog_input::kFunc15),
 };
 
 CDDObject* alarmOverview(AttributeCalculation& self, int context, CDDObject* object) {

@@ -2,6 +2,7 @@
 // the transducer block, the display page of every function block, and the
 // general diagnosis page with the physical block's identification. No page
 // chooses its items by a current value.
+#include "blocks/analog_input/instances.h"
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 
@@ -67,30 +68,29 @@ struct DisplayPage {
     bool analogInput() const { return simulation != 0; }
 };
 
+// The page of an analog-input block: its objects from the block's descriptor.
+constexpr DisplayPage analogInputPage(int32_t id, const char* label, const analog_input::AnalogInput& block) {
+    const analog_input::Variables& v = block.variables;
+    return {id, label, v.outValue, v.actualMode, v.outQuality, v.outLimit, v.channel, v.simulationEnabled};
+}
+
 constexpr DisplayPage kDisplayPages[] = {
-    {oid::Page_display_func1_online,
-     "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
-     "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
-     oid::func1_AI_out_value, oid::func1_AI_actual_mode, oid::func1_AI_out_status_quality,
-     oid::func1_AI_out_status_limit, oid::func1_AI_channel, oid::func1_AI_simulation_enabled},
-    {oid::Page_display_func5_online, "Mass flow output value|de|Massefluss Ausgangswert", oid::func5_AI_out_value,
-     oid::func5_AI_actual_mode, oid::func5_AI_out_status_quality, oid::func5_AI_out_status_limit,
-     oid::func5_AI_channel, oid::func5_AI_simulation_enabled},
-    {oid::Page_display_func12_online, "Volume flow output value|de|Volumenfluss Ausgangswert",
-     oid::func12_AI_out_value, oid::func12_AI_actual_mode, oid::func12_AI_out_status_quality,
-     oid::func12_AI_out_status_limit, oid::func12_AI_channel, oid::func12_AI_simulation_enabled},
-    {oid::Page_display_func13_online, "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert",
-     oid::func13_AI_out_value, oid::func13_AI_actual_mode, oid::func13_AI_out_status_quality,
-     oid::func13_AI_out_status_limit, oid::func13_AI_channel, oid::func13_AI_simulation_enabled},
-    {oid::Page_display_func14_online, "Density output value|de|Dichte Ausgangswert", oid::func14_AI_out_value,
-     oid::func14_AI_actual_mode, oid::func14_AI_out_status_quality, oid::func14_AI_out_status_limit,
-     oid::func14_AI_channel, oid::func14_AI_simulation_enabled},
-    {oid::Page_display_func15_online, "Ref. density output value|de|Ref. Dichte Ausgangswert",
-     oid::func15_AI_out_value, oid::func15_AI_actual_mode, oid::func15_AI_out_status_quality,
-     oid::func15_AI_out_status_limit, oid::func15_AI_channel, oid::func15_AI_simulation_enabled},
-    {oid::Page_display_func6_online, "Temperature output value|de|Temperatur Ausgangswert", oid::func6_AI_out_value,
-     oid::func6_AI_actual_mode, oid::func6_AI_out_status_quality, oid::func6_AI_out_status_limit,
-     oid::func6_AI_channel, oid::func6_AI_simulation_enabled},
+    analogInputPage(oid::Page_display_func1_online,
+                    "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
+                    "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
+                    analog_input::kFunc1),
+    analogInputPage(oid::Page_display_func5_online, "Mass flow output value|de|Massefluss Ausgangswert",
+                    analog_input::kFunc5),
+    analogInputPage(oid::Page_display_func12_online, "Volume flow output value|de|Volumenfluss Ausgangswert",
+                    analog_input::kFunc12),
+    analogInputPage(oid::Page_display_func13_online,
+                    "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", analog_input::kFunc13),
+    analogInputPage(oid::Page_display_func14_online, "Density output value|de|Dichte Ausgangswert",
+                    analog_input::kFunc14),
+    analogInputPage(oid::Page_display_func15_online, "Ref. density output value|de|Ref. Dichte Ausgangswert",
+                    analog_input::kFunc15),
+    analogInputPage(oid::Page_display_func6_online, "Temperature output value|de|Temperatur Ausgangswert",
+                    analog_input::kFunc6),
     {oid::Page_display_func2_online, "Totalizer 1  |de|Summenzähler 1"_t, oid::func2_TOT_total_value,
      oid::func2_TOT_actual_mode, oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit,
      oid::func2_TOT_channel},

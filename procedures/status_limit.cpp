@@ -6,6 +6,7 @@
 // status while the block is in MAN), whichever status was edited: the
 // device description's behaviour, kept as hosts have it.
 #include "frame/builders.h"
+#include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
@@ -18,12 +19,10 @@ bool limitsRestricted(int quality) { return quality == 32 || quality == 48; }
 
 void resetStatusLimit(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
-    if (limitsRestricted(run.getInt(oid::func6_AI_simulate_status_quality)))
-        run.putInt(oid::func6_AI_simulate_status_limit, 0);
-    const int targetMode = run.getInt(oid::func6_AI_target_mode);
-    const int quality = run.getInt(oid::func6_AI_out_status_quality);
-    if (targetMode == kMan && limitsRestricted(quality))
-        run.putInt(oid::func6_AI_out_status_limit, 0);
+    if (limitsRestricted(run.getInt(kTemperature.simulateQuality))) run.putInt(kTemperature.simulateLimit, 0);
+    const int targetMode = run.getInt(kTemperature.targetMode);
+    const int quality = run.getInt(kTemperature.outQuality);
+    if (targetMode == kMan && limitsRestricted(quality)) run.putInt(kTemperature.outLimit, 0);
     runtime.saveValues();
 }
 
