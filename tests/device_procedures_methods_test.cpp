@@ -9,11 +9,11 @@
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 namespace {
 
@@ -56,8 +56,8 @@ Calls failingAt(const Calls& sends, int k, bool continueOnFailure) {
 
 // Totalizer 1's names in the tables below, as another totalizer has them.
 std::string forTotalizer(std::string name, int totalizer) {
-    name = std::regex_replace(name, std::regex("func2"), "func" + std::to_string(totalizer + 2));
-    return std::regex_replace(name, std::regex("tot1"), "tot" + std::to_string(totalizer + 1));
+    name = testsupport::Pattern("func2").replacedIn(name, "func" + std::to_string(totalizer + 2));
+    return testsupport::Pattern("tot1").replacedIn(name, "tot" + std::to_string(totalizer + 1));
 }
 
 // The host's state: the selector, the unit, the remembered channel and the

@@ -5,6 +5,7 @@
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -266,18 +266,19 @@ TEST_F(HandOverTest, EveryBlockInstanceRepeatsItsBlockTypesRecords) {
     // The instance's run of `count` records, each with the instance's names
     // made generic.
     auto run = [&](const std::string& token, const char* type, size_t count) {
-        const std::regex command("^(read|write)_" + token + "_" + type + "_");
-        const std::regex instance("^(read_|write_)?" + token + "_");
+        const testsupport::Pattern command("^(read|write)_" + token + "_" + type + "_");
+        const testsupport::Pattern instance("^(read_|write_)?" + token + "_");
         // The dummies of func1 carry no instance number.
-        const std::regex dummy("^(dummy_(2bytes|1byte|float)_value)" + (token == "func1" ? "" : token.substr(4)) + "$");
+        const testsupport::Pattern dummy("^(dummy_(2bytes|1byte|float)_value)" +
+                                         (token == "func1" ? "" : token.substr(4)) + "$");
         auto generic = [&](int32_t id) {
-            return std::regex_replace(std::regex_replace(registeredName(id), instance, "$1funcN_"), dummy, "$1N");
+            return dummy.replacedIn(instance.replacedIn(registeredName(id), "$1funcN_"), "$1N");
         };
         auto first = std::find_if(all.begin(), all.end(),
-                                  [&](const Record& r) { return std::regex_search(registeredName(r.command), command); });
+                                  [&](const Record& r) { return command.foundIn(registeredName(r.command)); });
         std::vector<std::string> lines;
         for (auto it = first; it != all.end() && lines.size() < count; ++it) {
-            EXPECT_TRUE(std::regex_search(registeredName(it->command), command)) << registeredName(it->command);
+            EXPECT_TRUE(command.foundIn(registeredName(it->command))) << registeredName(it->command);
             std::string line = generic(it->command) + " request";
             for (int32_t id : it->request) line += " " + generic(id);
             line += " reply";
@@ -419,9 +420,9 @@ TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
     EXPECT_EQ(376, variables[999]);
     EXPECT_EQ(377, variables[1000]);
     // Rows 232 to 945: the function blocks' variables with their dummies.
-    const std::regex blockVariable("^(func[0-9]+_|dummy_(2bytes|1byte|float)_value)");
+    const testsupport::Pattern blockVariable("^(func[0-9]+_|dummy_(2bytes|1byte|float)_value)");
     for (size_t row = 0; row < rows.size(); ++row)
-        EXPECT_EQ(row >= 231 && row < 945, std::regex_search(registeredName(variables[row]), blockVariable) &&
+        EXPECT_EQ(row >= 231 && row < 945, blockVariable.foundIn(registeredName(variables[row])) &&
                                                !registeredName(variables[row]).ends_with("_DIAGNOSTIC"))
             << row << " " << registeredName(variables[row]);
     // The last 57 rows: the variables among the identifiers 1 to 61, ascending.

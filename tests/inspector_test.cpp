@@ -5,6 +5,7 @@
 // question reads, and every attribute of every kind of object.
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/pattern.h"
 #include "tests/support/validity_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,8 +291,8 @@ TEST(InspectorRun, EachReadShowsWhatItBroughtAndTheRunEndsWithTheDataSet) {
 
 // `line` without the members --names adds: ,"xName":"..." and ,"xNames":[...].
 std::string withoutNames(const std::string& line) {
-    static const std::regex names(R"re(,"[A-Za-z]+Name":"[^"]*"|,"[A-Za-z]+Names":\[[^\]]*\])re");
-    return std::regex_replace(line, names, "");
+    static const testsupport::Pattern names(R"re(,"[A-Za-z]+Name":"[^"]*"|,"[A-Za-z]+Names":\[[^\]]*\])re");
+    return names.replacedIn(line, "");
 }
 
 TEST(InspectorNames, TheWordsStandBesideTheCodesAndTheRestIsAsWithout) {
@@ -384,9 +384,11 @@ TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
     EXPECT_TRUE(module.starts_with(R"({"key":"SOFTWARE\\Morphax\\PB\\DTMs\\E15\\Korvant / 30 / DP / V2.00.01...V2.02.02","values":[)"))
         << module;
     // Texts without their closing zero byte, numbers as numbers.
-    EXPECT_TRUE(std::regex_search(module, std::regex(R"re(\{"name":"[A-Za-z]+","type":1,"text":"[^"]*MPXTVPB15290101[^"]*"\})re")))
+    EXPECT_TRUE(testsupport::Pattern(R"re(\{"name":"[A-Za-z]+","type":1,"text":"[^"]*MPXTVPB15290101[^"]*"\})re")
+                    .foundIn(module))
         << module;
-    EXPECT_TRUE(std::regex_search(module, std::regex(R"re(\{"name":"[A-Za-z]+","type":4,"number":[0-9]+\})re"))) << module;
+    EXPECT_TRUE(testsupport::Pattern(R"re(\{"name":"[A-Za-z]+","type":4,"number":[0-9]+\})re").foundIn(module))
+        << module;
     // The next run reads what this one wrote; unregistering removes the module's key.
     const Output unregistered = withRegistry(file, "unregister --registry");
     ASSERT_EQ(0, unregistered.status);
@@ -488,17 +490,17 @@ TEST(InspectorShowTrace, TheValueReadStandsWhereTheBuilderReadsIt) {
 TEST(InspectorDump, EveryNumberReadsBack) {
     const Output out = dtmhost("dump");
     ASSERT_EQ(0, out.status);
-    const std::regex number("(float|double) ([-+0-9.einfa]+)|\"scalingFactor\":([-+0-9.e]+)");
+    const testsupport::Pattern number("(float|double) ([-+0-9.einfa]+)|\"scalingFactor\":([-+0-9.e]+)");
     int floats = 0, doubles = 0;
     for (const std::string& line : out.lines) {
-        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
-            const std::smatch& m = *it;
+        for (const testsupport::Pattern::Match& m : number.allIn(line)) {
             if (m[1] == "float") {
                 ++floats;
-                EXPECT_EQ(m[2].str(), ddlib::floatText(std::strtof(m[2].str().c_str(), nullptr)));
+                EXPECT_EQ(m[2], ddlib::floatText(std::strtof(m[2].c_str(), nullptr)));
             } else {
                 ++doubles;
-                const std::string text = m[1].matched ? m[2].str() : m[3].str();
+                // A double's text, or the scaling factor's (a match without the first group).
+                const std::string text = m[1] == "double" ? m[2] : m[3];
                 EXPECT_EQ(text, ddlib::doubleText(std::strtod(text.c_str(), nullptr)));
             }
         }

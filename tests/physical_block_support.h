@@ -4,9 +4,9 @@
 #pragma once
 
 #include "tests/support/built_module.h"
+#include "tests/support/pattern.h"
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,9 +15,8 @@ namespace physicaltest {
 // The numbers that follow `"key":` in a dump, in order.
 inline std::vector<int64_t> numbersOf(const std::string& json, const std::string& key) {
     std::vector<int64_t> numbers;
-    std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), pattern); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stoll((*it)[1]));
+    for (const auto& match : testsupport::Pattern("\"" + key + "\":(-?[0-9]+)").allIn(json))
+        numbers.push_back(std::stoll(match[1]));
     return numbers;
 }
 
@@ -49,9 +48,8 @@ inline std::string textOf(const std::string& json, const std::string& key) {
 // The language tags of a multi-language text, in order: "de fr it es".
 inline std::string tagsOf(const std::string& text) {
     std::string tags;
-    std::regex tag(R"(\|([a-z]{2})\|)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
-        tags += (tags.empty() ? "" : " ") + (*it)[1].str();
+    for (const auto& match : testsupport::Pattern(R"(\|([a-z]{2})\|)").allIn(text))
+        tags += (tags.empty() ? "" : " ") + match[1];
     return tags;
 }
 

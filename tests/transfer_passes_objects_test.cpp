@@ -6,12 +6,13 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 
 namespace {
@@ -161,12 +162,13 @@ TEST_F(TransferPassObjectsTest, TheSixBlocksTakeTheirNumbersFromTheIdentNumberSe
                 std::string json = attributes(block);
                 EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getVariableValue phys_ident_number"}),
                           host->requests());
-                std::smatch number;
-                ASSERT_TRUE(std::regex_search(json, number, std::regex(R"("number":(\d+))")));
-                EXPECT_EQ(R"("attributesAvailable":true,"blockType":2,"number":)" + number[1].str() +
+                const std::optional<testsupport::Pattern::Match> number =
+                    testsupport::Pattern(R"("number":(\d+))").firstIn(json);
+                ASSERT_TRUE(number.has_value());
+                EXPECT_EQ(R"("attributesAvailable":true,"blockType":2,"number":)" + (*number)[1] +
                               R"(,"blockKind":0})",
                           json);
-                numbers.push_back(std::stoi(number[1]));
+                numbers.push_back(std::stoi((*number)[1]));
             }
             EXPECT_EQ(selection == 0 ? profile : manufacturer, numbers);
             // With the fixed numbers of function blocks 5, 3 and 4: 1 to 9, once each.
