@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace port::registry_file {
 namespace {
@@ -55,33 +54,38 @@ std::vector<std::string> fields(const std::string& line) {
     return out;
 }
 
-struct Closer {
-    void operator()(FILE* file) const { std::fclose(file); }
+// An open file, closed when it ends.
+struct File {
+    std::FILE* handle;
+    ~File() {
+        if (handle) std::fclose(handle);
+    }
 };
+
+// The key at `path`, added at the end of `keys` where none is there yet.
+Key& keyOf(std::vector<Key>& keys, const std::string& path) {
+    for (Key& key : keys)
+        if (key.path == path) return key;
+    return keys.emplace_back(Key{path, {}});
+}
 
 }  // namespace
 
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error) {
     std::vector<Key> keys;
-    std::unique_ptr<FILE, Closer> in(std::fopen(file.c_str(), "rb"));
-    if (!in) {
+    const File in{std::fopen(file.c_str(), "rb")};
+    if (!in.handle) {
         if (errno == ENOENT) return keys;
         if (error) *error = "cannot read " + file + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::string text;
     char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
-    if (std::ferror(in.get())) {
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.handle)) > 0;) text.append(buffer, n);
+    if (std::ferror(in.handle)) {
         if (error) *error = "cannot read " + file + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::map<std::string, size_t> at;  // path -> index in keys
-    auto keyOf = [&](const std::string& path) -> Key& {
-        auto [found, added] = at.emplace(path, keys.size());
-        if (added) keys.push_back({path, {}});
-        return keys[found->second];
-    };
     size_t number = 0;
     for (size_t begin = 0; begin < text.size();) {
         size_t end = text.find('\n', begin);
@@ -90,14 +94,14 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         begin = end + 1;
         ++number;
         if (f.size() == 2 && f[0] == "K") {
-            keyOf(f[1]);
+            keyOf(keys, f[1]);
             continue;
         }
         if (f.size() == 5 && f[0] == "V") {
             const std::optional<uint32_t> valueType = type(f[3]);
             std::optional<std::vector<uint8_t>> data = unhex(f[4]);
             if (valueType && data) {
-                keyOf(f[1]).values[f[2]] = {*valueType, std::move(*data)};
+                keyOf(keys, f[1]).values[f[2]] = {*valueType, std::move(*data)};
                 continue;
             }
         }
@@ -114,9 +118,9 @@ bool write(const std::string& file, const std::vector<Key>& keys, std::string* e
         for (const auto& [name, value] : key.values)
             text += "V\t" + key.path + "\t" + name + "\t" + std::to_string(value.type) + "\t" + hex(value.data) + "\n";
     }
-    std::unique_ptr<FILE, Closer> out(std::fopen(file.c_str(), "wb"));
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
-    if (out) written = std::fclose(out.release()) == 0 && written;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out) written = std::fclose(out) == 0 && written;
     if (!written && error) *error = "cannot write " + file + ": " + std::strerror(errno);
     return written;
 }
