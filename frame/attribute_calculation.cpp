@@ -109,7 +109,7 @@ bool AttributeCalculation::calculateValidity(int context, const CDDObject* objec
             reportError(errorText, &name);
             return false;
         }
-        return validity::evaluate(*this, context, id);
+        return validity::evaluate(*this, context, description::catalogue().ruleOf(id));
     } catch (const HostCannotAnswer&) {
         return false;
     }
