@@ -53,7 +53,7 @@ void AttributeCalculation::buildAll() {
         registry::registerAll(*this);
         built_ = true;
         handover::registerTransactionVariables(*this, description::catalogue().transactions());
-        handover::registerVariableDependents(*this);
+        handover::registerVariableDependents(*this, description::dependentsTable());
     } catch (const HostCannotAnswer&) {
         // A host without a store cannot take the description; what was
         // registered before stays with this object until it is destroyed.

@@ -94,6 +94,11 @@ const Catalogue& catalogue();
 // the frame, by the list of subsystems (subsystems/all.cpp).
 void describeAll(Catalogue& catalogue);
 
+// The variable dependents table: every variable once, in the order the host
+// receives them, with its dependents. Defined above the frame, where the
+// blocks' descriptors give their variables (subsystems/dependents.cpp).
+std::span<const handover::DependentsRow> dependentsTable();
+
 // The entry of method `id`, or null where the description has none.
 MethodEntry methodEntry(int32_t id);
 
