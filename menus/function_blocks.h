@@ -9,6 +9,7 @@
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +36,15 @@ struct BlockRole {
 // its descriptor.
 class FunctionBlock {
 public:
+    constexpr FunctionBlock() = default;
     constexpr FunctionBlock(const analog_input::AnalogInput& block) : analogInput_(&block) {}  // NOLINT
     constexpr FunctionBlock(const totalizer::Totalizer& block) : totalizer_(&block) {}        // NOLINT
+
+    // Whether the profile's ident number has the block too: whether it is
+    // not there only in the manufacturer-specific ident-number selection.
+    constexpr bool inProfileSelection() const {
+        return totalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
+    }
 
     // The block's object of `role`.
     constexpr int32_t objectOf(const BlockRole& role) const {
@@ -55,7 +63,8 @@ private:
 // them (the generic block func1 is listed nowhere): every block, which a
 // Korvant 30 exposes under the manufacturer's ident number; the blocks of a
 // Korvant 10 under that ident number; the blocks of the profile's ident
-// number on any model variant.
+// number on any model variant, those of every block that the descriptors do
+// not keep to the manufacturer-specific selection.
 inline constexpr FunctionBlock kAllBlocks[] = {
     analog_input::kFunc5,  analog_input::kFunc12, analog_input::kFunc13,
     analog_input::kFunc14, analog_input::kFunc15, analog_input::kFunc6,
@@ -64,8 +73,16 @@ inline constexpr FunctionBlock kAllBlocks[] = {
 inline constexpr FunctionBlock kKorvant10Blocks[] = {analog_input::kFunc5, analog_input::kFunc12,
                                                      analog_input::kFunc14, analog_input::kFunc6,
                                                      totalizer::kTotalizer1};
-inline constexpr FunctionBlock kProfileBlocks[] = {analog_input::kFunc5, analog_input::kFunc14, analog_input::kFunc6,
-                                                   totalizer::kTotalizer1};
+
+// The blocks of `Blocks` that the profile's ident number has too, in their
+// order.
+template <const auto& Blocks>
+inline constexpr auto kInProfileSelection = [] {
+    std::array<FunctionBlock, std::ranges::count_if(Blocks, &FunctionBlock::inProfileSelection)> kept{};
+    std::ranges::copy_if(Blocks, kept.begin(), &FunctionBlock::inProfileSelection);
+    return kept;
+}();
+inline constexpr const auto& kProfileBlocks = kInProfileSelection<kAllBlocks>;
 
 namespace detail {
 template <class Item, std::size_t N, class ObjectOf>
@@ -79,6 +96,10 @@ constexpr std::array<Item, N> itemsFrom(ObjectOf objectOf) {
 // The objects of one role of every block of `blocks`, in the blocks' order.
 template <class Item = int32_t, std::size_t N>
 constexpr std::array<Item, N> itemsOf(const FunctionBlock (&blocks)[N], const BlockRole& role) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return blocks[i].objectOf(role); });
+}
+template <class Item = int32_t, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const std::array<FunctionBlock, N>& blocks, const BlockRole& role) {
     return detail::itemsFrom<Item, N>([&](std::size_t i) { return blocks[i].objectOf(role); });
 }
 

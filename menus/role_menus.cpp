@@ -64,17 +64,15 @@ constexpr int32_t kProfileSimulationMenus[] = {oid::DTM_simulation_func5_AI, oid
 
 // The output values of the trend, the temperature right after the mass
 // flow: every block's under the manufacturer's ident number, and the
-// profile's four blocks' otherwise.
+// profile's blocks' otherwise.
 constexpr FunctionBlock kTrendBlocks[] = {
     analog_input::kFunc5,  analog_input::kFunc6,  analog_input::kFunc12,
     analog_input::kFunc13, analog_input::kFunc14, analog_input::kFunc15,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
-constexpr FunctionBlock kProfileTrendBlocks[] = {analog_input::kFunc5, analog_input::kFunc6, analog_input::kFunc14,
-                                                 totalizer::kTotalizer1};
 constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::func2_TOT_total_value};
 constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
-constexpr auto kProfileOutputValues = itemsOf(kProfileTrendBlocks, kOutputValue);
+constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
 
 constexpr Condition kManufacturerIdent = ne(oid::phys_ident_number, 0);
 
