@@ -33,22 +33,25 @@ struct BlockRole {
 };
 
 // A function block of the device: an analog-input block or a totalizer, by
-// its descriptor.
+// its descriptor. Its kind is kept apart from the pointers: whether the
+// address of a descriptor is null is not a constant expression for every
+// compiler setting (GCC with the sanitizers).
 class FunctionBlock {
 public:
     constexpr FunctionBlock() = default;
     constexpr FunctionBlock(const analog_input::AnalogInput& block) : analogInput_(&block) {}  // NOLINT
-    constexpr FunctionBlock(const totalizer::Totalizer& block) : totalizer_(&block) {}        // NOLINT
+    constexpr FunctionBlock(const totalizer::Totalizer& block)                                 // NOLINT
+        : totalizer_(&block), isTotalizer_(true) {}
 
     // Whether the profile's ident number has the block too: whether it is
     // not there only in the manufacturer-specific ident-number selection.
     constexpr bool inProfileSelection() const {
-        return totalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
+        return isTotalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
     }
 
     // The block's object of `role`.
     constexpr int32_t objectOf(const BlockRole& role) const {
-        if (totalizer_) return totalizer_->twin(role.totalizer);
+        if (isTotalizer_) return totalizer_->twin(role.totalizer);
         return role.variable ? analogInput_->variables.*role.variable : analogInput_->menus.*role.menu;
     }
 
@@ -57,6 +60,7 @@ public:
 private:
     const analog_input::AnalogInput* analogInput_ = nullptr;
     const totalizer::Totalizer* totalizer_ = nullptr;
+    bool isTotalizer_ = false;
 };
 
 // The function blocks in the order in which the device-wide menus list
