@@ -53,7 +53,7 @@ void AttributeCalculation::buildAll() {
         registry::registerAll(*this);
         built_ = true;
         handover::registerTransactionVariables(*this, description::catalogue().transactions());
-        handover::registerVariableDependents(*this);
+        handover::registerVariableDependents(*this, description::dependentsTable());
     } catch (const HostCannotAnswer&) {
         // A host without a store cannot take the description; what was
         // registered before stays with this object until it is destroyed.
@@ -109,7 +109,7 @@ bool AttributeCalculation::calculateValidity(int context, const CDDObject* objec
             reportError(errorText, &name);
             return false;
         }
-        return validity::evaluate(*this, context, id);
+        return validity::evaluate(*this, context, description::catalogue().ruleOf(id));
     } catch (const HostCannotAnswer&) {
         return false;
     }

@@ -66,9 +66,26 @@ void Catalogue::method(int32_t id, AttributeBuilder build, MethodEntry run) {
     methods_[id] = run;
 }
 
+void Catalogue::rule(int32_t id, const conditions::Statement& body) {
+    expectObject(id, registry::isOfKind(id, ddKindVariable) || registry::isOfKind(id, ddKindMethod) ||
+                         registry::isOfKind(id, ddKindMenu),
+                 "a variable, method or menu with a validity rule");
+    if (rules_[id])
+        throw std::logic_error("the builder catalogue is given a second validity rule of object " +
+                               std::to_string(id) + " (" + registry::findRow(id)->name + ")");
+    rules_[id] = &body;
+}
+
+void Catalogue::rules(std::span<const validity::Rule> table) {
+    for (const validity::Rule& rule : table) this->rule(rule.id, rule.body);
+}
+
 const Catalogue& catalogue() {
     static const Catalogue collected = [] {
         Catalogue all;
+        // The rules of the objects outside the function blocks stand in one
+        // table; the function block templates list theirs with their builders.
+        all.rules(validity::deviceWideRules());
         describeAll(all);
         return all;
     }();

@@ -1,5 +1,6 @@
 // The builder catalogue: where the frame finds the attribute builder of
-// every object, the entry of every method and the variables that every
+// every object, the entry of every method, the validity rule of every
+// variable, method and menu that has one, and the variables that every
 // command carries, as each subsystem lists them.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include "frame/builders.h"
 #include "frame/method_run.h"
 #include "handover/rows.h"
+#include "validity/validity.h"
 
 #include <bitset>
 #include <span>
@@ -48,9 +50,19 @@ public:
     }
     // The builder and the entry of method `id`.
     void method(int32_t id, AttributeBuilder build, MethodEntry run);
+    // The validity rule of variable, method or menu `id`: a decision that is
+    // not always valid (validity/validity.h). The catalogue keeps it by
+    // reference, so it is a constant of the program, never a temporary. An
+    // object has one rule at most; one without is valid and reads nothing.
+    void rule(int32_t id, const conditions::Statement& body);
+    void rule(int32_t id, const conditions::Statement&& body) = delete;
+    // Every rule of a constant table.
+    void rules(std::span<const validity::Rule> table);
 
     AttributeBuilder builderOf(int32_t id) const { return builders_[id]; }
     MethodEntry methodOf(int32_t id) const { return methods_[id]; }
+    // The rule of object `id`, or null where it is always valid.
+    const conditions::Statement* ruleOf(int32_t id) const { return rules_[id]; }
     // The transaction variable table: every command listed with its items,
     // in ascending identifier, and the variables it carries (valid while
     // the catalogue is).
@@ -69,6 +81,7 @@ private:
 
     AttributeBuilder builders_[kTableSize] = {};
     MethodEntry methods_[kTableSize] = {};
+    const conditions::Statement* rules_[kTableSize] = {};
     std::bitset<kTableSize> listed_;
     Carried carriedBy_[kTableSize] = {};
     std::vector<int32_t> carried_;
@@ -80,6 +93,11 @@ const Catalogue& catalogue();
 // Lists every subsystem's builders and methods into `catalogue`. Defined above
 // the frame, by the list of subsystems (subsystems/all.cpp).
 void describeAll(Catalogue& catalogue);
+
+// The variable dependents table: every variable once, in the order the host
+// receives them, with its dependents. Defined above the frame, where the
+// blocks' descriptors give their variables (subsystems/dependents.cpp).
+std::span<const handover::DependentsRow> dependentsTable();
 
 // The entry of method `id`, or null where the description has none.
 MethodEntry methodEntry(int32_t id);

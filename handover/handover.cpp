@@ -1,7 +1,5 @@
 #include "handover/handover.h"
 
-#include "handover/dependents_table.h"
-
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -15,8 +13,6 @@ constexpr int kTransaction = 0;
 // The dependents hand-over asks for the store once per run of this many rows
 // and keeps it for the run.
 constexpr size_t kDependentsPerStore = 1000;
-
-static_assert(std::size(kDependentsTable) == 1233, "one row per variable");
 
 template <class Ids>
 void insertAll(const ObjectAccess& self, CDDDefinitionSet& set, const Ids& ids) {
@@ -62,8 +58,7 @@ void registerTransactionVariables(ObjectAccess& self, std::span<const Transactio
     for (const TransactionRow& row : table) handOverTransaction(self, row);
 }
 
-void registerVariableDependents(ObjectAccess& self) {
-    std::span<const DependentsRow> rows(kDependentsTable);
+void registerVariableDependents(ObjectAccess& self, std::span<const DependentsRow> rows) {
     for (size_t first = 0; first < rows.size(); first += kDependentsPerStore) {
         ObjectStore& store = self.store();
         for (const DependentsRow& row : rows.subspan(first, std::min(kDependentsPerStore, rows.size() - first)))

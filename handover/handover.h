@@ -13,6 +13,8 @@ namespace handover {
 // Hands over `table`, one record per row in the table's order: the frame
 // gives every command, in ascending identifier, with what its rows carry.
 void registerTransactionVariables(ObjectAccess& self, std::span<const TransactionRow> table);
-void registerVariableDependents(ObjectAccess& self);
+// Hands over `table`, the variable dependents table, in runs of rows that
+// share one store.
+void registerVariableDependents(ObjectAccess& self, std::span<const DependentsRow> table);
 
 }  // namespace handover

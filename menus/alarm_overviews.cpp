@@ -4,6 +4,7 @@
 // and value come as members of the block's blank collection, with the
 // member's description and help. No value of the device changes a page.
 #include "blocks/analog_input/instances.h"
+#include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 
@@ -38,14 +39,22 @@ constexpr AlarmOverview analogInputOverview(bool help, const analog_input::Analo
             v.limits[3]};
 }
 
+// The page of a totalizer: its objects from its descriptor.
+constexpr AlarmOverview totalizerOverview(bool help, const totalizer::Totalizer& t) {
+    return {t.alarmOverview,
+            help,
+            t.twin(oid::func2_blank),
+            t.twin(oid::func2_TOT_hi_hi_lim),
+            t.twin(oid::func2_TOT_hi_lim),
+            t.twin(oid::func2_TOT_lo_lim),
+            t.twin(oid::func2_TOT_lo_lo_lim)};
+}
+
 constexpr AlarmOverview kOverviews[] = {
     analogInputOverview(true, analog_input::kFunc1),
-    {oid::Page_alarm_overview_func2, false, oid::func2_blank, oid::func2_TOT_hi_hi_lim, oid::func2_TOT_hi_lim,
-     oid::func2_TOT_lo_lim, oid::func2_TOT_lo_lo_lim},
-    {oid::Page_alarm_overview_func3, false, oid::func3_blank, oid::func3_TOT_hi_hi_lim, oid::func3_TOT_hi_lim,
-     oid::func3_TOT_lo_lim, oid::func3_TOT_lo_lo_lim},
-    {oid::Page_alarm_overview_func4, false, oid::func4_blank, oid::func4_TOT_hi_hi_lim, oid::func4_TOT_hi_lim,
-     oid::func4_TOT_lo_lim, oid::func4_TOT_lo_lo_lim},
+    totalizerOverview(false, totalizer::kTotalizer1),
+    totalizerOverview(false, totalizer::kTotalizer2),
+    totalizerOverview(false, totalizer::kTotalizer3),
     analogInputOverview(false, analog_input::kFunc5),
     analogInputOverview(false, analog_input::kFunc6),
     analogInputOverview(true, analog_input::kFunc12),

@@ -3,6 +3,7 @@
 // same qualifications. A page's access and its sub-pages are its own.
 #pragma once
 
+#include "blocks/totalizer/totalizer.h"
 #include "menus/page_items.h"
 
 namespace menus {
@@ -105,6 +106,22 @@ inline constexpr build::MenuItem kInfoLineItems[] = {par("std_Disp_V8H0"), par("
                                                      par("std_Disp_V8H3")};
 inline constexpr build::MenuItem kInfoLineMultiplexItems[] = {par("std_Disp_V9H0"), par("std_Disp_V9H1"),
                                                               par("std_Disp_V9H2"), par("std_Disp_V9H3")};
+
+// A totalizer on the totalizer pages: the totalizer, its overflow count, and
+// the members of its set switch, preset value and mode.
+struct TotalizerItems {
+    const totalizer::Totalizer& totalizer;
+    int32_t overflow;
+    const char* setMember;
+    const char* presetMember;
+    const char* modeMember;
+};
+inline constexpr TotalizerItems kTotalizer1Items = {totalizer::kTotalizer1, oid::TOT1_overflow, "std_func2_TOT_set_tot",
+                                                    "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"};
+inline constexpr TotalizerItems kTotalizer2Items = {totalizer::kTotalizer2, oid::TOT2_overflow, "std_func3_TOT_set_tot",
+                                                    "std_func3_TOT_preset_tot", "std_func3_TOT_mode_tot"};
+inline constexpr TotalizerItems kTotalizer3Items = {totalizer::kTotalizer3, oid::TOT3_overflow, "std_func4_TOT_set_tot",
+                                                    "std_func4_TOT_preset_tot", "std_func4_TOT_mode_tot"};
 
 // The PROFIBUS DP settings and information.
 inline constexpr build::MenuItem kDpConfigurationItems[] = {par("std_DevMat_VAH0"), par("std_DevMat_V7H0"),

@@ -3,6 +3,7 @@
 // general diagnosis page with the physical block's identification. No page
 // chooses its items by a current value.
 #include "blocks/analog_input/instances.h"
+#include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 
@@ -74,6 +75,18 @@ constexpr DisplayPage analogInputPage(int32_t id, const char* label, const analo
     return {id, label, v.outValue, v.actualMode, v.outQuality, v.outLimit, v.channel, v.simulationEnabled};
 }
 
+// The page of a totalizer: the totalizer's name, and its objects from its
+// descriptor.
+constexpr DisplayPage totalizerPage(int32_t id, const totalizer::Totalizer& t) {
+    return {id,
+            t.blockLabel,
+            t.twin(oid::func2_TOT_total_value),
+            t.twin(oid::func2_TOT_actual_mode),
+            t.twin(oid::func2_TOT_total_status_quality),
+            t.twin(oid::func2_TOT_total_status_limit),
+            t.twin(oid::func2_TOT_channel)};
+}
+
 constexpr DisplayPage kDisplayPages[] = {
     analogInputPage(oid::Page_display_func1_online,
                     "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
@@ -91,15 +104,9 @@ constexpr DisplayPage kDisplayPages[] = {
                     analog_input::kFunc15),
     analogInputPage(oid::Page_display_func6_online, "Temperature output value|de|Temperatur Ausgangswert",
                     analog_input::kFunc6),
-    {oid::Page_display_func2_online, "Totalizer 1  |de|Summenzähler 1"_t, oid::func2_TOT_total_value,
-     oid::func2_TOT_actual_mode, oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit,
-     oid::func2_TOT_channel},
-    {oid::Page_display_func3_online, "Totalizer 2  |de|Summenzähler 2"_t, oid::func3_TOT_total_value,
-     oid::func3_TOT_actual_mode, oid::func3_TOT_total_status_quality, oid::func3_TOT_total_status_limit,
-     oid::func3_TOT_channel},
-    {oid::Page_display_func4_online, "Totalizer 3  |de|Summenzähler 3"_t, oid::func4_TOT_total_value,
-     oid::func4_TOT_actual_mode, oid::func4_TOT_total_status_quality, oid::func4_TOT_total_status_limit,
-     oid::func4_TOT_channel},
+    totalizerPage(oid::Page_display_func2_online, totalizer::kTotalizer1),
+    totalizerPage(oid::Page_display_func3_online, totalizer::kTotalizer2),
+    totalizerPage(oid::Page_display_func4_online, totalizer::kTotalizer3),
 };
 
 CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* object) {

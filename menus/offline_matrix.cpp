@@ -7,6 +7,7 @@
 // Korvant 30 shows the matrix in groups; any other model variant shows its
 // pages in one flat row.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"
 #include "menus/subsystems.h"
@@ -155,18 +156,22 @@ CDDObject* standardView(AttributeCalculation& self, int context, CDDObject* obje
     return m.done();
 }
 
-constexpr MenuItem kManufacturerOutputs[] = {oid::Tab_s_func12, oid::Tab_s_func13, oid::Tab_s_func14,
-                                             oid::Tab_s_func15, oid::Tab_s_func6,  oid::Tab_s_func2,
-                                             oid::Tab_s_func3,  oid::Tab_s_func4};
-constexpr MenuItem kProfileOutputs[] = {oid::Tab_s_func14, oid::Tab_s_func6, oid::Tab_s_func2};
+// The block tabs of every block and of the profile's blocks; the mass-flow
+// block stands first in both.
+constexpr BlockRole kBlockTab = {&analog_input::Menus::tab, oid::Tab_s_func2};
+constexpr auto kManufacturerOutputs = itemsOf<MenuItem>(kAllBlocks, kBlockTab);
+constexpr auto kProfileOutputs = itemsOf<MenuItem>(kProfileBlocks, kBlockTab);
+static_assert(kAllBlocks[0] == analog_input::kFunc5 && kProfileBlocks[0] == analog_input::kFunc5);
 
 // The mass-flow block first, then the other blocks of the ident number,
 // whatever the model variant.
 CDDObject* outputs(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida").items({oid::Tab_s_func5});
+    m.access(1).label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida");
+    m.items({analog_input::kFunc5.menus.tab});
     bool manufacturer = m.holds(kManufacturerIdent);
-    m.append(manufacturer ? std::span<const MenuItem>(kManufacturerOutputs) : kProfileOutputs);
+    std::span<const MenuItem> tabs = manufacturer ? std::span<const MenuItem>(kManufacturerOutputs) : kProfileOutputs;
+    m.append(tabs.subspan(1));
     return m.done();
 }
 

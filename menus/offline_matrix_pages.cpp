@@ -6,6 +6,7 @@
 // PROFIBUS DP tab. A member item shows its variable under the profile
 // parameter's description in place of the variable's own label.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"
 #include "menus/subsystems.h"
@@ -32,9 +33,10 @@ constexpr MenuItem kCommunicationItems[] = {
     qualified(oid::phys_ident_number, 1), oid::phys_pa_set_unit_to_bus_offline,
     par("std_DevMat_V7H1"), par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
 };
-constexpr MenuItem kTotalizer1ValueItems[] = {oid::func2_TOT_total_value};
-constexpr MenuItem kTotalizer2ValueItems[] = {oid::func3_TOT_total_value};
-constexpr MenuItem kTotalizer3ValueItems[] = {oid::func4_TOT_total_value};
+constexpr int32_t kTotalValue[] = {oid::func2_TOT_total_value};
+constexpr auto kTotalizer1ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer1, kTotalValue);
+constexpr auto kTotalizer2ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer2, kTotalValue);
+constexpr auto kTotalizer3ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer3, kTotalValue);
 constexpr MenuItem kOperatingModeItems[] = {qualified(oid::phys_ident_number, 1),
                                             oid::phys_pa_set_unit_to_bus_offline};
 
@@ -99,7 +101,7 @@ constexpr conditions::Condition kKorvant30Manufacturer = conditions::all(kKorvan
 CDDObject* profibusOutputs(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.access(1).label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
-    m.items({oid::func1_AI_out_value});
+    m.items({analog_input::kFunc1.variables.outValue});
     m.item(par("std_Tot1_Outvalue"));
     if (m.holds(kKorvant30Manufacturer)) m.item(par("std_Tot3_Outvalue"));
     return m.done();
@@ -132,42 +134,33 @@ CDDObject* basicSettings(AttributeCalculation& self, int context, CDDObject* obj
     return m.done();
 }
 
-// A totalizer page: the total, its overflow count and its channel; the unit
-// only while a channel is selected (one reading, after the channel); then
-// the totalizer's set, preset and mode members.
+// A totalizer page: the total, its overflow count and its channel copy; the
+// unit only while a channel is selected (one reading, after the channel);
+// then the totalizer's set, preset and mode members.
 struct TotalizerPage {
     int32_t id;
     const char* label;
-    int32_t total;
-    int32_t overflow;
-    int32_t channel;
-    int32_t unit;
-    const char* setMember;
-    const char* presetMember;
-    const char* modeMember;
+    const TotalizerItems& totalizer;
 };
 
 constexpr TotalizerPage kTotalizerPages[] = {
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"_t, oid::func2_TOT_total_value,
-     oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot, "std_func2_TOT_set_tot",
-     "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"_t, kTotalizer1Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1, "Totalizer 1  |de|Summenzähler 1"_t,
-     oid::func2_TOT_total_value, oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
-     "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+     kTotalizer1Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2, "Totalizer 2  |de|Summenzähler 2"_t,
-     oid::func3_TOT_total_value, oid::TOT2_overflow, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
-     "std_func3_TOT_set_tot", "std_func3_TOT_preset_tot", "std_func3_TOT_mode_tot"},
+     kTotalizer2Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3, "Totalizer 3  |de|Summenzähler 3"_t,
-     oid::func4_TOT_total_value, oid::TOT3_overflow, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot,
-     "std_func4_TOT_set_tot", "std_func4_TOT_preset_tot", "std_func4_TOT_mode_tot"},
+     kTotalizer3Items},
 };
 
 CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerPage& row = build::rowOf(kTotalizerPages, build::idOf(object));
-    const MenuItem members[] = {par(row.setMember), par(row.presetMember), par(row.modeMember)};
+    const TotalizerItems& i = row.totalizer;
+    const totalizer::Totalizer& t = i.totalizer;
+    const MenuItem members[] = {par(i.setMember), par(i.presetMember), par(i.modeMember)};
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label(row.label).items({row.total, row.overflow, row.channel});
-    if (m.holds(conditions::ne(row.channel, 0))) m.item(row.unit);
+    m.label(row.label).items({t.twin(oid::func2_TOT_total_value), i.overflow, t.channelCopy});
+    if (m.holds(conditions::ne(t.channelCopy, 0))) m.item(t.twin(oid::func2_TOT_unit_tot));
     m.append(members);
     m.access(1);
     return m.done();

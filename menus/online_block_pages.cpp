@@ -6,6 +6,7 @@
 // interface), and so does every totalizer tab (six variables, then its
 // batch and limits pages); no page reads a current value.
 #include "blocks/analog_input/instances.h"
+#include "menus/function_blocks.h"
 #include "menus/online_pages.h"
 #include "menus/subsystems.h"
 #include "physical/texts.h"
@@ -147,53 +148,53 @@ CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* o
 
 // --- The totalizer blocks -----------------------------------------------------------
 
-// A totalizer block's online tab and the variables of its two sub-pages.
+// A totalizer block's online tab and its two sub-pages (batch information,
+// output limits). The tab carries the totalizer's name; the totalizer's
+// variables come from its descriptor.
 struct TotalizerTab {
     int32_t id;
-    const char* label;
-    int32_t variables[6];  // static revision, channel selection, unit, mode, preset, fail-safe
-    int32_t pages[2];      // batch information, output limits
-    int32_t batch[4];      // identifier, unit, operation, phase
-    int32_t limits[5];     // lower alarm, lower warning, upper warning, upper alarm, hysteresis
+    const totalizer::Totalizer& totalizer;
+    int32_t pages[2];
 };
 
 constexpr TotalizerTab kTotalizerTabs[] = {
     {oid::Tab_s_func2_ONLINE,
-     "Totalizer 1  |de|Summenzähler 1"_t,
-     {oid::func2_TOT_st_rev, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot, oid::func2_TOT_mode_tot,
-      oid::func2_TOT_preset_tot, oid::func2_TOT_fail_tot},
-     {oid::Tab_s_func2_tot_batch_info_ONLINE, oid::Tab_s_func2_tot_limits_ONLINE},
-     {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase},
-     {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim, oid::func2_TOT_hi_hi_lim,
-      oid::func2_TOT_alarm_hys}},
+     totalizer::kTotalizer1,
+     {oid::Tab_s_func2_tot_batch_info_ONLINE, oid::Tab_s_func2_tot_limits_ONLINE}},
     {oid::Tab_s_func3_ONLINE,
-     "Totalizer 2  |de|Summenzähler 2"_t,
-     {oid::func3_TOT_st_rev, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot, oid::func3_TOT_mode_tot,
-      oid::func3_TOT_preset_tot, oid::func3_TOT_fail_tot},
-     {oid::Tab_s_func3_tot_batch_info_ONLINE, oid::Tab_s_func3_tot_limits_ONLINE},
-     {oid::func3_TOT_batch_id, oid::func3_TOT_batch_unit, oid::func3_TOT_batch_operation, oid::func3_TOT_batch_phase},
-     {oid::func3_TOT_lo_lo_lim, oid::func3_TOT_lo_lim, oid::func3_TOT_hi_lim, oid::func3_TOT_hi_hi_lim,
-      oid::func3_TOT_alarm_hys}},
+     totalizer::kTotalizer2,
+     {oid::Tab_s_func3_tot_batch_info_ONLINE, oid::Tab_s_func3_tot_limits_ONLINE}},
     {oid::Tab_s_func4_ONLINE,
-     "Totalizer 3  |de|Summenzähler 3"_t,
-     {oid::func4_TOT_st_rev, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot, oid::func4_TOT_mode_tot,
-      oid::func4_TOT_preset_tot, oid::func4_TOT_fail_tot},
-     {oid::Tab_s_func4_tot_batch_info_ONLINE, oid::Tab_s_func4_tot_limits_ONLINE},
-     {oid::func4_TOT_batch_id, oid::func4_TOT_batch_unit, oid::func4_TOT_batch_operation, oid::func4_TOT_batch_phase},
-     {oid::func4_TOT_lo_lo_lim, oid::func4_TOT_lo_lim, oid::func4_TOT_hi_lim, oid::func4_TOT_hi_hi_lim,
-      oid::func4_TOT_alarm_hys}},
+     totalizer::kTotalizer3,
+     {oid::Tab_s_func4_tot_batch_info_ONLINE, oid::Tab_s_func4_tot_limits_ONLINE}},
 };
+
+// The totalizer's variables on its tab: static revision, channel copy, unit,
+// mode, preset value, fail-safe behaviour.
+constexpr int32_t kTotalizerTabVariables[] = {oid::func2_TOT_st_rev,    oid::func2_TOT_channel_new,
+                                              oid::func2_TOT_unit_tot,  oid::func2_TOT_mode_tot,
+                                              oid::func2_TOT_preset_tot, oid::func2_TOT_fail_tot};
+// Its batch page: identifier, unit, operation, phase.
+constexpr int32_t kTotalizerBatch[] = {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit,
+                                       oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase};
+// Its limits page: lower alarm, lower warning, upper warning, upper alarm,
+// hysteresis.
+constexpr int32_t kTotalizerLimits[] = {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim,
+                                        oid::func2_TOT_hi_hi_lim, oid::func2_TOT_alarm_hys};
 
 CDDObject* totalizerTab(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerTab& row = build::rowOf(kTotalizerTabs, build::idOf(object));
-    return blockTab(self, context, object, row.label, row.variables, row.pages);
+    return blockTab(self, context, object, row.totalizer.blockLabel, itemsOf(row.totalizer, kTotalizerTabVariables),
+                    row.pages);
 }
 
 CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
     for (const TotalizerTab& row : kTotalizerTabs) {
-        if (row.pages[0] == id) return fixedPage(self, context, object, kBatchLabel, row.batch);
-        if (row.pages[1] == id) return fixedPage(self, context, object, kLimitsLabel, row.limits);
+        if (row.pages[0] == id)
+            return fixedPage(self, context, object, kBatchLabel, itemsOf(row.totalizer, kTotalizerBatch));
+        if (row.pages[1] == id)
+            return fixedPage(self, context, object, kLimitsLabel, itemsOf(row.totalizer, kTotalizerLimits));
     }
     throw HostCannotAnswer{};  // the builder table sends only the pages of the table
 }

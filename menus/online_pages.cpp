@@ -133,39 +133,33 @@ CDDObject* processParameters(AttributeCalculation& self, int context, CDDObject*
 
 // --- The totalizer pages ----------------------------------------------------------------
 
-// A totalizer's page: its total, overflow count and channel selection, its
-// unit while the channel selection is not 0 (read once), then the members
-// of its set selection, preset value and mode.
+// A totalizer's page: its total, overflow count and channel copy, its unit
+// while the channel copy is not 0 (read once), then the members of its set
+// selection, preset value and mode.
 struct TotalizerPage {
     int32_t id;
     const char* label;
-    int32_t total, overflow, channel, unit;
-    const char* set;
-    const char* preset;
-    const char* mode;
+    const TotalizerItems& totalizer;
 };
 
 constexpr TotalizerPage kTotalizerPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE, "Totalizer 1  |de|Summenzähler 1"_t,
-     oid::func2_TOT_total_value, oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
-     "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+     kTotalizer1Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_ONLINE, "Totalizer 2  |de|Summenzähler 2"_t,
-     oid::func3_TOT_total_value, oid::TOT2_overflow, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
-     "std_func3_TOT_set_tot", "std_func3_TOT_preset_tot", "std_func3_TOT_mode_tot"},
+     kTotalizer2Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3_ONLINE, "Totalizer 3  |de|Summenzähler 3"_t,
-     oid::func4_TOT_total_value, oid::TOT3_overflow, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot,
-     "std_func4_TOT_set_tot", "std_func4_TOT_preset_tot", "std_func4_TOT_mode_tot"},
-    {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler_ONLINE, "Totalizer  |de|Summenzähler"_t,
-     oid::func2_TOT_total_value, oid::TOT1_overflow, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
-     "std_func2_TOT_set_tot", "std_func2_TOT_preset_tot", "std_func2_TOT_mode_tot"},
+     kTotalizer3Items},
+    {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler_ONLINE, "Totalizer  |de|Summenzähler"_t, kTotalizer1Items},
 };
 
 CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerPage& row = build::rowOf(kTotalizerPages, build::idOf(object));
+    const TotalizerItems& i = row.totalizer;
+    const totalizer::Totalizer& t = i.totalizer;
     Page m(self, context, object, row.label);
-    m.item(row.total).item(row.overflow).item(row.channel);
-    if (m.holds(ne(row.channel, 0))) m.item(row.unit);
-    m.item(par(row.set)).item(par(row.preset)).item(par(row.mode));
+    m.item(t.twin(oid::func2_TOT_total_value)).item(i.overflow).item(t.channelCopy);
+    if (m.holds(ne(t.channelCopy, 0))) m.item(t.twin(oid::func2_TOT_unit_tot));
+    m.item(par(i.setMember)).item(par(i.presetMember)).item(par(i.modeMember));
     return m.done();
 }
 

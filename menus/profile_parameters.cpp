@@ -8,6 +8,7 @@
 // text. The texts keep the description's own bytes: a code of another row
 // (`std_DevMat_V5H2_VH_K10_30`), runs of blanks, a blank after a language
 // tag, a reference into the text dictionary (" std_trans1_ecc_polarity").
+#include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 
@@ -15,6 +16,9 @@ namespace menus {
 namespace {
 
 using build::Member;
+using totalizer::kTotalizer1;
+using totalizer::kTotalizer2;
+using totalizer::kTotalizer3;
 
 // The members in the order the collection holds them; only the first has a
 // help.
@@ -44,15 +48,15 @@ constexpr Member kMembers[] = {
     {"std_phys_hw_ident_sensor", oid::phys_hw_ident_sensor,
      "HW-Ident. sensor  |de|HW-Ident. Sensor  |fr|HW-Ident. sensor  |it|HW-Ident. sensor"},
     {"std_trans1_ecc_polarity", oid::trans1_ecc_polarity, " std_trans1_ecc_polarity"},
-    {"std_func2_TOT_set_tot", oid::func2_TOT_set_tot, "Set Totalizer"},
-    {"std_func2_TOT_preset_tot", oid::func2_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func2_TOT_mode_tot", oid::func2_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
-    {"std_func3_TOT_set_tot", oid::func3_TOT_set_tot, "Set Totalizer"},
-    {"std_func3_TOT_preset_tot", oid::func3_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func3_TOT_mode_tot", oid::func3_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
-    {"std_func4_TOT_set_tot", oid::func4_TOT_set_tot, "Set Totalizer"},
-    {"std_func4_TOT_preset_tot", oid::func4_TOT_preset_tot, "Preset Totalizer"},
-    {"std_func4_TOT_mode_tot", oid::func4_TOT_mode_tot, "Totalizer Mode  |de|Zählermodus"_t},
+    {"std_func2_TOT_set_tot", kTotalizer1.twin(oid::func2_TOT_set_tot), "Set Totalizer"},
+    {"std_func2_TOT_preset_tot", kTotalizer1.twin(oid::func2_TOT_preset_tot), "Preset Totalizer"},
+    {"std_func2_TOT_mode_tot", kTotalizer1.twin(oid::func2_TOT_mode_tot), "Totalizer Mode  |de|Zählermodus"_t},
+    {"std_func3_TOT_set_tot", kTotalizer2.twin(oid::func2_TOT_set_tot), "Set Totalizer"},
+    {"std_func3_TOT_preset_tot", kTotalizer2.twin(oid::func2_TOT_preset_tot), "Preset Totalizer"},
+    {"std_func3_TOT_mode_tot", kTotalizer2.twin(oid::func2_TOT_mode_tot), "Totalizer Mode  |de|Zählermodus"_t},
+    {"std_func4_TOT_set_tot", kTotalizer3.twin(oid::func2_TOT_set_tot), "Set Totalizer"},
+    {"std_func4_TOT_preset_tot", kTotalizer3.twin(oid::func2_TOT_preset_tot), "Preset Totalizer"},
+    {"std_func4_TOT_mode_tot", kTotalizer3.twin(oid::func2_TOT_mode_tot), "Totalizer Mode  |de|Zählermodus"_t},
     {"std_trans1_value_simulation_measurand", oid::std_simulate, "value sim.meas.  |de|Wert Sim.Messgr."},
     {"std_Status_Q_Plug", oid::std_Not_implemented, "Status Q-Plug  |de|Status Q-Plug"},
     {"std_System_Options_Q_Plug", oid::std_Not_implemented, "System options  |de|System Optionen"},
@@ -191,8 +195,8 @@ constexpr Member kMembers[] = {
      "SW-Rev. T-KEP  |de|SW-Rev. T-KEP  |fr|SW-Rev. T-KEP  |it|SW-Rev. T-KEP"},
     {"std_Service_V8H1", oid::phys_hw_rev_io, "HW-Revision I/O  |de|HW-Rev. A/E"},
     {"std_Service_V8H3", oid::phys_sw_rev_io, "SW-Revision I/O  |de|SW-Rev. A/E  |fr|SW-Rev. E/S  |it|SW-Rev. I/O"},
-    {"std_Tot1_Outvalue", oid::func2_TOT_total_value, "TOT1 - out value  |de|TOT1 - out value"},
-    {"std_Tot3_Outvalue", oid::func4_TOT_total_value, "TOT3 - out value  |de|TOT3 - out value"},
+    {"std_Tot1_Outvalue", kTotalizer1.twin(oid::func2_TOT_total_value), "TOT1 - out value  |de|TOT1 - out value"},
+    {"std_Tot3_Outvalue", kTotalizer3.twin(oid::func2_TOT_total_value), "TOT3 - out value  |de|TOT3 - out value"},
     {"std_Text_Vol_Einh", oid::std_Not_implemented, "Text abr.volume  |de|Text Sondereinheit"},
     {"std_Test_Anzeige", oid::std_Not_implemented, "Test display  |de|Test Anzeige"},
     {"std_Auswahl_Summenz", oid::std_Not_implemented, "Select Totalizer  |de|Auswahl Summenz."},

@@ -4,6 +4,7 @@
 // device exposes under the current model variant and ident-number
 // selection, reading the selectors anew for every test.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -61,13 +62,17 @@ constexpr int32_t kAllSimulationMenus[] = {
 constexpr int32_t kProfileSimulationMenus[] = {oid::DTM_simulation_func5_AI, oid::DTM_simulation_func14_AI,
                                                oid::DTM_simulation_func6_AI, oid::DTM_simulation_func2_TOT};
 
-constexpr int32_t kAllOutputValues[] = {
-    oid::func5_AI_out_value,  oid::func6_AI_out_value,  oid::func12_AI_out_value,
-    oid::func13_AI_out_value, oid::func14_AI_out_value, oid::func15_AI_out_value,
-    oid::func2_TOT_total_value, oid::func3_TOT_total_value, oid::func4_TOT_total_value,
+// The output values of the trend, the temperature right after the mass
+// flow: every block's under the manufacturer's ident number, and the
+// profile's blocks' otherwise.
+constexpr FunctionBlock kTrendBlocks[] = {
+    analog_input::kFunc5,  analog_input::kFunc6,  analog_input::kFunc12,
+    analog_input::kFunc13, analog_input::kFunc14, analog_input::kFunc15,
+    totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
-constexpr int32_t kProfileOutputValues[] = {oid::func5_AI_out_value, oid::func6_AI_out_value,
-                                            oid::func14_AI_out_value, oid::func2_TOT_total_value};
+constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::func2_TOT_total_value};
+constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
+constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
 
 constexpr Condition kManufacturerIdent = ne(oid::phys_ident_number, 0);
 

@@ -4,74 +4,56 @@
 // fail-safe settings, modes and output; a totalizer's its total with the
 // quality of its status and its modes.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 
 namespace menus {
 namespace {
 
-// An analog-input block's simulation menu.
+using analog_input::Variables;
+
+// An analog-input block's simulation menu: its label and the block.
 struct AnalogInputSimulation {
     int32_t id;
     const char* label;
-    int32_t simulationEnabled;
-    int32_t simulateValue;
-    int32_t simulateQuality;
-    int32_t failSafeType;
-    int32_t failSafeValue;
-    int32_t targetMode;
-    int32_t actualMode;
-    int32_t out;
-    int32_t outQuality;
+    const analog_input::AnalogInput& block;
 };
 
-// A totalizer block's simulation menu.
+// A totalizer block's simulation menu: its label and the totalizer.
 struct TotalizerSimulation {
     int32_t id;
     const char* label;
-    int32_t total;
-    int32_t totalQuality;
-    int32_t targetMode;
-    int32_t actualMode;
+    const totalizer::Totalizer& totalizer;
 };
 
 constexpr AnalogInputSimulation kAnalogInputs[] = {
-    {oid::DTM_simulation_func5_AI, "Simulation Massflow|de|Simulation Massefluss", oid::func5_AI_simulation_enabled,
-     oid::func5_AI_simulate_value, oid::func5_AI_simulate_status_quality, oid::func5_AI_FSafeType,
-     oid::func5_AI_FSafeValue, oid::func5_AI_target_mode, oid::func5_AI_actual_mode, oid::func5_AI_out_value,
-     oid::func5_AI_out_status_quality},
-    {oid::DTM_simulation_func6_AI, "Simulation Temperature|de|Simulation Temperatur",
-     oid::func6_AI_simulation_enabled, oid::func6_AI_simulate_value, oid::func6_AI_simulate_status_quality,
-     oid::func6_AI_FSafeType, oid::func6_AI_FSafeValue, oid::func6_AI_target_mode, oid::func6_AI_actual_mode,
-     oid::func6_AI_out_value, oid::func6_AI_out_status_quality},
-    {oid::DTM_simulation_func12_AI, "Simulation Vol.Flow|de|Simulation Volumenfluss",
-     oid::func12_AI_simulation_enabled, oid::func12_AI_simulate_value, oid::func12_AI_simulate_status_quality,
-     oid::func12_AI_FSafeType, oid::func12_AI_FSafeValue, oid::func12_AI_target_mode, oid::func12_AI_actual_mode,
-     oid::func12_AI_out_value, oid::func12_AI_out_status_quality},
+    {oid::DTM_simulation_func5_AI, "Simulation Massflow|de|Simulation Massefluss", analog_input::kFunc5},
+    {oid::DTM_simulation_func6_AI, "Simulation Temperature|de|Simulation Temperatur", analog_input::kFunc6},
+    {oid::DTM_simulation_func12_AI, "Simulation Vol.Flow|de|Simulation Volumenfluss", analog_input::kFunc12},
     {oid::DTM_simulation_func13_AI, "Simulation Corr. Vol.flow|de|Simulation Normvolumenfluss",
-     oid::func13_AI_simulation_enabled, oid::func13_AI_simulate_value, oid::func13_AI_simulate_status_quality,
-     oid::func13_AI_FSafeType, oid::func13_AI_FSafeValue, oid::func13_AI_target_mode, oid::func13_AI_actual_mode,
-     oid::func13_AI_out_value, oid::func13_AI_out_status_quality},
-    {oid::DTM_simulation_func14_AI, "Simulation Density|de|Simulation Dichte", oid::func14_AI_simulation_enabled,
-     oid::func14_AI_simulate_value, oid::func14_AI_simulate_status_quality, oid::func14_AI_FSafeType,
-     oid::func14_AI_FSafeValue, oid::func14_AI_target_mode, oid::func14_AI_actual_mode, oid::func14_AI_out_value,
-     oid::func14_AI_out_status_quality},
-    {oid::DTM_simulation_func15_AI, "Simulation Ref. Density|de|Simulation Normdichte",
-     oid::func15_AI_simulation_enabled, oid::func15_AI_simulate_value, oid::func15_AI_simulate_status_quality,
-     oid::func15_AI_FSafeType, oid::func15_AI_FSafeValue, oid::func15_AI_target_mode, oid::func15_AI_actual_mode,
-     oid::func15_AI_out_value, oid::func15_AI_out_status_quality},
+     analog_input::kFunc13},
+    {oid::DTM_simulation_func14_AI, "Simulation Density|de|Simulation Dichte", analog_input::kFunc14},
+    {oid::DTM_simulation_func15_AI, "Simulation Ref. Density|de|Simulation Normdichte", analog_input::kFunc15},
 };
 
 constexpr TotalizerSimulation kTotalizers[] = {
-    {oid::DTM_simulation_func2_TOT, "Simulation Totalizer 1|de|Simulation Summenzähler 1"_t,
-     oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality, oid::func2_TOT_target_mode,
-     oid::func2_TOT_actual_mode},
-    {oid::DTM_simulation_func3_TOT, "Simulation Totalizer 2|de|Simulation Summenzähler 2"_t,
-     oid::func3_TOT_total_value, oid::func3_TOT_total_status_quality, oid::func3_TOT_target_mode,
-     oid::func3_TOT_actual_mode},
-    {oid::DTM_simulation_func4_TOT, "Simulation Totalizer 3|de|Simulation Summenzähler 3"_t,
-     oid::func4_TOT_total_value, oid::func4_TOT_total_status_quality, oid::func4_TOT_target_mode,
-     oid::func4_TOT_actual_mode},
+    {oid::DTM_simulation_func2_TOT, "Simulation Totalizer 1|de|Simulation Summenzähler 1"_t, totalizer::kTotalizer1},
+    {oid::DTM_simulation_func3_TOT, "Simulation Totalizer 2|de|Simulation Summenzähler 2"_t, totalizer::kTotalizer2},
+    {oid::DTM_simulation_func4_TOT, "Simulation Totalizer 3|de|Simulation Summenzähler 3"_t, totalizer::kTotalizer3},
 };
+
+// The items of an analog-input block's menu: the simulation switch, the
+// simulated value and its quality, the fail-safe type and value, the target
+// and actual modes, the output value and its quality.
+constexpr analog_input::VariableRole kAnalogInputItems[] = {
+    &Variables::simulationEnabled, &Variables::simulateValue, &Variables::simulateQuality,
+    &Variables::fsafeType,         &Variables::fsafeValue,    &Variables::targetMode,
+    &Variables::actualMode,        &Variables::outValue,      &Variables::outQuality,
+};
+// The items of a totalizer's menu: the total and its quality, the target
+// and actual modes.
+constexpr int32_t kTotalizerItems[] = {oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
+                                       oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode};
 
 // Access 0, the label, then the items: access stands before the label on
 // these menus.
@@ -84,16 +66,12 @@ CDDObject* simulationMenu(AttributeCalculation& self, int context, CDDObject* ob
 
 CDDObject* analogInputSimulation(AttributeCalculation& self, int context, CDDObject* object) {
     const AnalogInputSimulation& row = build::rowOf(kAnalogInputs, build::idOf(object));
-    const int32_t items[] = {row.simulationEnabled, row.simulateValue, row.simulateQuality,
-                             row.failSafeType,      row.failSafeValue, row.targetMode,
-                             row.actualMode,        row.out,           row.outQuality};
-    return simulationMenu(self, context, object, row.label, items);
+    return simulationMenu(self, context, object, row.label, itemsOf(row.block, kAnalogInputItems));
 }
 
 CDDObject* totalizerSimulation(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerSimulation& row = build::rowOf(kTotalizers, build::idOf(object));
-    const int32_t items[] = {row.total, row.totalQuality, row.targetMode, row.actualMode};
-    return simulationMenu(self, context, object, row.label, items);
+    return simulationMenu(self, context, object, row.label, itemsOf(row.totalizer, kTotalizerItems));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // the alarm windows of the blocks that the ident number exposes, and it is
 // the one menu that sets no access at all.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -69,17 +70,14 @@ constexpr build::FixedMenu kMenus[] = {
     {oid::Menu_M_Alarm, kAlarmLabel, {}},
 };
 
-// The alarm windows in the order mass flow, volume flow, corrected volume
-// flow, density, reference density, temperature, totalizers 1 to 3; with
-// the profile's ident number those of mass flow, density, temperature and
-// totalizer 1. The generic block func1 has none here.
-constexpr MenuItem kAllAlarmWindows[] = {
-    oid::OnlineWindow_S_alarm_func5,  oid::OnlineWindow_S_alarm_func12, oid::OnlineWindow_S_alarm_func13,
-    oid::OnlineWindow_S_alarm_func14, oid::OnlineWindow_S_alarm_func15, oid::OnlineWindow_S_alarm_func6,
-    oid::OnlineWindow_S_alarm_func2,  oid::OnlineWindow_S_alarm_func3,  oid::OnlineWindow_S_alarm_func4,
-};
-constexpr MenuItem kProfileAlarmWindows[] = {oid::OnlineWindow_S_alarm_func5, oid::OnlineWindow_S_alarm_func14,
-                                             oid::OnlineWindow_S_alarm_func6, oid::OnlineWindow_S_alarm_func2};
+// The alarm windows of every block in the order mass flow, volume flow,
+// corrected volume flow, density, reference density, temperature,
+// totalizers 1 to 3, whatever the model variant; with the profile's ident
+// number those of mass flow, density, temperature and totalizer 1. The
+// generic block func1 has none here.
+constexpr BlockRole kAlarmWindow = {&analog_input::Menus::alarmWindow, oid::OnlineWindow_S_alarm_func2};
+constexpr auto kAllAlarmWindows = itemsOf<MenuItem>(kAllBlocks, kAlarmWindow);
+constexpr auto kProfileAlarmWindows = itemsOf<MenuItem>(kProfileBlocks, kAlarmWindow);
 
 // No access: the host keeps whatever the menu had.
 CDDObject* specialistAlarms(AttributeCalculation& self, int context, CDDObject* object) {

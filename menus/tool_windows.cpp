@@ -8,6 +8,7 @@
 // function block, for the blocks that the model variant and the ident
 // number expose.
 #include "frame/builders.h"
+#include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -33,9 +34,10 @@ constexpr const char* kSystemResetLabel =
 
 constexpr MenuItem kVolumeFlowItems[] = {oid::trans1_volume_flow_value};
 constexpr MenuItem kMassFlowItems[] = {oid::trans1_mass_flow_value};
+// The volume flow on the range of the generic block.
 constexpr MenuItem kVolumeFlowBarItems[] = {oid::trans1_volume_flow_value,
-                                            qualified(oid::func1_AI_pv_lower_range_value, 1),
-                                            qualified(oid::func1_AI_pv_upper_range_value, 1)};
+                                            qualified(analog_input::kFunc1.variables.pvLower, 1),
+                                            qualified(analog_input::kFunc1.variables.pvUpper, 1)};
 constexpr MenuItem kOutputDisplayItems[] = {oid::trans1_out_value, oid::trans1_out_value_status_limit};
 constexpr MenuItem kOutputGroupItems[] = {oid::SEPARATOR, oid::trans1_out_value_status_limit};
 constexpr MenuItem kSimulationItems[] = {oid::trans1_simulation_measurand, oid::trans1_value_simulation_measurand,
@@ -50,9 +52,6 @@ constexpr MenuItem kTroubleshootingItems[] = {oid::phys_troubleshooting};
 constexpr MenuItem kSystemResetDialogItems[] = {oid::Page_system_reset};
 constexpr MenuItem kSystemResetItems[] = {oid::trans1_system_reset, oid::phys_factory_reset};
 constexpr MenuItem kProfibusResetItems[] = {oid::OnlineDialog_phys_ident_number, oid::Page_reset};
-constexpr MenuItem kTotalizer1ResetItems[] = {oid::Page_reset_func2};
-constexpr MenuItem kTotalizer2ResetItems[] = {oid::Page_reset_func3};
-constexpr MenuItem kTotalizer3ResetItems[] = {oid::Page_reset_func4};
 
 constexpr build::FixedMenu kMenus[] = {
     {oid::Val_volume_flow_display, kVolumeFlowLabel, kVolumeFlowItems},
@@ -73,23 +72,39 @@ constexpr build::FixedMenu kMenus[] = {
     {oid::OnlineDialog_system_reset, kSystemResetLabel, kSystemResetDialogItems, accessAfterItems(0)},
     {oid::Page_system_reset, kSystemResetLabel, kSystemResetItems, accessAfterItems(0)},
     {oid::OnlineDialog_reset, "PROFIBUS reset  |de|PROFIBUS Reset", kProfibusResetItems, accessBeforeLabel(0)},
-    {oid::OnlineDialog_reset_func2, "Totalizer 1  |de|Summenzähler 1"_t, kTotalizer1ResetItems, accessBeforeLabel(0)},
-    {oid::OnlineDialog_reset_func3, "Totalizer 2  |de|Summenzähler 2"_t, kTotalizer2ResetItems, accessBeforeLabel(0)},
-    {oid::OnlineDialog_reset_func4, "Totalizer 3  |de|Summenzähler 3"_t, kTotalizer3ResetItems, accessBeforeLabel(0)},
 };
 
+// A totalizer's reset dialog: access 0, the totalizer's name, and its reset
+// page.
+struct TotalizerReset {
+    int32_t id;
+    const totalizer::Totalizer& totalizer;
+};
+
+constexpr TotalizerReset kTotalizerResets[] = {
+    {oid::OnlineDialog_reset_func2, totalizer::kTotalizer1},
+    {oid::OnlineDialog_reset_func3, totalizer::kTotalizer2},
+    {oid::OnlineDialog_reset_func4, totalizer::kTotalizer3},
+};
+
+CDDObject* totalizerReset(AttributeCalculation& self, int context, CDDObject* object) {
+    const TotalizerReset& row = build::rowOf(kTotalizerResets, build::idOf(object));
+    const MenuItem items[] = {row.totalizer.twin(oid::Page_reset_func2)};
+    return build::fixedMenu(self, context, object, {row.id, row.totalizer.blockLabel, items, accessBeforeLabel(0)});
+}
+
 // A menu with one entry per function block: what stands before and after
-// the blocks, and the entry of each block in the order func5, func12,
-// func13, func14, func15, func6, func2, func3, func4. A Korvant 30 with the
-// manufacturer's ident number shows all nine, a Korvant 10 with it func5,
-// func12, func14, func6 and func2, the profile's ident number func5, func14,
-// func6 and func2 on any variant; each of the three is an if of its own.
+// the blocks, and the role of each block's entry. A Korvant 30 with the
+// manufacturer's ident number shows every block, a Korvant 10 with it its
+// five, the profile's ident number its four on any variant, each in the
+// order of the device-wide menus (menus/function_blocks.h); each of the
+// three is an if of its own.
 struct BlockMenu {
     int32_t id;
     const char* label;
     build::MenuAccess access;
     std::span<const MenuItem> before;
-    int32_t blocks[9];
+    BlockRole entry;
     bool korvant10First = false;  // the Korvant 10 tested before the Korvant 30
     std::span<const MenuItem> after = {};
 };
@@ -104,33 +119,26 @@ constexpr BlockMenu kBlockMenus[] = {
      "|es|Visualizar valores medidos"_t,
      accessBeforeLabel(1),
      kDisplayLeading,
-     {oid::Page_display_func5, oid::Page_display_func12, oid::Page_display_func13, oid::Page_display_func14,
-      oid::Page_display_func15, oid::Page_display_func6, oid::Page_display_func2, oid::Page_display_func3,
-      oid::Page_display_func4}},
+     {&analog_input::Menus::displayPage, oid::Page_display_func2}},
     {oid::OnlineWindow_diagnosis,
      "Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  |es|Estado del aparato"_t,
      accessAfterItems(0),
      kDiagnosisLeading,
-     {oid::Page_diagnosis_func5, oid::Page_diagnosis_func12, oid::Page_diagnosis_func13, oid::Page_diagnosis_func14,
-      oid::Page_diagnosis_func15, oid::Page_diagnosis_func6, oid::Page_diagnosis_func2, oid::Page_diagnosis_func3,
-      oid::Page_diagnosis_func4}},
+     {&analog_input::Menus::diagnosisPage, oid::Page_diagnosis_func2}},
     {oid::Menu_S_simulation,
      "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t,
      accessBeforeLabel(1),
      {},
-     {oid::OnlineDialog_simulation_func5, oid::OnlineDialog_simulation_func12, oid::OnlineDialog_simulation_func13,
-      oid::OnlineDialog_simulation_func14, oid::OnlineDialog_simulation_func15, oid::OnlineDialog_simulation_func6,
-      oid::OnlineDialog_simulation_func2, oid::OnlineDialog_simulation_func3, oid::OnlineDialog_simulation_func4},
+     {&analog_input::Menus::simulationDialog, oid::OnlineDialog_simulation_func2},
      true,
      kSimulationTrailing},
 };
 
 CDDObject* blockMenu(AttributeCalculation& self, int context, CDDObject* object) {
     const BlockMenu& row = build::rowOf(kBlockMenus, build::idOf(object));
-    const int32_t* b = row.blocks;
-    const MenuItem nine[] = {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]};
-    const MenuItem five[] = {b[0], b[1], b[3], b[5], b[6]};
-    const MenuItem four[] = {b[0], b[3], b[5], b[6]};
+    const auto nine = itemsOf<MenuItem>(kAllBlocks, row.entry);
+    const auto five = itemsOf<MenuItem>(kKorvant10Blocks, row.entry);
+    const auto four = itemsOf<MenuItem>(kProfileBlocks, row.entry);
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     auto variant = [&](int32_t measid, std::span<const MenuItem> blocks) {
         if (m.holds(all(eq(oid::phys_measid, measid), ne(oid::phys_ident_number, 0)))) m.append(blocks);
@@ -151,8 +159,8 @@ CDDObject* blockMenu(AttributeCalculation& self, int context, CDDObject* object)
 }
 
 constexpr MenuItem kFurtherTotalizerResets[] = {oid::OnlineDialog_reset_func3, oid::OnlineDialog_reset_func4};
-constexpr MenuItem kMassFlowRange[] = {qualified(oid::func5_AI_pv_lower_range_value, 1),
-                                       qualified(oid::func5_AI_pv_upper_range_value, 1)};
+constexpr MenuItem kMassFlowRange[] = {qualified(analog_input::kFunc5.variables.pvLower, 1),
+                                       qualified(analog_input::kFunc5.variables.pvUpper, 1)};
 
 // Totalizer 1 always; totalizers 2 and 3 on a Korvant 30 with the
 // manufacturer's ident number only.
@@ -201,6 +209,7 @@ CDDObject* mainTable(AttributeCalculation& self, int context, CDDObject* object)
 
 void describeToolWindows(description::Catalogue& catalogue) {
     catalogue.family(kMenus, build::fixedMenuOf<kMenus>);
+    catalogue.family(kTotalizerResets, totalizerReset);
     catalogue.family(kBlockMenus, blockMenu);
     catalogue.builder(oid::Menu_S_reset_func, totalizerResets);
     catalogue.builder(oid::BarVal_mass_flow_display, massFlowBar);

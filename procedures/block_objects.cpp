@@ -5,6 +5,7 @@
 // addresses the block object, so the number decided here holds for all of
 // them.
 #include "profile/block_number.h"
+#include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/subsystems.h"
@@ -17,13 +18,20 @@ struct SelectableBlock {
     profile::BlockNumber number;
 };
 
+// A totalizer's block object and number, both by its descriptor.
+constexpr SelectableBlock totalizerBlock(const totalizer::Totalizer& t) { return {t.block.id, t.block.number}; }
+// An analog-input block's object by its descriptor, with its number.
+constexpr SelectableBlock analogInputBlock(const analog_input::AnalogInput& block, profile::BlockNumber number) {
+    return {block.outside.blockObject, number};
+}
+
 constexpr SelectableBlock kBlocks[] = {
-    {totalizer::kTotalizer1.block.id, totalizer::kTotalizer1.block.number},  // totalizer 1, by its descriptor
-    {oid::function_block_6, {6, 3}},   // temperature
-    {oid::function_block_12, {2, 5}},  // volume flow
-    {oid::function_block_13, {3, 6}},  // corrected volume flow
-    {oid::function_block_14, {4, 2}},  // density
-    {oid::function_block_15, {5, 7}},  // reference density
+    totalizerBlock(totalizer::kTotalizer1),
+    analogInputBlock(analog_input::kFunc6, {6, 3}),   // temperature
+    analogInputBlock(analog_input::kFunc12, {2, 5}),  // volume flow
+    analogInputBlock(analog_input::kFunc13, {3, 6}),  // corrected volume flow
+    analogInputBlock(analog_input::kFunc14, {4, 2}),  // density
+    analogInputBlock(analog_input::kFunc15, {5, 7}),  // reference density
 };
 
 CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* object) {

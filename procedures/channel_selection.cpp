@@ -3,9 +3,11 @@
 // whose actions keep the totalizer's unit in step with the channel, and the
 // diagnostic copy, the same parameter as the device holds it, which the host
 // fills through its own read. All three read and write commands of a
-// totalizer address the block's channel parameter at relative index 12.
+// totalizer address the block's channel parameter at relative index 12. The
+// copies between the block's channel and the selector keep the two equal.
 #include "blocks/totalizer/texts.h"
 #include "frame/builders.h"
+#include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
 
@@ -92,6 +94,37 @@ CDDObject* channelCommand(AttributeCalculation& self, int context, CDDObject* ob
     throw HostCannotAnswer{};  // the builder table sends only the channel commands
 }
 
+// --- The copies between the block's channel and the selector ---------------------------------
+
+// The value just edited into `to`, as an integer; the put's answer is not used.
+void editedInto(MethodRun& run, int32_t to) {
+    MethodRuntime& runtime = run.runtime();
+    const int value = runtime.getEditedIntValue();
+    run.putInt(to, value);
+    runtime.saveValues();
+}
+
+// After an edit of the block's channel (its first post-edit action): the
+// edited channel into the selector.
+void copyChannel(MethodRun& run) { editedInto(run, totalizerObjectsOf(run.method()).selector); }
+
+// An edited value into the block's channel.
+void copyIntoChannel(MethodRun& run) { editedInto(run, totalizerObjectsOf(run.method()).channel); }
+
+// After a read of the selector: the block's channel into the selector, as a
+// long value or, where the row says so, as an integer.
+void copyAfterRead(MethodRun& run) {
+    const TotalizerObjects& t = totalizerObjectsOf(run.method());
+    if (t.afterReadByInteger) {
+        const int value = run.getInt(t.channel);
+        run.putInt(t.selector, value);
+    } else {
+        const DDLong value = run.getLong(t.channel);
+        run.putLong(t.selector, value);
+    }
+    run.runtime().saveValues();
+}
+
 }  // namespace
 
 void describeChannelSelection(description::Catalogue& catalogue) {
@@ -100,6 +133,9 @@ void describeChannelSelection(description::Catalogue& catalogue) {
         catalogue.builder(t.diagnosticCopy, diagnosticCopy);
         for (const ChannelCommand& command : channelCommandsOf(t))
             catalogue.command(command.id, channelCommand, command.operation, std::span(&command.item, 1));
+        catalogue.method(t.copyChannel, method<kOffline, 14>, description::entry<copyChannel>);
+        catalogue.method(t.afterRead, method<kOffline, 14>, description::entry<copyAfterRead>);
+        catalogue.method(t.copyIntoChannel, method<kOffline, 14>, description::entry<copyIntoChannel>);
     }
 }
 

@@ -6,6 +6,7 @@
 // with the condition under which its variables take part. A variable that
 // stands in two rows is added twice. The read pass's first action,
 // `pre_read_download_variables`, lives here too.
+#include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
@@ -20,6 +21,9 @@ using conditions::Condition;
 using conditions::all;
 using conditions::eq;
 using conditions::ne;
+using totalizer::kTotalizer1;
+using totalizer::kTotalizer2;
+using totalizer::kTotalizer3;
 
 // The variables of a function block as the passes name them, by instance.
 // An analog-input block (its descriptor's variables) as the read pass reads it.
@@ -34,12 +38,25 @@ using conditions::ne;
         v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo], v.limits[analog_input::HiHi],  \
         v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.decimalPoint, v.batchId, v.batchOperation,     \
         v.batchPhase
-// A totalizer as the write pass writes it, after its channel and its two
-// units (whose order differs between the instances).
-#define KORVANT_TOT_WRITE_TAIL(f)                                                                                  \
-    oid::f##_TOT_batch_id, oid::f##_TOT_batch_operation, oid::f##_TOT_batch_phase, oid::f##_TOT_preset_tot,        \
-        oid::f##_TOT_set_tot, oid::f##_TOT_mode_tot, oid::f##_TOT_fail_tot, oid::f##_TOT_alarm_hys,                \
-        oid::f##_TOT_hi_hi_lim, oid::f##_TOT_hi_lim, oid::f##_TOT_lo_lo_lim, oid::f##_TOT_lo_lim
+// A totalizer (its descriptor) as the read pass reads it, by role: up to its
+// set switch; then, after its mode, fail-safe mode and preset value (in an
+// order of each instance's own), its hysteresis and three of its limits.
+#define KORVANT_TOT_READ_HEAD(t)                                                                                   \
+    t.twin(oid::func2_TOT_st_rev), t.twin(oid::func2_TOT_batch_id), t.twin(oid::func2_TOT_batch_unit),             \
+        t.twin(oid::func2_TOT_batch_operation), t.twin(oid::func2_TOT_batch_phase),                                \
+        t.twin(oid::func2_TOT_channel), t.twin(oid::func2_TOT_channel_new), t.twin(oid::func2_TOT_unit_tot),       \
+        t.twin(oid::func2_TOT_set_tot)
+#define KORVANT_TOT_READ_LIMITS(t)                                                                                 \
+    t.twin(oid::func2_TOT_alarm_hys), t.twin(oid::func2_TOT_hi_hi_lim), t.twin(oid::func2_TOT_hi_lim),             \
+        t.twin(oid::func2_TOT_lo_lo_lim)
+// A totalizer as the write pass writes it: its channel copy, its two units
+// in the order given (it differs between the instances), then the rest.
+#define KORVANT_TOT_WRITE_GROUP(t, firstUnit, secondUnit)                                                          \
+    t.twin(oid::func2_TOT_channel_new), t.twin(firstUnit), t.twin(secondUnit), t.twin(oid::func2_TOT_batch_id),    \
+        t.twin(oid::func2_TOT_batch_operation), t.twin(oid::func2_TOT_batch_phase),                                \
+        t.twin(oid::func2_TOT_preset_tot), t.twin(oid::func2_TOT_set_tot), t.twin(oid::func2_TOT_mode_tot),        \
+        t.twin(oid::func2_TOT_fail_tot), t.twin(oid::func2_TOT_alarm_hys), t.twin(oid::func2_TOT_hi_hi_lim),       \
+        t.twin(oid::func2_TOT_hi_lim), t.twin(oid::func2_TOT_lo_lo_lim), t.twin(oid::func2_TOT_lo_lim)
 
 // --- The read pass -----------------------------------------------------------------------
 
@@ -122,11 +139,11 @@ constexpr MenuItem kPressure[] = {oid::trans1_pressure};
 constexpr MenuItem kGenericBlocksRead[] = {
     KORVANT_AI_READ_RUN(kGeneric),
     kGeneric.outValue,
-    oid::func2_TOT_st_rev, oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation,
-    oid::func2_TOT_batch_phase, oid::func2_TOT_channel, oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
-    oid::func2_TOT_set_tot, oid::func2_TOT_mode_tot, oid::func2_TOT_fail_tot, oid::func2_TOT_preset_tot,
-    oid::func2_TOT_alarm_hys, oid::func2_TOT_hi_hi_lim, oid::func2_TOT_hi_lim, oid::func2_TOT_lo_lo_lim,
-    oid::func2_TOT_lo_lim, oid::func2_TOT_total_value,
+    KORVANT_TOT_READ_HEAD(kTotalizer1),
+    kTotalizer1.twin(oid::func2_TOT_mode_tot), kTotalizer1.twin(oid::func2_TOT_fail_tot),
+    kTotalizer1.twin(oid::func2_TOT_preset_tot),
+    KORVANT_TOT_READ_LIMITS(kTotalizer1),
+    kTotalizer1.twin(oid::func2_TOT_lo_lim), kTotalizer1.twin(oid::func2_TOT_total_value),
     oid::TOT1_overflow,
 };
 
@@ -137,17 +154,17 @@ constexpr MenuItem kManufacturerBlocksRead[] = {
     KORVANT_AI_READ_RUN(kDensity),
     KORVANT_AI_READ_RUN(kReferenceDensity),
     KORVANT_AI_READ_RUN(kTemperature),
-    oid::func3_TOT_st_rev, oid::func3_TOT_batch_id, oid::func3_TOT_batch_unit, oid::func3_TOT_batch_operation,
-    oid::func3_TOT_batch_phase, oid::func3_TOT_channel, oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot,
-    oid::func3_TOT_set_tot, oid::func3_TOT_mode_tot, oid::func3_TOT_preset_tot, oid::func3_TOT_fail_tot,
-    oid::func3_TOT_alarm_hys, oid::func3_TOT_hi_hi_lim, oid::func3_TOT_hi_lim, oid::func3_TOT_lo_lo_lim,
-    oid::func3_TOT_total_value,
+    KORVANT_TOT_READ_HEAD(kTotalizer2),
+    kTotalizer2.twin(oid::func2_TOT_mode_tot), kTotalizer2.twin(oid::func2_TOT_preset_tot),
+    kTotalizer2.twin(oid::func2_TOT_fail_tot),
+    KORVANT_TOT_READ_LIMITS(kTotalizer2),
+    kTotalizer2.twin(oid::func2_TOT_total_value),
     oid::TOT2_overflow,
-    oid::func4_TOT_st_rev, oid::func4_TOT_batch_id, oid::func4_TOT_batch_unit, oid::func4_TOT_batch_operation,
-    oid::func4_TOT_batch_phase, oid::func4_TOT_channel, oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot,
-    oid::func4_TOT_set_tot, oid::func4_TOT_preset_tot, oid::func4_TOT_mode_tot, oid::func4_TOT_fail_tot,
-    oid::func4_TOT_alarm_hys, oid::func4_TOT_hi_hi_lim, oid::func4_TOT_hi_lim, oid::func4_TOT_lo_lo_lim,
-    oid::func4_TOT_lo_lim, oid::func4_TOT_total_value,
+    KORVANT_TOT_READ_HEAD(kTotalizer3),
+    kTotalizer3.twin(oid::func2_TOT_preset_tot), kTotalizer3.twin(oid::func2_TOT_mode_tot),
+    kTotalizer3.twin(oid::func2_TOT_fail_tot),
+    KORVANT_TOT_READ_LIMITS(kTotalizer3),
+    kTotalizer3.twin(oid::func2_TOT_lo_lim), kTotalizer3.twin(oid::func2_TOT_total_value),
     oid::TOT3_overflow,
     KORVANT_AI_READ_RUN(kMassFlow),
 };
@@ -251,7 +268,7 @@ constexpr MenuItem kDampingAndPressureMode[] = {oid::trans1_density_damping, oid
 
 constexpr MenuItem kGenericBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kGeneric),
-    oid::func2_TOT_channel_new, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot, KORVANT_TOT_WRITE_TAIL(func2),
+    KORVANT_TOT_WRITE_GROUP(kTotalizer1, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot),
 };
 constexpr MenuItem kKorvant10BlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kVolumeFlow),
@@ -266,8 +283,8 @@ constexpr MenuItem kKorvant30BlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kReferenceDensity),
     KORVANT_AI_WRITE_GROUP(kTemperature),
     KORVANT_AI_WRITE_GROUP(kMassFlow),
-    oid::func3_TOT_channel_new, oid::func3_TOT_unit_tot, oid::func3_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func3),
-    oid::func4_TOT_channel_new, oid::func4_TOT_unit_tot, oid::func4_TOT_batch_unit, KORVANT_TOT_WRITE_TAIL(func4),
+    KORVANT_TOT_WRITE_GROUP(kTotalizer2, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
+    KORVANT_TOT_WRITE_GROUP(kTotalizer3, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
 };
 constexpr MenuItem kProfileBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kDensity),
@@ -309,7 +326,9 @@ constexpr ItemRow kWritePass[] = {
 
 #undef KORVANT_AI_READ_RUN
 #undef KORVANT_AI_WRITE_GROUP
-#undef KORVANT_TOT_WRITE_TAIL
+#undef KORVANT_TOT_READ_HEAD
+#undef KORVANT_TOT_READ_LIMITS
+#undef KORVANT_TOT_WRITE_GROUP
 
 CDDObject* writePass(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object);

@@ -1,6 +1,6 @@
-// The builder catalogue lists every object once: a second builder or method
-// of one identifier is a fault of the subsystems' lists and is refused with
-// the object named, instead of silently replacing the first.
+// The builder catalogue lists every object once: a second builder, method
+// or validity rule of one identifier is a fault of the subsystems' lists and
+// is refused with the object named, instead of silently replacing the first.
 #include "frame/description.h"
 #include "registry/object_ids.h"
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,10 @@ TEST(BuilderCatalogue, RefusesAnObjectTheTableLacksOrOfAnotherKindThanTheListSay
         {"command of a method",
          [&](auto& c) { c.command(oid::set_unit_to_bus_offline_post_edit, firstBuilder, ddOperationRead, items); },
          "(set_unit_to_bus_offline_post_edit) as a command"},
+        {"rule of a command",
+         [](auto& c) { c.rule(oid::read_func2_TOT_channel_new, validity::validInManufacturerSelection); },
+         "(read_func2_TOT_channel_new) as a variable, method or menu with a validity rule"},
+        {"rule past the table", [](auto& c) { c.rule(kObjectCount + 1, validity::valid); }, "which the table lacks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,8 +97,31 @@ TEST(BuilderCatalogue, RefusesAnObjectTheTableLacksOrOfAnotherKindThanTheListSay
     }
 }
 
-TEST(BuilderCatalogue, TheSubsystemsListEveryObjectExactlyOnce) {
+// The catalogue keeps a rule by reference: a temporary does not compile.
+template <class Body>
+concept TakenAsRule = requires(description::Catalogue& c, Body&& body) { c.rule(1, std::forward<Body>(body)); };
+static_assert(TakenAsRule<const conditions::Statement&>);
+static_assert(!TakenAsRule<conditions::Statement>);
+
+TEST(BuilderCatalogue, RefusesASecondRuleOfOneObjectAndKeepsTheFirst) {
     auto catalogue = std::make_unique<description::Catalogue>();
+    catalogue->rule(oid::func3_TOT_total_value, validity::validInManufacturerSelection);
+    try {
+        catalogue->rule(oid::func3_TOT_total_value, validity::invalidInProfileSelection);
+        ADD_FAILURE() << "the second rule was taken";
+    } catch (const std::logic_error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(std::string::npos, text.find(" " + std::to_string(oid::func3_TOT_total_value) + " ")) << text;
+        EXPECT_NE(std::string::npos, text.find("(func3_TOT_total_value)")) << text;
+    }
+    EXPECT_EQ(&validity::validInManufacturerSelection, catalogue->ruleOf(oid::func3_TOT_total_value));
+    EXPECT_EQ(nullptr, catalogue->ruleOf(oid::func4_TOT_total_value));
+}
+
+TEST(BuilderCatalogue, TheSubsystemsListEveryObjectExactlyOnce) {
+    // The function blocks' rules and the device-wide table's do not overlap.
+    auto catalogue = std::make_unique<description::Catalogue>();
+    ASSERT_NO_THROW(catalogue->rules(validity::deviceWideRules()));
     ASSERT_NO_THROW(description::describeAll(*catalogue));
     // Every object is listed: a further listing of any of them is refused.
     for (int32_t id = 1; id <= kObjectCount; ++id) {

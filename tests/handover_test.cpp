@@ -61,6 +61,10 @@ std::ostream& operator<<(std::ostream& out, const Record& record) {
 void handOverTransactions(ObjectAccess& self) {
     handover::registerTransactionVariables(self, description::catalogue().transactions());
 }
+// The dependents hand-over as buildAll runs it.
+void handOverDependents(ObjectAccess& self) {
+    handover::registerVariableDependents(self, description::dependentsTable());
+}
 
 class HandOverTest : public testsupport::ModuleTest {
 protected:
@@ -377,7 +381,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
     ddlib::CallLog::clear();
     ddlib::CallLog::enable();
     handOverTransactions(*module);
-    handover::registerVariableDependents(*module);
+    handOverDependents(*module);
     ddlib::CallLog::disable();
     EXPECT_EQ(all, records());
     EXPECT_EQ(expected, ddlib::CallLog::entries());
@@ -450,9 +454,9 @@ TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
         {handOverTransactions, "putTransactionReply", 4, 7, 0},
         {handOverTransactions, "putTransactionReply", 860, 1719, 0},
         {handOverTransactions, "getObjectStore", 1720, 1719, 0},
-        {handover::registerVariableDependents, "putVariableDependents", 1, 0, 0},  // the one with a dependent
-        {handover::registerVariableDependents, "getObjectStore", 2, 0, 1000},
-        {handover::registerVariableDependents, "putVariableDependents", 1233, 0, 1232},
+        {handOverDependents, "putVariableDependents", 1, 0, 0},  // the one with a dependent
+        {handOverDependents, "getObjectStore", 2, 0, 1000},
+        {handOverDependents, "putVariableDependents", 1233, 0, 1232},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.k));
@@ -479,7 +483,7 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
     host->noAnswerFrom("getObjectStore");
     testsupport::LeakGuard guard;
     EXPECT_THROW(handOverTransactions(*module), HostCannotAnswer);
-    EXPECT_THROW(handover::registerVariableDependents(*module), HostCannotAnswer);
+    EXPECT_THROW(handOverDependents(*module), HostCannotAnswer);
     EXPECT_TRUE(host->store().transactions().empty());
     EXPECT_TRUE(host->store().dependents().empty());
 }

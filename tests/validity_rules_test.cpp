@@ -4,9 +4,9 @@
 // decided by the device's values, range by range, and the variables they
 // read), and the answers and read counts of the cases that tell the rules
 // apart.
+#include "frame/description.h"
 #include "registry/object_ids.h"
 #include "tests/support/validity_fixture.h"
-#include "validity/validity.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +67,21 @@ int walk(const Node* node, Census& census) {
     return 0;
 }
 
-Census censusOf(const validity::Rule& rule) {
+Census censusOf(const conditions::Statement& rule) {
     Census census;
-    census.maxReads = walk(rule.body.nodes.view().data(), census);
+    census.maxReads = walk(rule.nodes.view().data(), census);
     return census;
+}
+
+// The rule of object `id`, or null where it is always valid.
+const conditions::Statement* ruleOf(int32_t id) { return description::catalogue().ruleOf(id); }
+
+// The objects with a rule: the device-wide table's and the function blocks'.
+std::vector<int32_t> objectsWithARule() {
+    std::vector<int32_t> ids;
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (ruleOf(row.id)) ids.push_back(row.id);
+    return ids;
 }
 
 // The rules that read `phys_measid` and answer invalid whatever it holds.
@@ -81,7 +92,7 @@ const std::vector<int32_t> kInvalidOnEveryPath = {oid::trans1_sampling_freq_valu
 
 // A rule that reads the host on some path.
 bool isConditional(int32_t id) {
-    const validity::Rule* rule = validity::findRule(id);
+    const conditions::Statement* rule = ruleOf(id);
     return rule && censusOf(*rule).maxReads > 0;
 }
 
@@ -95,15 +106,14 @@ int mostReadsIn(int32_t id) { return id <= 683 ? 3 : id <= 2211 ? 2 : id <= 2391
 // first objects, ten times only for the main display line's format.
 TEST(ValidityRules, StoredRulesAreOfVariablesMethodsAndMenusOnly) {
     std::vector<int32_t> readingThrice, readingTenTimes;
-    for (const validity::Rule& rule : validity::storedRules()) {
-        const registry::ObjectRow* row = registry::findRow(rule.id);
-        ASSERT_NE(nullptr, row) << rule.id;
+    for (int32_t id : objectsWithARule()) {
+        const registry::ObjectRow* row = registry::findRow(id);
         EXPECT_TRUE(row->kind == ddKindVariable || row->kind == ddKindMethod || row->kind == ddKindMenu) << row->name;
-        const Census census = censusOf(rule);
-        EXPECT_FALSE(census.variables.count(rule.id)) << row->name;
-        EXPECT_LE(census.maxReads, mostReadsIn(rule.id)) << row->name;
-        if (rule.id <= 683 && census.maxReads == 3) readingThrice.push_back(rule.id);
-        if (census.maxReads == 10) readingTenTimes.push_back(rule.id);
+        const Census census = censusOf(*ruleOf(id));
+        EXPECT_FALSE(census.variables.count(id)) << row->name;
+        EXPECT_LE(census.maxReads, mostReadsIn(id)) << row->name;
+        if (id <= 683 && census.maxReads == 3) readingThrice.push_back(id);
+        if (census.maxReads == 10) readingTenTimes.push_back(id);
     }
     EXPECT_EQ(std::vector<int32_t>{oid::trans1_service_pressure}, readingThrice);
     EXPECT_EQ(std::vector<int32_t>{oid::phys_hmi_format}, readingTenTimes);
@@ -168,7 +178,7 @@ protected:
                         const std::vector<std::string> reads = takeReads();
                         seen[id].reads.insert(reads.size());
                         seen[id].variables.insert(reads.begin(), reads.end());
-                        const validity::Rule* rule = validity::findRule(id);
+                        const conditions::Statement* rule = ruleOf(id);
                         const Census census = rule ? censusOf(*rule) : Census{};
                         EXPECT_LE(static_cast<int>(reads.size()), census.maxReads) << id;
                         for (const std::string& name : reads)
@@ -316,8 +326,8 @@ protected:
     // The conditional rules that were asked but gave only one answer.
     std::vector<int32_t> answeredOneWay() {
         std::vector<int32_t> ids;
-        for (const validity::Rule& rule : validity::storedRules())
-            if (isConditional(rule.id) && answers_[rule.id].size() != 2) ids.push_back(rule.id);
+        for (int32_t id : objectsWithARule())
+            if (isConditional(id) && answers_[id].size() != 2) ids.push_back(id);
         return ids;
     }
 

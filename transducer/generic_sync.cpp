@@ -1,8 +1,6 @@
 // The synchronisation methods that close the family: the three generic
 // forms, which take their two operands from named parameters of the
-// method's definition, and the three copies of an edited channel into the
-// totalizers' channel variables (the reverse of the copies into
-// `func2_TOT_channel_new` and its twins).
+// method's definition.
 #include "registry/object_table.h"
 #include "transducer/subsystems.h"
 #include "transducer/sync_methods.h"
@@ -48,19 +46,11 @@ int genericSync(AttributeCalculation& self, int context, CDDMethod* method, int 
     return description::entry<description::emptyBody>(self, context, method, argument, continueOnFailure);
 }
 
-using description::entry;
-
 // No label text, class 14, then access 1.
 constexpr BlockMethod kGenericSyncMethods[] = {
     {oid::method_integer_sync, genericSync<int>},
     {oid::method_integer_sync_fx, genericSync<int>},
     {oid::method_float_sync, genericSync<float>},
-    {oid::method_integer_sync__func2_TOT_channel_new_WITH_func2_TOT_channel,
-     entry<editedCopy<oid::func2_TOT_channel>>},
-    {oid::method_integer_sync__func3_TOT_channel_new_WITH_func3_TOT_channel,
-     entry<editedCopy<oid::func3_TOT_channel>>},
-    {oid::method_integer_sync__func4_TOT_channel_new_WITH_func4_TOT_channel,
-     entry<editedCopy<oid::func4_TOT_channel>>},
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The methods whose only work is to make one variable equal to another. The
 // host runs them as edit, read and write actions of the variables that name
-// them: the totalizer channels and their counterparts, and pairs of
-// transducer variables that name one device parameter twice. A copy reads A
-// by item name (or takes the value just edited) and writes B; some bodies
-// are empty, one only reads.
+// them: pairs of transducer variables that name one device parameter twice.
+// A copy reads A by item name and writes B; some bodies are empty, one only
+// reads. The totalizers' channel copies are the device-wide procedures'
+// (procedures/channel_selection.cpp).
 #include "transducer/sync_methods.h"
 
 #include "transducer/subsystems.h"
@@ -24,8 +24,6 @@ void copy(MethodRun& run) {
 template <int32_t A, int32_t B>
 constexpr MethodEntry integerCopy = description::entry<copy<int, &MethodRun::getInt, &MethodRun::putInt, A, B>>;
 template <int32_t A, int32_t B>
-constexpr MethodEntry longCopy = description::entry<copy<DDLong, &MethodRun::getLong, &MethodRun::putLong, A, B>>;
-template <int32_t A, int32_t B>
 constexpr MethodEntry floatCopy = description::entry<copy<float, &MethodRun::getFloat, &MethodRun::putFloat, A, B>>;
 
 // Reads the low-flow on-value and writes nothing.
@@ -40,18 +38,6 @@ constexpr MethodEntry kEmpty = entry<description::emptyBody>;
 // No label text, class 14, access 1 (offline); some put the access right
 // after the label.
 constexpr BlockMethod kSyncMethods[] = {
-    {oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
-     entry<editedCopy<oid::func2_TOT_channel_new>>},
-    {oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
-     entry<editedCopy<oid::func3_TOT_channel_new>>},
-    {oid::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
-     entry<editedCopy<oid::func4_TOT_channel_new>>},
-    {oid::method_integer_sync_fx__func2_TOT_channel_WITH_func2_TOT_channel_new,
-     longCopy<oid::func2_TOT_channel, oid::func2_TOT_channel_new>},
-    {oid::method_integer_sync_fx__func3_TOT_channel_WITH_func3_TOT_channel_new,
-     longCopy<oid::func3_TOT_channel, oid::func3_TOT_channel_new>},
-    {oid::method_integer_sync_fx__func4_TOT_channel_WITH_func4_TOT_channel_new,
-     integerCopy<oid::func4_TOT_channel, oid::func4_TOT_channel_new>},
     {oid::method_integer_sync__trans1_zero_point_adjust_WITH_local_trans1_zero_point_adjust,
      integerCopy<oid::trans1_zero_point_adjust, oid::local_trans1_zero_point_adjust>, true},
     {oid::method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction,

@@ -1,21 +1,11 @@
-// What the transducer block's methods share: the copy of an edited value
-// into another variable, and the builder of a method that has nothing but
-// its label, class 14, its access and its validity.
+// What the transducer block's methods share: the builder of a method that
+// has nothing but its label, class 14, its access and its validity.
 #pragma once
 
 #include "frame/builders.h"
 #include "frame/description.h"
 
 namespace transducer {
-
-// B := the value just edited.
-template <int32_t B>
-void editedCopy(MethodRun& run) {
-    MethodRuntime& runtime = run.runtime();
-    int value = runtime.getEditedIntValue();
-    run.putInt(B, value);
-    runtime.saveValues();
-}
 
 // A method of the block: its entry, and what its builder puts: the label,
 // class 14 and the access, the access right after the label

@@ -1,4 +1,6 @@
-// The validity rules that are not always valid, by identifier. Every other
+// The validity rules of the objects outside the function blocks that are
+// not always valid, by identifier. The function block templates give their
+// blocks' rules (blocks/analog_input, blocks/totalizer); every other
 // variable, method and menu is always valid and reads nothing.
 //
 // The conditions read the model variant (`phys_measid`: 4 Korvant 10, 8
@@ -74,64 +76,7 @@ constexpr Rule kRules[] = {
     {oid::trans1_pressure, validIf(eq(oid::trans1_pressure_mode, 1))},
     {oid::enter_private_code, validIf(any(eq(oid::trans1_status_access, 1), eq(oid::trans1_status_access, 2)))},
 
-    // --- identifiers 684 to 1445 ---
-    {oid::func1_AI_FSafeValue, validIf(eq(oid::func1_AI_FSafeType, 0))},
-    {oid::OnlineDialog_simulation_func3, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::func3_TOT_target_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func3_TOT_actual_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func3_TOT_total_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func3_TOT_total_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func3_TOT_total_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::OnlineDialog_simulation_func4, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::func4_TOT_target_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func4_TOT_actual_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func4_TOT_total_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func4_TOT_total_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func4_TOT_total_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::OnlineWindow_S_alarm_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Page_alarm_hi_hi_alm_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Page_alarm_hi_alm_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Page_alarm_lo_alm_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Page_alarm_lo_lo_alm_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Page_alarm_sum_func12, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::OnlineDialog_simulation_func12, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::func12_AI_target_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_actual_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_out_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_out_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_out_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_FSafeValue, validIf(all(eq(oid::func12_AI_FSafeType, 0), ne(oid::phys_ident_number, 0)))},
-    {oid::func12_AI_simulate_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_simulate_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_simulate_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func12_AI_simulation_enabled, validIf(ne(oid::phys_ident_number, 0))},
-
-    // --- identifiers 1446 to 2211 ---
-    {oid::OnlineDialog_simulation_func13, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::func13_AI_target_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_actual_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_out_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_out_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_out_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_FSafeValue, validIf(all(eq(oid::func13_AI_FSafeType, 0), ne(oid::phys_ident_number, 0)))},
-    {oid::func13_AI_simulate_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_simulate_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_simulate_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func13_AI_simulation_enabled, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func14_AI_FSafeValue, validIf(eq(oid::func14_AI_FSafeType, 0))},
-    {oid::OnlineDialog_simulation_func15, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::func15_AI_target_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_actual_mode, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_out_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_out_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_out_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_FSafeValue, validIf(all(eq(oid::func15_AI_FSafeType, 0), ne(oid::phys_ident_number, 0)))},
-    {oid::func15_AI_simulate_value, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_simulate_status_quality, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_simulate_status_limit, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func15_AI_simulation_enabled, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::func5_AI_FSafeValue, validIf(eq(oid::func5_AI_FSafeType, 0))},
-    {oid::func6_AI_FSafeValue, validIf(eq(oid::func6_AI_FSafeType, 0))},
+    // --- identifiers 684 to 2211: the function blocks' rules are their templates' ---
 
     // --- identifiers 2212 to 2391 ---
     {oid::phys_operating_hours, validIf(eq(oid::trans1_status_access, 2))},
@@ -204,24 +149,24 @@ constexpr Rule kRules[] = {
 
     // --- identifiers 2392 to 2864 ---
     {oid::BarVal_mass_flow_display, caseOf(oid::phys_measid, on(4, invalid), on(8, invalid), otherwise(invalid))},
-    {oid::OnlineDialog_tv_simulation, invalidIf(eq(oid::phys_ident_number, 0))},
+    {oid::OnlineDialog_tv_simulation, invalidInProfileSelection},
     {oid::osc_amplitude, validIf(eq(oid::monit_mode, 1))},
     {oid::gain_amplifier, validIf(eq(oid::monit_mode, 1))},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Special_units, validIf(eq(oid::phys_measid, 8))},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line, validIf(eq(oid::phys_measid, 8))},
-    {oid::Page_display_func12_online, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::Page_display_func13_online, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::Page_display_func15_online, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::Page_display_func3_online, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::Page_display_func4_online, invalidIf(eq(oid::phys_ident_number, 0))},
-    {oid::DTM_simulation_func12_AI, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::DTM_simulation_func13_AI, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::DTM_simulation_func15_AI, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::DTM_simulation_func3_TOT, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::DTM_simulation_func4_TOT, validIf(ne(oid::phys_ident_number, 0))},
-    {oid::Tab_s_TV_Std_Matrix_ONLINE, validIf(ne(oid::phys_ident_number, 0))},
+    {oid::Page_display_func12_online, invalidInProfileSelection},
+    {oid::Page_display_func13_online, invalidInProfileSelection},
+    {oid::Page_display_func15_online, invalidInProfileSelection},
+    {oid::Page_display_func3_online, invalidInProfileSelection},
+    {oid::Page_display_func4_online, invalidInProfileSelection},
+    {oid::DTM_simulation_func12_AI, validInManufacturerSelection},
+    {oid::DTM_simulation_func13_AI, validInManufacturerSelection},
+    {oid::DTM_simulation_func15_AI, validInManufacturerSelection},
+    {oid::DTM_simulation_func3_TOT, validInManufacturerSelection},
+    {oid::DTM_simulation_func4_TOT, validInManufacturerSelection},
+    {oid::Tab_s_TV_Std_Matrix_ONLINE, validInManufacturerSelection},
     {oid::Tab_s_TV_Std_Matrix_ONLINE_Profile_Mode, validIf(eq(oid::phys_ident_number, 0))},
-    {oid::Tab_s_PA_Profil_ONLINE, validIf(ne(oid::phys_ident_number, 0))},
+    {oid::Tab_s_PA_Profil_ONLINE, validInManufacturerSelection},
     {oid::Tab_s_PA_Profil_ONLINE_Profile_Mode, validIf(eq(oid::phys_ident_number, 0))},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line_ONLINE, validIf(eq(oid::phys_measid, 8))},
     {oid::trans1_shot_time,
@@ -233,6 +178,6 @@ static_assert(std::ranges::adjacent_find(kRules, std::ranges::greater_equal{}, &
 
 }  // namespace
 
-std::span<const Rule> storedRules() { return kRules; }
+std::span<const Rule> deviceWideRules() { return kRules; }
 
 }  // namespace validity

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/object_access.h"
+#include "registry/object_ids.h"
 #include "validity/conditions.h"
 
 #include <span>
@@ -21,20 +22,28 @@ constexpr conditions::Statement invalidIf(const conditions::Condition& condition
     return conditions::ifElse(condition, invalid, valid);
 }
 
-// The rule of one object. Only rules that are not always valid are stored:
-// a variable, method or menu without a stored rule is valid and reads
-// nothing.
+// The objects that the device has only in the manufacturer-specific
+// ident-number selection (`phys_ident_number` not 0; 0 selects the
+// profile-specific one) are valid only there. The rules say so in two
+// spellings, each read once: as validity under that selection, and as
+// invalidity under the profile-specific one.
+inline constexpr conditions::Statement validInManufacturerSelection = validIf(conditions::ne(oid::phys_ident_number, 0));
+inline constexpr conditions::Statement invalidInProfileSelection = invalidIf(conditions::eq(oid::phys_ident_number, 0));
+
+// The rule of one object. Only rules that are not always valid are kept:
+// a variable, method or menu without a rule is valid and reads nothing.
 struct Rule {
     int32_t id;
     conditions::Statement body;
 };
 
-// The stored rules, in ascending identifier order.
-std::span<const Rule> storedRules();
-// The stored rule of `id`, or null.
-const Rule* findRule(int32_t id);
+// The rules of the objects outside the function blocks, in ascending
+// identifier order. Each function block template gives the rules of its
+// blocks' own objects with their builders (the builder catalogue).
+std::span<const Rule> deviceWideRules();
 
-// Runs the rule of object `id`, a variable, method or menu.
-bool evaluate(const ObjectAccess& self, int context, int32_t id);
+// Runs `rule`, the rule of a variable, method or menu; null where the object
+// has none and is valid.
+bool evaluate(const ObjectAccess& self, int context, const conditions::Statement* rule);
 
 }  // namespace validity

@@ -7,7 +7,37 @@
 
 namespace analog_input {
 
-// Every builder and the method of the block.
+// The fail-safe value is valid while the fail-safe type has the block
+// put it out (0), and in a block of the manufacturer-specific ident-number
+// selection only while that selection holds.
+template <const AnalogInput& Block>
+inline constexpr conditions::Statement kFsafeValueRule =
+    Block.manufacturerSelectionOnly
+        ? validity::validIf(conditions::all(conditions::eq(Block.variables.fsafeType, 0),
+                                            conditions::ne(oid::phys_ident_number, 0)))
+        : validity::validIf(conditions::eq(Block.variables.fsafeType, 0));
+
+// The validity rules of the block's objects; every other object of the
+// block is always valid.
+template <const AnalogInput& Block>
+void describeRules(description::Catalogue& catalogue) {
+    const Variables& v = Block.variables;
+    const Menus& m = Block.menus;
+    catalogue.rule(v.fsafeValue, kFsafeValueRule<Block>);
+    if (Block.manufacturerSelectionOnly) {
+        for (int32_t id : {v.targetMode, v.actualMode, v.outValue, v.outQuality, v.outLimit, v.simulateValue,
+                           v.simulateQuality, v.simulateLimit, v.simulationEnabled})
+            catalogue.rule(id, validity::validInManufacturerSelection);
+        catalogue.rule(m.simulationDialog, validity::invalidInProfileSelection);
+    }
+    if (Block.alarmPagesInSelection) {
+        catalogue.rule(m.alarmWindow, validity::validInManufacturerSelection);
+        for (int32_t id : m.alarmPages) catalogue.rule(id, validity::validInManufacturerSelection);
+        catalogue.rule(m.alarmSumPage, validity::validInManufacturerSelection);
+    }
+}
+
+// Every builder, the method and the validity rules of the block.
 template <const AnalogInput& Block>
 void describe(description::Catalogue& catalogue) {
     const Variables& v = Block.variables;
@@ -54,6 +84,7 @@ void describe(description::Catalogue& catalogue) {
     if (Block.blockNumber) catalogue.builder(Block.outside.blockObject, bound<Block, blockObject>);
 
     describeCommands(catalogue, Block, bound<Block, command>);
+    describeRules<Block>(catalogue);
 }
 
 }  // namespace analog_input

@@ -176,6 +176,13 @@ struct AnalogInput {
     HysteresisMinimum hysteresisMinimum = HysteresisMinimum::BeforeDefault;
     CheckAction checkAction = CheckAction::AfterHandling;
     MethodOrder checkMethodOrder = MethodOrder::AccessThenClass;
+    // Whether the block is there only in the manufacturer-specific
+    // ident-number selection (validity/validity.h): its modes, output,
+    // fail-safe value, simulation values and simulation dialog are then
+    // valid only there; with `alarmPagesInSelection`, its alarm window and
+    // alarm pages too.
+    bool manufacturerSelectionOnly = false;
+    bool alarmPagesInSelection = false;
     // The fixed number of a block object that the block builds itself (type
     // function block, kind 0, no host read); 0 where the block object lies
     // among the device-wide objects, which number it.

@@ -1,5 +1,7 @@
 // The volume-flow block: the analog-input block template with the
-// identifiers, texts and constants of instance func12.
+// identifiers, texts and constants of instance func12. The block is there
+// only in the manufacturer-specific ident-number selection, alarm window and
+// pages included.
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
@@ -161,6 +163,8 @@ inline constexpr AnalogInput kFunc12 = {
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1349, .maxIndex = 1999},
+    .manufacturerSelectionOnly = true,
+    .alarmPagesInSelection = true,
 };
 
 }  // namespace analog_input

@@ -1,8 +1,9 @@
 // The corrected-volume-flow block: the analog-input block template with the
 // identifiers, texts and constants of instance func13, its own output units
 // (the normal cubic metre per time unit after the code 1520), online access
-// on its alarm window and pages, and a check that hands its runtime the
-// hysteresis's item identifier alone.
+// on its alarm window and pages, a check that hands its runtime the
+// hysteresis's item identifier alone, and validity only in the
+// manufacturer-specific ident-number selection.
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
@@ -175,6 +176,7 @@ inline constexpr AnalogInput kFunc13 = {
     .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
     .alarmPagesAccess = build::accessAfterItems(0),
     .checkItemIds = CheckItemIds::HysteresisOnly,
+    .manufacturerSelectionOnly = true,
 };
 
 }  // namespace analog_input

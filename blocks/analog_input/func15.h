@@ -1,7 +1,8 @@
 // The reference-density block: the analog-input block template with the
 // identifiers, texts and constants of instance func15, its own output unit
 // (kilograms per normal litre, after the unit-text row, and its default) and
-// online access on its alarm window and pages.
+// online access on its alarm window and pages, and validity only in the
+// manufacturer-specific ident-number selection.
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
@@ -167,6 +168,7 @@ inline constexpr AnalogInput kFunc15 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = kKilogramsPerNormalLitre},
     .alarmPagesAccess = build::accessAfterItems(0),
+    .manufacturerSelectionOnly = true,
 };
 
 }  // namespace analog_input

@@ -58,10 +58,21 @@ constexpr std::array<int32_t, kRoles> objectsOf(const AnalogInput& block) {
     return ids;
 }
 
+inline constexpr std::array<int32_t, kRoles> kTemplateObjects = objectsOf(kTemplateBlock);
+
 // The block's object of `role`, and the role of the block's object `id`
 // (notInTable for none).
-int32_t twin(const AnalogInput& block, int32_t role);
-int32_t roleOf(const AnalogInput& block, int32_t id);
+constexpr int32_t twin(const AnalogInput& block, int32_t role) {
+    for (std::size_t i = 0; i < kRoles; ++i)
+        if (kTemplateObjects[i] == role) return objectsOf(block)[i];
+    notInTable(role);
+}
+constexpr int32_t roleOf(const AnalogInput& block, int32_t id) {
+    const std::array<int32_t, kRoles> own = objectsOf(block);
+    for (std::size_t i = 0; i < kRoles; ++i)
+        if (own[i] == id) return kTemplateObjects[i];
+    notInTable(id);
+}
 
 // The roles of a family table's rows, for describe.h to register the
 // family's builder under the block's objects of those roles.

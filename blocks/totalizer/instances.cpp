@@ -10,6 +10,16 @@ namespace {
 
 constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
 
+// The validity rules of a totalizer's objects; every other object of the
+// block is always valid.
+void describeRules(description::Catalogue& catalogue, const Totalizer& t) {
+    if (!t.manufacturerSelectionOnly) return;
+    for (int32_t role : {oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode, oid::func2_TOT_total_value,
+                         oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit})
+        catalogue.rule(t.twin(role), validity::validInManufacturerSelection);
+    catalogue.rule(t.twin(oid::OnlineDialog_simulation_func2), validity::invalidInProfileSelection);
+}
+
 }  // namespace
 
 std::span<const Totalizer* const> totalizers() { return kTotalizers; }
@@ -45,6 +55,7 @@ void describeTotalizers(description::Catalogue& catalogue) {
         describeCollections(catalogue, *t);
         describeCommands(catalogue, *t);
         describeRelations(catalogue, *t);
+        describeRules(catalogue, *t);
         if (t->block.built) catalogue.builder(t->block.id, blockObject);
     }
 }

@@ -87,6 +87,11 @@ struct Totalizer {
     build::MenuAccess::At onlineAccessAt = build::MenuAccess::At::AfterLabel;
     MethodLabel methodLabel = MethodLabel::AfterClass;
 
+    // Whether the block is there only in the manufacturer-specific
+    // ident-number selection (validity/validity.h): its modes, total and
+    // simulation dialog are then valid only there.
+    bool manufacturerSelectionOnly = false;
+
     // The instance's object of `role` (an identifier of Totalizer 1's
     // objects, or of a device-wide object that Totalizer 1 names).
     constexpr int32_t twin(int32_t role) const;
@@ -159,7 +164,8 @@ inline constexpr Totalizer kTotalizer1 = {
 // the pages and the parameters, with a fixed number. Its menus put the
 // offline access first and the online access after their items, and its
 // methods their label first. No refresh relation: a change of the channel
-// copy does not have the host read the unit again.
+// copy does not have the host read the unit again. The block is there only
+// in the manufacturer-specific ident-number selection.
 inline constexpr Totalizer kTotalizer2 = {
     .firstOfPages = oid::func3,
     .firstOfParameters = oid::func3_TOT_blk_reserve,
@@ -178,6 +184,7 @@ inline constexpr Totalizer kTotalizer2 = {
     .offlineAccessAt = build::MenuAccess::At::BeforeLabel,
     .onlineAccessAt = build::MenuAccess::At::AfterItems,
     .methodLabel = MethodLabel::First,
+    .manufacturerSelectionOnly = true,
 };
 
 // Totalizer 3 (`func4`): as Totalizer 2 but for its builders' call orders,
@@ -197,6 +204,7 @@ inline constexpr Totalizer kTotalizer3 = {
     .alarmOverview = oid::Page_alarm_overview_func4,
     .bookkeeping = {oid::local_func4_TOT_channel_new, oid::local_tot3_unit_massflow, oid::local_tot3_unit_volflow,
                     oid::local_tot3_unit_ref_volflow},
+    .manufacturerSelectionOnly = true,
 };
 
 // The totalizer whose own object `id` is (build::notInTable for none: the

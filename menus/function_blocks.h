@@ -1,0 +1,124 @@
+// The function blocks as the device-wide menus name them. A menu never names
+// a block's own object by identifier: it names the block (its descriptor,
+// blocks/analog_input and blocks/totalizer) and the object's role, and
+// `itemsOf` gives the block's objects of the roles, in order. A role of an
+// analog-input block is a field of its descriptor; a role of a totalizer is
+// the identifier of Totalizer 1's object (totalizer::Totalizer::twin).
+#pragma once
+
+#include "blocks/analog_input/instances.h"
+#include "blocks/totalizer/totalizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace menus {
+
+// A menu role of an analog-input block: a field of its descriptor's menus.
+using AnalogInputMenu = int32_t analog_input::Menus::*;
+
+// A role that every function block has: the field of an analog-input
+// block's descriptor (a variable or a menu), and the totalizer's role.
+struct BlockRole {
+    constexpr BlockRole(analog_input::VariableRole variable, int32_t totalizerRole)
+        : variable(variable), totalizer(totalizerRole) {}
+    constexpr BlockRole(AnalogInputMenu menu, int32_t totalizerRole) : menu(menu), totalizer(totalizerRole) {}
+
+    analog_input::VariableRole variable = nullptr;
+    AnalogInputMenu menu = nullptr;
+    int32_t totalizer;
+};
+
+// A function block of the device: an analog-input block or a totalizer, by
+// its descriptor. Its kind is kept apart from the pointers: whether the
+// address of a descriptor is null is not a constant expression for every
+// compiler setting (GCC with the sanitizers).
+class FunctionBlock {
+public:
+    constexpr FunctionBlock() = default;
+    constexpr FunctionBlock(const analog_input::AnalogInput& block) : analogInput_(&block) {}  // NOLINT
+    constexpr FunctionBlock(const totalizer::Totalizer& block)                                 // NOLINT
+        : totalizer_(&block), isTotalizer_(true) {}
+
+    // Whether the profile's ident number has the block too: whether it is
+    // not there only in the manufacturer-specific ident-number selection.
+    constexpr bool inProfileSelection() const {
+        return isTotalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
+    }
+
+    // The block's object of `role`.
+    constexpr int32_t objectOf(const BlockRole& role) const {
+        if (isTotalizer_) return totalizer_->twin(role.totalizer);
+        return role.variable ? analogInput_->variables.*role.variable : analogInput_->menus.*role.menu;
+    }
+
+    constexpr bool operator==(const FunctionBlock&) const = default;
+
+private:
+    const analog_input::AnalogInput* analogInput_ = nullptr;
+    const totalizer::Totalizer* totalizer_ = nullptr;
+    bool isTotalizer_ = false;
+};
+
+// The function blocks in the order in which the device-wide menus list
+// them (the generic block func1 is listed nowhere): every block, which a
+// Korvant 30 exposes under the manufacturer's ident number; the blocks of a
+// Korvant 10 under that ident number; the blocks of the profile's ident
+// number on any model variant, those of every block that the descriptors do
+// not keep to the manufacturer-specific selection.
+inline constexpr FunctionBlock kAllBlocks[] = {
+    analog_input::kFunc5,  analog_input::kFunc12, analog_input::kFunc13,
+    analog_input::kFunc14, analog_input::kFunc15, analog_input::kFunc6,
+    totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
+};
+inline constexpr FunctionBlock kKorvant10Blocks[] = {analog_input::kFunc5, analog_input::kFunc12,
+                                                     analog_input::kFunc14, analog_input::kFunc6,
+                                                     totalizer::kTotalizer1};
+
+// The blocks of `Blocks` that the profile's ident number has too, in their
+// order.
+template <const auto& Blocks>
+inline constexpr auto kInProfileSelection = [] {
+    std::array<FunctionBlock, std::ranges::count_if(Blocks, &FunctionBlock::inProfileSelection)> kept{};
+    std::ranges::copy_if(Blocks, kept.begin(), &FunctionBlock::inProfileSelection);
+    return kept;
+}();
+inline constexpr const auto& kProfileBlocks = kInProfileSelection<kAllBlocks>;
+
+namespace detail {
+template <class Item, std::size_t N, class ObjectOf>
+constexpr std::array<Item, N> itemsFrom(ObjectOf objectOf) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Item, N>{Item(objectOf(I))...};
+    }(std::make_index_sequence<N>{});
+}
+}  // namespace detail
+
+// The objects of one role of every block of `blocks`, in the blocks' order.
+template <class Item = int32_t, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const FunctionBlock (&blocks)[N], const BlockRole& role) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return blocks[i].objectOf(role); });
+}
+template <class Item = int32_t, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const std::array<FunctionBlock, N>& blocks, const BlockRole& role) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return blocks[i].objectOf(role); });
+}
+
+// An analog-input block's objects of `roles`, in the roles' order.
+template <class Item = int32_t, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const analog_input::AnalogInput& block,
+                                      const analog_input::VariableRole (&roles)[N]) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return block.variables.*roles[i]; });
+}
+
+// A totalizer's objects of `roles` (Totalizer 1's objects), in the roles'
+// order.
+template <class Item = int32_t, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const totalizer::Totalizer& block, const int32_t (&roles)[N]) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return block.twin(roles[i]); });
+}
+
+}  // namespace menus
