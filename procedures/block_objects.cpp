@@ -18,28 +18,24 @@ struct SelectableBlock {
     profile::BlockNumber number;
 };
 
-// A totalizer's block object and number, both by its descriptor.
+// A block object and its number, both by the block's descriptor.
 constexpr SelectableBlock totalizerBlock(const totalizer::Totalizer& t) { return {t.block.id, t.block.number}; }
-// An analog-input block's object by its descriptor, with its number.
-constexpr SelectableBlock analogInputBlock(const analog_input::AnalogInput& block, profile::BlockNumber number) {
-    return {block.outside.blockObject, number};
+constexpr SelectableBlock analogInputBlock(const analog_input::AnalogInput& block) {
+    return {block.outside.blockObject, block.blockNumber};
 }
 
 constexpr SelectableBlock kBlocks[] = {
     totalizerBlock(totalizer::kTotalizer1),
-    analogInputBlock(analog_input::kFunc6, {6, 3}),   // temperature
-    analogInputBlock(analog_input::kFunc12, {2, 5}),  // volume flow
-    analogInputBlock(analog_input::kFunc13, {3, 6}),  // corrected volume flow
-    analogInputBlock(analog_input::kFunc14, {4, 2}),  // density
-    analogInputBlock(analog_input::kFunc15, {5, 7}),  // reference density
+    analogInputBlock(analog_input::kFunc6),   // temperature
+    analogInputBlock(analog_input::kFunc12),  // volume flow
+    analogInputBlock(analog_input::kFunc13),  // corrected volume flow
+    analogInputBlock(analog_input::kFunc14),  // density
+    analogInputBlock(analog_input::kFunc15),  // reference density
 };
 
 CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* object) {
     const SelectableBlock& row = build::rowOf(kBlocks, build::idOf(object));
-    build::Block b(self, context, object);
-    b.type(ddBlockFunction);
-    b.number(profile::blockNumber(b, row.number)).kind(0);
-    return b.done();
+    return profile::buildBlockObject(self, context, object, row.number);
 }
 
 }  // namespace

@@ -27,4 +27,14 @@ inline int32_t blockNumber(build::Builder& b, const BlockNumber& rule) {
     return b.value(oid::phys_ident_number) == profile ? rule.profileSpecific : rule.number;
 }
 
+// The builder of a function block's block object: the type function block,
+// the number by `rule` on the host's current selection, kind 0.
+inline CDDObject* buildBlockObject(AttributeCalculation& self, int context, CDDObject* object,
+                                   const BlockNumber& rule) {
+    build::Block b(self, context, object);
+    b.type(ddBlockFunction);
+    b.number(blockNumber(b, rule)).kind(0);
+    return b.done();
+}
+
 }  // namespace profile

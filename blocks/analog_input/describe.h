@@ -81,7 +81,7 @@ void describe(description::Catalogue& catalogue) {
     catalogue.builder(v.simulateLimit, bound<Block, simulateLimit>);
     each({v.dummy2Bytes, v.dummy1Byte, v.dummyFloat}, bound<Block, dummy>);
 
-    if (Block.blockNumber) catalogue.builder(Block.outside.blockObject, bound<Block, blockObject>);
+    if (Block.buildsBlockObject) catalogue.builder(Block.outside.blockObject, bound<Block, blockObject>);
 
     describeCommands(catalogue, Block, bound<Block, command>);
     describeRules<Block>(catalogue);

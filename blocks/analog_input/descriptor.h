@@ -10,6 +10,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "frame/builders.h"
+#include "profile/block_number.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,8 +84,8 @@ struct Menus {
 
 // Objects of the block that lie among the device-wide objects.
 struct Outside {
-    // The block object every command names (the block's own where it gives
-    // `blockNumber`).
+    // The block object every command names (built by the block itself where
+    // it says `buildsBlockObject`).
     int32_t blockObject;
     // The alarm overview page, first item of the alarm window.
     int32_t alarmOverview;
@@ -183,10 +184,13 @@ struct AnalogInput {
     // alarm pages too.
     bool manufacturerSelectionOnly = false;
     bool alarmPagesInSelection = false;
-    // The fixed number of a block object that the block builds itself (type
-    // function block, kind 0, no host read); 0 where the block object lies
-    // among the device-wide objects, which number it.
-    int32_t blockNumber = 0;
+    // The number of the block object (profile/block_number.h): fixed, or the
+    // manufacturer's number and the profile's number under the
+    // profile-specific ident-number selection. Whether the block builds its
+    // block object itself; otherwise the device-wide block objects build it
+    // (procedures/block_objects.cpp), with this number all the same.
+    profile::BlockNumber blockNumber;
+    bool buildsBlockObject = false;
 };
 
 }  // namespace analog_input

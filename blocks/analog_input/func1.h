@@ -183,7 +183,8 @@ inline constexpr AnalogInput kFunc1 = {
     .hysteresisMinimum = HysteresisMinimum::AfterFormat,
     .checkAction = CheckAction::BeforeHandling,
     .checkMethodOrder = MethodOrder::ClassThenAccess,
-    .blockNumber = 1,
+    .blockNumber = {1},
+    .buildsBlockObject = true,
 };
 
 }  // namespace analog_input

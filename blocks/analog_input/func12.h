@@ -165,6 +165,7 @@ inline constexpr AnalogInput kFunc12 = {
     .outputUnits = {.defaultCode = 1349, .maxIndex = 1999},
     .manufacturerSelectionOnly = true,
     .alarmPagesInSelection = true,
+    .blockNumber = {2, 5},
 };
 
 }  // namespace analog_input

@@ -177,6 +177,7 @@ inline constexpr AnalogInput kFunc13 = {
     .alarmPagesAccess = build::accessAfterItems(0),
     .checkItemIds = CheckItemIds::HysteresisOnly,
     .manufacturerSelectionOnly = true,
+    .blockNumber = {3, 6},
 };
 
 }  // namespace analog_input

@@ -163,6 +163,7 @@ inline constexpr AnalogInput kFunc14 = {
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1103, .maxIndex = 1999},
     .alarmPagesAccess = build::accessAfterItems(0),
+    .blockNumber = {4, 2},
 };
 
 }  // namespace analog_input

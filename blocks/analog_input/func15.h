@@ -169,6 +169,7 @@ inline constexpr AnalogInput kFunc15 = {
     .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = kKilogramsPerNormalLitre},
     .alarmPagesAccess = build::accessAfterItems(0),
     .manufacturerSelectionOnly = true,
+    .blockNumber = {5, 7},
 };
 
 }  // namespace analog_input

@@ -165,6 +165,7 @@ inline constexpr AnalogInput kFunc6 = {
     .outputUnits = {.defaultCode = 1001, .maxIndex = 1999},
     .alarmPagesAccess = build::accessAfterItems(0),
     .alarmSumsTwice = true,
+    .blockNumber = {6, 3},
 };
 
 }  // namespace analog_input

@@ -173,9 +173,7 @@ const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows, &Plain
 
 // Type function block, the block's fixed number, kind 0; no host read.
 CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
-    build::Block b(self, context, object);
-    b.type(ddBlockFunction).number(block.blockNumber).kind(0);
-    return b.done();
+    return profile::buildBlockObject(self, context, object, block.blockNumber);
 }
 
 // The row's fixed variable, with the block's own help where its descriptor

@@ -35,13 +35,8 @@ Filled::Filled(const CDDObject* object)
 
 CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
-    for (const Totalizer* t : kTotalizers) {
-        if (t->block.id != id) continue;
-        build::Block b(self, context, object);
-        b.type(ddBlockFunction);
-        b.number(profile::blockNumber(b, t->block.number)).kind(0);
-        return b.done();
-    }
+    for (const Totalizer* t : kTotalizers)
+        if (t->block.id == id) return profile::buildBlockObject(self, context, object, t->block.number);
     build::notInTable(id);
 }
 

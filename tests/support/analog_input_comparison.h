@@ -76,7 +76,7 @@ protected:
         for (const auto& [t, own] : pairs) {
             if (t == templateBlock.outside.alarmOverview) continue;
             // The block object is the block's only where one of the two builds its own.
-            if (t == templateBlock.outside.blockObject && !templateBlock.blockNumber && !instance.blockNumber)
+            if (t == templateBlock.outside.blockObject && !templateBlock.buildsBlockObject && !instance.buildsBlockObject)
                 continue;
             compareFills(found, t, own, {0, 16});
         }
