@@ -5,6 +5,7 @@
 #include "frame/builders.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
+#include "profile/texts.h"
 
 namespace physical {
 namespace {
@@ -48,7 +49,7 @@ constexpr Enumerator kManufacturers[] = {
     {102, "Manufacturer 102"}, {103, "Manufacturer 103"}, {104, "Manufacturer 104"}, {105, "Manufacturer 105"},
     {106, "Manufacturer 106"}, {107, "Manufacturer 107"}, {108, "Manufacturer 108"}, {109, "Manufacturer 109"},
     {110, "Manufacturer 110"}, {111, "Manufacturer 111"}, {112, "Manufacturer 112"}, {113, "Manufacturer 113"},
-    {250, kNotUsed},
+    {250, profile::kNotUsed},
     {251, profile::kNone},
     {252, profile::kUnknown},
     {253, profile::kSpecial},

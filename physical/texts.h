@@ -1,7 +1,6 @@
 // Texts that several objects of the physical block share.
 #pragma once
 
-#include "profile/texts.h"
 #include "frame/text.h"
 
 namespace physical {
@@ -57,8 +56,5 @@ constexpr const char* kIdentNumberHelp =
     "  |es|Todo aparato PROFIBUS-DP /EN50170/ tiene que poseer un código de   identificación asignado por la PNO. "
     "Existen códigos específicos del   perfil. Un aparato puede poseer un código de identificación específico   "
     "del perfil o del fabricante. El usuario puede elegir uno de ambos."_t;
-
-// The reserved code 250 of the profile's enumerations.
-using profile::kNotUsed;
 
 }  // namespace physical

@@ -4,6 +4,7 @@
 // the states and the values of the four alarm records. No collection reads
 // a value.
 #include "blocks/analog_input/template.h"
+#include "profile/texts.h"
 
 namespace analog_input {
 namespace {
@@ -69,7 +70,7 @@ CDDObject* collection(const AnalogInput& block, AttributeCalculation& self, int 
     } else {
         // The states, then the values, each from the lowest limit to the highest.
         const build::Member members[] = {
-            {"actual_mode", b.actualMode, kActualModeLabel},
+            {"actual_mode", b.actualMode, profile::kActualMode.label},
             {"simulation_enabled", b.simulationEnabled, kSimulationLabel},
             {"out", b.outValue, kOutputValueLabel},
             {kBlankAlarms[LoLo].stateName, b.records[LoLo].state, kBlankAlarms[LoLo].state},

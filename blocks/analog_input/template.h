@@ -5,9 +5,9 @@
 
 #include "blocks/analog_input/descriptor.h"
 #include "blocks/analog_input/func12.h"
-#include "profile/texts.h"
 #include "frame/description.h"
 #include "frame/method_run.h"
+#include "frame/text.h"
 
 #include <array>
 #include <bit>
@@ -113,7 +113,6 @@ inline constexpr const char* kOutputValueHelp =
     "impostazioni di smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). "
     "En el modo MAN, el valor de salida lo especifica el   operador. "_t;
-inline constexpr const char* kActualModeLabel = profile::kActualMode.label;
 inline constexpr const char* kSimulationLabel =
     "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t;
 inline constexpr const char* kFailSafeModeLabel =

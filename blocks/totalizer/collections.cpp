@@ -6,6 +6,7 @@
 // expressed in the totalizer unit again when the unit changes; the refresh
 // relation, where the instance has one, the unit when the channel copy does.
 #include "blocks/totalizer/texts.h"
+#include "profile/texts.h"
 
 #include <array>
 

@@ -4,6 +4,7 @@
 // block's channel, whose edit is copied into the channel copy and then lets
 // the unit bookkeeping exchange the unit between mass and volume flow.
 #include "blocks/totalizer/texts.h"
+#include "profile/texts.h"
 
 namespace totalizer {
 namespace {
@@ -25,7 +26,13 @@ constexpr const char* kUnacknowledgedWarnings =
 constexpr const char* kUnacknowledgedHelp = " ";
 
 constexpr const char* kStateLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+
+// The limits' names, as every function block's alarm summary gives them.
+using profile::kLowerLimitAlarm;
+using profile::kLowerLimitWarning;
 using profile::kNoAlarm;
+using profile::kUpperLimitAlarm;
+using profile::kUpperLimitWarning;
 constexpr const char* kNoWarning =
     "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia";
 constexpr Enumerator kHiHiStates[] = {{0, kNoAlarm}, {1, kUpperLimitAlarm}};

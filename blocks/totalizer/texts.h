@@ -1,20 +1,13 @@
-// Texts that several objects of the totalizer template show: the names of
-// the four limits as the alarm summary and the alarm states give them, and
-// the labels of the limits, which their alarm pages repeat; the channel's
-// texts and the channel codes' names, which the channel selectors of the
-// device-wide procedures repeat.
+// Texts that several objects of the totalizer template show: the labels of
+// the limits, which their alarm pages repeat; the channel's texts and the
+// channel codes' names, which the channel selectors of the device-wide
+// procedures repeat.
 #pragma once
 
-#include "profile/texts.h"
 #include "blocks/totalizer/template.h"
+#include "frame/text.h"
 
 namespace totalizer {
-
-// The limits' names, as every function block's alarm summary gives them.
-using profile::kLowerLimitAlarm;
-using profile::kLowerLimitWarning;
-using profile::kUpperLimitAlarm;
-using profile::kUpperLimitWarning;
 
 // The labels of the limits.
 inline constexpr const char* kHiHiLimLabel =
