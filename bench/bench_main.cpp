@@ -2,11 +2,13 @@
 // (one by default) and nothing else, for a profiler to count; without it the
 // program runs the benchmarks and takes Google Benchmark's options. A module
 // that cannot be loaded ends the program with one line and status 1; a
-// malformed command line with status 2.
+// malformed command line with status 2. --help says so, then lists Google
+// Benchmark's options.
 #include "bench/loaded_module.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,13 @@
 #include <string>
 
 namespace {
+
+const char kUsage[] =
+    "usage: korvant_bench [--full-pass [N]] [Google Benchmark's options]\n"
+    "Times what a host pays for the module, loaded through its exports (docs/performance.md).\n"
+    "  --full-pass [N]       N full passes (1 by default) and nothing else, for a profiler to count\n"
+    "  KORVANT_MODULE=PATH   in the environment: the module file to load (by default the one the build made)\n"
+    "Google Benchmark's options:\n";
 
 // The number of full passes a command line asks for: a whole decimal number
 // from 1 on; 0 for none such.
@@ -46,6 +55,12 @@ int fullPasses(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--help") == 0; }) !=
+        argv + argc) {
+        std::cout << kUsage << std::flush;
+        benchmark::Initialize(&argc, argv);  // prints its options and ends the program
+        return 0;
+    }
     try {
         if (argc >= 2 && std::strcmp(argv[1], "--full-pass") == 0) return fullPasses(argc, argv);
         // The module is loaded once first, so that one that cannot be is

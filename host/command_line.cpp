@@ -104,7 +104,9 @@ int integer(const std::string& option, const std::string& text, int64_t low = IN
 
 // A real number of the command line, all of it: decimal, 0x hexadecimal or
 // exponent form, or nan, inf, -inf. Null where the text is no number;
-// `outOfRange` tells whether it is one beyond what a double holds.
+// `outOfRange` tells whether it is one beyond what a double holds. A number
+// too small for a double's normal range is no error: strtod gives it as a
+// subnormal, or as 0.
 std::optional<double> wholeReal(const std::string& text, bool* outOfRange = nullptr) {
     if (outOfRange) *outOfRange = false;
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
@@ -112,7 +114,7 @@ std::optional<double> wholeReal(const std::string& text, bool* outOfRange = null
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
     if (!end || *end != '\0') return std::nullopt;
-    if (errno == ERANGE) {
+    if (errno == ERANGE && std::isinf(value)) {
         if (outOfRange) *outOfRange = true;
         return std::nullopt;
     }
@@ -185,7 +187,9 @@ using Value = const std::string&;
 
 const Option kModule{"--module", "PATH", [](Reader& line, Value option, Value value) {
                          line.given.modulePath = line.single(option, value);
+                         if (value.empty()) usageError(option, value, "an empty path names no file");
                      }};
+const Option kVersion{"--version", "", [](Reader& line, Value, Value) { line.given.version = true; }};
 const Option kSet{"--set", "NAME=VALUE", [](Reader& line, Value option, Value text) {
                       auto [name, value] = splitAssignment(option, text);
                       CDDCommonVariant parsed = parseValue(option + " " + plain(name), value);
@@ -268,33 +272,51 @@ const Option kArgument{"--argument", "N", [](Reader& line, Value option, Value v
 
 // --- the commands, each with its options and its handler -------------------------------
 
-const char* const kSetWhat =
-    "the host's current value of variable NAME: an integer, a number, a text, or KIND:VALUE (int, float, double, "
-    "text)";
-const char* const kTraceWhat = "one more line: the library calls, host requests and runtime calls, in order";
+// What --set gives, and what the stand-in host answers for a variable it
+// does not give.
+const std::string kSetWhat =
+    "the host's current value of variable NAME: an integer, a number, a text, or KIND:VALUE (int,\n"
+    "float, double, text). A variable not given answers int 0 (the stand-in host has no value for it):\n"
+    "that is not the variable's default, which show NAME prints as defaultValue";
+const std::string kRunSetWhat = kSetWhat + ".\nA method reads its data set instead: see --int, --float, --long";
 const char* const kNamesWhat = "the words beside the codes (kind, typeCode, classes, handling, access, ...)";
 const char* const kRegistryWhat = "then the registry stand-in's file (KORVANT_REGISTRY_FILE) decoded, one line per key";
-const Taken kModuleTaken{&kModule, "the module file (by default the one built beside dtmhost)"};
+const Taken kModuleTaken{&kModule,
+                         "the module file (by default the one beside dtmhost's program file, links followed)"};
 
-const std::vector<Command>& commands() {
+// The line without a command: who the module is, and this program.
+const Command kAbout{"",
+                     "",
+                     "the module's identity in words, its objects by kind, and the commands to go further",
+                     {{&kVersion, "dtmhost's revision and the module's version, nothing else"}},
+                     commands::about};
+
+const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
-        {"info", "", "the module's identity (the default)", {}, commands::info},
-        {"register", "", "DllRegisterServer, and its result (0 success)", {{&kRegistry, kRegistryWhat}},
-         commands::registerServer},
-        {"unregister", "", "DllUnregisterServer, and its result (0 success)", {{&kRegistry, kRegistryWhat}},
-         commands::unregisterServer},
+        {"info",
+         "",
+         "the module's identity as one JSON line, for tools",
+         {{&kNames, "what each code and text is, beside it (code1, roleMenus, the version texts, ...)"}},
+         commands::info},
+        {"register", "", "DllRegisterServer: its result (0 success), and where the registry is",
+         {{&kRegistry, kRegistryWhat}}, commands::registerServer},
+        {"unregister", "", "DllUnregisterServer: its result (0 success), and where the registry is",
+         {{&kRegistry, kRegistryWhat}}, commands::unregisterServer},
         {"objects", "", "every object as the host received it at registration", {{&kNames, kNamesWhat}},
          commands::objects},
         {"show",
          "ID|NAME",
          "one object after its builder ran",
-         {{&kSet, kSetWhat}, {&kTrace, kTraceWhat}, {&kNames, kNamesWhat}},
+         {{&kSet, kSetWhat.c_str()},
+          {&kTrace, "a second line: the library calls and the host's requests of the builder, in order"},
+          {&kNames, kNamesWhat}},
          commands::show},
-        {"dump", "", "every object after its builder ran", {{&kSet, kSetWhat}, {&kNames, kNamesWhat}}, commands::dump},
+        {"dump", "", "every object after its builder ran", {{&kSet, kSetWhat.c_str()}, {&kNames, kNamesWhat}},
+         commands::dump},
         {"run",
          "ID|NAME",
          "a method on the scripted runtime: its calls, the values brought in, how it ended, its data set",
-         {{&kSet, kSetWhat},
+         {{&kSet, kRunSetWhat.c_str()},
           {&kInt, "what getIntValue(NAME) answers: the method's data set (0 for a name not given)"},
           {&kFloat, "what getFloatValue(NAME) answers"},
           {&kLong, "what getLongValue(NAME) answers"},
@@ -311,12 +333,14 @@ const std::vector<Command>& commands() {
           {&kContinue, "executeMethod with continueOnFailure true: the method goes on after a failure"},
           {&kResult, "what endMethod answers (0), and so executeMethod"},
           {&kArgument, "the integer executeMethod passes to beginMethod (0)"},
-          {&kTrace, kTraceWhat}},
+          {&kTrace, "one more line at the end: the library calls, host requests and runtime calls, in order"}},
          commands::run},
         {"validity",
          "[ID|NAME]",
          "the validity of one or every variable, method and menu",
-         {{&kSet, kSetWhat}, {&kTrace, kTraceWhat}, {&kNames, kNamesWhat}},
+         {{&kSet, kSetWhat.c_str()},
+          {&kTrace, "each line adds \"read\": the variables its question read, in order"},
+          {&kNames, kNamesWhat}},
          commands::validity},
         {"handover", "", "the hand-over tables as the store received them",
          {{&kNames, "the object names beside the identifiers"}}, commands::handover},
@@ -325,15 +349,18 @@ const std::vector<Command>& commands() {
 }
 
 const Command* findCommand(const std::string& name) {
-    for (const Command& command : commands())
+    for (const Command& command : commandTable())
         if (name == command.name) return &command;
     return nullptr;
 }
 
-// The option of a name: --module, or an option of any command.
+// The option of a name: --module, or an option of the line without a
+// command or of any command.
 const Option* findOption(const std::string& name) {
     if (name == kModule.name) return &kModule;
-    for (const Command& command : commands())
+    for (const Taken& taken : kAbout.options)
+        if (name == taken.option->name) return taken.option;
+    for (const Command& command : commandTable())
         for (const Taken& taken : command.options)
             if (name == taken.option->name) return taken.option;
     return nullptr;
@@ -344,17 +371,30 @@ bool takesValue(const std::string& name) {
     return option && *option->value != '\0';
 }
 
-std::string column(const std::string& text, size_t width) {
-    return text.size() < width ? text + std::string(width - text.size(), ' ') : text + "\n" + std::string(width, ' ');
+// `text` in a column `width` wide, then `what`; the lines of `what` after
+// its first stand at the column too.
+std::string row(const std::string& text, size_t width, const std::string& what) {
+    const std::string column(width + 2, ' ');
+    std::string out = "  " + text;
+    if (text.size() < width) out.append(width - text.size(), ' ');
+    else out.append(1, '\n').append(column);
+    for (char c : what) {
+        out += c;
+        if (c == '\n') out += column;
+    }
+    return out + "\n";
+}
+
+std::string optionRow(const Taken& taken, size_t width) {
+    const Option& option = *taken.option;
+    return row(std::string(option.name) + (*option.value ? " " : "") + option.value, width, taken.what);
 }
 
 std::string usage() {
-    std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n";
-    for (const Command& command : commands())
-        out += "  " + column(std::string(command.name) + (*command.objects ? " " : "") + command.objects, 20) +
-               command.what + "\n";
-    return out + "  " + column(std::string(kModule.name) + " " + kModule.value, 20) + kModuleTaken.what + "\n" +
-           "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
+    std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n" + row("(no command)", 20, kAbout.what) +
+                      commandList("", 20) + optionRow(kModuleTaken, 20);
+    for (const Taken& taken : kAbout.options) out += optionRow(taken, 20);
+    return out + kMoreHelp;
 }
 
 std::string usage(const Command& command) {
@@ -365,12 +405,20 @@ std::string usage(const Command& command) {
     std::vector<Taken> options = command.options;
     options.push_back(kModuleTaken);
     options.push_back({&kHelp, "this text"});
-    for (const Taken& taken : options)
-        out += "  " +
-               column(std::string(taken.option->name) + (*taken.option->value ? " " : "") + taken.option->value, 26) +
-               taken.what + "\n";
+    for (const Taken& taken : options) out += optionRow(taken, 26);
     return out + "See docs/inspector.md.\n";
 }
+
+// The command of a name; a usage error that points to the list for another.
+const Command& known(const std::string& name) {
+    const Command* command = findCommand(name);
+    if (!command) throw UsageError("unknown command " + shown(name) + " (dtmhost --help lists the commands)");
+    return *command;
+}
+
+// Where the line's options are listed: its command's --help, or the
+// commands' list where it names none that is known.
+std::string optionsHelp(const std::vector<std::string>& args);
 
 // How many objects (arguments after the command) a command takes: at
 // least, at most: as its usage shows them, one (ID|NAME), none or one
@@ -396,7 +444,23 @@ std::string commandOf(const std::vector<std::string>& args) {
     return "";
 }
 
+std::string optionsHelp(const std::vector<std::string>& args) {
+    const std::string name = commandOf(args);
+    if (!name.empty() && findCommand(name)) return "dtmhost " + name + " --help lists its options";
+    return "dtmhost --help lists the commands, dtmhost COMMAND --help their options";
+}
+
 }  // namespace
+
+const char* const kMoreHelp =
+    "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
+
+std::string commandList(const std::string& prefix, size_t width) {
+    std::string out;
+    for (const Command& command : commandTable())
+        out += row(prefix + command.name + (*command.objects ? " " : "") + command.objects, width, command.what);
+    return out;
+}
 
 [[noreturn]] void usageError(const std::string& option, const std::string& value, const std::string& what) {
     throw UsageError(option + " " + shown(value) + ": " + what);
@@ -443,9 +507,7 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
                 line.help = usage();
                 return line;
             }
-            const Command* command = findCommand(name);
-            if (!command) throw UsageError("unknown command " + shown(name));
-            line.help = usage(*command);
+            line.help = usage(known(name));
             return line;
         }
 
@@ -461,7 +523,7 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         const Option* option = findOption(arg);
-        if (!option) throw UsageError("unknown option " + shown(arg));
+        if (!option) throw UsageError("unknown option " + shown(arg) + " (" + optionsHelp(args) + ")");
         if (option != &kModule) options.push_back(arg);
         std::string value;
         if (*option->value) {
@@ -471,14 +533,17 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
         option->read(reader, arg, value);
     }
 
-    const std::string name = positional.empty() ? "info" : positional.front();
-    if (!positional.empty()) positional.erase(positional.begin());
-    const Command* command = findCommand(name);
-    if (!command) throw UsageError("unknown command " + shown(name));
+    const Command* command = &kAbout;
+    if (!positional.empty()) {
+        command = &known(positional.front());
+        positional.erase(positional.begin());
+    }
+    const std::string name = command->name;
     for (const std::string& option : options)
         if (std::none_of(command->options.begin(), command->options.end(),
                          [&](const Taken& taken) { return option == taken.option->name; }))
-            throw UsageError(name + " does not take " + option);
+            throw UsageError(command == &kAbout ? option + " needs a command (dtmhost --help lists them)"
+                                                : name + " does not take " + option + " (" + optionsHelp(args) + ")");
     const auto [fewest, most] = commandTargets(*command);
     if (positional.size() > most) usageError(name, positional[most], "one argument too many");
     if (positional.size() < fewest) throw UsageError(name + " needs an object (ID or NAME)");

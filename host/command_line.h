@@ -9,6 +9,7 @@
 #include "host/stand_in_host.h"
 #include "platform/ddlib/ddlib.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,7 @@ struct Invocation {
     bool continueOnFailure = false;
     bool codeNames = false;
     bool showRegistry = false;
+    bool version = false;
     int argument = 0;
 };
 
@@ -72,5 +74,11 @@ struct CommandLine {
 // Reads `args` (the arguments after the program's name) whole; throws
 // UsageError.
 CommandLine readCommandLine(const std::vector<std::string>& args);
+
+// The commands as the usage lists them, one line each: PREFIX, the command
+// and its objects in a column `width` wide, then what it does.
+std::string commandList(const std::string& prefix, size_t width);
+// The line after that list: where to read more.
+extern const char* const kMoreHelp;
 
 }  // namespace inspector

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -27,6 +28,8 @@ constexpr int kContext = 1;
 
 std::string json(const CStrPP& text) { return ddlib::jsonText(text.bytes()); }
 std::string json(const std::string& text) { return ddlib::jsonText(text); }
+// The inspector's own words (UTF-8), as a JSON string.
+std::string words(const std::string& text) { return ddlib::jsonUtf8(text); }
 
 // The module loaded, initialised on the stand-in host and built; then the
 // names the command line gave checked against what the host received, the
@@ -122,64 +125,165 @@ std::string describe(const CDDObject& object) {
     return out + "}";
 }
 
-int informationOf(const std::string& modulePath) {
-    standin::ModuleLoader loader(modulePath);
-    std::unique_ptr<ModuleInformationInterface> info(loader.getInformation());
-    if (!info) throw std::runtime_error("GetInformation gave no object");
-    const uint16_t* categories = nullptr;
+// The module's information object and its data category count, as a host
+// gets them from GetInformation and GetAttributeCalcDataCategory.
+struct Information {
+    explicit Information(const std::string& modulePath) : loader(modulePath), object(loader.getInformation()) {
+        if (!object) throw std::runtime_error("GetInformation gave no object");
+        const uint16_t* categories = nullptr;
+        loader.getAttributeCalcDataCategory(&categories, &categoryCount);
+    }
+    standin::ModuleLoader loader;
+    std::unique_ptr<ModuleInformationInterface> object;
     int categoryCount = 0;
-    loader.getAttributeCalcDataCategory(&categories, &categoryCount);
+};
 
-    std::cout << "{\"code1\":" << info->getCode1() << ",\"manufacturerId\":" << info->getManufacturerId()
-              << ",\"code101\":" << info->getCode101() << ",\"logoBitmapId\":" << info->getLogoBitmapId()
-              << ",\"manufacturerName\":" << json(info->getManufacturerName())
-              << ",\"identNumber\":" << info->getIdentNumber() << ",\"iconId\":" << info->getIconId()
-              << ",\"deviceBitmapId\":" << info->getDeviceBitmapId()
-              << ",\"deviceTypeText\":" << json(info->getDeviceTypeText())
-              << ",\"deviceDescription\":" << json(info->getDeviceDescription())
-              << ",\"code11\":" << info->getCode11() << ",\"helpFileName\":" << json(info->getHelpFileName())
-              << ",\"modulePath\":" << json(info->getModulePath())
-              << ",\"modulePathWithoutExtension\":" << json(info->getModulePathWithoutExtension())
-              << ",\"versionLabel\":" << json(info->getVersionLabel())
-              << ",\"moduleVersion\":" << json(info->getModuleVersion())
-              << ",\"shortVersion\":" << json(info->getShortVersion())
-              << ",\"technicalDescription\":" << json(info->getTechnicalDescription())
-              << ",\"generationTime\":" << json(info->getGenerationTime());
-    std::cout << ",\"roleMenus\":{";
-    bool first = true;
-    for (int role : {0, 1, 2, 4, 6, 8, 9, 14, 15, 10003, 10004, 10007}) {
-        std::cout << (first ? "" : ",") << "\"" << role << "\":" << json(info->getRoleMenuName(role));
-        first = false;
+using Info = ModuleInformationInterface;
+
+// A path the module gives, shown as the file system names it.
+std::string pathJson(const CStrPP& path) { return ddlib::jsonUtf8(standin::pathText(path.bytes())); }
+
+// The ident number as the bus writes it: four hexadecimal digits.
+std::string busHex(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(number));
+    return text;
+}
+
+// A role of the host that info asks the module for, and what the host
+// shows with the role's menu (null for an item role).
+struct Role {
+    int number;
+    const char* what;
+};
+constexpr Role kMenuRoles[] = {
+    {0, "the read pass's list"},
+    {1, "the write pass's list"},
+    {2, "the online parameter tree"},
+    {4, "the offline parameter tree"},
+    {6, "the display of measured values"},
+    {8, "the simulation"},
+    {9, "the device diagnosis"},
+    {14, "the trend"},
+    {15, "the communication menu"},
+    {10003, "the system reset"},
+    {10004, "the write locking"},
+    {10007, "the trend"},
+};
+constexpr Role kItemRoles[] = {{0, nullptr}, {1, nullptr}, {2, nullptr}};
+
+// {"ROLE":TEXT,...} over `roles`.
+template <size_t N, class Text>
+std::string byRole(const Role (&roles)[N], Text text) {
+    std::string out = "{";
+    for (const Role& role : roles)
+        out += (out.size() > 1 ? ",\"" : "\"") + std::to_string(role.number) + "\":" + text(role);
+    return out + "}";
+}
+
+// info's values: a number or a text the information object answers, a path
+// it answers (as the file system names it).
+template <int (Info::*Get)()>
+std::string number(Information& i) {
+    return std::to_string((*i.object.*Get)());
+}
+template <CStrPP (Info::*Get)()>
+std::string text(Information& i) {
+    return json((*i.object.*Get)());
+}
+template <CStrPP (Info::*Get)()>
+std::string path(Information& i) {
+    return pathJson((*i.object.*Get)());
+}
+
+// A member of info's line: its key, its value (JSON) from the module's
+// answers, and what info --names adds beside it: a text of what it is, or
+// a word made from the module's answers (JSON); neither for a member whose
+// name says it.
+struct InfoMember {
+    const char* key;
+    std::string (*value)(Information&);
+    const char* what = nullptr;
+    std::string (*word)(Information&) = nullptr;
+};
+
+const InfoMember kInfoMembers[] = {
+    {"code1", number<&Info::getCode1>, "what getCode1 answers; the interface gives it no other name"},
+    {"manufacturerId", number<&Info::getManufacturerId>, nullptr, text<&Info::getManufacturerName>},
+    {"code101", number<&Info::getCode101>, "what getCode101 answers; it names no resource of the module"},
+    {"logoBitmapId", number<&Info::getLogoBitmapId>, "the module's bitmap resource of the maker's logo"},
+    {"manufacturerName", text<&Info::getManufacturerName>},
+    {"identNumber", number<&Info::getIdentNumber>, nullptr,
+     [](Information& i) {
+         return words("the device's ident number; " + busHex(i.object->getIdentNumber()) + " as the bus writes it");
+     }},
+    {"iconId", number<&Info::getIconId>, "the module's icon group resource"},
+    {"deviceBitmapId", number<&Info::getDeviceBitmapId>, "the module's bitmap resource of the device's picture"},
+    {"deviceTypeText", text<&Info::getDeviceTypeText>, "the device type; it names the module's registry key"},
+    {"deviceDescription", text<&Info::getDeviceDescription>,
+     "the device in words; the registry key's value Description"},
+    {"code11", number<&Info::getCode11>, "what getCode11 answers; the interface gives it no other name"},
+    {"helpFileName", text<&Info::getHelpFileName>},
+    {"modulePath", path<&Info::getModulePath>, "the module's file, as the file system names it"},
+    {"modulePathWithoutExtension", path<&Info::getModulePathWithoutExtension>, "modulePath up to its last dot"},
+    {"versionLabel", text<&Info::getVersionLabel>, "the label of the module's version"},
+    {"moduleVersion", text<&Info::getModuleVersion>, "the module's version: the file version of its version resource"},
+    {"shortVersion", text<&Info::getShortVersion>,
+     "the module's short version, a text of its own (not the start of moduleVersion)"},
+    {"technicalDescription", text<&Info::getTechnicalDescription>, "the registry key's value TechnicalDescription"},
+    {"generationTime", text<&Info::getGenerationTime>, "when the module's description was generated"},
+    {"roleMenus",
+     [](Information& i) {
+         return byRole(kMenuRoles, [&](const Role& role) { return json(i.object->getRoleMenuName(role.number)); });
+     },
+     nullptr, [](Information&) { return byRole(kMenuRoles, [](const Role& role) { return words(role.what); }); }},
+    {"roleItems",
+     [](Information& i) {
+         return byRole(kItemRoles, [&](const Role& role) { return json(i.object->getRoleItemName(role.number)); });
+     }},
+    {"namedValueNames", text<&Info::getNamedValueNames>, "the names of the named values, comma-separated"},
+    {"namedValue", [](Information& i) { return json(i.object->getNamedValue(CStrPP(""))); },
+     "the named value of the empty name"},
+    {"dataCategoryCount", [](Information& i) { return std::to_string(i.categoryCount); },
+     "the data category table's entries, one per object identifier from 0"},
+};
+
+// One JSON line of every member; with `names` each member with words is
+// followed by them, as "KEYName" (or "KEYNames" for an object of roles).
+int informationOf(const std::string& modulePath, bool names) {
+    Information information(modulePath);
+    std::string line;
+    for (const InfoMember& member : kInfoMembers) {
+        const std::string value = member.value(information);
+        line += (line.empty() ? "{\"" : ",\"") + std::string(member.key) + "\":" + value;
+        if (names && (member.what || member.word))
+            line += ",\"" + std::string(member.key) + (value[0] == '{' ? "Names" : "Name") + "\":" +
+                    (member.word ? member.word(information) : words(member.what));
     }
-    std::cout << "},\"roleItems\":{";
-    first = true;
-    for (int role : {0, 1, 2}) {
-        std::cout << (first ? "" : ",") << "\"" << role << "\":" << json(info->getRoleItemName(role));
-        first = false;
-    }
-    std::cout << "},\"namedValueNames\":" << json(info->getNamedValueNames())
-              << ",\"namedValue\":" << json(info->getNamedValue(CStrPP("")))
-              << ",\"dataCategoryCount\":" << categoryCount << "}\n";
+    std::cout << line << "}\n";
     return 0;
 }
 
 // The registry stand-in's file decoded: one JSON line per key, its values
 // with their type and their data as a text (REG_SZ), a number (REG_DWORD)
-// or hexadecimal bytes (any other type).
+// or hexadecimal bytes (any other type). The stand-in keeps bytes and knows
+// no code page: texts and paths are shown as it holds them (a module path
+// as the file system names it).
 void printRegistryFile(const std::string& file) {
     std::string error;
     std::optional<std::vector<port::registry_file::Key>> keys = port::registry_file::read(file, &error);
     if (!keys) throw std::runtime_error(error);
+    const auto text = ddlib::jsonUtf8;
     for (const port::registry_file::Key& key : *keys) {
-        std::cout << "{\"key\":" << json(key.path) << ",\"values\":[";
+        std::cout << "{\"key\":" << text(key.path) << ",\"values\":[";
         bool first = true;
         for (const auto& [name, value] : key.values) {
-            std::cout << (first ? "" : ",") << "{\"name\":" << json(name) << ",\"type\":" << value.type << ",";
+            std::cout << (first ? "" : ",") << "{\"name\":" << text(name) << ",\"type\":" << value.type << ",";
             first = false;
             const std::vector<uint8_t>& data = value.data;
             if (value.type == port::kTypeString && !data.empty() && data.back() == 0 &&
                 std::find(data.begin(), data.end() - 1, 0) == data.end() - 1) {
-                std::cout << "\"text\":" << json(std::string(data.begin(), data.end() - 1));
+                std::cout << "\"text\":" << text(std::string(data.begin(), data.end() - 1));
             } else if (value.type == port::kTypeDword && data.size() == 4) {
                 std::cout << "\"number\":" << (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
             } else {
@@ -194,23 +298,38 @@ void printRegistryFile(const std::string& file) {
     }
 }
 
-// Registers or unregisters the module as an installer does; the result code
-// is printed (0 is success), then, with `showRegistry`, the registry.
+// A registration's result as Windows results are read: 0, or the failure's
+// 32 bits in hexadecimal (0x80040201).
+std::string resultText(long result) {
+    if (result == 0) return "0";
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(result) & 0xFFFFFFFFul);
+    return text;
+}
+
+// Registers or unregisters the module as an installer does. Prints the
+// result, then where the registry is (the stand-in's file, or its memory,
+// which ends with the program), then, with `showRegistry`, the file.
 int registration(const std::string& modulePath, const std::string& command, bool showRegistry) {
     const char* file = std::getenv("KORVANT_REGISTRY_FILE");
 #if defined(_WIN32)
     if (showRegistry) throw UsageError(command + " --registry: the registry is Windows' own, not the stand-in's");
+    const std::string where = "registry of Windows";
 #else
-    if (showRegistry && (!file || !*file))
+    const bool inFile = file && *file;
+    if (showRegistry && !inFile)
         throw UsageError(command + " --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file");
+    const std::string where = inFile ? "registry file " + std::string(file)
+                                     : "registry in memory only, gone when dtmhost ends: KORVANT_REGISTRY_FILE=FILE "
+                                       "keeps it in a file";
 #endif
     standin::ModuleLoader loader(modulePath);
     long result = command == "register" ? loader.dllRegisterServer() : loader.dllUnregisterServer();
-    std::cout << command << " " << result << "\n";
+    std::cout << command << " " << resultText(result) << "\n" << where << "\n";
     if (showRegistry) printRegistryFile(file);
     if (result == 0) return 0;
     std::cerr << "dtmhost: " << (command == "register" ? "DllRegisterServer" : "DllUnregisterServer") << " failed ("
-              << result << ")\n";
+              << resultText(result) << ")\n";
     return 1;
 }
 
@@ -468,9 +587,58 @@ int handoverOf(Session& session, bool names) {
     return 0;
 }
 
+// The versions: this program's revision, and the module's version texts
+// with its file.
+int versions(const std::string& modulePath) {
+    Information information(modulePath);
+    Info& info = *information.object;
+    std::cout << "dtmhost revision " << revision() << "\n"
+              << "module " << ddlib::cp1252ToUtf8(info.getModuleVersion().bytes()) << " (short version "
+              << ddlib::cp1252ToUtf8(info.getShortVersion().bytes()) << ") "
+              << standin::pathText(info.getModulePath().bytes()) << "\n";
+    return 0;
+}
+
+// The module's identity as a person reads it: the maker, the device, its
+// ident number also as the bus writes it, the version texts; then the
+// number of objects of each kind, and the commands to go further.
+int summary(const Invocation& given) {
+    Information information(given.modulePath);
+    Info& info = *information.object;
+    auto text = [](const CStrPP& value) { return ddlib::cp1252ToUtf8(value.bytes()); };
+    auto line = [](const std::string& label, const std::string& value) {
+        std::cout << label << std::string(label.size() < 14 ? 14 - label.size() : 1, ' ') << value << "\n";
+    };
+    line("maker:",
+         text(info.getManufacturerName()) + " (manufacturer " + std::to_string(info.getManufacturerId()) + ")");
+    line("device type:", text(info.getDeviceTypeText()));
+    line("description:", text(info.getDeviceDescription()));
+    line("ident number:", std::to_string(info.getIdentNumber()) + " (" + busHex(info.getIdentNumber()) +
+                              " as the bus writes it)");
+    line(text(info.getVersionLabel()), text(info.getModuleVersion()) + " (short version " +
+                                           text(info.getShortVersion()) + "), generated " +
+                                           text(info.getGenerationTime()));
+    line("module file:", standin::pathText(info.getModulePath().bytes()));
+
+    Session session(given);
+    std::map<long, size_t> kinds;
+    const std::vector<const CDDObject*> announced = session.announced();
+    for (const CDDObject* object : announced) ++kinds[object->getcDefinition()->getKind()];
+    std::cout << "\n" << announced.size() << " objects, by kind:\n";
+    for (const auto& [kind, count] : kinds) {
+        const std::string number = std::to_string(count);
+        std::cout << std::string(number.size() < 7 ? 7 - number.size() : 1, ' ') << number << "  " << kindName(kind)
+                  << "\n";
+    }
+    std::cout << "\nTo go further:\n" << commandList("dtmhost ", 28) << kMoreHelp;
+    return 0;
+}
+
 }  // namespace
 
-int info(const Invocation& given) { return informationOf(given.modulePath); }
+int about(const Invocation& given) { return given.version ? versions(given.modulePath) : summary(given); }
+
+int info(const Invocation& given) { return informationOf(given.modulePath, given.codeNames); }
 int registerServer(const Invocation& given) { return registration(given.modulePath, "register", given.showRegistry); }
 int unregisterServer(const Invocation& given) {
     return registration(given.modulePath, "unregister", given.showRegistry);

@@ -7,6 +7,12 @@
 
 namespace inspector::commands {
 
+// The revision of the sources this program was built from (with main).
+const char* revision();
+
+// The line without a command: the module's identity in words, its objects
+// by kind and the commands; with --version the versions only.
+int about(const Invocation& given);
 int info(const Invocation& given);
 int registerServer(const Invocation& given);
 int unregisterServer(const Invocation& given);

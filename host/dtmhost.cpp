@@ -1,9 +1,11 @@
 // dtmhost: the inspector. It loads the built module through its exports, as
 // a host does, on the stand-in host, and shows what the module holds. The
 // command line is read by host/command_line.cpp, the commands are
-// host/commands.cpp; this file runs the one the line names and writes its
-// output.
+// host/commands.cpp; this file runs the one the line names, writes its
+// output, and knows the revision the program was built from.
 #include "host/command_line.h"
+#include "host/commands.h"
+#include "korvant_revision.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,6 +60,8 @@ bool outputWritten(OutputBuffer& output) {
 }
 
 }  // namespace
+
+const char* inspector::commands::revision() { return KORVANT_REVISION; }
 
 int main(int argc, char** argv) {
     OutputBuffer output;

@@ -50,8 +50,11 @@ struct Words {
 // The legend of member `key` of an object at `depth` (0 the outermost) that
 // stands under `outerKey` (the member or list it is part of); null for a
 // member that is no code.
+const Words kKindWords{&kKinds, "kind"};
+
 const Words* wordsFor(const std::string& outerKey, int depth, const std::string& key) {
-    static const Words kinds{&kKinds, "kind"}, types{&kTypes, "type"}, classes{&kClasses, "class"},
+    static const Words& kinds = kKindWords;
+    static const Words types{&kTypes, "type"}, classes{&kClasses, "class"},
         handling{&kHandling, "handling"}, access{&kAccess, "access"}, operations{&kOperations, "operation"},
         qualifications{&kNone, "qualification"}, blockTypes{&kBlockTypes, "block type"},
         blockKinds{&kNone, "block kind"}, dataItems{&kDataItems, "data item kind"};
@@ -74,19 +77,16 @@ const Words* wordsFor(const std::string& outerKey, int depth, const std::string&
     return nullptr;
 }
 
-std::string word(const Words& words, const std::string& number) {
-    const long code = std::strtol(number.c_str(), nullptr, 10);
+// The word of `code`, or the legend's word for a code without one and
+// `number`, the code as it stands in the output ("class 2").
+std::string plainWord(const Words& words, long code, const std::string& number) {
     auto found = words.legend->find(code);
-    std::string out = "\"";
-    if (found != words.legend->end()) {
-        out += found->second;
-    } else {
-        out += words.unnamed;
-        out += ' ';
-        out += number;
-    }
-    out += '"';
-    return out;
+    if (found != words.legend->end()) return found->second;
+    return std::string(words.unnamed) + ' ' + number;
+}
+
+std::string word(const Words& words, const std::string& number) {
+    return '"' + plainWord(words, std::strtol(number.c_str(), nullptr, 10), number) + '"';
 }
 
 // Copies JSON text, adding the names after each code member.
@@ -182,5 +182,7 @@ private:
 }  // namespace
 
 std::string withCodeNames(const std::string& json) { return Namer(json).run(); }
+
+std::string kindName(long kind) { return plainWord(kKindWords, kind, std::to_string(kind)); }
 
 }  // namespace inspector

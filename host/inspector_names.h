@@ -13,4 +13,8 @@ namespace inspector {
 // codes). Everything else is left byte for byte as it was.
 std::string withCodeNames(const std::string& json);
 
+// The word of an object kind ("variable", "edit display"; "kind N" for a
+// code without one), as --names prints it beside "kind".
+std::string kindName(long kind);
+
 }  // namespace inspector

@@ -5,6 +5,7 @@
 #  include <windows.h>
 #else
 #  include <dlfcn.h>
+#  include <unistd.h>
 #endif
 
 #include <stdexcept>
@@ -63,10 +64,31 @@ std::string programPath() {
     char name[MAX_PATH * 4];
     DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);
     return length > 0 && length < sizeof name ? std::string(name, length) : std::string();
+#elif defined(__linux__)
+    char name[4096];
+    const ssize_t length = readlink("/proc/self/exe", name, sizeof name);
+    return length > 0 && static_cast<size_t>(length) < sizeof name ? std::string(name, length) : std::string();
 #else
+    // No such link here: the name the program was started by.
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&programPath), &info) && info.dli_fname) return info.dli_fname;
     return std::string();
+#endif
+}
+
+std::string pathText(const std::string& systemPath) {
+#if defined(_WIN32)
+    const int size = static_cast<int>(systemPath.size());
+    const int wide = MultiByteToWideChar(CP_ACP, 0, systemPath.data(), size, nullptr, 0);
+    if (wide <= 0) return systemPath;
+    std::wstring text(wide, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, systemPath.data(), size, text.data(), wide);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(bytes > 0 ? bytes : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, out.data(), bytes, nullptr, nullptr);
+    return out;
+#else
+    return systemPath;
 #endif
 }
 

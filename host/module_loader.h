@@ -37,7 +37,15 @@ private:
     void* handle_ = nullptr;
 };
 
-// The file name of the running program; empty when the system does not tell.
+// The file of the running program where it really is, links followed (on
+// Linux /proc/self/exe, on Windows GetModuleFileName), however the program
+// was started: through a symbolic link, or found on PATH. Empty when the
+// system does not tell.
 std::string programPath();
+
+// A path as the system's file functions give it (the module's path), as
+// UTF-8 text: off Windows its bytes unchanged, the file system's own; on
+// Windows converted from the ANSI code page those functions use.
+std::string pathText(const std::string& systemPath);
 
 }  // namespace standin

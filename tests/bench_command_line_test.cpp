@@ -1,6 +1,6 @@
 // The benchmark program's command line: a module that cannot be loaded and a
 // malformed number of passes end it with one line, not with an exception or
-// zero passes taken for success.
+// zero passes taken for success; --help says what it takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +52,18 @@ TEST(BenchCommandLine, ANumberOfPassesIsAWholeNumberFromOne) {
     }
     const Result two = bench("--full-pass 2");
     EXPECT_EQ(0, two.status) << two.err;
+}
+
+// --help names what the program takes besides Google Benchmark's options,
+// and lists those after.
+TEST(BenchCommandLine, TheHelpNamesTheFullPassAndTheModulesVariable) {
+    int status = -1;
+    const std::string out = testsupport::shellOutput("'" KORVANT_BENCH_PATH "' --help 2>&1", status);
+    EXPECT_EQ(0, status);
+    EXPECT_TRUE(out.starts_with("usage: korvant_bench [--full-pass [N]]")) << out;
+    EXPECT_NE(std::string::npos, out.find("\n  --full-pass [N] ")) << out;
+    EXPECT_NE(std::string::npos, out.find("\n  KORVANT_MODULE=PATH ")) << out;
+    EXPECT_NE(std::string::npos, out.find("--benchmark_filter")) << out;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     // A separate process, so the module starts with the file-backed registry.
     std::string output = runCommand(command + KORVANT_DTMHOST_PATH + " register; " + command +
                                     KORVANT_DTMHOST_PATH + " unregister");
-    EXPECT_EQ("register 0\nunregister 0\n", output);
+    EXPECT_EQ("register 0\nregistry file " + file + "\nunregister 0\nregistry file " + file + "\n", output);
     std::ifstream in(file);
     std::stringstream content;
     content << in.rdbuf();
@@ -96,7 +96,7 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
 }
 
 TEST(Inspector, ShowsTheIdentityAndTheObjects) {
-    std::string info = runCommand(KORVANT_DTMHOST_PATH);
+    std::string info = runCommand(std::string(KORVANT_DTMHOST_PATH) + " info");
     for (const char* expected :
          {"\"manufacturerName\":\"Torvani\"", "\"identNumber\":5417", "\"deviceDescription\":\"Flow (Mass)\"",
           "\"technicalDescription\":\"1:17;5417,1,1\"", "\"14\":\"DTM_trend_menu\"", "\"10007\":\"DTM_trend_menu\"",

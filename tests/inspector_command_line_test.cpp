@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,19 +137,33 @@ TEST(InspectorCommandLine, EveryUsageErrorExitsTwoWithOneLineNamingTheOptionAndT
         {words("run 63 --display-result 1 --display-result 2"), "dtmhost: --display-result \"2\": given twice"},
         {words("run 63 --refuse putIntValue --refuse putIntValue"), "dtmhost: --refuse \"putIntValue\": given twice"},
         {words("info --module a --module b"), "dtmhost: --module \"b\": given twice"},
+        // An empty path names no file (the system would load the program itself).
+        {{"info", "--module", ""}, "dtmhost: --module \"\": an empty path names no file"},
+        {{"--module", ""}, "dtmhost: --module \"\": an empty path names no file"},
         // Commands, their objects and their options.
         {words("show 63 64"), "dtmhost: show \"64\": one argument too many"},
         {words("info extra"), "dtmhost: info \"extra\": one argument too many"},
         {words("validity 63 64"), "dtmhost: validity \"64\": one argument too many"},
         {words("show"), "dtmhost: show needs an object (ID or NAME)"},
-        {words("frobnicate"), "dtmhost: unknown command \"frobnicate\""},
-        {words("show 63 --frobnicate"), "dtmhost: unknown option \"--frobnicate\""},
-        {words("show 63 --int phys_measid=1"), "dtmhost: show does not take --int"},
-        {words("objects --trace"), "dtmhost: objects does not take --trace"},
-        {words("run 63 --names"), "dtmhost: run does not take --names"},
-        {words("info --registry"), "dtmhost: info does not take --registry"},
+        // An unknown command or option, or one the command does not take,
+        // points to the list of what there is.
+        {words("frobnicate"), "dtmhost: unknown command \"frobnicate\" (dtmhost --help lists the commands)"},
+        {words("show 63 --frobnicate"),
+         "dtmhost: unknown option \"--frobnicate\" (dtmhost show --help lists its options)"},
+        {words("--frobnicate"),
+         "dtmhost: unknown option \"--frobnicate\" (dtmhost --help lists the commands, dtmhost COMMAND --help their "
+         "options)"},
+        {words("frobnicate --frobnicate"),
+         "dtmhost: unknown option \"--frobnicate\" (dtmhost --help lists the commands, dtmhost COMMAND --help their "
+         "options)"},
+        {words("show 63 --int phys_measid=1"), "dtmhost: show does not take --int (dtmhost show --help lists its options)"},
+        {words("objects --trace"), "dtmhost: objects does not take --trace (dtmhost objects --help lists its options)"},
+        {words("run 63 --names"), "dtmhost: run does not take --names (dtmhost run --help lists its options)"},
+        {words("info --registry"), "dtmhost: info does not take --registry (dtmhost info --help lists its options)"},
+        {words("info --version"), "dtmhost: info does not take --version (dtmhost info --help lists its options)"},
+        {words("--trace"), "dtmhost: --trace needs a command (dtmhost --help lists them)"},
         {words("register --registry"), "dtmhost: register --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file"},
-        {words("frobnicate --help"), "dtmhost: unknown command \"frobnicate\""},
+        {words("frobnicate --help"), "dtmhost: unknown command \"frobnicate\" (dtmhost --help lists the commands)"},
         {words("show 63 --set"), "dtmhost: --set needs a value"},
         // Identifiers: any whole number, negative ones too, is looked up.
         {words("show -5"), "dtmhost: show \"-5\": no such object"},
@@ -198,6 +214,25 @@ TEST(InspectorCommandLine, WellFormedNumbersAndNamesAreTaken) {
     EXPECT_EQ("dtmhost: show \"-\": no such object\n", dtmhost("show -").err);
 }
 
+// A number below a double's normal range is a number (a subnormal, or 0
+// where it is below that too): only one beyond the largest is out of range.
+TEST(InspectorCommandLine, NumbersBelowTheNormalRangeAreTaken) {
+    const std::string floatSync = "run method_float_sync__trans1_zero_point_tv_WITH_trans1_zero_point ";
+    const std::pair<std::string, const char*> cases[] = {
+        {"run pre_write_upload_variables --device phys_measid=4e-320", "brought phys_measid 4e-320"},
+        {"run pre_write_upload_variables --reply read_phys_measid:phys_measid=-1e-310", "brought phys_measid -1e-310"},
+        {"run pre_write_upload_variables --device phys_measid=1e-400", "brought phys_measid 0"},
+        {floatSync + "--float trans1_zero_point_tv=4e-320", "getFloatValue(trans1_zero_point_tv) -> 0"},
+        {floatSync + "--float trans1_zero_point_tv=1e-40", "getFloatValue(trans1_zero_point_tv) -> 9.9999461e-41"},
+    };
+    for (const auto& [line, shown] : cases) {
+        SCOPED_TRACE(line);
+        const Result result = dtmhost(line);
+        EXPECT_EQ(0, result.status) << result.err;
+        EXPECT_NE(std::string::npos, result.out.find(std::string("\n") + shown + "\n")) << result.out;
+    }
+}
+
 // A shell command's exit status and standard error, its output thrown
 // away as the shell's redirection `out` says.
 Result withOutput(const std::string& arguments, const std::string& out, const std::string& environment = "") {
@@ -237,7 +272,7 @@ std::vector<std::string> listedOptions(const std::string& usage) {
 
 TEST(InspectorCommandLine, EachCommandsHelpListsItsOwnOptionsEachWithWhatItDoes) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
-        {"info", {}},
+        {"info", {"--names"}},
         {"register", {"--registry"}},
         {"unregister", {"--registry"}},
         {"objects", {"--names"}},
@@ -263,7 +298,7 @@ TEST(InspectorCommandLine, EachCommandsHelpListsItsOwnOptionsEachWithWhatItDoes)
             std::vector<std::string> listed = options;
             listed.insert(listed.end(), {"--module", "--help"});
             EXPECT_EQ(listed, listedOptions(help.out)) << help.out;
-            // One line each: the option, its value, and what it does.
+            // Each the option, its value, and what it does.
             size_t at = 0;
             while ((at = help.out.find("\n  --", at)) != std::string::npos) {
                 const std::string row = help.out.substr(at + 1, help.out.find('\n', at + 1) - at - 1);
@@ -274,10 +309,111 @@ TEST(InspectorCommandLine, EachCommandsHelpListsItsOwnOptionsEachWithWhatItDoes)
         // What the usage does not list, the command refuses.
         for (const std::string option : {"--names", "--trace", "--registry", "--continue"}) {
             if (std::find(options.begin(), options.end(), option) != options.end()) continue;
-            EXPECT_EQ("dtmhost: " + command + " does not take " + option + "\n",
+            EXPECT_EQ("dtmhost: " + command + " does not take " + option + " (dtmhost " + command +
+                          " --help lists its options)\n",
                       dtmhost(command + (command == "show" || command == "run" ? " 63 " : " ") + option).err);
         }
     }
+}
+
+// The row of `option` in a usage, with the lines that continue it.
+std::string optionRow(const std::string& usage, const std::string& option) {
+    size_t at = usage.find("\n  " + option + " ");
+    if (at == std::string::npos) return "";
+    const size_t end = usage.find("\n  --", at + 1);
+    return usage.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+// What each --help says of --trace is what --trace does there.
+TEST(InspectorCommandLine, TheHelpOfTraceSaysWhatItAdds) {
+    struct Case {
+        std::string command;
+        std::string line;
+        const char* help;    // in the --trace row
+        size_t moreLines;    // the lines --trace adds
+        const char* marker;  // in its last line
+    };
+    const Case cases[] = {
+        {"show", "show 63", "a second line", 1, "{\"calls\":["},
+        {"run", "run std_Save", "one more line at the end", 1, "{\"calls\":["},
+        {"validity", "validity 2352", "each line adds \"read\"", 0, ",\"read\":["},
+        {"validity", "validity", "each line adds \"read\"", 0, ",\"read\":["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_NE(std::string::npos, optionRow(dtmhost(c.command + " --help").out, "--trace").find(c.help));
+        const Result plain = dtmhost(c.line);
+        const Result traced = dtmhost(c.line + " --trace");
+        ASSERT_EQ(0, traced.status);
+        const size_t lines = std::count(plain.out.begin(), plain.out.end(), '\n');
+        EXPECT_EQ(lines + c.moreLines, size_t(std::count(traced.out.begin(), traced.out.end(), '\n')));
+        const std::string last = traced.out.substr(traced.out.rfind('\n', traced.out.size() - 2) + 1);
+        EXPECT_NE(std::string::npos, last.find(c.marker)) << last;
+    }
+}
+
+// Each --help of a command that takes --set says what a variable not given
+// answers: int 0, which is not its default (phys_ident_number's is 1; the
+// observe menu lists under no value what it lists under 0).
+TEST(InspectorCommandLine, EveryHelpOfSetSaysWhatAVariableNotGivenAnswers) {
+    for (const std::string command : {"show", "dump", "run", "validity"}) {
+        SCOPED_TRACE(command);
+        const std::string row = optionRow(dtmhost(command + " --help").out, "--set");
+        EXPECT_NE(std::string::npos, row.find("A variable not given answers int 0")) << row;
+        EXPECT_NE(std::string::npos, row.find("not the variable's default, which show NAME prints as defaultValue"))
+            << row;
+    }
+    EXPECT_NE(std::string::npos, dtmhost("show phys_ident_number").out.find("\"defaultValue\":\"int 1\""));
+    const std::string unset = dtmhost("show DTM_observe_menu").out;
+    EXPECT_EQ(unset, dtmhost("show DTM_observe_menu --set phys_ident_number=int:0").out);
+    EXPECT_NE(unset, dtmhost("show DTM_observe_menu --set phys_ident_number=int:1 --set phys_measid=8").out);
+}
+
+// --version: this program's revision, and the version of the module it
+// loads, with the module's file.
+TEST(InspectorCommandLine, TheVersionNamesTheInspectorsRevisionAndTheModulesVersion) {
+    const Result version = dtmhost("--version");
+    ASSERT_EQ(0, version.status) << version.err;
+    const std::vector<std::string> lines = words(version.out.substr(0, version.out.find('\n')));
+    ASSERT_EQ(3u, lines.size()) << version.out;
+    EXPECT_EQ("dtmhost", lines[0]);
+    EXPECT_EQ("revision", lines[1]);
+    EXPECT_FALSE(lines[2].empty());
+    const std::string info = dtmhost("info").out;
+    auto member = [&](const std::string& key) {
+        const size_t at = info.find("\"" + key + "\":\"") + key.size() + 4;
+        return info.substr(at, info.find('"', at) - at);
+    };
+    EXPECT_EQ("module " + member("moduleVersion") + " (short version " + member("shortVersion") + ") " +
+                  member("modulePath") + "\n",
+              version.out.substr(version.out.find('\n') + 1));
+    EXPECT_EQ(version.out, dtmhost("--version --module " + member("modulePath")).out);
+}
+
+// The module is looked for beside the program's file as it really is, not
+// as it was typed: run through a symbolic link from a folder that holds
+// another file of the module's name, or found on PATH from another folder,
+// it loads the module built beside it.
+TEST(InspectorCommandLine, TheModuleIsFoundBesideTheProgramsRealFile) {
+    const std::string folder = testing::TempDir() + "dtmhost_link";
+    const std::string elsewhere = testing::TempDir() + "dtmhost_elsewhere";
+    char built[4096];
+    ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
+    const std::string moduleName = std::string(built).substr(std::string(built).rfind('/') + 1);
+    const std::string setUp = "rm -rf " + quoted(folder) + " " + quoted(elsewhere) + " && mkdir -p " + quoted(folder) +
+                              " " + quoted(elsewhere) + " && ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " +
+                              quoted(folder + "/dtmhost") + " && echo 'another build' > " +
+                              quoted(folder + "/" + moduleName);
+    ASSERT_EQ(0, std::system(setUp.c_str()));
+    for (const std::string& run : {"cd " + quoted(elsewhere) + " && " + quoted(folder + "/dtmhost") + " info",
+                                   "cd " + quoted(elsewhere) + " && PATH=" + quoted(folder) + ":\"$PATH\" dtmhost info"}) {
+        SCOPED_TRACE(run);
+        int status = -1;
+        const std::string out = testsupport::shellOutput(run + " 2>&1", status);
+        EXPECT_EQ(0, status) << out;
+        EXPECT_NE(std::string::npos, out.find("\"modulePath\":\"" + std::string(built) + "\"")) << out;
+    }
+    std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere)).c_str());
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -289,9 +291,12 @@ TEST(InspectorRun, EachReadShowsWhatItBroughtAndTheRunEndsWithTheDataSet) {
 
 // --- the codes in words ---------------------------------------------------------------
 
-// `line` without the members --names adds: ,"xName":"..." and ,"xNames":[...].
+// `line` without the members --names adds: ,"xName":"...", ,"xNames":[...]
+// and ,"xNames":{...} (info's own manufacturerName and helpFileName stay).
 std::string withoutNames(const std::string& line) {
-    static const testsupport::Pattern names(R"re(,"[A-Za-z]+Name":"[^"]*"|,"[A-Za-z]+Names":\[[^\]]*\])re");
+    static const testsupport::Pattern names(
+        R"re(,"(?!manufacturerName"|helpFileName")[A-Za-z0-9]+Name":"[^"]*"|,"[A-Za-z0-9]+Names":\[[^\]]*\]|)re"
+        R"re(,"[A-Za-z0-9]+Names":\{[^}]*\})re");
     return names.replacedIn(line, "");
 }
 
@@ -308,6 +313,17 @@ TEST(InspectorNames, TheWordsStandBesideTheCodesAndTheRestIsAsWithout) {
         {"show Page_display_trans1", {R"("kind":2,"kindName":"menu")", R"("access":1,"accessName":"offline")"}},
         {"show physical_block", {R"("blockType":0,"blockTypeName":"physical")", R"("blockKind":0,"blockKindName":"block kind 0")"}},
         {"validity phys_hmi_format", {R"("kind":0,"kindName":"variable","valid":)"}},
+        {"info",
+         {R"("code1":1,"code1Name":"what getCode1 answers; the interface gives it no other name")",
+          R"("code101":101,"code101Name":"what getCode101 answers; it names no resource of the module")",
+          R"("code11":11,"code11Name":"what getCode11 answers; the interface gives it no other name")",
+          R"("manufacturerId":17,"manufacturerIdName":"Torvani")",
+          R"("identNumber":5417,"identNumberName":"the device's ident number; 0x1529 as the bus writes it")",
+          R"("moduleVersionName":"the module's version: the file version of its version resource")",
+          R"("roleMenusNames":{"0":"the read pass's list","1":"the write pass's list","2":"the online parameter tree",)"
+          R"("4":"the offline parameter tree","6":"the display of measured values","8":"the simulation",)"
+          R"("9":"the device diagnosis","14":"the trend","15":"the communication menu","10003":"the system reset",)"
+          R"("10004":"the write locking","10007":"the trend"})"}},
         {"dump --set phys_measid=8", {R"("type":{"code":4,"codeName":"enumerated")", R"("handling":[1],"handlingNames":["read"])",
                                       R"("qualifications":[1],"qualificationsNames":["qualification 1"])",
                                       R"("classes":[9,14],"classesNames":["dynamic","block parameter"])"}},
@@ -340,6 +356,43 @@ TEST(InspectorNames, TheHandOverNamesTheObjectsBesideTheIdentifiers) {
     EXPECT_EQ(std::string::npos, named.lines[0].find("\"\""));
 }
 
+// --- without a command: the identity in words -------------------------------------------
+
+TEST(InspectorIdentity, WithoutACommandTheIdentityIsInWordsWithTheObjectsByKindAndTheCommands) {
+    const Output out = dtmhost("");
+    ASSERT_EQ(0, out.status);
+    EXPECT_TRUE(inOrder(out.lines, {"maker:        Torvani (manufacturer 17)",
+                                    "device type:  Korvant / 30 / DP / V2.00.01...V2.02.02", "description:  Flow (Mass)",
+                                    "ident number: 5417 (0x1529 as the bus writes it)",
+                                    "Version:      1.5.153.348 (short version 1.0.1), generated Wed Oct 21 15:24:19 2015",
+                                    "module file:  *"}))
+        << ::testing::PrintToString(out.lines);
+    // The objects by kind, as objects counts them under their kinds' words.
+    const Output objects = dtmhost("objects --names");
+    std::map<std::string, size_t> expected;
+    const testsupport::Pattern kindName(R"re("kindName":"([^"]*)")re");
+    for (const std::string& line : objects.lines) ++expected[(*kindName.firstIn(line))[1]];
+    auto heading = std::find(out.lines.begin(), out.lines.end(), std::to_string(objects.lines.size()) + " objects, by kind:");
+    ASSERT_NE(out.lines.end(), heading) << ::testing::PrintToString(out.lines);
+    std::map<std::string, size_t> counted;
+    const testsupport::Pattern row(R"re(^ +([0-9]+)  (.+)$)re");
+    for (auto line = heading + 1; line != out.lines.end() && !line->empty(); ++line) {
+        const std::optional<testsupport::Pattern::Match> m = row.firstIn(*line);
+        ASSERT_TRUE(m) << *line;
+        counted[(*m)[2]] = std::stoul((*m)[1]);
+    }
+    EXPECT_EQ(expected, counted);
+    // Every command, with what it does, as --help lists it.
+    for (const std::string& line : dtmhost("--help").lines) {
+        if (!line.starts_with("  ") || line.starts_with("  --") || line.starts_with("  (")) continue;
+        EXPECT_NE(out.lines.end(), std::find_if(out.lines.begin(), out.lines.end(), [&](const std::string& command) {
+                      return command.starts_with("  dtmhost " + line.substr(2, line.find(' ', 2) - 2) + " ") &&
+                             command.ends_with(line.substr(line.find_first_not_of(' ', line.find("  ", 3))));
+                  }))
+            << line;
+    }
+}
+
 // --- the registry stand-in's file --------------------------------------------------------
 
 // dtmhost with KORVANT_REGISTRY_FILE naming `file`.
@@ -351,8 +404,10 @@ TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage
     const std::string unwritable = "/nonexistent-directory/registry.txt";
     const Output out = withRegistry(unwritable, "register");
     EXPECT_EQ(1, out.status);
+    // The failure's code as Windows results are read.
     EXPECT_TRUE(inOrder(out.lines, {"registry stand-in: cannot write /nonexistent-directory/registry.txt: No such file or directory",
-                                    "register 2147746305", "dtmhost: DllRegisterServer failed (2147746305)"}))
+                                    "register 0x80040201", "registry file /nonexistent-directory/registry.txt",
+                                    "dtmhost: DllRegisterServer failed (0x80040201)"}))
         << ::testing::PrintToString(out.lines);
     EXPECT_EQ(out.lines.end(), std::find(out.lines.begin(), out.lines.end(), "register 0"));
     // A file that holds no registry is not read as an empty one.
@@ -365,7 +420,8 @@ TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage
     }
     const Output unread = withRegistry(corrupt, "unregister");
     EXPECT_EQ(1, unread.status);
-    EXPECT_TRUE(inOrder(unread.lines, {"registry stand-in: " + corrupt + ":2: not a line of the registry file", "unregister 2147746305"}));
+    EXPECT_TRUE(inOrder(unread.lines, {"registry stand-in: " + corrupt + ":2: not a line of the registry file",
+                                       "unregister 0x80040201", "dtmhost: DllUnregisterServer failed (0x80040201)"}));
     std::remove(corrupt.c_str());
 }
 
@@ -374,10 +430,12 @@ TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
     std::remove(file.c_str());
     const Output registered = withRegistry(file, "register --registry");
     ASSERT_EQ(0, registered.status) << ::testing::PrintToString(registered.lines);
-    ASSERT_FALSE(registered.lines.empty());
+    ASSERT_GT(registered.lines.size(), 2u);
     EXPECT_EQ("register 0", registered.lines[0]);
+    // Where the registry is.
+    EXPECT_EQ("registry file " + file, registered.lines[1]);
     // One line per key, every key on the way to the module's, in the file's order.
-    const Lines keys(registered.lines.begin() + 1, registered.lines.end());
+    const Lines keys(registered.lines.begin() + 2, registered.lines.end());
     ASSERT_EQ(6u, keys.size()) << ::testing::PrintToString(keys);
     EXPECT_EQ(R"({"key":"SOFTWARE","values":[]})", keys[0]);
     const std::string& module = keys.back();
@@ -392,10 +450,42 @@ TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
     // The next run reads what this one wrote; unregistering removes the module's key.
     const Output unregistered = withRegistry(file, "unregister --registry");
     ASSERT_EQ(0, unregistered.status);
-    EXPECT_EQ((Lines{"unregister 0"}), Lines(unregistered.lines.begin(), unregistered.lines.begin() + 1));
-    EXPECT_EQ(keys.size() - 1, unregistered.lines.size() - 1);
-    EXPECT_EQ(Lines(keys.begin(), keys.end() - 1), Lines(unregistered.lines.begin() + 1, unregistered.lines.end()));
+    EXPECT_EQ((Lines{"unregister 0", "registry file " + file}),
+              Lines(unregistered.lines.begin(), unregistered.lines.begin() + 2));
+    EXPECT_EQ(Lines(keys.begin(), keys.end() - 1), Lines(unregistered.lines.begin() + 2, unregistered.lines.end()));
     std::remove(file.c_str());
+}
+
+// Without a file the stand-in keeps the registry in the program's memory,
+// and says so, with how to keep a file.
+TEST(InspectorRegistry, WithoutAFileTheOutputSaysTheRegistryIsGone) {
+    for (const char* command : {"register", "unregister"}) {
+        const Output out = dtmhost(command, "env -u KORVANT_REGISTRY_FILE ");
+        ASSERT_EQ(0, out.status);
+        EXPECT_EQ((Lines{std::string(command) + " 0",
+                         "registry in memory only, gone when dtmhost ends: KORVANT_REGISTRY_FILE=FILE keeps it in a "
+                         "file"}),
+                  out.lines);
+    }
+}
+
+// A path is shown as the file system names it: a module in a folder named
+// in UTF-8 has its path's bytes in info and in the registry, unchanged.
+TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
+    const std::string folder = testing::TempDir() + "dtmhost_Gr\xC3\xBC\xC3\x9F" "e";
+    const std::string module = folder + "/" + std::string(KORVANT_MODULE_PATH).substr(
+                                                  std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
+    const std::string file = folder + "/registry.txt";
+    ASSERT_EQ(0, std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" KORVANT_MODULE_PATH "' '" +
+                              module + "'").c_str()));
+    const Output info = dtmhost("info --module '" + module + "'");
+    ASSERT_EQ(0, info.status);
+    EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + module + "\"")) << info.lines[0];
+    const Output registered = withRegistry(file, "register --registry --module '" + module + "'");
+    ASSERT_EQ(0, registered.status);
+    EXPECT_NE(std::string::npos, registered.lines.back().find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"" + module + "\"}"))
+        << registered.lines.back();
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // --- one ordered list ----------------------------------------------------------------
@@ -471,6 +561,8 @@ TEST(InspectorShowTrace, TheValueReadStandsWhereTheBuilderReadsIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"double:0.1", "0.1"}, {"0.1", "0.100000001"}, {"float:0.5", "0.5"}, {"8", "8"}, {"text:m3/h", "m3/h"},
         {"int:0x10", "16"},
+        // Below a double's normal range: a subnormal double; as a float, 0.
+        {"double:4e-320", "4e-320"}, {"4e-320", "0"}, {"float:1e-40", "9.9999461e-41"},
     };
     for (const auto& [value, description] : cases) {
         SCOPED_TRACE(value);

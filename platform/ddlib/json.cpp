@@ -44,9 +44,9 @@ std::string cp1252ToUtf8(const std::string& cp1252) {
     return out;
 }
 
-std::string jsonText(const std::string& cp1252) {
+std::string jsonUtf8(const std::string& utf8) {
     std::string out = "\"";
-    for (unsigned char c : cp1252) {
+    for (unsigned char c : utf8) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -60,12 +60,16 @@ std::string jsonText(const std::string& cp1252) {
                     out += hex[c >> 4];
                     out += hex[c & 15];
                 } else {
-                    appendUtf8(out, codePoint(c));
+                    out += static_cast<char>(c);
                 }
         }
     }
     out += '"';
     return out;
 }
+
+// Windows-1252 maps the bytes below 0x80, the only ones escaped, to
+// themselves: escaping after the conversion escapes the same bytes.
+std::string jsonText(const std::string& cp1252) { return jsonUtf8(cp1252ToUtf8(cp1252)); }
 
 }  // namespace ddlib
