@@ -1,0 +1,182 @@
+// The layering of the source folders, as the README's Layout gives it: a
+// folder includes its own files and those of the folders below it, never a
+// folder above it or beside it on its line; the stand-in host and the
+// benchmarks include only the library stand-in and the frame's interface to
+// the host. The order is read from the README, so the document and the check
+// cannot drift apart; every quoted include of every source is checked.
+
+#include "tests/support/pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::Pattern;
+
+const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path();
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The README's layers, from the top: each folder's rank (a higher rank
+// stands higher), and the frame's headers that the host and the benchmarks
+// may include.
+struct Layout {
+    std::map<std::string, int> rank;
+    std::set<std::string> hostMayInclude;
+};
+
+Layout readLayout() {
+    static const Pattern layerLine(R"(^\d+\. ((`[a-z_]+/`(, )?)+)$)");
+    static const Pattern folder(R"(`([a-z_]+)/`)");
+    static const Pattern frameHeader(R"(`(frame/[a-z_]+\.h)`)");
+    Layout layout;
+    std::vector<std::string> lines = linesOf(kRoot / "README.md");
+    std::vector<std::vector<std::string>> layers;
+    bool inHostParagraph = false;
+    for (const std::string& line : lines) {
+        if (auto match = layerLine.firstIn(line)) {
+            layers.emplace_back();
+            for (const Pattern::Match& name : folder.allIn((*match)[1])) layers.back().push_back(name[1]);
+        }
+        if (line.rfind("The stand-in host (`host/`)", 0) == 0) inHostParagraph = true;
+        if (line.empty()) inHostParagraph = false;
+        if (inHostParagraph)
+            for (const Pattern::Match& header : frameHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
+    }
+    for (size_t i = 0; i < layers.size(); ++i)
+        for (const std::string& name : layers[i]) layout.rank[name] = static_cast<int>(layers.size() - i);
+    return layout;
+}
+
+struct Include {
+    std::string file;  // relative to the root
+    size_t line;
+    std::string target;
+};
+
+// Every quoted include of every C++ source under `folder`.
+std::vector<Include> includesUnder(const std::string& folder) {
+    static const Pattern quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> includes;
+    if (!fs::is_directory(kRoot / folder)) return includes;
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".def")) continue;
+        std::vector<std::string> lines = linesOf(entry.path());
+        for (size_t n = 0; n < lines.size(); ++n) {
+            if (auto match = quoted.firstIn(lines[n]))
+                includes.push_back({fs::relative(entry.path(), kRoot).generic_string(), n + 1, (*match)[1]});
+        }
+    }
+    return includes;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The includes of `includes` that break the layering, one line each.
+std::vector<std::string> faults(const Layout& layout, const std::vector<Include>& includes) {
+    std::vector<std::string> found;
+    for (const Include& include : includes) {
+        const std::string from = folderOf(include.file);
+        const std::string to = folderOf(include.target);
+        if (to.empty() || to == from) continue;  // a file of its own folder
+        const std::string where = include.file + ":" + std::to_string(include.line) + ": " + from + "/ includes \"" +
+                                  include.target + "\"";
+        if (!layout.rank.count(from)) {
+            // The host and the benchmarks: the library stand-in and the
+            // frame's interface to the host only.
+            if (to == "platform" || layout.hostMayInclude.count(include.target) || (from == "bench" && to == "host"))
+                continue;
+            found.push_back(where + ", which the host side may not include");
+        } else if (!layout.rank.count(to)) {
+            found.push_back(where + ", a folder outside the layers");
+        } else if (layout.rank.at(to) == layout.rank.at(from)) {
+            found.push_back(where + ", a folder beside it");
+        } else if (layout.rank.at(to) > layout.rank.at(from)) {
+            found.push_back(where + ", a folder above it");
+        }
+    }
+    return found;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::ostringstream out;
+    for (const std::string& line : lines) out << line << '\n';
+    return out.str();
+}
+
+TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
+    Layout layout = readLayout();
+    EXPECT_EQ(layout.rank.size(), 14u) << "the README's list of layers is not where the check looks for it";
+    EXPECT_EQ(layout.rank["subsystems"], 9);
+    EXPECT_EQ(layout.rank["platform"], 1);
+    EXPECT_EQ(layout.hostMayInclude.size(), 3u);
+    // Every folder of sources is either a layer or one of the three that
+    // stand outside them.
+    for (const auto& entry : fs::directory_iterator(kRoot)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || name[0] == '.' || name == "build" || name == "docs" || name == "scripts" ||
+            name == "cmake" || name == "resources")
+            continue;
+        EXPECT_TRUE(layout.rank.count(name) || name == "host" || name == "bench" || name == "tests")
+            << name << "/ holds sources but has no layer in the README";
+    }
+}
+
+TEST(Layering, EveryIncludeRunsDownward) {
+    Layout layout = readLayout();
+    std::vector<Include> includes;
+    for (const auto& [folder, rank] : layout.rank) {
+        std::vector<Include> more = includesUnder(folder);
+        includes.insert(includes.end(), more.begin(), more.end());
+    }
+    for (const char* outside : {"host", "bench"}) {
+        std::vector<Include> more = includesUnder(outside);
+        includes.insert(includes.end(), more.begin(), more.end());
+    }
+    EXPECT_GT(includes.size(), 400u) << "the sources were not found where the check looks for them";
+    EXPECT_EQ(joined(faults(layout, includes)), "");
+}
+
+// The check itself: an include upward, across, to a folder outside the
+// layers, and from the host into the module are each found; the includes
+// that run downward or stay in their folder are not.
+TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
+    Layout layout = readLayout();
+    const std::vector<Include> includes = {
+        {"frame/a.cpp", 3, "frame/b.h"},             // its own folder
+        {"menus/a.cpp", 4, "blocks/b.h"},            // downward
+        {"profile/a.cpp", 5, "menus/b.h"},           // upward
+        {"blocks/a.cpp", 6, "physical/b.h"},         // across
+        {"validity/a.cpp", 7, "handover/b.h"},       // across
+        {"core/a.cpp", 8, "tests/b.h"},              // outside the layers
+        {"host/a.cpp", 9, "frame/builders.h"},       // the module, from the host
+        {"host/a.cpp", 10, "frame/text.h"},          // the frame's interface to the host
+        {"bench/a.cpp", 11, "platform/ddlib/b.h"},   // the library stand-in
+    };
+    EXPECT_EQ(joined(faults(layout, includes)),
+              "profile/a.cpp:5: profile/ includes \"menus/b.h\", a folder above it\n"
+              "blocks/a.cpp:6: blocks/ includes \"physical/b.h\", a folder beside it\n"
+              "validity/a.cpp:7: validity/ includes \"handover/b.h\", a folder beside it\n"
+              "core/a.cpp:8: core/ includes \"tests/b.h\", a folder outside the layers\n"
+              "host/a.cpp:9: host/ includes \"frame/builders.h\", which the host side may not include\n");
+}
+
+}  // namespace
