@@ -5,7 +5,6 @@
 #include "frame/module_path.h"
 #include "frame/self_registration.h"
 
-
 #if defined(_WIN32)
 #  define WIN32_LEAN_AND_MEAN
 #  include <windows.h>
