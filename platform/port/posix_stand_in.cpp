@@ -213,7 +213,7 @@ std::optional<std::string> moduleFileName() {
 std::optional<std::string> findFileName(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    auto slash = path.find_last_of("/\\");
+    auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
