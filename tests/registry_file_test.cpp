@@ -198,7 +198,7 @@ TEST_F(RegistryFileTest, AnEndlessOrOverlargeFileIsRefusedNotReadAndTheRegistrat
     EXPECT_TRUE(large == contents(file_));
 }
 
-TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInWellUnderASecond) {
+TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
     std::string text;
     for (int i = 0; i < 100000; ++i) text += "K\tSOFTWARE\\Vendor\\Key " + std::to_string(i) + "\n";
     put(file_, text);
@@ -209,9 +209,10 @@ TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInWellUnderASecond) {
     ASSERT_TRUE(keys.has_value()) << error;
     EXPECT_EQ(100000u, keys->size());
     EXPECT_EQ("SOFTWARE\\Vendor\\Key 99999", keys->back().path);
-    // Read in linear time this takes a tenth of a second or less; a search
-    // through the keys read so far for every line took half a minute.
-    EXPECT_LT(took.count(), 3.0);
+    // Read in linear time this takes under a second in a debug build, even
+    // with the address sanitizer; a search through the keys read so far for
+    // every line took two minutes there.
+    EXPECT_LT(took.count(), 5.0);
 }
 
 TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
@@ -226,7 +227,9 @@ TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
         return registerModule() == kFailure ? 0 : 1;
     });
     EXPECT_EQ(0, status);
-    EXPECT_EQ(before, contents(file_));
+    const std::string after = contents(file_);
+    EXPECT_EQ(before.size(), after.size());
+    EXPECT_TRUE(before == after);
     EXPECT_FALSE(exists(file_ + ".new"));
     ASSERT_EQ(0, registerModule());
     const std::map<std::string, Key> keys = keysOf(file_);

@@ -46,6 +46,7 @@ Registry& registry() {
     return instance;
 }
 
+// The file's keys, by upper-case path.
 Keys fromFile(std::vector<registry_file::Key>&& read) {
     Keys keys;
     for (registry_file::Key& key : read) {
@@ -56,6 +57,7 @@ Keys fromFile(std::vector<registry_file::Key>&& read) {
     return keys;
 }
 
+// The keys in the file's form, in the order of their upper-case paths.
 std::vector<registry_file::Key> toFile(const Keys& keys) {
     std::vector<registry_file::Key> written;
     for (const auto& [id, key] : keys) {
