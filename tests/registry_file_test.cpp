@@ -309,6 +309,19 @@ TEST_F(RegistryFileTest, AFileReachedThroughASymbolicLinkIsChangedWhereItLies) {
     for (const char* suffix : {"", ".lock"}) std::remove((target + suffix).c_str());
 }
 
+// Anything but a plain file (a device such as /dev/null, a folder) is
+// refused rather than replaced by a file, and nothing is made beside it.
+TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
+    const std::string folder = testsupport::tempFile("registry_folder");
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    std::string error;
+    EXPECT_FALSE(port::registry_file::update(folder, [](std::vector<Key>&) { return true; }, &error));
+    EXPECT_EQ("cannot write " + folder + ": not a regular file", error);
+    EXPECT_FALSE(exists(folder + ".lock"));
+    EXPECT_FALSE(exists(folder + ".new"));
+    ::rmdir(folder.c_str());
+}
+
 // KORVANT_REGISTRY_FILE set but empty names no file: the stand-in's keys
 // live in the process, as without it, for the module and for the inspector.
 TEST(RegistryFileSetting, AnEmptySettingIsNoSetting) {

@@ -140,7 +140,9 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         return std::nullopt;
     }
     if (text.size() > kMaxBytes) {
-        if (error) *error = "cannot read " + file + ": more than 8 MiB, too large for a registry file";
+        if (error)
+            *error = "cannot read " + file + ": more than " + std::to_string(kMaxBytes >> 20) +
+                     " MiB, too large for a registry file";
         return std::nullopt;
     }
     Keys keys;
@@ -194,7 +196,6 @@ std::string resolved(const std::string& file) {
 std::optional<std::string> replace(const std::string& target, const std::string& text) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return "not a regular file";
     const std::string temporary = target + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return std::strerror(errno);
@@ -220,6 +221,10 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
         return false;
     };
     const std::string target = resolved(file);
+    // A device (/dev/null), a pipe or a folder is no file to replace, nor to
+    // make a lock file beside.
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return refuse("not a regular file");
     const Lock lock(target);
     if (lock.failure()) return refuse(std::strerror(lock.failure()));
     std::optional<std::vector<Key>> keys = read(file, error);
