@@ -457,17 +457,17 @@ void printRegistryFile(const std::string& file) {
 // Registers or unregisters the module as an installer does; the result code
 // is printed (0 is success), then, with `showRegistry`, the registry.
 int commandRegistration(const std::string& modulePath, const std::string& command, bool showRegistry) {
-    const char* file = std::getenv("KORVANT_REGISTRY_FILE");
+    const std::optional<std::string> file = port::registry_file::fromEnvironment();
 #if defined(_WIN32)
     if (showRegistry) throw UsageError(command + " --registry: the registry is Windows' own, not the stand-in's");
 #else
-    if (showRegistry && (!file || !*file))
+    if (showRegistry && !file)
         throw UsageError(command + " --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file");
 #endif
     standin::ModuleLoader loader(modulePath);
     long result = command == "register" ? loader.dllRegisterServer() : loader.dllUnregisterServer();
     std::cout << command << " " << result << "\n";
-    if (showRegistry) printRegistryFile(file);
+    if (showRegistry) printRegistryFile(*file);
     if (result == 0) return 0;
     std::cerr << "dtmhost: " << (command == "register" ? "DllRegisterServer" : "DllUnregisterServer") << " failed ("
               << result << ")\n";

@@ -97,7 +97,7 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     content << in.rdbuf();
     EXPECT_NE(std::string::npos, content.str().find("SOFTWARE\\Morphax\\PB\\DTMs\\E15")) << content.str();
     EXPECT_EQ(std::string::npos, content.str().find("DLLPATH")) << content.str();
-    std::remove(file.c_str());
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());  // the stand-in leaves its lock file
 }
 
 // A registration export's result in words: "answer" for success, "failure"
