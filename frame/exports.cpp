@@ -5,8 +5,6 @@
 #include "frame/module_path.h"
 #include "frame/self_registration.h"
 
-#include <new>
-
 #if defined(_WIN32)
 #  define WIN32_LEAN_AND_MEAN
 #  include <windows.h>
@@ -19,20 +17,45 @@
 #  define MODULE_CALL
 #endif
 
-MODULE_EXPORT AttributeCalculationInterface* GetAttributeCalculation() {
-    return new (std::nothrow) AttributeCalculation();
+namespace {
+
+// No exception leaves an export: its caller may be C (an installer). An
+// export's work that throws (memory running out, above all) answers the
+// export's failure result instead.
+template <class Result, class Work>
+Result answerOrFail(Result failure, Work work) noexcept {
+    try {
+        return work();
+    } catch (...) {
+        return failure;
+    }
 }
 
-MODULE_EXPORT ModuleInformationInterface* GetInformation() { return new (std::nothrow) ModuleInformation(); }
+}  // namespace
 
-MODULE_EXPORT void GetAttributeCalcDataCategory(const uint16_t** table, int* count) {
+// Null where the object cannot be made.
+MODULE_EXPORT AttributeCalculationInterface* GetAttributeCalculation() noexcept {
+    return answerOrFail<AttributeCalculationInterface*>(nullptr, [] { return new AttributeCalculation(); });
+}
+
+MODULE_EXPORT ModuleInformationInterface* GetInformation() noexcept {
+    return answerOrFail<ModuleInformationInterface*>(nullptr, [] { return new ModuleInformation(); });
+}
+
+// Makes nothing, and so cannot fail.
+MODULE_EXPORT void GetAttributeCalcDataCategory(const uint16_t** table, int* count) noexcept {
     if (table) *table = data_category::kTable.data();
     if (count) *count = data_category::kEntries;
 }
 
-MODULE_EXPORT long MODULE_CALL DllRegisterServer() { return self_registration::registerModule(); }
+// 0, or the registration's failure code.
+MODULE_EXPORT long MODULE_CALL DllRegisterServer() noexcept {
+    return answerOrFail(self_registration::kFailure, self_registration::registerModule);
+}
 
-MODULE_EXPORT long MODULE_CALL DllUnregisterServer() { return self_registration::unregisterModule(); }
+MODULE_EXPORT long MODULE_CALL DllUnregisterServer() noexcept {
+    return answerOrFail(self_registration::kFailure, self_registration::unregisterModule);
+}
 
 // The library's start-up: the module path is computed once while the process
 // loads the library, after the process-wide strings exist.

@@ -1,5 +1,14 @@
 #include "frame/method_run.h"
 
+namespace {
+
+// How a body ends itself (a failed check, a message of its own): a type of
+// this file alone, so that nothing a host throws from a runtime call (an int
+// as much as its own error) is taken for it.
+struct BodyEnds {};
+
+}  // namespace
+
 CStrPP MethodRun::nameOf(int32_t id) const { return self_.definition(id).getName(); }
 
 int MethodRun::getInt(int32_t id) { return getInt(nameOf(id)); }
@@ -22,13 +31,13 @@ void MethodRun::checkCommunication() {
     communicationFailed_ = runtime_.hasCommunicationError();
     if (communicationFailed_ && !continueOnFailure_) {
         runtime_.failMethod(0);
-        throw 0;
+        throw BodyEnds{};
     }
 }
 
 void MethodRun::abortWithMessage(const CStrPP& text) {
     runtime_.abortWithMessage(text);
-    throw 0;
+    throw BodyEnds{};
 }
 
 void MethodRun::readCommand(int32_t commandId) {
@@ -74,7 +83,7 @@ int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int ar
         runtime->beginMethod(context, host, method->getcDefinition(), argument);
         try {
             body(run);
-        } catch (int) {
+        } catch (const BodyEnds&) {
             runtime->abortMethod(-2);
         }
         int result = runtime->endMethod();

@@ -1,7 +1,8 @@
 // The run protocol that every method body follows: a runtime of its own from
-// the host, beginMethod, the statements in a block that catches the int a
-// body throws to end itself (abortMethod(-2) then), endMethod, whose result
-// is the method's, and the runtime deleted. After every call that reaches
+// the host, beginMethod, the statements in a block that catches what a body
+// throws to end itself (abortMethod(-2) then; a type of the protocol's own,
+// which no host can throw), endMethod, whose result is the method's, and the
+// runtime deleted. After every call that reaches
 // the device or the user the body asks for a communication error and, unless
 // it is to continue on failure, fails the method and ends itself.
 #pragma once
@@ -82,7 +83,7 @@ private:
 using MethodBody = void (*)(MethodRun& run);
 
 // Runs one method: returns endMethod's result, or -1 when the host gives no
-// runtime. An exception other than the body's own int passes on, the runtime
-// deleted on the way.
+// runtime. Any exception but the body's own end (an int a host throws too)
+// passes on, the runtime deleted on the way.
 int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int argument, bool continueOnFailure,
               AttributeCalculationHost* host, MethodBody body);

@@ -7,21 +7,22 @@
 
 namespace module_path {
 
-std::string longForm(const std::string& fileName, const FileFinder& find) {
-    // The first two characters are the drive.
-    size_t separator = fileName.size() > 2 ? fileName.find('\\', 2) : std::string::npos;
-    if (separator == std::string::npos) return fileName;
+std::string longForm(const std::string& fileName, const FileFinder& find, char separator) {
+    // The first two characters are the drive on Windows; elsewhere they are
+    // the root's "/" and the start of the first folder, which stays as it is.
+    size_t at = fileName.size() > 2 ? fileName.find(separator, 2) : std::string::npos;
+    if (at == std::string::npos) return fileName;
 
-    std::string path = fileName.substr(0, separator);
+    std::string path = fileName.substr(0, at);
     for (;;) {
-        size_t end = fileName.find('\\', separator + 1);
+        size_t end = fileName.find(separator, at + 1);
         std::string prefix = fileName.substr(0, end);
         std::optional<std::string> found = find(prefix);
         if (!found) return fileName;
-        path += "\\";
+        path += separator;
         path += *found;
         if (end == std::string::npos) return path;
-        separator = end;
+        at = end;
     }
 }
 

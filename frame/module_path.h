@@ -12,10 +12,18 @@ namespace module_path {
 
 using FileFinder = std::function<std::optional<std::string>(const std::string&)>;
 
-// The long form of a Windows file name: the drive, then every component as
-// the file search reports it. When a component cannot be found, the file
-// name is kept as it was given.
-std::string longForm(const std::string& fileName, const FileFinder& find);
+// What separates the components of the file names the system reports: "\"
+// on Windows; "/" alone elsewhere, where "\" is a character of a name.
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// The long form of a file name: its first component (the drive on Windows),
+// then every further component as the file search reports it. When a
+// component cannot be found, the file name is kept as it was given.
+std::string longForm(const std::string& fileName, const FileFinder& find, char separator = kSeparator);
 
 // The path up to its extension's "."; a path whose last component has no "."
 // is kept whole.

@@ -23,46 +23,48 @@ bool setNumber(port::RegKey key, const char* name, uint32_t number) {
     return port::setValue(key, name, port::kTypeDword, &number, sizeof number) == port::kSuccess;
 }
 
+// A key the registry opened, closed when it ends (the last opened first):
+// also where an exception (memory running out) leaves the work half-way.
+struct OpenKey {
+    port::RegKey handle = 0;
+    OpenKey() = default;
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    ~OpenKey() {
+        if (handle) port::closeKey(handle);
+    }
+};
+
 }  // namespace
 
 long registerModule() {
-    port::RegKey machine = 0;
-    if (port::connectRegistry(port::kLocalMachine, &machine) != port::kSuccess) return kFailure;
+    OpenKey machine;
+    if (port::connectRegistry(port::kLocalMachine, &machine.handle) != port::kSuccess) return kFailure;
 
-    port::RegKey key = 0;
-    if (port::createKey(machine, moduleKey().c_str(), port::kOptionNonVolatile, port::kKeyWrite, &key) !=
-        port::kSuccess) {
-        port::closeKey(machine);
+    OpenKey key;
+    if (port::createKey(machine.handle, moduleKey().c_str(), port::kOptionNonVolatile, port::kKeyWrite,
+                        &key.handle) != port::kSuccess)
         return kFailure;
-    }
 
     // Every value is written even when an earlier one failed.
-    bool written = setText(key, "DLLPATH", identity::modulePath());
-    written &= setText(key, "Description", identity::description());
-    written &= setText(key, "TechnicalDescription", identity::technicalDescription());
-    written &= setNumber(key, "BottomBarStyle", 1);
-    written &= setNumber(key, "WriteNotAvailableVariablesToDevice", 1);
-
-    port::closeKey(key);
-    port::closeKey(machine);
+    bool written = setText(key.handle, "DLLPATH", identity::modulePath());
+    written &= setText(key.handle, "Description", identity::description());
+    written &= setText(key.handle, "TechnicalDescription", identity::technicalDescription());
+    written &= setNumber(key.handle, "BottomBarStyle", 1);
+    written &= setNumber(key.handle, "WriteNotAvailableVariablesToDevice", 1);
     return written ? 0 : kFailure;
 }
 
 long unregisterModule() {
-    port::RegKey machine = 0;
-    if (port::connectRegistry(port::kLocalMachine, &machine) != port::kSuccess) return kFailure;
+    OpenKey machine;
+    if (port::connectRegistry(port::kLocalMachine, &machine.handle) != port::kSuccess) return kFailure;
 
-    port::RegKey parent = 0;
-    port::RegStatus opened = port::openKey(machine, kParentKey, port::kKeyWrite, &parent);
-    if (opened != port::kSuccess) {
-        port::closeKey(machine);
-        // Nothing was registered: there is nothing to remove.
-        return opened == port::kFileNotFound ? 0 : kFailure;
-    }
+    OpenKey parent;
+    port::RegStatus opened = port::openKey(machine.handle, kParentKey, port::kKeyWrite, &parent.handle);
+    // Nothing was registered: there is nothing to remove.
+    if (opened != port::kSuccess) return opened == port::kFileNotFound ? 0 : kFailure;
 
-    port::RegStatus deleted = port::deleteKey(parent, identity::deviceTypeText().ptr());
-    port::closeKey(parent);
-    port::closeKey(machine);
+    port::RegStatus deleted = port::deleteKey(parent.handle, identity::deviceTypeText().ptr());
     return deleted == port::kSuccess || deleted == port::kFileNotFound ? 0 : kFailure;
 }
 

@@ -3,7 +3,8 @@
 
 namespace self_registration {
 
-// SELFREG_E_CLASS: the registry refused the module's key or one of its values.
+// SELFREG_E_CLASS: the registry refused the module's key or one of its values
+// (the exports answer it too where the work throws, as when memory runs out).
 constexpr long kFailure = static_cast<long>(0x80040201u);
 
 // Writes the module's key and its five values; 0 on success.

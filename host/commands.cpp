@@ -311,22 +311,21 @@ std::string resultText(long result) {
 // result, then where the registry is (the stand-in's file, or its memory,
 // which ends with the program), then, with `showRegistry`, the file.
 int registration(const std::string& modulePath, const std::string& command, bool showRegistry) {
-    const char* file = std::getenv("KORVANT_REGISTRY_FILE");
+    const std::optional<std::string> file = port::registry_file::fromEnvironment();
 #if defined(_WIN32)
     if (showRegistry) throw UsageError(command + " --registry: the registry is Windows' own, not the stand-in's");
     const std::string where = "registry of Windows";
 #else
-    const bool inFile = file && *file;
-    if (showRegistry && !inFile)
+    if (showRegistry && !file)
         throw UsageError(command + " --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file");
-    const std::string where = inFile ? "registry file " + std::string(file)
-                                     : "registry in memory only, gone when dtmhost ends: KORVANT_REGISTRY_FILE=FILE "
-                                       "keeps it in a file";
+    const std::string where = file ? "registry file " + *file
+                                   : "registry in memory only, gone when dtmhost ends: KORVANT_REGISTRY_FILE=FILE "
+                                     "keeps it in a file";
 #endif
     standin::ModuleLoader loader(modulePath);
     long result = command == "register" ? loader.dllRegisterServer() : loader.dllUnregisterServer();
     std::cout << command << " " << resultText(result) << "\n" << where << "\n";
-    if (showRegistry) printRegistryFile(file);
+    if (showRegistry) printRegistryFile(*file);
     if (result == 0) return 0;
     std::cerr << "dtmhost: " << (command == "register" ? "DllRegisterServer" : "DllUnregisterServer") << " failed ("
               << resultText(result) << ")\n";
@@ -606,6 +605,7 @@ int summary(const Invocation& given) {
     Information information(given.modulePath);
     Info& info = *information.object;
     auto text = [](const CStrPP& value) { return ddlib::cp1252ToUtf8(value.bytes()); };
+    // A label, then its value in a column of its own.
     auto line = [](const std::string& label, const std::string& value) {
         std::cout << label << std::string(label.size() < 14 ? 14 - label.size() : 1, ' ') << value << "\n";
     };
@@ -620,17 +620,19 @@ int summary(const Invocation& given) {
                                            text(info.getGenerationTime()));
     line("module file:", standin::pathText(info.getModulePath().bytes()));
 
+    // The counts stand under the total, in the values' column.
     Session session(given);
     std::map<long, size_t> kinds;
     const std::vector<const CDDObject*> announced = session.announced();
     for (const CDDObject* object : announced) ++kinds[object->getcDefinition()->getKind()];
-    std::cout << "\n" << announced.size() << " objects, by kind:\n";
+    const std::string total = std::to_string(announced.size());
+    line("objects:", total + ", by kind:");
     for (const auto& [kind, count] : kinds) {
         const std::string number = std::to_string(count);
-        std::cout << std::string(number.size() < 7 ? 7 - number.size() : 1, ' ') << number << "  " << kindName(kind)
-                  << "\n";
+        line("", std::string(total.size() - std::min(total.size(), number.size()), ' ') + number + "  " +
+                     kindName(kind));
     }
-    std::cout << "\nTo go further:\n" << commandList("dtmhost ", 28) << kMoreHelp;
+    std::cout << "To go further:\n" << commandList("dtmhost ", 28) << kMoreHelp;
     return 0;
 }
 

@@ -157,7 +157,8 @@ private:
     }
     bool answer(const char* operation) const { return script_.refused.count(operation) == 0; }
     // Notes the values of the collection that the last setNamedValues handed
-    // over (none for a null one), as it holds them now, and deletes it.
+    // over (none for a null one), as it holds them now, and deletes it, or
+    // hands it to the host where the host keeps named values.
     void letGoOfNamedValues() {
         if (!holdsNamedValues_) return;
         StandInHost::NamedValues values;
@@ -168,6 +169,7 @@ private:
             for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
         }
         host_.noteNamedValues(std::move(values));
+        if (named_ && host_.keepsNamedValues()) host_.keep(std::move(named_));
         named_.reset();
         holdsNamedValues_ = false;
     }
@@ -373,8 +375,13 @@ bool StandInHost::countCall(const std::string& entry) {
     const std::string operation = entry.substr(0, entry.find_first_of("( "));
     calls_.push_back(operation);
     if (++callCount_ != failingCall_) return true;
-    if (failingCallFault_ == Fault::Throws)
-        throw HostError("host refused call " + std::to_string(callCount_) + ": " + entry);
+    const std::string refused = "host refused call " + std::to_string(callCount_) + ": " + entry;
+    switch (failingCallFault_) {
+        case Fault::Throws: throw HostError(refused);
+        case Fault::ThrowsInt: throw static_cast<int>(callCount_);
+        case Fault::ThrowsRuntimeError: throw std::runtime_error(refused);
+        case Fault::GivesNoAnswer: break;
+    }
     return !canGiveNoAnswer(operation);
 }
 

@@ -141,8 +141,10 @@ private:
     std::vector<std::string> messages_;
 };
 
-// What the k-th call of StandInHost::failCall does.
-enum class Fault { Throws, GivesNoAnswer };
+// What the k-th call of StandInHost::failCall does: throw a HostError, an int
+// (the call's number) or a plain std::runtime_error (the HostError's text), or
+// give no answer.
+enum class Fault { Throws, ThrowsInt, ThrowsRuntimeError, GivesNoAnswer };
 
 class StandInHost : public AttributeCalculationHost {
 public:
@@ -187,6 +189,14 @@ public:
     using NamedValues = std::vector<std::pair<std::string, std::string>>;
     const std::vector<NamedValues>& namedValues() const { return namedValues_; }
     void noteNamedValues(NamedValues values) { namedValues_.push_back(std::move(values)); }
+    // Where on, a runtime that lets go of a collection of named values hands
+    // it to the host, which keeps it after the run (as a host that shows the
+    // values later does) instead of deleting it; takeKeptNamedValues gives
+    // them up, in order.
+    void keepNamedValues(bool on = true) { keepsNamedValues_ = on; }
+    bool keepsNamedValues() const { return keepsNamedValues_; }
+    void keep(std::unique_ptr<CVBCollection> values) { kept_.push_back(std::move(values)); }
+    std::vector<std::unique_ptr<CVBCollection>> takeKeptNamedValues() { return std::move(kept_); }
     int runtimesDeleted() const { return runtimesDeleted_; }
     // A value that a read command or the user's entry brought into the data
     // set, with the index in runtimeCalls() of the call that brought it.
@@ -228,7 +238,8 @@ public:
     // One count over every call the module makes on the host, its store,
     // its message log and its runtimes: the k-th from now (1 = the next)
     // throws a HostError ("host refused call N: " and the call, N its number
-    // in the count), or gives no answer where the call can give none (see
+    // in the count), the int N or a std::runtime_error with the HostError's
+    // text, or gives no answer where the call can give none (see
     // canGiveNoAnswer; any other call then answers as usual). A runtime's
     // deletion is not counted (a destructor cannot fail), nor is what the
     // module is asked while the host fills an object as its own work.
@@ -274,6 +285,8 @@ private:
     RuntimeScript script_;
     std::vector<std::string> runtimeCalls_;
     std::vector<NamedValues> namedValues_;
+    bool keepsNamedValues_ = false;
+    std::vector<std::unique_ptr<CVBCollection>> kept_;
     std::vector<BroughtIn> broughtIn_;
     int runtimesCreated_ = 0;
     int runtimesDeleted_ = 0;

@@ -2,13 +2,18 @@
 // exports, and the inspector that does the same.
 #include "host/module_loader.h"
 #include "host/stand_in_host.h"
+#include "platform/port/registry_file.h"
+#include "registry/object_ids.h"
+#include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -92,7 +97,143 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     content << in.rdbuf();
     EXPECT_NE(std::string::npos, content.str().find("SOFTWARE\\Morphax\\PB\\DTMs\\E15")) << content.str();
     EXPECT_EQ(std::string::npos, content.str().find("DLLPATH")) << content.str();
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());  // the stand-in leaves its lock file
+}
+
+// A registration export's result in words: "answer" for success, "failure"
+// for its failure code (SELFREG_E_CLASS).
+std::string registration(long result) {
+    if (result == 0) return "answer";
+    return result == static_cast<long>(0x80040201u) ? "failure" : "result " + std::to_string(result);
+}
+
+// No exception leaves an export, memory running out included: wherever an
+// allocation fails, GetAttributeCalculation and GetInformation answer null,
+// the registration exports their failure code, and the next call answers as
+// usual. Every allocation of each export fails in turn (the registry kept in
+// a file, so that reading and writing it fail too).
+TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
+    if (!testsupport::failHeapAllocationAt(0)) GTEST_SKIP() << "this build cannot make an allocation fail";
+    const std::string file = testsupport::tempFile("exports_registry.txt");
     std::remove(file.c_str());
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    standin::ModuleLoader module(KORVANT_MODULE_PATH);
+    struct Export {
+        const char* name;
+        // What is done before the call, with no fault (nothing where null).
+        std::function<void()> before;
+        // The export's answer: "answer" where it succeeds, "failure" for its
+        // failure result.
+        std::function<std::string()> call;
+    };
+    const Export exports[] = {
+        {"GetAttributeCalculation", nullptr,
+         [&] {
+             std::unique_ptr<AttributeCalculationInterface> made(module.getAttributeCalculation());
+             return made ? "answer" : "failure";
+         }},
+        {"GetInformation", nullptr,
+         [&] {
+             std::unique_ptr<ModuleInformationInterface> made(module.getInformation());
+             return made ? "answer" : "failure";
+         }},
+        {"GetAttributeCalcDataCategory", nullptr,
+         [&] {
+             const uint16_t* table = nullptr;
+             int count = 0;
+             module.getAttributeCalcDataCategory(&table, &count);
+             return table && count == 2865 ? "answer" : "failure";
+         }},
+        {"DllRegisterServer", nullptr, [&] { return registration(module.dllRegisterServer()); }},
+        // Each time from a registered module.
+        {"DllUnregisterServer", [&] { ASSERT_EQ(0, module.dllRegisterServer()); },
+         [&] { return registration(module.dllUnregisterServer()); }},
+    };
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.name);
+        for (int64_t k = 1;; ++k) {
+            if (e.before) e.before();
+            std::string answer;
+            testsupport::failHeapAllocationAt(k);
+            try {
+                answer = e.call();
+            } catch (...) {
+                answer = "an exception";
+            }
+            const bool fell = testsupport::clearHeapAllocationFault();
+            EXPECT_EQ(fell ? "failure" : "answer", answer) << "allocation " << k << " of the call fails";
+            if (!fell || answer == "an exception") break;
+        }
+        if (e.before) e.before();
+        EXPECT_EQ("answer", e.call()) << "after the faults";
+    }
+    unsetenv("KORVANT_REGISTRY_FILE");
+    std::remove(file.c_str());
+}
+
+// On POSIX only "/" separates the components of a file name: in a folder
+// whose name holds a backslash, the module path that GetInformation gives
+// and the DLLPATH that DllRegisterServer writes name the module's file.
+TEST(Exports, AFolderWhoseNameHoldsABackslashIsPartOfTheModulePath) {
+    namespace fs = std::filesystem;
+    const fs::path folder = testsupport::tempFile("a\\b");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path copy = folder / "MPXTVPB15290101.so";
+    fs::copy_file(KORVANT_MODULE_PATH, copy);
+    const std::string expected = fs::canonical(copy).string();
+    const std::string file = testsupport::tempFile("backslash_registry.txt");
+    std::remove(file.c_str());
+    {
+        standin::ModuleLoader module(copy.string());
+        std::unique_ptr<ModuleInformationInterface> info(module.getInformation());
+        ASSERT_NE(nullptr, info);
+        EXPECT_EQ(expected, info->getModulePath().ptr());
+        EXPECT_EQ(expected.substr(0, expected.size() - 3), info->getModulePathWithoutExtension().ptr());
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        EXPECT_EQ(0, module.dllRegisterServer());
+        unsetenv("KORVANT_REGISTRY_FILE");
+    }
+    std::string error;
+    const auto keys = port::registry_file::read(file, &error);
+    ASSERT_TRUE(keys.has_value()) << error;
+    ASSERT_FALSE(keys->empty());
+    const std::vector<uint8_t>& path = keys->back().values.at("DLLPATH").data;
+    EXPECT_EQ(expected + '\0', std::string(path.begin(), path.end()));
+    std::remove(file.c_str());
+    fs::remove_all(folder);
+}
+
+// The seven alarm-hysteresis checks hand the runtime a collection of the
+// module's own class, in which the item identifiers that "var_id" was built
+// from live as long as the collection does. A host that keeps it after the
+// run reads it after the module object is gone, and deletes it before it
+// unloads the module (docs/reliability.md).
+TEST(Exports, AHostDeletesTheNamedValuesItKeptBeforeItUnloadsTheModule) {
+    testsupport::LeakGuard guard;
+    auto loaded = std::make_unique<standin::ModuleLoader>(KORVANT_MODULE_PATH);
+    standin::StandInHost host;
+    std::unique_ptr<AttributeCalculationInterface> module(loaded->getAttributeCalculation());
+    host.attachModule(module.get());
+    module->init(&host);
+    module->buildAll();
+    host.keepNamedValues();
+    host.script().floats = {{"func12_AI_hi_hi_lim", 100.0f}, {"func12_AI_lo_lo_lim", 0.0f}, {"func12_AI_alarm_hys", 150.0f}};
+    host.script().itemIds = {{"func12_AI_alarm_hys", 7}, {"func12_AI_out_unit", 8}};
+    std::unique_ptr<CDDObject> method =
+        testsupport::newObject(oid::method_check_func12_AI_alarm_hys, "method_check_func12_AI_alarm_hys", ddKindMethod);
+    EXPECT_EQ(0, module->executeMethod(1, static_cast<CDDMethod*>(method.get()), 0, false));
+    module.reset();
+    std::vector<std::unique_ptr<CVBCollection>> kept = host.takeKeptNamedValues();
+    ASSERT_EQ(1u, kept.size());
+    std::vector<std::string> values;
+    for (const CDDNamedVariant& item : kept[0]->items()) values.push_back(item.getName().bytes() + " " + item.describe());
+    EXPECT_EQ((std::vector<std::string>{"hi_hi_lim float 100", "lo_lo_lim float 0", "hyst float 150",
+                                        "hyst_new float 5", "fDiff float 100", "var_id longptr 7"}),
+              values);
+    kept.clear();
+    loaded.reset();
+    host.store().clearReceived();
 }
 
 TEST(Inspector, ShowsTheIdentityAndTheObjects) {

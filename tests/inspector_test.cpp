@@ -372,16 +372,19 @@ TEST(InspectorIdentity, WithoutACommandTheIdentityIsInWordsWithTheObjectsByKindA
     std::map<std::string, size_t> expected;
     const testsupport::Pattern kindName(R"re("kindName":"([^"]*)")re");
     for (const std::string& line : objects.lines) ++expected[(*kindName.firstIn(line))[1]];
-    auto heading = std::find(out.lines.begin(), out.lines.end(), std::to_string(objects.lines.size()) + " objects, by kind:");
+    auto heading = std::find(out.lines.begin(), out.lines.end(),
+                             "objects:      " + std::to_string(objects.lines.size()) + ", by kind:");
     ASSERT_NE(out.lines.end(), heading) << ::testing::PrintToString(out.lines);
     std::map<std::string, size_t> counted;
-    const testsupport::Pattern row(R"re(^ +([0-9]+)  (.+)$)re");
-    for (auto line = heading + 1; line != out.lines.end() && !line->empty(); ++line) {
-        const std::optional<testsupport::Pattern::Match> m = row.firstIn(*line);
-        ASSERT_TRUE(m) << *line;
-        counted[(*m)[2]] = std::stoul((*m)[1]);
+    const testsupport::Pattern row(R"re(^ {14,}([0-9]+)  (.+)$)re");
+    auto line = heading + 1;
+    for (; line != out.lines.end() && row.foundIn(*line); ++line) {
+        const testsupport::Pattern::Match m = *row.firstIn(*line);
+        counted[m[2]] = std::stoul(m[1]);
     }
     EXPECT_EQ(expected, counted);
+    ASSERT_NE(out.lines.end(), line);
+    EXPECT_EQ("To go further:", *line);
     // Every command, with what it does, as --help lists it.
     for (const std::string& line : dtmhost("--help").lines) {
         if (!line.starts_with("  ") || line.starts_with("  --") || line.starts_with("  (")) continue;

@@ -9,6 +9,7 @@
 
 namespace {
 
+using standin::Fault;
 using testsupport::ModuleTest;
 
 class MethodRunTest : public ModuleTest {
@@ -97,6 +98,42 @@ TEST_F(MethodRunTest, AnotherExceptionPassesOnAndStillDeletesTheRuntime) {
                  std::runtime_error);
     EXPECT_EQ((std::vector<std::string>{"beginMethod(5,std_Save,9)", "delete"}), calls());
     EXPECT_EQ(1, host->runtimesDeleted());
+}
+
+// Whatever the host's runtime throws from a call inside the body reaches the
+// host, an int and a plain std::runtime_error as much as the host's own
+// error: none is taken for the body's own end (no abortMethod, no endMethod),
+// and the runtime is deleted on the way.
+TEST_F(MethodRunTest, WhatTheRuntimeThrowsInsideTheBodyPassesOn) {
+    build();
+    CDDMethod method(module->definition(oid::std_Save));
+    const std::pair<Fault, const char*> kinds[] = {
+        {Fault::ThrowsInt, "int"}, {Fault::ThrowsRuntimeError, "runtime_error"}, {Fault::Throws, "HostError"}};
+    // The body's calls are the 3rd (readCommand) to the 7th (saveValues) of
+    // the run, after createMethodRuntime and beginMethod.
+    for (int64_t k = 3; k <= 7; ++k) {
+        for (const auto& [fault, kind] : kinds) {
+            SCOPED_TRACE(std::to_string(k) + " " + kind);
+            host->clearRuntimeCalls();
+            host->failCall(k, fault);
+            std::string caught = "nothing";
+            try {
+                runMethod(*module, 5, &method, 9, false, host.get(), readTwoCommands);
+            } catch (int) {
+                caught = "int";
+            } catch (const standin::HostError&) {
+                caught = "HostError";
+            } catch (const std::runtime_error&) {
+                caught = "runtime_error";
+            }
+            host->clearFaults();
+            EXPECT_EQ(kind, caught);
+            // beginMethod up to the call that threw, then the deletion.
+            ASSERT_EQ(static_cast<size_t>(k), calls().size());
+            EXPECT_EQ("delete", calls().back());
+            EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
+        }
+    }
 }
 
 TEST_F(MethodRunTest, NoRuntimeFromTheHostRunsNothing) {

@@ -28,21 +28,21 @@ TEST(ModulePath, GivesTheLongFormOfEveryComponent) {
         {"C:\\PROGRA~1\\MORPHAX", "Morphax"},
         {"C:\\PROGRA~1\\MORPHAX\\MPXTVP~1.DLL", "MPXTVPB15290101.dll"},
     });
-    std::string path = longForm("C:\\PROGRA~1\\MORPHAX\\MPXTVP~1.DLL", find);
+    std::string path = longForm("C:\\PROGRA~1\\MORPHAX\\MPXTVP~1.DLL", find, '\\');
     EXPECT_EQ("C:\\Program Files\\Morphax\\MPXTVPB15290101.dll", path);
     EXPECT_STREQ("C:\\Program Files\\Morphax\\MPXTVPB15290101", withoutExtension(CStrPP(path.c_str())).ptr());
 }
 
 TEST(ModulePath, KeepsTheReportedNameWhenAComponentCannotBeFound) {
     auto find = finder({{"C:\\PROGRA~1", "Program Files"}});
-    EXPECT_EQ("C:\\PROGRA~1\\GONE\\M.DLL", longForm("C:\\PROGRA~1\\GONE\\M.DLL", find));
+    EXPECT_EQ("C:\\PROGRA~1\\GONE\\M.DLL", longForm("C:\\PROGRA~1\\GONE\\M.DLL", find, '\\'));
 }
 
 TEST(ModulePath, ANameWithoutDirectoriesIsKeptWhole) {
     auto find = finder({});
-    EXPECT_EQ("C:", longForm("C:", find));
-    EXPECT_EQ("M.DLL", longForm("M.DLL", find));
-    EXPECT_EQ("/usr/lib/korvant/MPXTVPB15290101.so", longForm("/usr/lib/korvant/MPXTVPB15290101.so", find));
+    EXPECT_EQ("C:", longForm("C:", find, '\\'));
+    EXPECT_EQ("M.DLL", longForm("M.DLL", find, '\\'));
+    EXPECT_EQ("/usr/lib/korvant/MPXTVPB15290101.so", longForm("/usr/lib/korvant/MPXTVPB15290101.so", find, '/'));
 }
 
 TEST(ModulePath, KeepsLongNamesWhole) {
@@ -50,7 +50,14 @@ TEST(ModulePath, KeepsLongNamesWhole) {
     std::string directory(300, 'd');
     std::string name = "C:\\" + directory + "\\MPXTVPB15290101.dll";
     auto find = finder({{"C:\\" + directory, directory}, {name, "MPXTVPB15290101.dll"}});
-    EXPECT_EQ(name, longForm(name, find));
+    EXPECT_EQ(name, longForm(name, find, '\\'));
+}
+
+// Off Windows only "/" separates: "\" is a character of a name there, as
+// in a folder named "a\b".
+TEST(ModulePath, OnlyTheSystemsSeparatorSeparatesTheComponents) {
+    auto find = finder({{"/opt/a\\b", "a\\b"}, {"/opt/a\\b/MPXTVPB15290101.so", "MPXTVPB15290101.so"}});
+    EXPECT_EQ("/opt/a\\b/MPXTVPB15290101.so", longForm("/opt/a\\b/MPXTVPB15290101.so", find, '/'));
 }
 
 TEST(ModulePath, CutsOnlyTheExtensionOfTheFileName) {

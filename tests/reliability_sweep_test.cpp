@@ -1,6 +1,7 @@
 // The reliability sweep: a full pass over the module (loaded through its
 // exports, as a host loads it) with one fault at a time: the k-th call that
-// the module makes on its host throws, or gives no answer, or the k-th
+// the module makes on its host throws (a HostError, an int or a plain
+// std::runtime_error, in turn), or gives no answer, or the k-th
 // library object made during the pass cannot be allocated, for k over every
 // call and every construction of a clean pass (every stride-th in a routine
 // run; docs/reliability.md gives the command for all of them). After each:
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -156,6 +158,22 @@ std::string difference(const PassOutcome& got, const PassOutcome& clean) {
 
 enum class Sweep { HostCallThrows, HostCallGivesNoAnswer, AllocationFails };
 
+// What a host call that throws throws: the host's own HostError, an int and a
+// plain std::runtime_error, in turn over the chosen faults of a sweep. A host
+// may throw anything; the module must take none of it for an exception of
+// its own.
+constexpr Fault kThrown[] = {Fault::Throws, Fault::ThrowsInt, Fault::ThrowsRuntimeError};
+
+Fault thrownAt(size_t position) { return kThrown[position % std::size(kThrown)]; }
+
+const char* thrownName(Fault thrown) {
+    switch (thrown) {
+        case Fault::ThrowsInt: return "an int";
+        case Fault::ThrowsRuntimeError: return "a std::runtime_error";
+        default: return "a HostError";
+    }
+}
+
 // The fault being run, for a process that dies of it (a double delete the
 // C++ runtime or AddressSanitizer stops at): written out as it dies.
 char faultBeingRun[512] = "";
@@ -186,18 +204,34 @@ void nameTheFaultIfTheProcessDies() {
     (void)installed;
 }
 
-std::string faultName(Sweep sweep, int64_t k) {
+std::string faultName(Sweep sweep, int64_t k, Fault thrown) {
     if (sweep == Sweep::AllocationFails) return "library construction " + std::to_string(k) + " fails";
     return "host call " + std::to_string(k) + " (" + cleanPass().calls[k - 1] + ") " +
-           (sweep == Sweep::HostCallThrows ? "throws" : "gives no answer");
+           (sweep == Sweep::HostCallThrows ? std::string("throws ") + thrownName(thrown) : "gives no answer");
 }
 
-// One experiment: a new module and host, a pass with the fault at k, the
-// next pass clean. Returns what went wrong, empty where nothing did.
-std::string experiment(Sweep sweep, int64_t k) {
+// What the pass notes of the exception that host call k throws, up to the
+// call's arguments.
+std::string thrownText(Fault thrown, int64_t k) {
+    if (thrown == Fault::ThrowsInt) return "int " + std::to_string(k);
+    return std::string(thrown == Fault::Throws ? "HostError: " : "runtime_error: ") + "host refused call " +
+           std::to_string(k) + ": " + cleanPass().calls[k - 1];
+}
+
+// Whether `caught` is the `expected` exception: the same text, or the same
+// followed by the call's arguments.
+bool isTheException(const std::string& caught, const std::string& expected) {
+    if (caught.compare(0, expected.size(), expected) != 0) return false;
+    return caught.size() == expected.size() || caught[expected.size()] == '(' || caught[expected.size()] == ' ';
+}
+
+// One experiment: a new module and host, a pass with the fault at k (a host
+// call that throws throws `thrown`), the next pass clean. Returns what went
+// wrong, empty where nothing did.
+std::string experiment(Sweep sweep, int64_t k, Fault thrown) {
     const CleanPass& clean = cleanPass();
     nameTheFaultIfTheProcessDies();
-    std::snprintf(faultBeingRun, sizeof faultBeingRun, "%s", faultName(sweep, k).c_str());
+    std::snprintf(faultBeingRun, sizeof faultBeingRun, "%s", faultName(sweep, k, thrown).c_str());
     const auto baseline = testsupport::liveCounts();
     std::string problem;
     const int64_t heapBefore = testsupport::heapInUse();
@@ -215,8 +249,8 @@ std::string experiment(Sweep sweep, int64_t k) {
         };
         switch (sweep) {
             case Sweep::HostCallThrows:
-                host.failCall(k, Fault::Throws);
-                expected = {"HostError: host refused call " + std::to_string(k) + ": " + clean.calls[k - 1]};
+                host.failCall(k, thrown);
+                expected = {thrownText(thrown, k)};
                 break;
             case Sweep::HostCallGivesNoAnswer:
                 host.failCall(k, Fault::GivesNoAnswer);
@@ -229,11 +263,8 @@ std::string experiment(Sweep sweep, int64_t k) {
         PassOutcome faulty = testsupport::fullPass(*module, host, false, faultFell);
         ddlib::Allocations::clearFault();
         host.clearFaults();
-        // The host's exception carries the call and its arguments: compare
-        // up to the operation's name.
         bool reached = faulty.caught.size() == expected.size();
-        for (size_t i = 0; reached && i < expected.size(); ++i)
-            reached = faulty.caught[i].compare(0, expected[i].size(), expected[i]) == 0;
+        for (size_t i = 0; reached && i < expected.size(); ++i) reached = isTheException(faulty.caught[i], expected[i]);
         if (!reached) problem += "the faulty pass: " + difference(faulty, PassOutcome{}) + "; ";
 
         host.clearCalls();
@@ -261,7 +292,8 @@ std::string experiment(Sweep sweep, int64_t k) {
 }
 
 // Runs the experiments at `ks` (this shard's share) and reports each that
-// went wrong, with the call or construction it failed.
+// went wrong, with the call or construction it failed. A host call that
+// throws throws the kind of kThrown that the fault's place in `ks` gives.
 void sweep(Sweep kind, const std::vector<int64_t>& ks, const char* what) {
     const CleanPass& clean = cleanPass();
     const Shard part = shard();
@@ -271,10 +303,11 @@ void sweep(Sweep kind, const std::vector<int64_t>& ks, const char* what) {
         if (static_cast<int64_t>(i) % part.count != part.index) continue;
         const int64_t k = ks[i];
         ++run;
-        std::string problem = experiment(kind, k);
+        const Fault thrown = thrownAt(i);
+        std::string problem = experiment(kind, k, thrown);
         if (problem.empty()) continue;
         ++failed;
-        if (failed <= 20) ADD_FAILURE() << faultName(kind, k) << ": " << problem;
+        if (failed <= 20) ADD_FAILURE() << faultName(kind, k, thrown) << ": " << problem;
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() / 1000.0;

@@ -100,8 +100,8 @@ TEST_F(SelfRegistrationTest, AFailureOfTheRegistryIsReported) {
 }
 
 // The registry kept in a file: each change is written at once, and one
-// that the file cannot keep is refused and undone.
-TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndUndone) {
+// that the file cannot keep is refused and changes nothing.
+TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndChangesNothing) {
     const std::string file = ::testing::TempDir() + "self_registration_registry.txt";
     std::remove(file.c_str());
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
@@ -116,13 +116,12 @@ TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndUndone) {
     EXPECT_EQ(textBytes("Flow (Mass)"), written->back().values.at("Description").data);
 
     setenv("KORVANT_REGISTRY_FILE", "/nonexistent-directory/registry.txt", 1);
-    EXPECT_EQ(self_registration::kFailure, self_registration::unregisterModule());
-    expectFullKey();
-    port::standin::clearRegistry();
     EXPECT_EQ(self_registration::kFailure, self_registration::registerModule());
     EXPECT_TRUE(port::standin::keys().empty());
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    expectFullKey();
     unsetenv("KORVANT_REGISTRY_FILE");
-    std::remove(file.c_str());
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 TEST_F(SelfRegistrationTest, AFailedValueIsReportedAndTheOthersAreStillWritten) {

@@ -29,15 +29,16 @@ struct Key {
     std::map<std::string, standin::RegistryValue> values;
 };
 
+using Keys = std::map<std::string, Key>;  // by upper-case path
+
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, Key> keys;  // by upper-case path
+    Keys keys;  // where no file keeps them
     std::map<RegKey, std::string> open;  // handle -> upper-case path ("" = root)
     RegKey nextHandle = 0x1000;
     std::map<standin::RegistryOperation, long> failures;
     std::map<std::string, long> valueFailures;
     std::optional<std::optional<std::string>> moduleFileName;
-    bool loaded = false;
 };
 
 Registry& registry() {
@@ -45,53 +46,69 @@ Registry& registry() {
     return instance;
 }
 
-const char* backingFile() { return std::getenv("KORVANT_REGISTRY_FILE"); }
-
-// Reads the keys from the file, once; false where the file cannot be read.
-bool load(Registry& r) {
-    if (r.loaded) return true;
-    const char* file = backingFile();
-    if (!file) {
-        r.loaded = true;
-        return true;
-    }
-    std::string error;
-    std::optional<std::vector<registry_file::Key>> keys = registry_file::read(file, &error);
-    if (!keys) {
-        std::fprintf(stderr, "registry stand-in: %s\n", error.c_str());
-        return false;
-    }
-    r.loaded = true;
-    for (registry_file::Key& key : *keys) {
-        Key& kept = r.keys[upper(key.path)];
+// The file's keys, by upper-case path.
+Keys fromFile(std::vector<registry_file::Key>&& read) {
+    Keys keys;
+    for (registry_file::Key& key : read) {
+        Key& kept = keys[upper(key.path)];
         kept.path = key.path;
         for (auto& [name, value] : key.values) kept.values[name] = {value.type, std::move(value.data)};
     }
-    return true;
+    return keys;
 }
 
-// Writes the keys to the file; false where it cannot be written whole.
-bool save(const Registry& r) {
-    const char* file = backingFile();
-    if (!file) return true;
-    std::vector<registry_file::Key> keys;
-    for (const auto& [id, key] : r.keys) {
-        registry_file::Key& written = keys.emplace_back();
-        written.path = key.path;
-        for (const auto& [name, value] : key.values) written.values[name] = {value.type, value.data};
+// The keys in the file's form, in the order of their upper-case paths.
+std::vector<registry_file::Key> toFile(const Keys& keys) {
+    std::vector<registry_file::Key> written;
+    for (const auto& [id, key] : keys) {
+        registry_file::Key& line = written.emplace_back();
+        line.path = key.path;
+        for (const auto& [name, value] : key.values) line.values[name] = {value.type, value.data};
     }
-    std::string error;
-    if (registry_file::write(file, keys, &error)) return true;
-    std::fprintf(stderr, "registry stand-in: %s\n", error.c_str());
-    return false;
+    return written;
 }
 
-// Keeps a change of the keys: written to the file, or, where the file cannot
-// be written, undone (the keys as `before`) and refused as Windows refuses a
-// registry it cannot write to.
-RegStatus keep(Registry& r, std::map<std::string, Key>&& before) {
-    if (save(r)) return kSuccess;
-    r.keys = std::move(before);
+void complain(const std::string& error) { std::fprintf(stderr, "registry stand-in: %s\n", error.c_str()); }
+
+// The keys as they stand, for a look at them: the process's own, or, where a
+// file keeps them, the file's as it is now (read without its lock: each
+// change replaces it whole). Nothing, with the reason on standard error,
+// where the file cannot be read.
+std::optional<Keys> current(const Registry& r) {
+    const std::optional<std::string> file = registry_file::fromEnvironment();
+    if (!file) return r.keys;
+    std::string error;
+    std::optional<std::vector<registry_file::Key>> read = registry_file::read(*file, &error);
+    if (!read) {
+        complain(error);
+        return std::nullopt;
+    }
+    return fromFile(std::move(*read));
+}
+
+// Makes a change of the keys: `apply` changes them and answers its status.
+// Where a file keeps them, the change is made under the file's lock, on the
+// keys read from it afresh, and written back before the lock is released,
+// so that what other processes wrote meanwhile stays; where the file cannot
+// be locked, read or written whole, the change is refused as Windows
+// refuses a registry it cannot write to, and the file stays as it was.
+template <typename Apply>
+RegStatus change(Registry& r, Apply&& apply) {
+    const std::optional<std::string> file = registry_file::fromEnvironment();
+    if (!file) return apply(r.keys);
+    RegStatus status = kSuccess;
+    std::string error;
+    const bool kept = registry_file::update(
+        *file,
+        [&](std::vector<registry_file::Key>& keys) {
+            Keys changed = fromFile(std::move(keys));
+            status = apply(changed);
+            if (status == kSuccess) keys = toFile(changed);
+            return status == kSuccess;
+        },
+        &error);
+    if (kept) return status;
+    complain(error);
     return kAccessDenied;
 }
 
@@ -121,7 +138,7 @@ RegStatus connectRegistry(RegKey root, RegKey* result) {
     std::lock_guard<std::mutex> lock(r.mutex);
     if (long status = failure(r, standin::RegistryOperation::Connect)) return status;
     if (root != kLocalMachine || !result) return kAccessDenied;
-    if (!load(r)) return kAccessDenied;
+    if (!current(r)) return kAccessDenied;
     *result = newHandle(r, "");
     return kSuccess;
 }
@@ -132,18 +149,22 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
     if (long status = failure(r, standin::RegistryOperation::Create)) return status;
     auto it = r.open.find(key);
     if (it == r.open.end() || !result) return kAccessDenied;
-    std::string path = join(r.keys.count(it->second) ? r.keys[it->second].path : it->second, subKey);
-    std::map<std::string, Key> before = r.keys;
-    // Every key on the way is created too.
-    std::string partial;
-    std::stringstream parts(path);
-    std::string part;
-    while (std::getline(parts, part, '\\')) {
-        partial = partial.empty() ? part : partial + "\\" + part;
-        auto& created = r.keys[upper(partial)];
-        if (created.path.empty()) created.path = partial;
-    }
-    if (RegStatus status = keep(r, std::move(before))) return status;
+    std::string path;
+    if (RegStatus status = change(r, [&](Keys& keys) {
+            auto base = keys.find(it->second);
+            path = join(base != keys.end() ? base->second.path : it->second, subKey);
+            // Every key on the way is created too.
+            std::string partial;
+            std::stringstream parts(path);
+            std::string part;
+            while (std::getline(parts, part, '\\')) {
+                partial = partial.empty() ? part : partial + "\\" + part;
+                auto& created = keys[upper(partial)];
+                if (created.path.empty()) created.path = partial;
+            }
+            return kSuccess;
+        }))
+        return status;
     *result = newHandle(r, upper(path));
     return kSuccess;
 }
@@ -155,7 +176,9 @@ RegStatus openKey(RegKey key, const char* subKey, uint32_t, RegKey* result) {
     auto it = r.open.find(key);
     if (it == r.open.end() || !result) return kAccessDenied;
     std::string path = upper(join(it->second, subKey));
-    if (!r.keys.count(path)) return kFileNotFound;
+    const std::optional<Keys> keys = current(r);
+    if (!keys) return kAccessDenied;
+    if (!keys->count(path)) return kFileNotFound;
     *result = newHandle(r, path);
     return kSuccess;
 }
@@ -167,11 +190,14 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
     auto failing = r.valueFailures.find(name ? name : "");
     if (failing != r.valueFailures.end()) return failing->second;
     auto it = r.open.find(key);
-    if (it == r.open.end() || !r.keys.count(it->second)) return kAccessDenied;
+    if (it == r.open.end()) return kAccessDenied;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    std::map<std::string, Key> before = r.keys;
-    r.keys[it->second].values[name ? name : ""] = {type, std::vector<uint8_t>(bytes, bytes + size)};
-    return keep(r, std::move(before));
+    return change(r, [&](Keys& keys) {
+        auto set = keys.find(it->second);
+        if (set == keys.end()) return kAccessDenied;
+        set->second.values[name ? name : ""] = {type, std::vector<uint8_t>(bytes, bytes + size)};
+        return kSuccess;
+    });
 }
 
 RegStatus deleteKey(RegKey key, const char* subKey) {
@@ -180,14 +206,15 @@ RegStatus deleteKey(RegKey key, const char* subKey) {
     if (long status = failure(r, standin::RegistryOperation::Delete)) return status;
     auto it = r.open.find(key);
     if (it == r.open.end()) return kAccessDenied;
-    std::string path = upper(join(it->second, subKey));
-    if (!r.keys.count(path)) return kFileNotFound;
-    for (const auto& other : r.keys)
-        if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0)
-            return kAccessDenied;  // a key with subkeys is not deleted
-    std::map<std::string, Key> before = r.keys;
-    r.keys.erase(path);
-    return keep(r, std::move(before));
+    const std::string path = upper(join(it->second, subKey));
+    return change(r, [&](Keys& keys) {
+        if (!keys.count(path)) return kFileNotFound;
+        for (const auto& other : keys)
+            if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0)
+                return kAccessDenied;  // a key with subkeys is not deleted
+        keys.erase(path);
+        return kSuccess;
+    });
 }
 
 RegStatus closeKey(RegKey key) {
@@ -213,7 +240,7 @@ std::optional<std::string> moduleFileName() {
 std::optional<std::string> findFileName(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    auto slash = path.find_last_of("/\\");
+    auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -222,34 +249,36 @@ namespace standin {
 bool keyExists(const std::string& path) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    load(r);
-    return r.keys.count(upper(path)) != 0;
+    const std::optional<Keys> keys = current(r);
+    return keys && keys->count(upper(path)) != 0;
 }
 
 std::optional<std::map<std::string, RegistryValue>> keyValues(const std::string& path) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    load(r);
-    auto it = r.keys.find(upper(path));
-    if (it == r.keys.end()) return std::nullopt;
+    const std::optional<Keys> keys = current(r);
+    if (!keys) return std::nullopt;
+    auto it = keys->find(upper(path));
+    if (it == keys->end()) return std::nullopt;
     return it->second.values;
 }
 
 std::vector<std::string> keys() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    load(r);
     std::vector<std::string> result;
-    for (const auto& entry : r.keys) result.push_back(entry.second.path);
+    if (const std::optional<Keys> keys = current(r))
+        for (const auto& entry : *keys) result.push_back(entry.second.path);
     return result;
 }
 
 void clearRegistry() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.keys.clear();
-    r.loaded = true;
-    save(r);
+    change(r, [](Keys& keys) {
+        keys.clear();
+        return kSuccess;
+    });
 }
 
 void failOperation(RegistryOperation operation, long status) {

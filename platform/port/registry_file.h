@@ -1,15 +1,18 @@
 // The file in which the registry stand-in keeps its keys between runs (the
 // file that KORVANT_REGISTRY_FILE names), read and written here only. One
-// line per key and one per value, fields separated by a tab:
+// line per key and one per value, fields separated by a tab, every line
+// closed by a line feed:
 //   K <TAB> path
 //   V <TAB> path <TAB> value name <TAB> type <TAB> data in lower-case hex
 // path is the key's full path below HKEY_LOCAL_MACHINE as first created;
 // type is the value's registry type as a decimal number (1 REG_SZ, 4
 // REG_DWORD); data is its bytes (a REG_SZ with its closing zero byte, a
-// REG_DWORD little-endian).
+// REG_DWORD little-endian). Paths and value names hold no control character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,12 +30,30 @@ struct Key {
     std::map<std::string, Value> values;
 };
 
+// The most a registry file may hold: a larger one (or an endless one, such
+// as /dev/zero) is refused, not read.
+constexpr size_t kMaxBytes = 8 * 1024 * 1024;
+
+// The file that KORVANT_REGISTRY_FILE names; nothing where it is unset or
+// empty (the stand-in's keys then live in the process only).
+std::optional<std::string> fromEnvironment();
+
 // The keys of the file at `file`, in file order; none for a file that does
-// not exist. Null, with `error` set, for a file that cannot be read or holds
-// a line of no such form.
+// not exist. Null, with `error` set, for a file that cannot be read, is
+// larger than kMaxBytes, or holds a line of no such form (a cut last line
+// too): such a file is refused whole.
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error);
-// Writes the keys to `file`, replacing what it held; false, with `error`
-// set, where the file cannot be written whole.
-bool write(const std::string& file, const std::vector<Key>& keys, std::string* error);
+
+#if !defined(_WIN32)
+// Changes the keys of `file` as one step, as the registry serialises its
+// writers: waits for an exclusive lock (on FILE.lock beside it, made where
+// missing and left in place), reads the file afresh, lets `change` change
+// its keys and, where `change` answers true, replaces the file with them
+// before the lock is released. The keys are written to FILE.new, flushed to
+// the disk and renamed over the file, so that a reader sees the old file or
+// the new one whole, and a failed write leaves the old one as it was. False,
+// with `error` set, where the file cannot be locked, read or written.
+bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error);
+#endif
 
 }  // namespace port::registry_file

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVANT_HEAP_FROM_SANITIZER 1
@@ -31,9 +32,17 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 // the shared objects it loads). The other forms of new and delete end here.
 namespace {
 std::atomic<int64_t> blocksInUse{0};
+// The operator new calls still to come before the one that fails (0: none
+// is to fail; -1: the fault fell).
+std::atomic<int64_t> allocationsBeforeFault{0};
 }  // namespace
 
 __attribute__((visibility("default"))) void* operator new(std::size_t size) {
+    if (allocationsBeforeFault.load(std::memory_order_relaxed) > 0 &&
+        allocationsBeforeFault.fetch_sub(1, std::memory_order_relaxed) == 1) {
+        allocationsBeforeFault.store(-1, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
     void* block = std::malloc(size ? size : 1);
     if (!block) throw std::bad_alloc();
     blocksInUse.fetch_add(1, std::memory_order_relaxed);
@@ -101,6 +110,10 @@ public:
             outcome_.caught.push_back(std::string("HostError: ") + error.what());
         } catch (const std::bad_alloc&) {
             outcome_.caught.push_back("bad_alloc");
+        } catch (const std::runtime_error& error) {
+            outcome_.caught.push_back(std::string("runtime_error: ") + error.what());
+        } catch (int number) {
+            outcome_.caught.push_back("int " + std::to_string(number));
         } catch (...) {
             outcome_.caught.push_back("other");
         }
@@ -202,6 +215,24 @@ int64_t heapInUse() {
     return blocksInUse.load(std::memory_order_relaxed);
 #else
     return -1;
+#endif
+}
+
+bool failHeapAllocationAt(int64_t k) {
+#if defined(KORVANT_HEAP_FROM_OPERATOR_NEW)
+    allocationsBeforeFault.store(k > 0 ? k : 0, std::memory_order_relaxed);
+    return true;
+#else
+    (void)k;
+    return false;
+#endif
+}
+
+bool clearHeapAllocationFault() {
+#if defined(KORVANT_HEAP_FROM_OPERATOR_NEW)
+    return allocationsBeforeFault.exchange(0, std::memory_order_relaxed) == -1;
+#else
+    return false;
 #endif
 }
 

@@ -63,7 +63,8 @@ struct PassOutcome {
     // executeMethod's result for every method.
     std::vector<int> results;
     // Every exception that reached the pass, in order: "HostError: what",
-    // "bad_alloc", or "other".
+    // "bad_alloc", "runtime_error: what" (a std::runtime_error of no other
+    // kind named here), "int N", or "other".
     std::vector<std::string> caught;
     // Whether the pass ended early (see fullPass).
     bool stopped = false;
@@ -98,6 +99,15 @@ PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost
 // other builds on Linux; -1 where it cannot be known. Two readings around
 // work that should leave nothing behind are equal.
 int64_t heapInUse();
+
+// Makes the k-th operator new from now (1 = the next) throw std::bad_alloc,
+// over the whole process (module, library, host), as where memory runs out;
+// 0 makes none fail. False where the test program cannot: under the
+// sanitizers (their operator new reports and ends the process instead) and
+// off Linux.
+bool failHeapAllocationAt(int64_t k);
+// Makes none fail; whether the fault fell.
+bool clearHeapAllocationFault();
 
 // A new module: through the built module's export GetAttributeCalculation,
 // as a host loads it, where the platform can load it here; otherwise the
