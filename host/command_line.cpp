@@ -416,10 +416,6 @@ const Command& known(const std::string& name) {
     return *command;
 }
 
-// Where the line's options are listed: its command's --help, or the
-// commands' list where it names none that is known.
-std::string optionsHelp(const std::vector<std::string>& args);
-
 // How many objects (arguments after the command) a command takes: at
 // least, at most: as its usage shows them, one (ID|NAME), none or one
 // ([ID|NAME]), or none.
@@ -444,6 +440,8 @@ std::string commandOf(const std::vector<std::string>& args) {
     return "";
 }
 
+// Where the line's options are listed: its command's --help, or the
+// commands' list where it names none that is known.
 std::string optionsHelp(const std::vector<std::string>& args) {
     const std::string name = commandOf(args);
     if (!name.empty() && findCommand(name)) return "dtmhost " + name + " --help lists its options";
