@@ -6,82 +6,99 @@
 #include "device/subsystems.h"
 #include "frame/builders.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace device {
 namespace {
 
 using build::Enumerator;
 
+// The presets of CommErrorSetting: the values of its enumerators.
+enum Preset : int32_t { IgnoreAll = 0, CheckAll = 1, DefaultHandling = 2, UserSpecific = 3 };
+
+// The page of the error-handling dialog that shows a flag: the high half of
+// the flag's codes (A0, B0 or C0), or Other for the codes outside them.
+enum class Group : uint8_t { Application, Access, Resource, Other };
+
 struct Flag {
     int32_t id;
-    const char* label;
-    // The flag's value under the preset 2, Default Handling.
+    Group group;
+    // The flag's value under the preset Default Handling.
     int32_t defaultHandling;
+    const char* label;
 };
 
 // In ascending identifier order, which is the order of the error codes.
 constexpr Flag kFlags[] = {
-    {oid::CommError_0000_009F,
+    {oid::CommError_0000_009F, Group::Other, 1,
      "Error Reserved  |fr|Error Reserved (erreur réservée)  |it|Error Reserved (Riservato per errori)  "
-     "|es|Error Reserved (Error reservado)"_t, 1},
-    {oid::CommError_00A0_00A0,
-     "Read Error  |fr|Read Error (erreur de lecture)  |it|Read Error (Errore di lettura)  |es|Error de lectura", 1},
-    {oid::CommError_00A1_00A1,
+     "|es|Error Reserved (Error reservado)"_t},
+    {oid::CommError_00A0_00A0, Group::Application, 1,
+     "Read Error  |fr|Read Error (erreur de lecture)  |it|Read Error (Errore di lettura)  |es|Error de lectura"},
+    {oid::CommError_00A1_00A1, Group::Application, 1,
      "Write Error  |fr|Write Error (erreur d'écriture)  |it|Write Error (Errore di scrittura)  "
-     "|es|Write Error (Error de escritura)"_t, 1},
-    {oid::CommError_00A2_00A2,
-     "Module Failure  |fr|Erreur de module  |it|Module Failure (Errore nel modulo)  |es|Fallo del módulo"_t, 1},
-    {oid::CommError_00A3_00A7,
+     "|es|Write Error (Error de escritura)"_t},
+    {oid::CommError_00A2_00A2, Group::Application, 1,
+     "Module Failure  |fr|Erreur de module  |it|Module Failure (Errore nel modulo)  |es|Fallo del módulo"_t},
+    {oid::CommError_00A3_00A7, Group::Application, 1,
      "Application Reserved  |fr|Application réservée  |it|Application Reserved (Applicazione riservata)  "
-     "|es|Aplicación reservada"_t, 1},
-    {oid::CommError_00A8_00A8,
+     "|es|Aplicación reservada"_t},
+    {oid::CommError_00A8_00A8, Group::Application, 1,
      "Version Conflict  |fr|Conflit de version  |it|Version Conflict (Versione incompatibile)  "
-     "|es|Conflicto versión"_t, 1},
-    {oid::CommError_00A9_00A9,
+     "|es|Conflicto versión"_t},
+    {oid::CommError_00A9_00A9, Group::Application, 1,
      "Feature Not Supported  |fr|Fonction non supportée  |it|Feature Not Supported (Funzione non supportata)  "
-     "|es|Función no asistida:"_t, 1},
-    {oid::CommError_00AA_00AF,
+     "|es|Función no asistida:"_t},
+    {oid::CommError_00AA_00AF, Group::Application, 1,
      "Application User Specific  |fr|Application spécifique à l'utilisateur  "
-     "|it|Application User Specific (Applicazione personalizzata)  |es|Aplicación específica usuario"_t, 1},
-    {oid::CommError_00B0_00B0,
+     "|it|Application User Specific (Applicazione personalizzata)  |es|Aplicación específica usuario"_t},
+    {oid::CommError_00B0_00B0, Group::Access, 0,
      "Invalid Index  |fr|Indice invalide  |it|Invalid Index (Indice non valido)  "
-     "|es|Invalid Index (Indice no válido)"_t, 0},
-    {oid::CommError_00B1_00B1,
+     "|es|Invalid Index (Indice no válido)"_t},
+    {oid::CommError_00B1_00B1, Group::Access, 1,
      "Write Length Error  |fr|Write Length Error (Erreur de longueur d'écriture)  "
-     "|it|Errore di lunghezza di scrittura  |es|Write Length Error (Error longitud de escritura)"_t, 1},
-    {oid::CommError_00B2_00B2,
-     "Invalid Slot  |fr|Slot non valide  |it|Invalid Slot (Slot non valido)  |es|Slot no válido"_t, 0},
-    {oid::CommError_00B3_00B3, "Type Conflict  |fr|Conflit de type  |it|Conflitto di tipo  |es|Conflicto de tipo", 1},
-    {oid::CommError_00B4_00B4, "Invalid Area  |fr|Zone invalide  |it|Area non valida  |es|Área no válida"_t, 1},
-    {oid::CommError_00B5_00B5, "State Conflict  |fr|Conflit d'état  |it|State Conflict  |es|Conflicto estado"_t, 0},
-    {oid::CommError_00B6_00B6,
-     "Access Denied  |fr|Accès refusé  |it|Access Denied (Accesso non consentito)  |es|Acceso denegado"_t, 1},
-    {oid::CommError_00B7_00B7, "Invalid Range  |fr|Plage non valide  |it|Invalid Range  |es|Rango no válido"_t, 1},
-    {oid::CommError_00B8_00B8,
+     "|it|Errore di lunghezza di scrittura  |es|Write Length Error (Error longitud de escritura)"_t},
+    {oid::CommError_00B2_00B2, Group::Access, 0,
+     "Invalid Slot  |fr|Slot non valide  |it|Invalid Slot (Slot non valido)  |es|Slot no válido"_t},
+    {oid::CommError_00B3_00B3, Group::Access, 1,
+     "Type Conflict  |fr|Conflit de type  |it|Conflitto di tipo  |es|Conflicto de tipo"},
+    {oid::CommError_00B4_00B4, Group::Access, 1,
+     "Invalid Area  |fr|Zone invalide  |it|Area non valida  |es|Área no válida"_t},
+    {oid::CommError_00B5_00B5, Group::Access, 0,
+     "State Conflict  |fr|Conflit d'état  |it|State Conflict  |es|Conflicto estado"_t},
+    {oid::CommError_00B6_00B6, Group::Access, 1,
+     "Access Denied  |fr|Accès refusé  |it|Access Denied (Accesso non consentito)  |es|Acceso denegado"_t},
+    {oid::CommError_00B7_00B7, Group::Access, 1,
+     "Invalid Range  |fr|Plage non valide  |it|Invalid Range  |es|Rango no válido"_t},
+    {oid::CommError_00B8_00B8, Group::Access, 0,
      "Invalid Parameter  |fr|Paramètre non valide  |it|Invalid Parameter (Parametro non valido)  "
-     "|es|Parámetro no válido"_t, 0},
-    {oid::CommError_00B9_00B9, "Invalid Type  |fr|Type non valide  |it|Invalid Type  |es|Tipo no válido"_t, 1},
-    {oid::CommError_00BA_00BF,
+     "|es|Parámetro no válido"_t},
+    {oid::CommError_00B9_00B9, Group::Access, 1,
+     "Invalid Type  |fr|Type non valide  |it|Invalid Type  |es|Tipo no válido"_t},
+    {oid::CommError_00BA_00BF, Group::Access, 1,
      "Access User Specific  |fr|Accès spécifique à l'utilisateur  "
-     "|it|Access User Specific (Accesso personalizzato)  |es|Acceso específico usuario"_t, 1},
-    {oid::CommError_00C0_00C0,
+     "|it|Access User Specific (Accesso personalizzato)  |es|Acceso específico usuario"_t},
+    {oid::CommError_00C0_00C0, Group::Resource, 1,
      "Read Constrain Conflict  |fr|Read Constrain Conflict  |it|Read Constrain Conflict  "
-     "|es|Conflicto forzado lectura", 1},
-    {oid::CommError_00C1_00C1,
+     "|es|Conflicto forzado lectura"},
+    {oid::CommError_00C1_00C1, Group::Resource, 1,
      "Write Constrain Conflict  |fr|Conflit contraintes d'écriture  |it|Conflitto di scrittura  "
-     "|es|Write Constrain Confllict (Conflicto forzado escritura)"_t, 1},
-    {oid::CommError_00C2_00C2, "Resource Busy  |fr|Ressource occupée  |it|Resource Busy  |es|Recurso ocupado"_t, 1},
-    {oid::CommError_00C3_00C3,
+     "|es|Write Constrain Confllict (Conflicto forzado escritura)"_t},
+    {oid::CommError_00C2_00C2, Group::Resource, 1,
+     "Resource Busy  |fr|Ressource occupée  |it|Resource Busy  |es|Recurso ocupado"_t},
+    {oid::CommError_00C3_00C3, Group::Resource, 1,
      "Resource Unavailable  |fr|Ressource non disponible  |it|Resource Unavailable (Risorsa non disponibile)  "
-     "|es|Recurso inaccesible", 1},
-    {oid::CommError_00C4_00C7,
-     "Resource Reserved  |fr|Ressource réservée  |it|Resource Reserved  |es|Recurso reservado"_t, 1},
-    {oid::CommError_00C8_00CF,
+     "|es|Recurso inaccesible"},
+    {oid::CommError_00C4_00C7, Group::Resource, 1,
+     "Resource Reserved  |fr|Ressource réservée  |it|Resource Reserved  |es|Recurso reservado"_t},
+    {oid::CommError_00C8_00CF, Group::Resource, 1,
      "Resource User Specific  |fr|Ressource spécifique à l'utilisateur  "
-     "|it|Resource User Specific (Risorsa personalizzata)  |es|Recurso específico usuario"_t, 1},
-    {oid::CommError_00D0_00FF,
-     "User Specific  |fr|Spécifique à l'utilisateur  |it|User Specific (Personalizzato)  |es|Personalizado"_t, 1},
+     "|it|Resource User Specific (Risorsa personalizzata)  |es|Recurso específico usuario"_t},
+    {oid::CommError_00D0_00FF, Group::Other, 1,
+     "User Specific  |fr|Spécifique à l'utilisateur  |it|User Specific (Personalizzato)  |es|Personalizado"_t},
 };
 
 constexpr Enumerator kFlagValues[] = {
@@ -145,13 +162,13 @@ CDDObject* delay(AttributeCalculation& self, int context, CDDObject* object) {
 }
 
 constexpr Enumerator kPresets[] = {
-    {0, "Ignore all Errors  |de|Alle Fehler ignorieren  |fr|Ignorer toutes les erreurs  "
+    {IgnoreAll, "Ignore all Errors  |de|Alle Fehler ignorieren  |fr|Ignorer toutes les erreurs  "
         "|it|Ignora tutti gli errori  |es|Ignorar todos los errores"},
-    {1, "Check all Errors  |de|Alle Fehler prüfen  |fr|Vérifier toutes les erreurs  "
+    {CheckAll, "Check all Errors  |de|Alle Fehler prüfen  |fr|Vérifier toutes les erreurs  "
         "|it|Controlla tutti gli errori  |es|Comprobar todos los errores"_t},
-    {2, "Default Handling  |de|Standardbehandlung  |fr|Traitement standard  |it|Trattamento standard  "
+    {DefaultHandling, "Default Handling  |de|Standardbehandlung  |fr|Traitement standard  |it|Trattamento standard  "
         "|es|Tratamiento estándar"_t},
-    {3, "user specific  |de|benutzerspezifisch  |fr|Spécifique à l'utilisateur  |it|Personalizzato  "
+    {UserSpecific, "user specific  |de|benutzerspezifisch  |fr|Spécifique à l'utilisateur  |it|Personalizzato  "
         "|es|Personalizado"_t},
 };
 
@@ -176,19 +193,26 @@ CDDObject* savedPreset(AttributeCalculation& self, int context, CDDObject* objec
 
 // The menus: the flags and delays, and the dialog that groups the flags by
 // the high half of their codes.
-constexpr build::MenuItem kAllFlags[] = {
-    oid::CommError_0000_009F, oid::CommError_00A0_00A0, oid::CommError_00A1_00A1, oid::CommError_00A2_00A2,
-    oid::CommError_00A3_00A7, oid::CommError_00A8_00A8, oid::CommError_00A9_00A9, oid::CommError_00AA_00AF,
-    oid::CommError_00B0_00B0, oid::CommError_00B1_00B1, oid::CommError_00B2_00B2, oid::CommError_00B3_00B3,
-    oid::CommError_00B4_00B4, oid::CommError_00B5_00B5, oid::CommError_00B6_00B6, oid::CommError_00B7_00B7,
-    oid::CommError_00B8_00B8, oid::CommError_00B9_00B9, oid::CommError_00BA_00BF, oid::CommError_00C0_00C0,
-    oid::CommError_00C1_00C1, oid::CommError_00C2_00C2, oid::CommError_00C3_00C3, oid::CommError_00C4_00C7,
-    oid::CommError_00C8_00CF, oid::CommError_00D0_00FF,
-};
-constexpr std::span<const build::MenuItem> kApplicationFlags{kAllFlags + 1, 7};
-constexpr std::span<const build::MenuItem> kAccessFlags{kAllFlags + 8, 11};
-constexpr std::span<const build::MenuItem> kResourceFlags{kAllFlags + 19, 6};
-constexpr build::MenuItem kOtherFlags[] = {oid::CommError_0000_009F, oid::CommError_00D0_00FF};
+
+// The menu items of the flags that `Keep` keeps, in ascending order.
+template <auto Keep>
+constexpr auto flagItems() {
+    constexpr std::size_t kCount = std::ranges::count_if(kFlags, Keep);
+    constexpr auto kIds = [] {
+        std::array<int32_t, kCount> ids{};
+        std::size_t next = 0;
+        for (const Flag& flag : kFlags)
+            if (Keep(flag)) ids[next++] = flag.id;
+        return ids;
+    }();
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<build::MenuItem, kCount>{build::MenuItem(kIds[I])...};
+    }(std::make_index_sequence<kCount>{});
+}
+template <Group G>
+constexpr auto kFlagsOf = flagItems<[](const Flag& flag) { return flag.group == G; }>();
+constexpr auto kAllFlags = flagItems<[](const Flag&) { return true; }>();
+
 constexpr build::MenuItem kDelayItems[] = {oid::CommError_Delay_Read, oid::CommError_Delay_Write};
 constexpr build::MenuItem kDialogPages[] = {oid::Page_CommError_General, oid::Page_CommError_Application,
                                             oid::Page_CommError_Access, oid::Page_CommError_Resource,
@@ -202,22 +226,26 @@ constexpr build::FixedMenu kPages[] = {
     {oid::OfflineDialog_CommErrorHandling, kErrorHandling, kDialogPages},
     {oid::Page_CommError_General, "General  |de|Allgemein  |fr|Général  |it|Generale  |es|General"_t, kGeneralItems},
     {oid::Page_CommError_Application,
-     "Application  |de|Anwendung  |fr|Application  |it|Applicazione  |es|Aplicación"_t, kApplicationFlags},
-    {oid::Page_CommError_Access, "Access  |de|Zugriff  |fr|Accès  |it|Accesso  |es|Acceso"_t, kAccessFlags},
+     "Application  |de|Anwendung  |fr|Application  |it|Applicazione  |es|Aplicación"_t, kFlagsOf<Group::Application>},
+    {oid::Page_CommError_Access, "Access  |de|Zugriff  |fr|Accès  |it|Accesso  |es|Acceso"_t,
+     kFlagsOf<Group::Access>},
     {oid::Page_CommError_Resource, "Resource  |de|Ressource  |fr|Ressources  |it|Risorsa  |es|Recurso",
-     kResourceFlags},
-    {oid::Page_CommError_Other, "Other  |de|Sonstige  |fr|Divers  |it|Altre  |es|Otros", kOtherFlags},
+     kFlagsOf<Group::Resource>},
+    {oid::Page_CommError_Other, "Other  |de|Sonstige  |fr|Divers  |it|Altre  |es|Otros", kFlagsOf<Group::Other>},
 };
 
 // --- The preset's methods ------------------------------------------------------
 
+// A flag's value under `preset` (Ignore all, Check all or Default Handling).
+int32_t flagValue(const Flag& flag, Preset preset) {
+    return preset == DefaultHandling ? flag.defaultHandling : preset == CheckAll ? 1 : 0;
+}
+
 // Reads the flags in ascending order and stops at the first that differs
-// from `expected` (a value, or -1 for the Default Handling pattern).
-bool flagsMatch(MethodRun& run, int32_t expected) {
-    for (const Flag& flag : kFlags) {
-        int32_t want = expected < 0 ? flag.defaultHandling : expected;
-        if (run.getInt(flag.id) != want) return false;
-    }
+// from its value under `preset`.
+bool flagsMatch(MethodRun& run, Preset preset) {
+    for (const Flag& flag : kFlags)
+        if (run.getInt(flag.id) != flagValue(flag, preset)) return false;
     return true;
 }
 
@@ -226,8 +254,11 @@ bool flagsMatch(MethodRun& run, int32_t expected) {
 void preEditCommErrorSetting(MethodRun& run) {
     CStrPP preset = run.nameOf(oid::CommErrorSetting);
     run.putInt(oid::CommErrorSettingSav, run.getInt(preset));
-    if (run.getInt(preset) != 3) {
-        int32_t matched = flagsMatch(run, 0) ? 0 : flagsMatch(run, 1) ? 1 : flagsMatch(run, -1) ? 2 : 3;
+    if (run.getInt(preset) != UserSpecific) {
+        Preset matched = flagsMatch(run, IgnoreAll)         ? IgnoreAll
+                         : flagsMatch(run, CheckAll)        ? CheckAll
+                         : flagsMatch(run, DefaultHandling) ? DefaultHandling
+                                                            : UserSpecific;
         run.putInt(preset, matched);
     }
     run.runtime().saveValues();
@@ -267,9 +298,8 @@ void postEditCommErrorSetting(MethodRun& run) {
     appendBounded(message, [&] { return runtime.formatIntValue(run.getInt(preset)); });
     appendBounded(message, [] { return CStrPP(" "); });
 
-    auto writeFlags = [&](int32_t value) {
-        for (const Flag& flag : kFlags)
-            run.putInt(flag.id, value < 0 ? flag.defaultHandling : value);
+    auto writeFlags = [&](Preset chosen) {
+        for (const Flag& flag : kFlags) run.putInt(flag.id, flagValue(flag, chosen));
     };
     // Whether the choice differs from the preset saved when the edit began.
     auto changed = [&] {
@@ -277,20 +307,20 @@ void postEditCommErrorSetting(MethodRun& run) {
         return chosen != run.getInt(saved);
     };
     switch (run.getInt(preset)) {
-        case 0:
+        case IgnoreAll:
             if (changed()) run.putLong(oid::CommError_ShowIgnoredErrors, 1);
-            writeFlags(0);
+            writeFlags(IgnoreAll);
             break;
-        case 1:
-            writeFlags(1);
+        case CheckAll:
+            writeFlags(CheckAll);
             break;
-        case 2:
+        case DefaultHandling:
             if (changed()) {
                 run.putLong(oid::CommError_ShowIgnoredErrors, 1);
                 run.putLong(oid::CommError_Delay_Read, 0);
                 run.putLong(oid::CommError_Delay_Write, 0);
             }
-            writeFlags(-1);
+            writeFlags(DefaultHandling);
             break;
         default:
             break;
