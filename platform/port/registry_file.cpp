@@ -20,16 +20,6 @@
 namespace port::registry_file {
 namespace {
 
-std::string hex(const std::vector<uint8_t>& data) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : data) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 int digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -162,6 +152,17 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 
 #if !defined(_WIN32)
 namespace {
+
+// A value's bytes as the file writes them: two lowercase hex digits each.
+std::string hex(const std::vector<uint8_t>& data) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : data) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
 
 // An exclusive lock on the registry file at `target`, held while it lives;
 // `failure` is why it could not be taken (0 where it is held).
