@@ -9,6 +9,7 @@
 #include "blocks/totalizer/totalizer.h"
 #include "frame/description.h"
 #include "registry/object_ids.h"
+#include "registry/object_table.h"
 
 #include <array>
 #include <cstddef>
@@ -636,7 +637,7 @@ constexpr int32_t kTotalizerOrder[] = {
 constexpr std::size_t kVariables = std::size(kFirstRows) + std::size(kGenericAnalogInputOrder) +
                                    3 * std::size(kTotalizerOrder) + 6 * std::size(kAnalogInputOrder) +
                                    std::size(kLastRows);
-static_assert(kVariables == 1233, "one row per variable");
+static_assert(kVariables == registry::kVariableCount, "one row per variable");
 
 // The blocks stand in the order of the subsystem list: the generic analog
 // input, the three totalizers, then the other six analog inputs.

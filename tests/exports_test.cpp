@@ -2,6 +2,7 @@
 // exports, and the inspector that does the same.
 #include "host/module_loader.h"
 #include "host/stand_in_host.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
     int count = 0;
     module.getAttributeCalcDataCategory(&categories, &count);
     ASSERT_NE(nullptr, categories);
-    EXPECT_EQ(2865, count);
+    EXPECT_EQ(testsupport::kDescriptionObjects + 1, count);  // entry 0 belongs to no object
     EXPECT_EQ(3, categories[17]);
     EXPECT_EQ(1, categories[2620]);
     module.getAttributeCalcDataCategory(nullptr, nullptr);  // writes through neither
@@ -74,7 +75,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
     host.attachModule(calculation.get());
     calculation->init(&host);
     calculation->buildAll();
-    EXPECT_EQ(2864u, host.store().objects().size());
+    EXPECT_EQ(size_t{testsupport::kDescriptionObjects}, host.store().objects().size());
     calculation.reset();
     host.store().clearReceived();
 }
@@ -104,7 +105,7 @@ TEST(Inspector, ShowsTheIdentityAndTheObjects) {
         EXPECT_NE(std::string::npos, info.find(expected)) << expected;
 
     std::vector<std::string> objects = lines(runCommand(std::string(KORVANT_DTMHOST_PATH) + " objects"));
-    ASSERT_EQ(2864u, objects.size());
+    ASSERT_EQ(size_t{testsupport::kDescriptionObjects}, objects.size());
     EXPECT_EQ("{\"id\":150,\"name\":\"transducer_block_1\",\"kind\":12}", objects.front());
     EXPECT_EQ("{\"id\":1,\"name\":\"__MPX__phys_device_man_id\",\"kind\":0,\"typeCode\":2,\"classes\":[14]}",
               objects[12]);
