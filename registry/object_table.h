@@ -17,13 +17,6 @@ inline constexpr int32_t kRowIds[] = {
 // The number of objects: one per row. Their identifiers are 1 to kObjectCount.
 constexpr int32_t kObjectCount = sizeof(kRowIds) / sizeof(kRowIds[0]);
 
-// The number of variables: one per row of that kind.
-constexpr int32_t kVariableCount = 0
-#define KORVANT_OBJECT(id, name, Kind) +(ddKind##Kind == ddKindVariable)
-#define KORVANT_VARIABLE(id, name, Type, classMask) +1
-#include "registry/objects.def"
-    ;
-
 struct ObjectRow {
     int32_t id;
     const char* name;
