@@ -32,6 +32,9 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "validity/conditions.h"
+// The device's codes and conditions come with the vocabulary, so that the
+// precompiled header evaluates them once for every builder.
+#include "validity/korvant.h"
 
 #include <cstdint>
 #include <initializer_list>
