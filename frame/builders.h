@@ -32,6 +32,9 @@
 #include "frame/text.h"
 #include "registry/object_ids.h"
 #include "validity/conditions.h"
+// The device's codes and conditions come with the vocabulary, so that the
+// precompiled header evaluates them once for every builder.
+#include "validity/korvant.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -533,10 +536,12 @@ enum class Handling : uint8_t { ReadOnly, ReadWrite, None };
 // The class of a block parameter, a row's classes unless it gives others;
 // the classes of a dynamic block parameter (one the device changes by
 // itself); the class of a local variable, which the host keeps and no
-// command carries.
+// command carries; the class of a service parameter (the gas and pressure
+// settings and the troubleshooting selection).
 inline constexpr int32_t kBlockParameterClass[] = {14};
 inline constexpr int32_t kDynamicParameterClasses[] = {9, 14};
 inline constexpr int32_t kLocalClass[] = {12};
+inline constexpr int32_t kServiceClass[] = {2};
 
 // A variable as a row of a table: every attribute the row gives, in the kind
 // the description writes it, and one builder that puts them in one order.

@@ -9,6 +9,7 @@
 // two-point dialog's second point.
 #include "frame/builders.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
@@ -17,7 +18,6 @@ using build::accessAfterItems;
 using build::MenuItem;
 using build::qualified;
 using conditions::any;
-using conditions::eq;
 
 constexpr const char* kZeroPointLabel = "Zeropoint adjust  |de|Nullpunkt abgl.";
 constexpr const char* kDensityAdjustLabel = "Density adjust  |de|Dichteabgleich";
@@ -97,17 +97,18 @@ constexpr PointDialog kPointDialogs[] = {
 CDDObject* pointDialog(AttributeCalculation& self, int context, CDDObject* object) {
     const PointDialog& row = build::rowOf(kPointDialogs, build::idOf(object));
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label(eq(oid::phys_measid, 4), row.korvant10Label, row.otherLabel).items(row.items).access(0);
+    m.label(korvant::kKorvant10, row.korvant10Label, row.otherLabel).items(row.items).access(0);
     return m.done();
 }
 
 // The zero-point dialog that may write with customer or service access (the
-// status compared with 2, and only then read again for 1), the one that
-// only reads otherwise; then the density adjustment.
+// status compared for service access, and only then read again for
+// customer access), the one that only reads otherwise; then the density
+// adjustment.
 CDDObject* adjustmentMenu(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.access(1).label("Adjustment  |de|Abgleich").items();
-    bool access = m.holds(any(eq(oid::trans1_status_access, 2), eq(oid::trans1_status_access, 1)));
+    bool access = m.holds(any(korvant::kServiceAccess, korvant::kCustomerAccess));
     m.item(access ? oid::OnlineDialog_Nullpunkt_abgleich_rw : oid::OnlineDialog_Nullpunkt_abgleich_r);
     m.item(oid::OnlineDialog_Dichte_abgleich_komplett);
     return m.done();

@@ -12,6 +12,7 @@
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using build::accessAfterItems;
 using build::MenuItem;
 using build::qualified;
-using conditions::gt;
 
 constexpr const char* kConfigurationLabel = "Configuration  |de|Einstellungen";
 
@@ -100,8 +100,6 @@ struct RowPage {
     build::MenuAccess access = accessAfterItems(1);
 };
 
-constexpr conditions::Condition kStatusAboveLocked = gt(oid::trans1_status_access, 0);
-
 constexpr MenuItem kOperationFirst[] = {
     par("std_phys_actual_error_code"),       par("std_phys_prev_sys_cond"),
     qualified(oid::trans1_simulation_measurand, 1), qualified(oid::trans1_value_simulation_measurand, 1),
@@ -115,7 +113,7 @@ constexpr MenuItem kSensorVersionAccess[] = {par("std_Service_V6H5", 1)};
 constexpr build::ItemRow kSensorVersion[] = {
     {nullptr, kSensorVersionItems},
     {&kServiceAccess, kSensorVersionServiceItems},
-    {&kStatusAboveLocked, kSensorVersionAccess},
+    {&korvant::kAnyAccess, kSensorVersionAccess},
 };
 
 constexpr MenuItem kSensorInfoLast[] = {par("std_Service_V6H5", 1)};

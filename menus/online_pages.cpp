@@ -9,13 +9,13 @@
 #include "menus/online_pages.h"
 #include "menus/matrix_items.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
 
 using namespace online;
 using conditions::any;
-using conditions::eq;
 using conditions::gt;
 using conditions::ne;
 
@@ -91,12 +91,13 @@ constexpr MenuItem kFirstFluidItems[] = {oid::trans1_density_ref_value, oid::tra
 constexpr MenuItem kSecondFluidItems[] = {oid::trans1_density_ref_2_value, oid::trans1_service_testpoint_2_assign};
 constexpr MenuItem kDensityAdjustmentItems[] = {oid::trans1_density_adjust_assign, oid::trans1_restore_origin};
 
-// The zero point qualified while locked (the status read again only when it
-// is not 2); the second fluid only for a mode above 1, which the mode's
-// enumeration does not list: each mode test reads the mode afresh.
+// The zero point qualified while locked (the status read again for customer
+// access only when it is not service access); the second fluid only for a
+// mode above 1, which the mode's enumeration does not list: each mode test
+// reads the mode afresh.
 CDDObject* adjustment(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, "Adjustment  |de|Abgleich");
-    if (m.holds(any(eq(oid::trans1_status_access, 2), eq(oid::trans1_status_access, 1))))
+    if (m.holds(any(kServiceAccess, korvant::kCustomerAccess)))
         m.append(kZeroPointItems);
     else
         m.append(kLockedZeroPointItems);
@@ -184,7 +185,7 @@ CDDObject* sensorVersion(AttributeCalculation& self, int context, CDDObject* obj
     Page m(self, context, object, "Sensor version  |de|Sensor Version");
     m.append(kSensorVersionItems);
     if (m.holds(kServiceAccess)) m.append(kSensorVersionServiceItems);
-    if (m.holds(gt(oid::trans1_status_access, 0))) m.item(par("std_Service_V6H5", 1));
+    if (m.holds(korvant::kAnyAccess)) m.item(par("std_Service_V6H5", 1));
     return m.done();
 }
 

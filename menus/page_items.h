@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/builders.h"
+#include "validity/korvant.h"
 
 namespace menus {
 
@@ -14,13 +15,11 @@ constexpr build::MenuItem par(const char* member, int32_t qualification = 0) {
     return build::member(oid::profil_par, member, qualification);
 }
 
-// The model variants Korvant 10 and Korvant 30.
-inline constexpr conditions::Condition kKorvant10 = conditions::eq(oid::phys_measid, 4);
-inline constexpr conditions::Condition kKorvant30 = conditions::eq(oid::phys_measid, 8);
-// The manufacturer's ident number (any selection but the profile's, 0).
-inline constexpr conditions::Condition kManufacturerIdent = conditions::ne(oid::phys_ident_number, 0);
-inline constexpr conditions::Condition kProfileIdent = conditions::eq(oid::phys_ident_number, 0);
-// Service access.
-inline constexpr conditions::Condition kServiceAccess = conditions::eq(oid::trans1_status_access, 2);
+// The model variants, the ident-number selections and service access.
+using korvant::kKorvant10;
+using korvant::kKorvant30;
+using korvant::kManufacturerIdent;
+using korvant::kProfileIdent;
+using korvant::kServiceAccess;
 
 }  // namespace menus

@@ -6,14 +6,12 @@
 #include "frame/builders.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
 
-using conditions::all;
 using conditions::Condition;
-using conditions::eq;
-using conditions::ne;
 
 // A block list that a role menu adds where `when` holds, and `otherwise`
 // where it does not.
@@ -74,13 +72,13 @@ constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::fun
 constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
 constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
 
-constexpr Condition kManufacturerIdent = ne(oid::phys_ident_number, 0);
+using korvant::kManufacturerIdent;
 
 // Three tests, each made whatever the others gave.
 constexpr Choice kObserveChoices[] = {
-    {all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0)), kAllDisplayPages},
-    {all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0)), kFiveDisplayPages},
-    {eq(oid::phys_ident_number, 0), kProfileDisplayPages},
+    {korvant::kKorvant30Manufacturer, kAllDisplayPages},
+    {korvant::kKorvant10Manufacturer, kFiveDisplayPages},
+    {korvant::kProfileIdent, kProfileDisplayPages},
 };
 constexpr Choice kSimulationChoices[] = {{kManufacturerIdent, kAllSimulationMenus, kProfileSimulationMenus}};
 constexpr Choice kTrendChoices[] = {{kManufacturerIdent, kAllOutputValues, kProfileOutputValues}};

@@ -5,6 +5,7 @@
 #include "frame/builders.h"
 #include "menus/subsystems.h"
 #include "physical/texts.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
@@ -83,7 +84,7 @@ CDDObject* shortcut(AttributeCalculation& self, int context, CDDObject* object) 
     const Shortcut& row = build::rowOf(kShortcuts, build::idOf(object));
     build::Variable v(self, context, object);
     if (row.korvant10Label)
-        v.label(conditions::eq(oid::phys_measid, 4), row.korvant10Label, row.label);
+        v.label(korvant::kKorvant10, row.korvant10Label, row.label);
     else
         v.label(row.label);
     if (row.help) v.help(row.help);

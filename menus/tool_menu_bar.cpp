@@ -9,6 +9,7 @@
 #include "frame/builders.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
@@ -83,7 +84,7 @@ constexpr auto kProfileAlarmWindows = itemsOf<MenuItem>(kProfileBlocks, kAlarmWi
 CDDObject* specialistAlarms(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.label(kAlarmLabel).items();
-    bool manufacturer = m.holds(conditions::ne(oid::phys_ident_number, 0));
+    bool manufacturer = m.holds(korvant::kManufacturerIdent);
     m.append(manufacturer ? std::span<const MenuItem>(kAllAlarmWindows) : kProfileAlarmWindows);
     return m.done();
 }

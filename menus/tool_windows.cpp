@@ -10,6 +10,7 @@
 #include "frame/builders.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
+#include "validity/korvant.h"
 
 namespace menus {
 namespace {
@@ -19,9 +20,7 @@ using build::accessAfterLabel;
 using build::accessBeforeLabel;
 using build::MenuItem;
 using build::qualified;
-using conditions::all;
 using conditions::eq;
-using conditions::ne;
 
 constexpr const char* kVolumeFlowLabel =
     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
@@ -140,19 +139,19 @@ CDDObject* blockMenu(AttributeCalculation& self, int context, CDDObject* object)
     const auto five = itemsOf<MenuItem>(kKorvant10Blocks, row.entry);
     const auto four = itemsOf<MenuItem>(kProfileBlocks, row.entry);
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    auto variant = [&](int32_t measid, std::span<const MenuItem> blocks) {
-        if (m.holds(all(eq(oid::phys_measid, measid), ne(oid::phys_ident_number, 0)))) m.append(blocks);
+    auto variant = [&](const conditions::Condition& model, std::span<const MenuItem> blocks) {
+        if (m.holds(model)) m.append(blocks);
     };
     if (row.access.at == build::MenuAccess::At::BeforeLabel) m.access(row.access.code);
     m.label(row.label).items(row.before);
     if (row.korvant10First) {
-        variant(4, five);
-        variant(8, nine);
+        variant(korvant::kKorvant10Manufacturer, five);
+        variant(korvant::kKorvant30Manufacturer, nine);
     } else {
-        variant(8, nine);
-        variant(4, five);
+        variant(korvant::kKorvant30Manufacturer, nine);
+        variant(korvant::kKorvant10Manufacturer, five);
     }
-    if (m.holds(eq(oid::phys_ident_number, 0))) m.append(four);
+    if (m.holds(korvant::kProfileIdent)) m.append(four);
     m.append(row.after);
     if (row.access.at == build::MenuAccess::At::AfterItems) m.access(row.access.code);
     return m.done();
@@ -169,13 +168,14 @@ CDDObject* totalizerResets(AttributeCalculation& self, int context, CDDObject* o
     m.label("Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
             "|es|Reset totalizador"_t);
     m.items({oid::OnlineDialog_reset_func2});
-    if (m.holds(all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0)))) m.append(kFurtherTotalizerResets);
+    if (m.holds(korvant::kKorvant30Manufacturer)) m.append(kFurtherTotalizerResets);
     m.access(0);
     return m.done();
 }
 
 // The calculated mass flow; the range of the mass-flow block only for the
-// model variant 2, which neither Korvant is.
+// model variant 2, which neither Korvant is: the read stays because the host
+// observes it.
 CDDObject* massFlowBar(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     m.access(1).label("Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  "

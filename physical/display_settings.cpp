@@ -5,6 +5,7 @@
 // parameters of the transducer block that the description places among them.
 #include "frame/builders.h"
 #include "physical/subsystems.h"
+#include "validity/korvant.h"
 
 #include <algorithm>
 #include <array>
@@ -151,15 +152,15 @@ constexpr const char* kLine3 =
     "Assign line 3  |de|Zuordnung Zeile 3  |fr|Affectation ligne 3  |it|Assegnazione linea 3";
 
 // The main line offers the values of the model variant that the host holds
-// (4 Korvant 10, 8 Korvant 30; none for another), read once; its default
-// stays 1 in every case.
+// (none for another), read once; its default stays 1 in every case.
 enum Values : conditions::Outcome { kNoValues, kKorvant10Values, kKorvant30Values, kProfileValues };
 constexpr conditions::Statement kMainLineValues =
-    caseOf(oid::phys_measid, on(4, set(kKorvant10Values)), on(8, set(kKorvant30Values)));
-// The multiplex main line offers list C with the profile's ident number (0),
+    caseOf(oid::phys_measid, on(korvant::measid::kKorvant10, set(kKorvant10Values)),
+           on(korvant::measid::kKorvant30, set(kKorvant30Values)));
+// The multiplex main line offers list C with the profile's ident number,
 // the values of list B with the manufacturer's.
 constexpr conditions::Statement kMultiplexValues =
-    caseOf(oid::phys_ident_number, on(0, set(kProfileValues)), otherwise(set(kKorvant30Values)));
+    caseOf(oid::phys_ident_number, on(korvant::ident::kProfile, set(kProfileValues)), otherwise(set(kKorvant30Values)));
 
 std::span<const Enumerator> valuesOf(conditions::Outcome values) {
     switch (values) {
@@ -234,7 +235,7 @@ CDDObject* simulationFailSafeMode(AttributeCalculation& self, int context, CDDOb
     v.label("Sim.failsafemode  |de|Sim.Fehlerverh.  |fr|Simulation mode defaut  |it|Simulazione modo fail safe");
     v.help("Simulation fail safe mode").classes(kBlockParameterClass);
     v.enumerated(1, 0).defaultValue(integer(0)).enumerators(kOnOff);
-    v.writableWhen(conditions::gt(oid::trans1_status_access, 0));
+    v.writableWhen(korvant::kAnyAccess);
     return v.done();
 }
 

@@ -74,7 +74,7 @@ constexpr int32_t kCountedCharacters[] = {oid::phys_software_rev_001, oid::phys_
 
 // Reads the revision character by character and joins its decimal digits,
 // in position order, into one number: "V2.02.02" gives 202. Each test reads
-// the character's value anew.
+// the character's value anew: one read would do, but the runtime sees each.
 void numericSoftwareRevision(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     int32_t number = 0;

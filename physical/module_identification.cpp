@@ -5,6 +5,7 @@
 #include "frame/builders.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
+#include "validity/korvant.h"
 
 namespace physical {
 namespace {
@@ -123,10 +124,11 @@ constexpr Enumerator kMoreLanguages[] = {
 };
 constexpr Enumerator kJapanese[] = {{11, "Japanese"}};
 
-// The model variant: 4 is Korvant 10, 8 Korvant 30.
+// The model variant.
 enum Variant : conditions::Outcome { kOtherVariant, kKorvant10, kKorvant30 };
 constexpr conditions::Statement kVariant =
-    caseOf(oid::phys_measid, on(4, set(kKorvant10)), on(8, set(kKorvant30)));
+    caseOf(oid::phys_measid, on(korvant::measid::kKorvant10, set(kKorvant10)),
+           on(korvant::measid::kKorvant30, set(kKorvant30)));
 
 // The five languages of every variant, then those of the model variant that
 // the host holds, read once.

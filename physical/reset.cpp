@@ -79,7 +79,8 @@ void putResetCode(MethodRun& run, int code) {
 }
 
 // The end of every reset: the reset code goes to the device (unless `send`
-// is false), then the values are saved, twice.
+// is false), then the values are saved, twice: the second save changes
+// nothing, but the runtime sees it, so it stays.
 void finishReset(MethodRun& run, bool send = true) {
     if (send) run.writeCommand(oid::write_phys_factory_reset);
     run.runtime().saveValues();

@@ -29,7 +29,7 @@ constexpr FixedMenu kPages[] = {
 using build::kBlockParameterClass;
 using build::kDynamicParameterClasses;
 using build::kLocalClass;
-constexpr int32_t kService[] = {2};
+using build::kServiceClass;
 
 // Row 6, column 2 of the local operating matrix.
 constexpr Enumerator kSetUnitToBus[] = {
@@ -69,7 +69,8 @@ constexpr const char* kOverflow = "Overflow  |de|Überlauf"_t;
 constexpr const char* kOverflowHelp = "overflows above 9,999,999  |de|Überläufe über 9.999.999"_t;
 
 // The bus address and the PA input value set their help to the empty text
-// twice; the placeholder and the troubleshooting set none.
+// twice (kept: the library sees both calls); the placeholder and the
+// troubleshooting set none.
 constexpr FixedVariable kServiceValues[] = {
     {oid::phys_bus_address, "Instrument Addresse  |de|Geräteadresse"_t, "", kBlockParameterClass, ddTypeUnsigned, 1, 0,
      integer(0)},
@@ -81,7 +82,7 @@ constexpr FixedVariable kServiceValues[] = {
     {oid::TOT1_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
     {oid::TOT2_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
     {oid::TOT3_overflow, kOverflow, kOverflowHelp, kBlockParameterClass, ddTypeUnsigned, 2, 0, integer(0)},
-    {oid::phys_troubleshooting, "Troubleshooting  |de|Fehlerbehebung", nullptr, kService, ddTypeEnumerated, 1, 0,
+    {oid::phys_troubleshooting, "Troubleshooting  |de|Fehlerbehebung", nullptr, kServiceClass, ddTypeEnumerated, 1, 0,
      integer(0), Handling::ReadWrite, kFunctionGroups},
 };
 

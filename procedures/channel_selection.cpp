@@ -10,6 +10,7 @@
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
+#include "validity/korvant.h"
 
 #include <array>
 #include <span>
@@ -22,7 +23,8 @@ using build::Enumerator;
 
 // The channel codes that only the diagnostic copy knows: the target and the
 // carrier flows.
-constexpr Enumerator kCorrectedVolumeFlow = {398, "cor. volume flow  |de|Normvolumenfluss"};
+constexpr Enumerator kCorrectedVolumeFlow = {korvant::channel::kCorrectedVolumeFlow,
+                                             "cor. volume flow  |de|Normvolumenfluss"};
 constexpr Enumerator kDeviceChannels[] = {
     totalizer::kChannelOff,
     totalizer::kChannelMassFlow,
@@ -38,10 +40,8 @@ constexpr Enumerator kDeviceChannels[] = {
 // Off, mass flow and volume flow: the selector's channels on every model.
 constexpr std::span<const Enumerator> kFlowChannels(kDeviceChannels, 3);
 
-constexpr conditions::Condition kKorvant30 = conditions::eq(oid::phys_measid, 8);
-
 // Volume flow unless the user or the device chose another.
-constexpr int32_t kDefaultChannel = 273;
+constexpr int32_t kDefaultChannel = korvant::channel::kVolumeFlow;
 
 // Corrected volume flow only on the Korvant 30. Before an edit the unit in
 // use is remembered for the old channel, after it the unit follows the new
@@ -51,7 +51,7 @@ CDDObject* selector(AttributeCalculation& self, int context, CDDObject* object) 
     build::Variable v(self, context, object);
     v.label(totalizer::kChannelLabel).help(totalizer::kChannelHelp);
     v.classes({14}).enumerated(2, 0).defaultValue(build::integer(kDefaultChannel)).enumerators(kFlowChannels);
-    if (v.holds(kKorvant30)) v.enumerator(kCorrectedVolumeFlow);
+    if (v.holds(korvant::kKorvant30)) v.enumerator(kCorrectedVolumeFlow);
     v.readWrite();
     v.preEditActions({t.save}).postEditActions({t.correctUnit}).postReadActions({t.afterRead});
     if (t.afterWrite) v.postWriteActions({t.afterWrite});

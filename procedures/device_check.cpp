@@ -8,6 +8,7 @@
 #include "frame/builders.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
+#include "validity/korvant.h"
 
 namespace procedures {
 namespace {
@@ -86,7 +87,7 @@ void checkDevice(MethodRun& run) {
     run.putInt(oid::local_abort, 0);
     runtime.saveValues();
 
-    if (run.getInt(oid::trans1_status_access) == 0 ||
+    if (run.getInt(oid::trans1_status_access) == korvant::access::kLocked ||
         run.getInt(oid::phys_write_locking) == 0) {
         run.putInt(oid::local_abort, 1);
         runtime.saveValues();

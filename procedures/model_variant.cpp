@@ -1,27 +1,30 @@
 // The two selectors that shape the whole description: the model variant
-// `phys_measid` (4 Korvant 10, 8 Korvant 30), read from the device only, and
-// the PROFIBUS ident-number selection `phys_ident_number` (0 profile
-// specific, 1 manufacturer specific). The device drops its connection when
-// it receives a new selection, so a changed selection is written last: the
-// selection is remembered after every read pass and edit, and the write pass
-// stops before its first item when the remembered selection differs from the
-// device's; its abort method then writes the new selection alone.
+// `phys_measid`, read from the device only, and the PROFIBUS ident-number
+// selection `phys_ident_number` (their codes: validity/korvant.h). The
+// device drops its connection when it receives a new selection, so a changed
+// selection is written last: the selection is remembered after every read
+// pass and edit, and the write pass stops before its first item when the
+// remembered selection differs from the device's; its abort method then
+// writes the new selection alone.
 #include "frame/builders.h"
 #include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
+#include "validity/korvant.h"
 
 namespace procedures {
 namespace {
 
 using build::Enumerator;
 
-constexpr Enumerator kModelVariants[] = {{4, "Korvant 10"}, {8, "Korvant 30"}};
+constexpr Enumerator kModelVariants[] = {{korvant::measid::kKorvant10, "Korvant 10"},
+                                         {korvant::measid::kKorvant30, "Korvant 30"}};
 
 CDDObject* modelVariant(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Device name  |de|Gerätename  |fr|Nom appareil  |it|Nome apparecchi"_t).help("");
-    v.classes({14}).enumerated(1, 8).enumerators(kModelVariants).defaultValue(8).readOnly();
+    v.classes({14}).enumerated(1, korvant::measid::kKorvant30).enumerators(kModelVariants);
+    v.defaultValue(korvant::measid::kKorvant30).readOnly();
     return v.done();
 }
 

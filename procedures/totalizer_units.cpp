@@ -16,6 +16,7 @@
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
+#include "validity/korvant.h"
 
 #include <iterator>
 
@@ -23,9 +24,9 @@ namespace procedures {
 namespace {
 
 // The channel codes that carry a unit.
-constexpr DDLong kMassFlow = 277;
-constexpr DDLong kVolumeFlow = 273;
-constexpr DDLong kCorrectedVolumeFlow = 398;
+using korvant::channel::kCorrectedVolumeFlow;
+using korvant::channel::kMassFlow;
+using korvant::channel::kVolumeFlow;
 
 // --- The memories -------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
+#include "validity/korvant.h"
 
 namespace procedures {
 namespace {
@@ -21,6 +22,12 @@ using conditions::Condition;
 using conditions::all;
 using conditions::eq;
 using conditions::ne;
+using korvant::kKorvant10;
+using korvant::kKorvant10Manufacturer;
+using korvant::kKorvant30;
+using korvant::kKorvant30Manufacturer;
+using korvant::kManufacturerIdent;
+using korvant::kProfileIdent;
 using totalizer::kTotalizer1;
 using totalizer::kTotalizer2;
 using totalizer::kTotalizer3;
@@ -92,7 +99,8 @@ constexpr MenuItem kLocalDisplay[] = {
     oid::phys_hmi_mult_format_info, oid::phys_hmi_mult_display_mode_info,
 };
 
-// The revisions of the input/output module stand twice, in two orders.
+// The revisions of the input/output module stand twice, in two orders: the
+// host reads each of them twice, so both stay.
 constexpr MenuItem kSimulationAndRevisions[] = {
     oid::trans1_alarm_delay, oid::trans1_simulation_measurand, oid::trans1_value_simulation_measurand,
     oid::trans1_simu_fail_safemode, oid::phys_serial_num, oid::phys_sensor_type, oid::phys_hw_rev_sensor,
@@ -183,8 +191,6 @@ constexpr Condition kGasMode2 = eq(oid::trans1_gas_mode, 2);
 constexpr Condition kEthylene = eq(oid::trans1_gas_mode, 3);
 constexpr Condition kEthyleneFixedPressure = all(eq(oid::trans1_gas_mode, 3), eq(oid::trans1_service_pressure_mode, 1));
 constexpr Condition kFixedPressure = eq(oid::trans1_pressure_mode, 1);
-constexpr Condition kManufacturerSpecific = ne(oid::phys_ident_number, 0);
-constexpr Condition kProfileSpecific = eq(oid::phys_ident_number, 0);
 
 constexpr ItemRow kReadPass[] = {
     {nullptr, kPhysicalIdentification},
@@ -199,8 +205,8 @@ constexpr ItemRow kReadPass[] = {
     {nullptr, kPressureMode},
     {&kFixedPressure, kPressure},
     {nullptr, kGenericBlocksRead},
-    {&kManufacturerSpecific, kManufacturerBlocksRead},
-    {&kProfileSpecific, kProfileBlocksRead},
+    {&kManufacturerIdent, kManufacturerBlocksRead},
+    {&kProfileIdent, kProfileBlocksRead},
     {nullptr, kSensorMonitoring},
 };
 
@@ -292,13 +298,9 @@ constexpr MenuItem kProfileBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kMassFlow),
 };
 
-constexpr Condition kKorvant10 = eq(oid::phys_measid, 4);
-constexpr Condition kKorvant30 = eq(oid::phys_measid, 8);
 constexpr Condition kLowFlowCutoffAssigned = ne(oid::trans1_assign_low_flow_cutoff, 0);
 constexpr Condition kEmptyPipeDetectionOn = eq(oid::trans1_empty_pipe_detection, 1);
 constexpr Condition kCalculatedReferenceDensity = eq(oid::trans1_corr_vol_calc_mode, 0);
-constexpr Condition kKorvant10Manufacturer = all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0));
-constexpr Condition kKorvant30Manufacturer = all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0));
 
 constexpr ItemRow kWritePass[] = {
     {nullptr, kUnits},
@@ -321,7 +323,7 @@ constexpr ItemRow kWritePass[] = {
     {nullptr, kGenericBlocksWritten},
     {&kKorvant10Manufacturer, kKorvant10BlocksWritten},
     {&kKorvant30Manufacturer, kKorvant30BlocksWritten},
-    {&kProfileSpecific, kProfileBlocksWritten},
+    {&kProfileIdent, kProfileBlocksWritten},
 };
 
 #undef KORVANT_AI_READ_RUN

@@ -7,6 +7,7 @@
 #include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
+#include "validity/korvant.h"
 
 namespace procedures {
 namespace {
@@ -15,8 +16,6 @@ using build::Enumerator;
 
 // The PROFIBUS PA profile's value that leaves writing unlocked; 0 locks.
 constexpr int32_t kUnlocked = 2457;
-// The access status of a read pass: service.
-constexpr int kServiceAccess = 2;
 
 // --- The kept locking and the diagnostic copy --------------------------------------------
 
@@ -54,7 +53,7 @@ constexpr build::BlockParameter kDiagnosticRead[] = {
 // Before a read pass: keep the access status, then raise it to service.
 void raiseAccess(MethodRun& run) {
     copyInt(run, oid::trans1_status_access, oid::trans1_status_access_BACKUP);
-    run.putInt(oid::trans1_status_access, kServiceAccess);
+    run.putInt(oid::trans1_status_access, korvant::access::kService);
     run.runtime().saveValues();
 }
 

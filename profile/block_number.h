@@ -6,13 +6,15 @@
 
 #include "frame/builders.h"
 #include "registry/object_ids.h"
+#include "validity/korvant.h"
 
 #include <cstdint>
 
 namespace profile {
 
 // `number`, or, where `profileSpecific` is not -1, that number while
-// `phys_ident_number` is 0 (profile-specific) and `number` otherwise.
+// `phys_ident_number` selects the profile's ident number and `number`
+// otherwise.
 struct BlockNumber {
     int32_t number;
     int32_t profileSpecific = -1;
@@ -23,7 +25,7 @@ struct BlockNumber {
 // before it reads the selection, and drops it once they are compared.
 inline int32_t blockNumber(build::Builder& b, const BlockNumber& rule) {
     if (rule.profileSpecific == -1) return rule.number;
-    const CDDCommonVariant profile(0);
+    const CDDCommonVariant profile(korvant::ident::kProfile);
     return b.value(oid::phys_ident_number) == profile ? rule.profileSpecific : rule.number;
 }
 

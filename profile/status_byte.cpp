@@ -73,17 +73,36 @@ const Enumerator kStatusLimits[] = {
 const char* const kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad"_t;
 const char* const kLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 
-namespace {
-
-// The limit variables carry the quality's help too.
-constexpr const char* kStatusHelp =
+const char* const kStatusHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  "
     "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
     "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
     "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
     "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo."_t;
+const char* const kOutputStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
+const char* const kSimulatedStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
 
-}  // namespace
+void addQualities(build::Variable& v, bool reduced) {
+    for (const Enumerator& quality : kStatusQualities)
+        if (!reduced || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
+}
+
+void addLimits(build::Variable& v, int32_t quality) {
+    using conditions::eq;
+    const bool restricted = v.holds(conditions::any(eq(quality, kQualityGood), eq(quality, kQualityGoodCascade)));
+    for (const Enumerator& limit : kStatusLimits)
+        if (!restricted || limit.value == kLimitOk || limit.value == kLimitConstant) v.enumerator(limit);
+}
 
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);

@@ -9,6 +9,7 @@
 
 #include "frame/builders.h"
 #include "frame/text.h"
+#include "profile/modes.h"
 
 namespace profile {
 
@@ -347,7 +348,6 @@ constexpr build::Enumerator kProfileRevisions[] = {
     {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {768, "3.0"},
 };
 
-// The modes are single bits of the mode byte.
 constexpr const char* kRemoteCascade =
     "Remote Cascade (RCAS)  |de|Fernkaskade  |fr|Cascade déportée  |it|Cascata remota  |es|Cascada remota "_t;
 constexpr const char* kLocalOverride =
@@ -358,13 +358,21 @@ constexpr const char* kOutOfService =
 
 // The five modes of the transducer and the physical block, as enumerators
 // and as bits.
-constexpr build::Enumerator kModes[] = {
-    {0x02, kRemoteCascade}, {0x08, "AUTO"}, {0x10, "MAN"}, {0x20, kLocalOverride}, {0x80, kOutOfService}};
-constexpr build::BitEnumerator kModeBits[] = {
-    {0x02, kRemoteCascade}, {0x08, "AUTO"}, {0x10, "MAN"}, {0x20, kLocalOverride}, {0x80, kOutOfService}};
+constexpr build::Enumerator kModes[] = {{kModeRemoteCascade, kRemoteCascade},
+                                       {kModeAuto, "AUTO"},
+                                       {kModeManual, "MAN"},
+                                       {kModeLocalOverride, kLocalOverride},
+                                       {kModeOutOfService, kOutOfService}};
+constexpr build::BitEnumerator kModeBits[] = {{kModeRemoteCascade, kRemoteCascade},
+                                              {kModeAuto, "AUTO"},
+                                              {kModeManual, "MAN"},
+                                              {kModeLocalOverride, kLocalOverride},
+                                              {kModeOutOfService, kOutOfService}};
 // The three modes of a function block.
-constexpr build::Enumerator kFunctionBlockModes[] = {{0x08, "AUTO"}, {0x10, "MAN"}, {0x80, kOutOfService}};
-constexpr build::BitEnumerator kFunctionBlockModeBits[] = {{0x08, "AUTO"}, {0x10, "MAN"}, {0x80, kOutOfService}};
+constexpr build::Enumerator kFunctionBlockModes[] = {
+    {kModeAuto, "AUTO"}, {kModeManual, "MAN"}, {kModeOutOfService, kOutOfService}};
+constexpr build::BitEnumerator kFunctionBlockModeBits[] = {
+    {kModeAuto, "AUTO"}, {kModeManual, "MAN"}, {kModeOutOfService, kOutOfService}};
 
 // The alarm summary's bits. Mask 0 names the value without any bit set.
 constexpr const char* kNoAlarm = "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma";

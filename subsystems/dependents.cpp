@@ -636,7 +636,16 @@ constexpr int32_t kTotalizerOrder[] = {
 constexpr std::size_t kVariables = std::size(kFirstRows) + std::size(kGenericAnalogInputOrder) +
                                    3 * std::size(kTotalizerOrder) + 6 * std::size(kAnalogInputOrder) +
                                    std::size(kLastRows);
-static_assert(kVariables == 1233, "one row per variable");
+// One mark per variable row of registry/objects.def (a variable's row gives
+// the type and classes of its registration): the rows are counted here, the
+// one place that needs their count, not in the registry's headers that every
+// builder's precompiled header holds.
+constexpr char kVariableRows[] = {
+#define KORVANT_OBJECT(id, name, Kind)
+#define KORVANT_VARIABLE(id, name, Type, classMask) 0,
+#include "registry/objects.def"
+};
+static_assert(kVariables == std::size(kVariableRows), "one row per variable");
 
 // The blocks stand in the order of the subsystem list: the generic analog
 // input, the three totalizers, then the other six analog inputs.

@@ -2,6 +2,7 @@
 // attribute, validity and method requests, and the neutral answers to
 // requests it cannot serve.
 #include "registry/object_ids.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+using testsupport::kDescriptionObjects;
 using testsupport::ModuleTest;
 
 using testsupport::AttributeSlot;
@@ -38,7 +40,7 @@ TEST_F(AttributeCalculationTest, IsValidAtAnyTime) {
 
 TEST_F(AttributeCalculationTest, ObjectsOutsideTheDescriptionAreReturnedUntouched) {
     build();
-    for (int32_t id : {-1, -2864, 0, 2865, 100000}) expectUntouched(id);
+    for (int32_t id : {-1, -kDescriptionObjects, 0, kDescriptionObjects + 1, 100000}) expectUntouched(id);
     for (AttributeSlot slot : kAttributeSlots) EXPECT_EQ(nullptr, (module.get()->*slot)(1, nullptr));
 }
 
@@ -69,7 +71,7 @@ TEST_F(AttributeCalculationTest, DestructionDeletesEveryDefinitionAndNothingElse
     host->store().clearReceived();
     int64_t before = ddlib::LiveCount::of("CDDDefinition");
     module.reset();
-    EXPECT_EQ(2864, before - ddlib::LiveCount::of("CDDDefinition"));
+    EXPECT_EQ(kDescriptionObjects, before - ddlib::LiveCount::of("CDDDefinition"));
 }
 
 TEST_F(AttributeCalculationTest, DestructionBeforeBuildAllDeletesNothing) {
@@ -85,7 +87,7 @@ TEST_F(AttributeCalculationTest, ASecondBuildAllAnnouncesAgainAndReplacesTheDefi
     host->store().clearReceived();
     int64_t before = ddlib::LiveCount::of("CDDDefinition");
     module->buildAll();
-    EXPECT_EQ(2864u, host->store().objects().size());
+    EXPECT_EQ(size_t{kDescriptionObjects}, host->store().objects().size());
     // The replaced definitions are deleted, not left behind.
     host->store().clearReceived();
     EXPECT_EQ(before, ddlib::LiveCount::of("CDDDefinition"));
@@ -97,7 +99,7 @@ TEST_F(AttributeCalculationTest, DetachingEmptiesOnlyTheHost) {
     build();
     module->detachHost();
     EXPECT_EQ(nullptr, module->host());
-    EXPECT_EQ(2864, module->definition(2864).getID());
+    EXPECT_EQ(kDescriptionObjects, module->definition(kDescriptionObjects).getID());
     module->init(host.get());
     EXPECT_EQ(host.get(), module->host());
 }
@@ -116,7 +118,7 @@ TEST_F(AttributeCalculationTest, ValidityOfAnObjectOfAnotherKindIsReportedOnce) 
         {"Variable", &AttributeCalculationInterface::calculateVariableValidity, oid::read__MPX__phys_device_man_id,
          "read__MPX__phys_device_man_id"},
         {"Variable", &AttributeCalculationInterface::calculateVariableValidity, oid::std_Save, "std_Save"},
-        {"Variable", &AttributeCalculationInterface::calculateVariableValidity, 2865, "beyond"},
+        {"Variable", &AttributeCalculationInterface::calculateVariableValidity, kDescriptionObjects + 1, "beyond"},
         {"Method", &AttributeCalculationInterface::calculateMethodValidity, oid::phys_ident_number,
          "phys_ident_number"},
         {"Method", &AttributeCalculationInterface::calculateMethodValidity, oid::transducer_block_1,
@@ -146,7 +148,7 @@ TEST_F(AttributeCalculationTest, ValidityOfANegativeIdentifierIsFalseWithoutAMes
 
 TEST_F(AttributeCalculationTest, ExecutingWhatIsNoMethodWritesTheErrorTextOnce) {
     build();
-    for (int32_t id : {0, int32_t(oid::phys_ident_number), int32_t(oid::Page_reset), 2865, 70000}) {
+    for (int32_t id : {0, int32_t(oid::phys_ident_number), int32_t(oid::Page_reset), kDescriptionObjects + 1, 70000}) {
         host->log().clear();
         CDDMethod method(CDDDefinition(id, CStrPP("m"), ddKindMethod));
         EXPECT_EQ(-1, module->executeMethod(1, &method, 0, false)) << id;

@@ -4,6 +4,7 @@
 #include "host/stand_in_host.h"
 #include "platform/port/registry_file.h"
 #include "registry/object_ids.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
@@ -60,7 +61,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
     int count = 0;
     module.getAttributeCalcDataCategory(&categories, &count);
     ASSERT_NE(nullptr, categories);
-    EXPECT_EQ(2865, count);
+    EXPECT_EQ(testsupport::kDescriptionObjects + 1, count);  // entry 0 belongs to no object
     EXPECT_EQ(3, categories[17]);
     EXPECT_EQ(1, categories[2620]);
     module.getAttributeCalcDataCategory(nullptr, nullptr);  // writes through neither
@@ -79,7 +80,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
     host.attachModule(calculation.get());
     calculation->init(&host);
     calculation->buildAll();
-    EXPECT_EQ(2864u, host.store().objects().size());
+    EXPECT_EQ(size_t{testsupport::kDescriptionObjects}, host.store().objects().size());
     calculation.reset();
     host.store().clearReceived();
 }
@@ -245,7 +246,7 @@ TEST(Inspector, ShowsTheIdentityAndTheObjects) {
         EXPECT_NE(std::string::npos, info.find(expected)) << expected;
 
     std::vector<std::string> objects = lines(runCommand(std::string(KORVANT_DTMHOST_PATH) + " objects"));
-    ASSERT_EQ(2864u, objects.size());
+    ASSERT_EQ(size_t{testsupport::kDescriptionObjects}, objects.size());
     EXPECT_EQ("{\"id\":150,\"name\":\"transducer_block_1\",\"kind\":12}", objects.front());
     EXPECT_EQ("{\"id\":1,\"name\":\"__MPX__phys_device_man_id\",\"kind\":0,\"typeCode\":2,\"classes\":[14]}",
               objects[12]);

@@ -4,6 +4,7 @@
 #include "handover/handover.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/pattern.h"
 
@@ -22,6 +23,9 @@
 
 namespace {
 
+using testsupport::kDescriptionCommands;
+using testsupport::kDescriptionObjects;
+using testsupport::kDescriptionVariables;
 using Ids = std::vector<int32_t>;
 
 // The name the registration gives object `id`.
@@ -97,7 +101,7 @@ protected:
 
 TEST_F(HandOverTest, EveryCommandHandsOverOneRecordInIdentifierOrder) {
     build();
-    ASSERT_EQ(1720u, host->store().transactions().size());
+    ASSERT_EQ(size_t{2 * kDescriptionCommands}, host->store().transactions().size());
     std::vector<Record> all = records();
 
     Ids commands, carried, repeating, bothEmpty;
@@ -121,7 +125,7 @@ TEST_F(HandOverTest, EveryCommandHandsOverOneRecordInIdentifierOrder) {
             repeating.push_back(record.command);
         if (record.request.empty() && record.reply.empty()) bothEmpty.push_back(record.command);
     }
-    EXPECT_EQ(idsOfKind(ddKindCommand), commands);  // all 860, ascending, each once
+    EXPECT_EQ(idsOfKind(ddKindCommand), commands);  // all of them, ascending, each once
     EXPECT_EQ(508u, reads);
     EXPECT_EQ(352u, writes);
     EXPECT_EQ(1469u, carried.size());
@@ -162,7 +166,7 @@ TEST_F(HandOverTest, EachRangeOfCommandsCarriesItsCounts) {
         {2172, 2287, 99, any, any, 149},
         {2288, 2860, 68, any, any, 67},
         {1867, 2860, 266, any, any, 433},
-        {2, 2860, 860, 508, 352, 1469},
+        {2, 2860, kDescriptionCommands, 508, 352, 1469},
     };
     for (const Range& range : ranges) {
         SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last));
@@ -352,7 +356,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
     build();
     std::vector<Record> all = records();
     const auto& dependents = host->store().dependents();
-    ASSERT_EQ(1233u, dependents.size());
+    ASSERT_EQ(size_t{kDescriptionVariables}, dependents.size());
 
     std::vector<std::string> expected;
     auto inserts = [&](const Ids& ids) {
@@ -385,7 +389,7 @@ TEST_F(HandOverTest, EachRecordIsBuiltHandedOverAndDeletedBeforeTheNext) {
     ddlib::CallLog::disable();
     EXPECT_EQ(all, records());
     EXPECT_EQ(expected, ddlib::CallLog::entries());
-    EXPECT_EQ(1720 + 2, std::count(expected.begin(), expected.end(), "getObjectStore"));
+    EXPECT_EQ(2 * kDescriptionCommands + 2, std::count(expected.begin(), expected.end(), "getObjectStore"));
 }
 
 TEST_F(HandOverTest, BuildAllHandsOverAfterTheRegistrationTransactionsFirst) {
@@ -400,7 +404,7 @@ TEST_F(HandOverTest, BuildAllHandsOverAfterTheRegistrationTransactionsFirst) {
     EXPECT_LT(places["putTransactionReply"].second, places["putVariableDependents"].first);
     // The hand-over reads no value and asks the host for nothing but the store.
     EXPECT_EQ(0, host->count("getVariableValue"));
-    EXPECT_EQ(2864 + 1720 + 2, host->count("getObjectStore"));
+    EXPECT_EQ(kDescriptionObjects + 2 * kDescriptionCommands + 2, host->count("getObjectStore"));
 }
 
 // --- The variable dependents table ---------------------------------------------
@@ -408,7 +412,7 @@ TEST_F(HandOverTest, BuildAllHandsOverAfterTheRegistrationTransactionsFirst) {
 TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
     build();
     const auto& rows = host->store().dependents();
-    ASSERT_EQ(1233u, rows.size());
+    ASSERT_EQ(size_t{kDescriptionVariables}, rows.size());
     Ids variables;
     for (const standin::DependentsRecord& row : rows) variables.push_back(row.variable);
     Ids sorted = variables;
@@ -452,11 +456,11 @@ TEST_F(HandOverTest, AHostThatThrowsMidRecordLeaksNothingAndStopsTheHandOver) {
         {handOverTransactions, "getObjectStore", 1, 0, 0},
         {handOverTransactions, "putTransactionRequest", 4, 6, 0},  // after twelve inserts
         {handOverTransactions, "putTransactionReply", 4, 7, 0},
-        {handOverTransactions, "putTransactionReply", 860, 1719, 0},
-        {handOverTransactions, "getObjectStore", 1720, 1719, 0},
+        {handOverTransactions, "putTransactionReply", kDescriptionCommands, 2 * kDescriptionCommands - 1, 0},
+        {handOverTransactions, "getObjectStore", 2 * kDescriptionCommands, 2 * kDescriptionCommands - 1, 0},
         {handOverDependents, "putVariableDependents", 1, 0, 0},  // the one with a dependent
         {handOverDependents, "getObjectStore", 2, 0, 1000},
-        {handOverDependents, "putVariableDependents", 1233, 0, 1232},
+        {handOverDependents, "putVariableDependents", kDescriptionVariables, 0, kDescriptionVariables - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.k));
@@ -507,14 +511,16 @@ TEST(HandOverInspector, PrintsBothTablesAndTheStoreRequests) {
                                  "{\"command\":2860,\"request\":[],\"reply\":[]}],\"dependents\":[{\"variable\":298,"
                                  "\"dependents\":[2856]},{\"variable\":2858,\"dependents\":[]},"})
         EXPECT_NE(std::string::npos, text.find(expected)) << expected;
-    EXPECT_TRUE(text.ends_with("{\"variable\":61,\"dependents\":[]}],\"storeRequests\":1722}\n")) << text.substr(text.size() - 200);
+    EXPECT_TRUE(text.ends_with("{\"variable\":61,\"dependents\":[]}],\"storeRequests\":" +
+                               std::to_string(2 * kDescriptionCommands + 2) + "}\n"))
+        << text.substr(text.size() - 200);
     auto occurrences = [&](const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(860u, occurrences("\"command\":"));
-    EXPECT_EQ(1233u, occurrences("\"variable\":"));
+    EXPECT_EQ(size_t{kDescriptionCommands}, occurrences("\"command\":"));
+    EXPECT_EQ(size_t{kDescriptionVariables}, occurrences("\"variable\":"));
 }
 #endif
 

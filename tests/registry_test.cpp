@@ -5,6 +5,7 @@
 #include "frame/description.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 
 namespace {
 
+using testsupport::kDescriptionCommands;
+using testsupport::kDescriptionObjects;
+using testsupport::kDescriptionVariables;
 using testsupport::ModuleTest;
 
 // The order in which the kinds are announced.
@@ -28,6 +32,7 @@ int groupOf(enumDDObjectKind kind) {
 }
 
 TEST(ObjectTable, HoldsEveryIdentifierOnceWithTheCountsOfTheDescription) {
+    ASSERT_EQ(kDescriptionObjects, registry::kObjectCount);
     std::map<enumDDObjectKind, int> kinds;
     std::map<int, int> typeCodes;
     std::map<uint32_t, int> masks;
@@ -44,7 +49,8 @@ TEST(ObjectTable, HoldsEveryIdentifierOnceWithTheCountsOfTheDescription) {
             EXPECT_EQ(0u, row.classMask);
         }
     }
-    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 1233}, {ddKindCommand, 860}, {ddKindMenu, 584},
+    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, kDescriptionVariables},
+                                               {ddKindCommand, kDescriptionCommands}, {ddKindMenu, 584},
                                                {ddKindMethod, 121}, {ddKindRefresh, 1}, {ddKindUnit, 22},
                                                {ddKindCollection, 31}, {ddKindBlock, 12}}),
               kinds);
@@ -73,9 +79,9 @@ struct RangeCount {
 TEST(ObjectTable, CountsPerIdentifierRangeAgreeWithTheDescription) {
     const RangeCount ranges[] = {
         {ddKindVariable, 1, 100, 70},    {ddKindVariable, 101, 200, 56},  {ddKindVariable, 2001, 2100, 27},
-        {ddKindVariable, 2801, 2864, 34}, {ddKindCommand, 1, 199, 16},    {ddKindCommand, 400, 599, 165},
+        {ddKindVariable, 2801, kDescriptionObjects, 34}, {ddKindCommand, 1, 199, 16},    {ddKindCommand, 400, 599, 165},
         {ddKindCommand, 2000, 2199, 82}, {ddKindMenu, 1, 199, 14},        {ddKindMenu, 2400, 2599, 117},
-        {ddKindMenu, 2600, 2799, 151},   {ddKindMethod, 1, 499, 51},      {ddKindMethod, 2500, 2864, 28},
+        {ddKindMenu, 2600, 2799, 151},   {ddKindMethod, 1, 499, 51},      {ddKindMethod, 2500, kDescriptionObjects, 28},
     };
     for (const auto& range : ranges) {
         int count = 0;
@@ -95,7 +101,7 @@ class RegistryTest : public ModuleTest {};
 TEST_F(RegistryTest, DefinesEveryObjectAndAnnouncesItOnceKindByKind) {
     build();
     const auto& objects = host->store().objects();
-    ASSERT_EQ(2864u, objects.size());
+    ASSERT_EQ(size_t{kDescriptionObjects}, objects.size());
     std::set<int32_t> seen;
     int lastGroup = 0;
     int32_t lastId = 0;
@@ -122,7 +128,7 @@ TEST_F(RegistryTest, DefinesEveryObjectAndAnnouncesItOnceKindByKind) {
     EXPECT_STREQ("transducer_block_1", objects.front()->getcDefinition()->getName().ptr());
     EXPECT_STREQ("Bug_No_1942", objects.back()->getcDefinition()->getName().ptr());
     // One getObjectStore per announced object.
-    EXPECT_EQ(2864, host->count("addObject"));
+    EXPECT_EQ(kDescriptionObjects, host->count("addObject"));
 }
 
 TEST_F(RegistryTest, AnnouncesTheFirstAndLastObjectOfEachKindInPlace) {
@@ -226,9 +232,10 @@ TEST_F(RegistryTest, BlocksArriveWithBlockKindZeroAndOthersWithTheirDefinitionOn
 
 TEST(RegistryFailures, AHostThatThrowsLeavesNothingLeakedOrDeletedTwice) {
     const std::pair<const char*, int> failures[] = {
-        {"addObject", 1},      {"addObject", 12},       {"addObject", 13},   {"addObject", 1245},
-        {"addObject", 2105},   {"addObject", 2848},     {"addObject", 2864}, {"getObjectStore", 1},
-        {"getObjectStore", 100}, {"getObjectStore", 2864},
+        {"addObject", 1},      {"addObject", 12},       {"addObject", 13},
+        {"addObject", 1245},   {"addObject", 2105},     {"addObject", 2848},
+        {"addObject", kDescriptionObjects},             {"getObjectStore", 1},
+        {"getObjectStore", 100}, {"getObjectStore", kDescriptionObjects},
     };
     for (const auto& [operation, k] : failures) {
         SCOPED_TRACE(std::string(operation) + " " + std::to_string(k));
@@ -254,7 +261,7 @@ TEST_F(RegistryTest, AStoreThatIsNotThereEndsTheRegistrationQuietly) {
 }
 
 TEST(DataCategory, AgreesWithTheObjectTable) {
-    ASSERT_EQ(2865, data_category::kEntries);
+    ASSERT_EQ(kDescriptionObjects + 1, data_category::kEntries);  // entry 0 belongs to no object
     EXPECT_EQ(0, data_category::kTable[0]);
     for (int32_t id = 1; id <= registry::kObjectCount; ++id) {
         const registry::ObjectRow& row = registry::kObjectTable[id - 1];

@@ -7,6 +7,7 @@
 #include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
+#include "tests/support/description_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -490,10 +491,10 @@ TEST_F(TransducerMethodTest, GenericSynchronisationResolvesItsNamedParameters) {
         {"a third one is not read",
          {{"a", oid::trans1_density}, {"", 1}, {"c", oid::trans1_zero_point}},
          {"trans1_density"}},
-        {"out of range", {{"a", 0}, {"b", 2865}}, {}},
+        {"out of range", {{"a", 0}, {"b", testsupport::kDescriptionObjects + 1}}, {}},
         {"negative and huge", {{"a", -1}, {"b", 70000}}, {}},
         {"the last and the first variable",
-         {{"a", 2864}, {"b", 1}},
+         {{"a", testsupport::kDescriptionObjects}, {"b", 1}},
          {"phys_pa_set_unit_to_bus_online", "__MPX__phys_device_man_id"}},
         {"a command and a method", {{"a", oid::read_trans1_density}, {"b", oid::method_float_sync}}, {}},
         {"a menu, then a variable", {{"a", oid::Val_density_display}, {"b", oid::phys_measid}}, {"phys_measid"}},

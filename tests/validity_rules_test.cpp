@@ -6,6 +6,7 @@
 // apart.
 #include "frame/description.h"
 #include "registry/object_ids.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/validity_fixture.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ TEST_F(ValidityRulesRun, EachIdentifierRangeHasTheValidInvalidAndDecidingObjects
                             {684, 1445, 479, 449, 0, 30},
                             {1446, 2211, 500, 475, 0, 25},
                             {2212, 2391, 79, 44, 0, 35},
-                            {2392, 2864, 430, 408, 0, 22}};
+                            {2392, testsupport::kDescriptionObjects, 430, 408, 0, 22}};
     const std::map<int32_t, Seen> seen = observe();
     using Kinds = std::map<enumDDObjectKind, int>;
     std::map<Behaviour, Kinds> byKind;

@@ -1,18 +1,18 @@
 // The access protection of the transducer block and the system reset. A
 // code typed into one of the local code variables is evaluated by its
-// post-edit method into the access status (0 locked, 1 customer, 2 service),
-// which decides what may be written and offered here and elsewhere. The
-// system reset is chosen in a local selector whose post-edit method copies
-// the choice to the device parameter and writes it.
+// post-edit method into the access status (locked, customer or service
+// access: validity/korvant.h), which decides what may be written and offered
+// here and elsewhere. The system reset is chosen in a local selector whose
+// post-edit method copies the choice to the device parameter and writes it.
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
 
 using build::Enumerator;
 using conditions::any;
-using conditions::eq;
 
 // --- Access codes --------------------------------------------------------------------
 
@@ -43,10 +43,10 @@ CDDObject* code(AttributeCalculation& self, int context, CDDObject* object) {
     switch (row.id) {
         case oid::trans1_define_private_code:
             // The factory code of the model variant: 47 on Korvant 10, 59 otherwise.
-            v.defaultValue(v.holds(eq(oid::phys_measid, 4)) ? 47 : 59).readWrite();
+            v.defaultValue(v.holds(korvant::kKorvant10) ? 47 : 59).readWrite();
             break;
         case oid::local_define_private_code:
-            v.defaultValue(0).writableWhen(any(eq(oid::trans1_status_access, 1), eq(oid::trans1_status_access, 2)));
+            v.defaultValue(0).writableWhen(any(korvant::kCustomerAccess, korvant::kServiceAccess));
             v.postEditActions({oid::enter_private_code});
             break;
         case oid::local_access_code:
@@ -60,9 +60,9 @@ CDDObject* code(AttributeCalculation& self, int context, CDDObject* object) {
 }
 
 constexpr Enumerator kAccessStatus[] = {
-    {0, "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"_t},
-    {1, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"_t},
-    {2, "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"_t},
+    {korvant::access::kLocked, "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"_t},
+    {korvant::access::kCustomer, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"_t},
+    {korvant::access::kService, "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"_t},
 };
 
 // The access status and its copy kept while a read pass raises it: the only
@@ -70,7 +70,7 @@ constexpr Enumerator kAccessStatus[] = {
 CDDObject* accessStatus(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t).help("Status access");
-    v.classes({12}).enumerated(1, 0).initialValue(0).enumerators(kAccessStatus).readOnly();
+    v.classes({12}).enumerated(1, 0).initialValue(korvant::access::kLocked).enumerators(kAccessStatus).readOnly();
     return v.done();
 }
 
@@ -92,7 +92,7 @@ CDDObject* systemReset(AttributeCalculation& self, int context, CDDObject* objec
     build::Variable v(self, context, object);
     v.label("System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t).help("System reset");
     v.classes({12}).enumerated(1, 0).defaultValue(0).enumerators(kResets);
-    if (v.holds(eq(oid::trans1_status_access, 2))) v.enumerators(kRestores);
+    if (v.holds(korvant::kServiceAccess)) v.enumerators(kRestores);
     v.readWrite();
     if (build::idOf(object) == oid::trans1_system_reset) v.postEditActions({oid::trans1_system_reset_post_edit});
     return v.done();

@@ -5,13 +5,12 @@
 // side: no method writes the access code to the device.
 #include "transducer/subsystems.h"
 #include "transducer/sync_methods.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
 
 constexpr int kServiceCode = 7519;
-
-enum AccessStatus : int { kLocked = 0, kCustomerAccess = 1, kServiceAccess = 2 };
 
 // Compares the entered code with the device's current private code (read
 // first) and then with the service code; the private code wins where both
@@ -24,7 +23,8 @@ void enterAccessCode(MethodRun& run) {
     run.putInt(oid::local_access_code, 0);
     int code = run.getInt(oid::trans1_access_code);
     int privateCode = run.getInt(oid::trans1_define_private_code);
-    int status = code == privateCode ? kCustomerAccess : code == kServiceCode ? kServiceAccess : kLocked;
+    using namespace korvant::access;
+    int status = code == privateCode ? kCustomer : code == kServiceCode ? kService : kLocked;
     run.putInt(oid::trans1_status_access, status);
     runtime.saveValues();
 }

@@ -2,6 +2,7 @@
 // relative indices 0 to 7 of every block (the block object record, the
 // static revision, tag, strategy, alert key, target mode, the mode record
 // and the alarm summary record), with the commands that read and write them.
+#include "profile/modes.h"
 #include "profile/texts.h"
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
@@ -43,8 +44,8 @@ constexpr Enumerator kParentClasses[] = {
 constexpr Enumerator kTransducerProfileRevisions[] = {
     {0x0200, "2.0"}, {0x025D, "2.93"}, {0x025F, "2.95"}, {0x0300, "3.0"}};
 
-constexpr Enumerator kTargetModes[] = {{8, "AUTO"}, {16, "MAN"}};
-constexpr Enumerator kNormalModes[] = {{8, "AUTO"}};
+constexpr Enumerator kTargetModes[] = {{profile::kModeAuto, "AUTO"}, {profile::kModeManual, "MAN"}};
+constexpr Enumerator kNormalModes[] = {{profile::kModeAuto, "AUTO"}};
 
 // --- The header variables ---------------------------------------------------------
 

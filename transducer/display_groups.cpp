@@ -3,6 +3,7 @@
 // density values again when the density unit changes.
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
@@ -38,7 +39,7 @@ CDDObject* korvant30Value(AttributeCalculation& self, int context, CDDObject* ob
     const Korvant30Value& row = build::rowOf(kKorvant30Values, build::idOf(object));
     build::Menu m(self, context, object);
     m.access(1).label(row.label).items();
-    if (m.holds(conditions::eq(oid::phys_measid, 8))) m.item(row.value);
+    if (m.holds(korvant::kKorvant30)) m.item(row.value);
     return m.done();
 }
 

@@ -5,6 +5,7 @@
 // a measured variable, and four service values of the sensor.
 #include "transducer/parameter.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
@@ -15,7 +16,6 @@ using build::real;
 using conditions::any;
 using conditions::caseOf;
 using conditions::eq;
-using conditions::gt;
 using conditions::ifElse;
 using conditions::on;
 using conditions::otherwise;
@@ -58,14 +58,13 @@ constexpr Enumerator kKorvant30Measurands[] = {
 // The empty-pipe values may be written while the detection is on.
 constexpr conditions::Condition kDetectionOn = eq(oid::trans1_empty_pipe_detection, 1);
 // The simulation may be written at customer or service access.
-constexpr conditions::Condition kAnyAccess = gt(oid::trans1_status_access, 0);
+using korvant::kAnyAccess;
 // The device's zero point: on Korvant 30 at service access only, on any
 // other model variant at customer or service access (the status read again
 // for the second test).
 constexpr conditions::Statement kZeroPointAccess =
-    caseOf(oid::phys_measid, on(8, ifElse(eq(oid::trans1_status_access, 2), set(1), set(0))),
-           otherwise(ifElse(any(eq(oid::trans1_status_access, 1), eq(oid::trans1_status_access, 2)), set(1),
-                            set(0))));
+    caseOf(oid::phys_measid, on(korvant::measid::kKorvant30, ifElse(korvant::kServiceAccess, set(1), set(0))),
+           otherwise(ifElse(any(korvant::kCustomerAccess, korvant::kServiceAccess), set(1), set(0))));
 
 constexpr int32_t kAfterAssignment[] = {oid::Meth_CR_1942};
 constexpr int32_t kAfterOnValue[] = {
@@ -311,8 +310,8 @@ CDDObject* simulationMeasurand(AttributeCalculation& self, int context, CDDObjec
     v.label("Sim. measurand  |de|Sim.Messgrösse  |fr|Simulation grandeur mesurée  "
             "|it|Simulazione misura attuale"_t);
     v.help("Simulation measurand").classes(kBlockParameterClass).enumerated(1, 0).defaultValue(0);
-    if (v.holds(eq(oid::phys_measid, 4))) v.enumerators(kKorvant10Measurands);
-    if (v.holds(eq(oid::phys_measid, 8))) v.enumerators(kKorvant30Measurands);
+    if (v.holds(korvant::kKorvant10)) v.enumerators(kKorvant10Measurands);
+    if (v.holds(korvant::kKorvant30)) v.enumerators(kKorvant30Measurands);
     v.writableWhen(kAnyAccess);
     return v.done();
 }

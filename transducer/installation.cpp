@@ -4,6 +4,7 @@
 // whose edit sets the numeric nominal size.
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 #include <span>
 
@@ -11,7 +12,6 @@ namespace transducer {
 namespace {
 
 using build::Enumerator;
-using conditions::eq;
 
 constexpr int32_t kMillimetre = 1013;
 constexpr int32_t kInch = 1019;
@@ -79,7 +79,7 @@ CDDObject* nominalDiameter(AttributeCalculation& self, int context, CDDObject* o
         for (const Diameter& diameter : nominalDiameterSizeTable)
             v.enumerator({diameter.value, inches ? diameter.inches : diameter.millimetres});
     v.postEditActions({oid::method_sync__nominal_diameter__with__nominal_size});
-    v.writableWhen(eq(oid::trans1_status_access, 2));
+    v.writableWhen(korvant::kServiceAccess);
     return v.done();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/builders.h"
 #include "profile/status_byte.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
@@ -24,7 +25,7 @@ void handling(build::Variable& v, Access access) {
         case Access::None: break;
         case Access::Read: v.readOnly(); break;
         case Access::ReadWrite: v.readWrite(); break;
-        case Access::Service: v.writableWhen(conditions::eq(oid::trans1_status_access, 2)); break;
+        case Access::Service: v.writableWhen(korvant::kServiceAccess); break;
     }
 }
 

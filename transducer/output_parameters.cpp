@@ -5,6 +5,7 @@
 #include "transducer/parameter.h"
 #include "profile/status_byte.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
@@ -42,7 +43,7 @@ constexpr Enumerator kReferenceDensityUnits[] = {
 };
 
 // The k-factor may be written at service access only.
-constexpr conditions::Condition kServiceAccess = conditions::eq(oid::trans1_status_access, 2);
+using korvant::kServiceAccess;
 
 constexpr int32_t kAfterKFactor[] = {oid::method_float_sync__trans1_calibration_factor_WITH_trans1_k_factor};
 constexpr int32_t kAfterDensityRead[] = {oid::method_calculate_ref_density_range_with_value};

@@ -14,8 +14,7 @@ using build::Handling;
 using build::kBlockParameterClass;
 using build::kDynamicParameterClasses;
 using build::kLocalClass;
-
-inline constexpr int32_t kServiceClass[] = {2};
+using build::kServiceClass;
 
 // A local enumeration that the host keeps and no command carries: one byte,
 // read only, class 12, default 0, the label and the help where given, and

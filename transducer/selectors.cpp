@@ -4,6 +4,7 @@
 // and the totalizer selection. No command carries them.
 #include "transducer/parameter.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
@@ -68,7 +69,7 @@ CDDObject* totalizerSelection(AttributeCalculation& self, int context, CDDObject
     build::Variable v(self, context, object);
     v.label(" select_Totalizer").help(" select_Totalizer_help");
     v.classes({12}).enumerated(1, 0).defaultValue(1).enumerators(kFirstTotalizer);
-    if (v.holds(conditions::eq(oid::phys_measid, 8))) v.enumerators(kFurtherTotalizers);
+    if (v.holds(korvant::kKorvant30)) v.enumerators(kFurtherTotalizers);
     v.readWrite();
     return v.done();
 }

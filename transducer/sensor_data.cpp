@@ -6,11 +6,12 @@
 // (while the calculation uses it) may be written.
 #include "transducer/parameter.h"
 #include "transducer/subsystems.h"
+#include "validity/korvant.h"
 
 namespace transducer {
 namespace {
 
-constexpr conditions::Condition kServiceAccess = conditions::eq(oid::trans1_status_access, 2);
+using korvant::kServiceAccess;
 constexpr conditions::Condition kFixedReferenceDensity = conditions::eq(oid::trans1_corr_vol_calc_mode, 1);
 
 // Floating point, class 14, no range, no default.

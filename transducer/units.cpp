@@ -9,28 +9,26 @@
 #include "frame/builders.h"
 #include "transducer/subsystems.h"
 
-#include <array>
 #include <span>
 
 namespace transducer {
 namespace {
 
 using build::Enumerator;
-// A unit variable's units: up to four runs of rows, added one after the other.
-using UnitRuns = std::array<std::span<const Enumerator>, 4>;
+// A unit variable's units: runs of rows, added one after the other. A unit
+// that the profile's output-unit table holds as the variable offers it is
+// taken from there (profile/output_units.h); the others are the block's own.
+using UnitRuns = std::span<const std::span<const Enumerator>>;
 
-constexpr Enumerator kZeroPointUnits[] = {
-    {1062, "mm/s",
-     "Millimeter per second  |de|Millimeter pro Sekunde  |fr|Millimètre par seconde  |it|Millimetri al secondo  "
-     "|es|Milimetros por segundo"_t},
-};
+// The profile's row of `code`.
+constexpr std::span<const Enumerator> profileUnit(int32_t code) { return profile::unitRows(code, code); }
 
-constexpr Enumerator kLengthUnits[] = {
-    {1013, "mm", "Millimeter  |fr|Millimètre  |it|Millimetri  |es|Milímentros"_t},
-    {1019, "in", "inch  |de|Zoll  |fr|Pouce  |it|Pollice (in.)  |es|Pulgadas"},
-};
+constexpr std::span<const Enumerator> kZeroPointUnits[] = {profileUnit(1062)};
 
-constexpr Enumerator kFrequencyUnits[] = {{1077, "Hz", "Hertz; 1 Hz = 1 s-1"}};
+constexpr Enumerator kInch[] = {{1019, "in", "inch  |de|Zoll  |fr|Pouce  |it|Pollice (in.)  |es|Pulgadas"}};
+constexpr std::span<const Enumerator> kLengthUnits[] = {profileUnit(1013), kInch};
+
+constexpr std::span<const Enumerator> kFrequencyUnits[] = {profileUnit(1077)};
 
 // The profile's temperature and metric mass-flow and pound-flow units, as
 // the output-unit table of the analog-input blocks holds them; the US ounce
@@ -47,36 +45,20 @@ constexpr Enumerator kTonFlowUnits[] = {
     {33286, "ton/h", "ton per hour (US)"},
     {33287, "ton/d", "ton per day (US)"},
 };
-constexpr UnitRuns kTemperatureUnits = {profile::unitRows(1000, 1003)};
-constexpr UnitRuns kMassFlowUnits = {profile::unitRows(1318, 1329), kOunceFlowUnits,
-                                     profile::unitRows(1330, 1333), kTonFlowUnits};
+constexpr std::span<const Enumerator> kTemperatureUnits[] = {profile::unitRows(1000, 1003)};
+constexpr std::span<const Enumerator> kMassFlowUnits[] = {profile::unitRows(1318, 1329), kOunceFlowUnits,
+                                                          profile::unitRows(1330, 1333), kTonFlowUnits};
 
-constexpr Enumerator kDensityUnits[] = {
-    {1100, "g/cm³"_t,
-     "Grams per cubic centimeter  |de|Gramm pro Kubikzentimeter  |fr|Grammes par centimètre cube  "
-     "|it|Grammi per centimetro cubo  |es|Gramos por centímetro cúbico"_t},
-    {34304, "g/cc", "gram per cc"},
-    {1099, "kg/dm³"_t,
-     "Kilograms per cubic decimeter  |de|Kilogramm pro Kubikdezimeter  |fr|Kilogrammes par décimètre cube  "
-     "|it|Chilogrammi per decimetro  |es|Kilogramos/decímetro cúbico"_t},
-    {1103, "kg/L",
-     "Kilograms per liter  |de|Kilogramm pro Liter  |fr|Kilogrammes par litre  |it|Chilogrammi per litro  "
-     "|es|Kilogramos por litro"},
-    {1097, "kg/m³"_t,
-     "Kilograms per cubic meter  |de|Kilogramm pro Kubikmeter  |fr|Kilogrammes par mètre cube  "
-     "|it|Chilogrammi per metro cubo  |es|Kilogramos por metro cúbico"_t},
+constexpr Enumerator kGramPerCc[] = {{34304, "g/cc", "gram per cc"}};
+constexpr Enumerator kStandardDensityUnits[] = {
     {34305, "SD 4°C"_t, "SD 4°C"_t},
     {34306, "SD 15°C"_t, "SD 15°C"_t},
     {34307, "SD 20°C"_t, "SD 20°C"_t},
     {34308, "SG 4°C"_t, "SG 4°C"_t},
     {34309, "SG 15°C"_t, "SG 15°C"_t},
     {34310, "SG 20°C"_t, "SG 20°C"_t},
-    {1107, "lb/ft³"_t,
-     "Pounds per cubic foot  |de|Pfund pro Kubikfuß  |fr|Livres par pied cube  |it|Grammi per piede cubo  "
-     "|es|Libras/pie cúbico"_t},
-    {1108, "lb/gal",
-     "Pounds per US gallon  |de|Pfund pro Kubikgallone  |fr|Livre par gallon US  |it|Libbre per gallone USA  "
-     "|es|Libras/galón US"_t},
+};
+constexpr Enumerator kPoundPerBarrelUnits[] = {
     {34311, "lb/US bbl NORM", "lb/US bbl NORM"},
     {34312, "lb/US bbl BEER", "lb/US bbl BEER"},
     {34313, "lb/US bbl PETR", "lb/US bbl PETR"},
@@ -85,8 +67,13 @@ constexpr Enumerator kDensityUnits[] = {
     {34315, "lb/imp.bbl BEER", "lb/imp.bbl BEER"},
     {34316, "lb/imp.bbl PETR", "lb/imp.bbl PETR"},
 };
+constexpr std::span<const Enumerator> kDensityUnits[] = {
+    profileUnit(1100), kGramPerCc, profileUnit(1099), profileUnit(1103), profileUnit(1097),
+    kStandardDensityUnits, profile::unitRows(1107, 1108), kPoundPerBarrelUnits,
+};
 
-constexpr Enumerator kVolumeFlowUnits[] = {
+// The volume flow units before and after the profile's m³/h.
+constexpr Enumerator kVolumeFlowUnitsBefore[] = {
     {1511, "cm³/s"_t,
      "Cubic centimeter per second  |de|Kubikzentimeter pro Sekunde  |fr|Centimètres cube par seconde  "
      "|it|Centimetri cubi al secondo  |es|Centímetros cúbicos por segundo"_t},
@@ -117,9 +104,8 @@ constexpr Enumerator kVolumeFlowUnits[] = {
     {1348, "m³/min"_t,
      "Cubic meter per minute  |de|Kubikmeter pro Minute  |fr|Mètres cube par minute  "
      "|it|Metri cubi al minuto  |es|Metros cúbicos por minuto"_t},
-    {1349, "m³/h"_t,
-     "Cubic meter per hour  |de|Kubikmeter pro Stunde  |fr|Mètres cube par heure  |it|Metri cubi all'ora  "
-     "|es|Metros cúbicos por hora"_t},
+};
+constexpr Enumerator kVolumeFlowUnitsAfter[] = {
     {1350, "m³/d"_t,
      "Cubic meter per day  |de|Kubikmeter pro Tag  |fr|Mètres cube par jour  |it|Metri cubi al giorno  "
      "|es|Metros cúbicos por día"_t},
@@ -286,9 +272,11 @@ constexpr Enumerator kVolumeFlowUnits[] = {
     {32813, "Imp bbl/h PETR.", "Imp barrel/h (petrochemicals)"},
     {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
 };
+constexpr std::span<const Enumerator> kVolumeFlowUnits[] = {kVolumeFlowUnitsBefore, profileUnit(1349),
+                                                            kVolumeFlowUnitsAfter};
 
 // Offered only while the model variant reads 2, a value that neither model
-// variant reports.
+// variant reports; the read stays because the host observes it.
 constexpr Enumerator kSpecialVolumeFlowUnit{
     1998, profile::kSpecial};
 
@@ -309,8 +297,8 @@ struct UnitVariable {
 };
 
 constexpr UnitVariable kUnitVariables[] = {
-    {oid::trans1_zero_point_units, 1062, UnitRuns{kZeroPointUnits}, kUnitLabel, kUnitHelp},
-    {oid::trans1_nominal_size_units, 1013, UnitRuns{kLengthUnits},
+    {oid::trans1_zero_point_units, 1062, kZeroPointUnits, kUnitLabel, kUnitHelp},
+    {oid::trans1_nominal_size_units, 1013, kLengthUnits,
      "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza"_t,
      "Unit for the ideal size of the measuring pipe, or process pipe size   for insertion type flow transmitter.  "
      "|de|Einheit der idealen Größe der Messröhre oder der Prozessrohrgröße bei Einsteck-Durchflussmessern.  "
@@ -321,14 +309,14 @@ constexpr UnitVariable kUnitVariables[] = {
      "|es|Unidad del tamaño ideal del tubo de medida o del tamaño de la tubería de proceso en los caudalímetros "
      "de inserción."_t,
      kNominalSizeUnitEdited},
-    {oid::trans1_volume_flow_units, 1349, UnitRuns{kVolumeFlowUnits}, kUnitLabel, kUnitHelp},
+    {oid::trans1_volume_flow_units, 1349, kVolumeFlowUnits, kUnitLabel, kUnitHelp},
     {oid::trans1_temperature_units, 1001, kTemperatureUnits,
      "Unit temperature  |de|Einht.Temperatur  |fr|Unité Temperature  |it|Unità Temperatura"_t, kUnitHelp},
     {oid::trans1_mass_flow_units, 1324, kMassFlowUnits,
      "Unit massflow  |de|Einheit Massefluss  |fr|Unité débit masse  |it|Unità portata massa"_t, "Unit massflow"},
-    {oid::trans1_density_units, 1103, UnitRuns{kDensityUnits},
+    {oid::trans1_density_units, 1103, kDensityUnits,
      "Unit density  |de|Einheit Dichte  |fr|Unité densite  |it|Unità densità"_t, "Unit density"},
-    {oid::trans1_sampling_freq_units, 1077, UnitRuns{kFrequencyUnits}, "Sampling frequency  |de|Sampling Frequenz",
+    {oid::trans1_sampling_freq_units, 1077, kFrequencyUnits, "Sampling frequency  |de|Sampling Frequenz",
      "Selected unit code for Sampling frequency  |de|Einheit der Sampling Frequenz"},
 };
 

@@ -9,8 +9,8 @@
 // as it was. Both are constant data (nodes in prefix order), written once
 // with the functions below, usually as constexpr tables:
 //
-//     validIf(all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0)))
-//     caseOf(oid::phys_measid, on(4, invalid), on(8, valid), otherwise(invalid))
+//     validIf(all(eq(oid::trans1_gas_mode, 2), ne(oid::trans1_corr_vol_calc_mode, 0)))
+//     caseOf(oid::trans1_assign_low_flow_cutoff, on(1, valid), on(2, invalid), otherwise(keep))
 //
 // Evaluation keeps what the host sees exact: every test reads its variable
 // anew (two mentions, two reads), terms run left to right and stop at the

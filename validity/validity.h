@@ -4,6 +4,7 @@
 #include "core/object_access.h"
 #include "registry/object_ids.h"
 #include "validity/conditions.h"
+#include "validity/korvant.h"
 
 #include <span>
 
@@ -23,12 +24,11 @@ constexpr conditions::Statement invalidIf(const conditions::Condition& condition
 }
 
 // The objects that the device has only in the manufacturer-specific
-// ident-number selection (`phys_ident_number` not 0; 0 selects the
-// profile-specific one) are valid only there. The rules say so in two
+// ident-number selection are valid only there. The rules say so in two
 // spellings, each read once: as validity under that selection, and as
 // invalidity under the profile-specific one.
-inline constexpr conditions::Statement validInManufacturerSelection = validIf(conditions::ne(oid::phys_ident_number, 0));
-inline constexpr conditions::Statement invalidInProfileSelection = invalidIf(conditions::eq(oid::phys_ident_number, 0));
+inline constexpr conditions::Statement validInManufacturerSelection = validIf(korvant::kManufacturerIdent);
+inline constexpr conditions::Statement invalidInProfileSelection = invalidIf(korvant::kProfileIdent);
 
 // The rule of one object. Only rules that are not always valid are kept:
 // a variable, method or menu without a rule is valid and reads nothing.

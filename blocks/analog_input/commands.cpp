@@ -35,7 +35,8 @@ struct ParameterMap {
         {v.outValue}, {v.outQuality, profile::kQualityMask}, {v.outLimit, profile::kLimitMask}};
     static constexpr Item pv[] = {{v.pvUpper}, {v.pvLower}};
     // The output scale: each read delivers two fields into the block's
-    // variables and two into dummies; the write sends all four.
+    // variables and two into dummies; the write sends all four. The second
+    // read names the float dummy twice, kept because the host sees its list.
     static constexpr Item outScaleRanges[] = {{v.outUpper}, {v.outLower}, {v.dummy2Bytes}, {v.dummy1Byte}};
     static constexpr Item outScaleUnit[] = {{v.dummyFloat}, {v.dummyFloat}, {v.outUnit}, {v.decimalPoint}};
     static constexpr Item outScale[] = {{v.outUpper}, {v.outLower}, {v.outUnit}, {v.decimalPoint}};

@@ -4,6 +4,7 @@
 
 #include "blocks/analog_input/template.h"
 #include "frame/description.h"
+#include "validity/korvant.h"
 
 namespace analog_input {
 
@@ -13,8 +14,7 @@ namespace analog_input {
 template <const AnalogInput& Block>
 inline constexpr conditions::Statement kFsafeValueRule =
     Block.manufacturerSelectionOnly
-        ? validity::validIf(conditions::all(conditions::eq(Block.variables.fsafeType, 0),
-                                            conditions::ne(oid::phys_ident_number, 0)))
+        ? validity::validIf(conditions::all(conditions::eq(Block.variables.fsafeType, 0), korvant::kManufacturerIdent))
         : validity::validIf(conditions::eq(Block.variables.fsafeType, 0));
 
 // The validity rules of the block's objects; every other object of the

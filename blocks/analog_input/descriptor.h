@@ -10,6 +10,7 @@
 
 #include "frame/attribute_calculation.h"
 #include "frame/builders.h"
+#include "validity/korvant.h"
 #include "profile/block_number.h"
 
 #include <cstdint>
@@ -165,7 +166,9 @@ struct AnalogInput {
     // offline (1) before their labels. The alarm window and its five pages:
     build::MenuAccess alarmPagesAccess = build::kNoAccess;
     // Whether each alarm sum makes a first pass before its texts and classes:
-    // the empty label alone, then the classes cleared and class 14 set.
+    // the empty label alone, then the classes cleared and class 14 set. The
+    // second pass overwrites the first, which stays because the library sees
+    // it.
     bool alarmSumsTwice = false;
     // The diagnosis page, the simulation dialog and its two pages.
     build::MenuAccess onlinePagesAccess = build::accessAfterItems(0);

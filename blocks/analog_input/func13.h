@@ -167,7 +167,7 @@ inline constexpr AnalogInput kFunc13 = {
     .outside = {.blockObject = oid::function_block_13, .alarmOverview = oid::Page_alarm_overview_func13},
     .blockLabel = "cor. volume flow  |de|Normvolumenfluss",
     .outValueLabel = "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert",
-    .channel = {398, "cor. volume flow  |de|Normvolumenfluss"},
+    .channel = {korvant::channel::kCorrectedVolumeFlow, "cor. volume flow  |de|Normvolumenfluss"},
     .filterTimeDefault = build::integer(0),
     .pvUpperDefault = build::real(100.0),
     .pvLowerDefault = build::real(0.0),

@@ -159,7 +159,7 @@ inline constexpr AnalogInput kFunc5 = {
     .outside = {.blockObject = oid::function_block_5, .alarmOverview = oid::Page_alarm_overview_func5},
     .blockLabel = "Mass flow  |de|Massefluss",
     .outValueLabel = "Mass flow output value|de|Massefluss Ausgangswert",
-    .channel = {277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t},
+    .channel = {korvant::channel::kMassFlow, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t},
     .filterTimeDefault = build::integer(0),
     .pvUpperDefault = build::integer(100),
     .pvLowerDefault = build::integer(0),

@@ -2,6 +2,7 @@
 // and the decimal point, with the two rules that other roles share: the
 // decimal-point display rule and the manual-mode rule.
 #include "blocks/analog_input/template.h"
+#include "profile/modes.h"
 #include "profile/status_byte.h"
 
 namespace analog_input {
@@ -16,25 +17,11 @@ using conditions::set;
 
 namespace {
 
-constexpr int32_t kManual = 16;
-
 // The display formats by decimal point 0 to 7 and any other value (last),
 // for a value beyond the thresholds and for one within them.
 constexpr const char* kBeyondFormats[] = {".1g", ".2g", ".3g", ".4g", ".5g", ".6g", ".7g", ".8g", "8.4g"};
 constexpr const char* kWithinFormats[] = {".0f", ".1f", ".2f", ".3f", ".4f", ".5f", ".6f", ".7f", "7.4f"};
 constexpr int32_t kThreshold = 999999999;
-
-}  // namespace
-
-namespace {
-
-// The help of both output status variables.
-constexpr const char* kOutStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
 
 constexpr build::DedicatedValue kDecimalPoints[] = {
     {build::integer(0), "0"}, {build::integer(1), "1"}, {build::integer(2), "2"}, {build::integer(3), "3"},
@@ -64,7 +51,9 @@ void decimalPointFormat(build::Variable& v, const AnalogInput& block) {
     v.displayFormat((beyond ? kBeyondFormats : kWithinFormats)[row]);
 }
 
-conditions::Condition manualMode(const AnalogInput& block) { return eq(block.variables.targetMode, kManual); }
+conditions::Condition manualMode(const AnalogInput& block) {
+    return eq(block.variables.targetMode, profile::kModeManual);
+}
 
 CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
@@ -75,17 +64,6 @@ CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int co
     return v.done();
 }
 
-void addQualities(build::Variable& v, bool reduced) {
-    for (const build::Enumerator& quality : profile::kStatusQualities)
-        if (!reduced || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
-}
-
-void addLimits(build::Variable& v, int32_t quality) {
-    const bool constantOnly = v.holds(any(eq(quality, 32), eq(quality, 48)));
-    for (const build::Enumerator& limit : profile::kStatusLimits)
-        if (!constantOnly || limit.value == 0 || limit.value == 3) v.enumerator(limit);
-}
-
 build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
     if (v.holds(manualMode(block))) return kSetStatusLimit;
     return std::span<const int32_t>();
@@ -93,9 +71,9 @@ build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
 
 CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kQualityLabel, kOutStatusHelp).classes({9, 15});
+    texts(v, block, profile::kQualityLabel, profile::kOutputStatusHelp).classes({9, 15});
     v.enumerated(1, 0).defaultValue(build::integer(0));
-    addQualities(v, v.holds(manualMode(block)));
+    profile::addQualities(v, v.holds(manualMode(block)));
     v.postEditActions(statusActions(v, block));
     v.writableWhen(manualMode(block));
     return v.done();
@@ -103,9 +81,9 @@ CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int 
 
 CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kLimitLabel, kOutStatusHelp).classes({9, 15});
+    texts(v, block, profile::kLimitLabel, profile::kOutputStatusHelp).classes({9, 15});
     v.enumerated(1, 3);
-    addLimits(v, block.variables.outQuality);
+    profile::addLimits(v, block.variables.outQuality);
     v.postEditActions(statusActions(v, block));
     v.writableWhen(manualMode(block));
     return v.done();

@@ -6,14 +6,6 @@
 namespace analog_input {
 namespace {
 
-// The help of both simulated status variables.
-constexpr const char* kSimulatedStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
-
 constexpr const char* kSimulationValueLabel =
     "Simulation Value  |de|Simulationswert  |fr|Valeur de simulation  |it|Valore di simulazione  "
     "|es|Valor de simulación"_t;
@@ -42,18 +34,18 @@ CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, i
 // qualities and its post-edit action whatever the block's mode.
 CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kQualityLabel, kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kQualityLabel, profile::kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 0).defaultValue(build::integer(0));
-    addQualities(v, true);
+    profile::addQualities(v, true);
     v.postEditActions(kSetStatusLimit).readWrite();
     return v.done();
 }
 
 CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kLimitLabel, kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kLimitLabel, profile::kSimulatedStatusHelp).classes({11, 14});
     v.enumerated(1, 3);
-    addLimits(v, block.variables.simulateQuality);
+    profile::addLimits(v, block.variables.simulateQuality);
     v.postEditActions(kSetStatusLimit).readWrite();
     return v.done();
 }

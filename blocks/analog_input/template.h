@@ -8,6 +8,7 @@
 #include "frame/description.h"
 #include "frame/method_run.h"
 #include "frame/text.h"
+#include "profile/limit_labels.h"
 
 #include <array>
 #include <bit>
@@ -123,16 +124,8 @@ inline constexpr const char* kFailSafeModeLabel =
 inline constexpr const char* kAlarmSummaryLabel =
     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
 // The labels of the four limits, which their alarm pages carry too.
-inline constexpr const char* kLimitLabels[kLimits] = {
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
-    "|it|Limite allarme superiore  |es|Límite superior de alarma"_t,
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t,
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t,
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
-    "|it|Limite allarme inferiore  |es|Límite inferior de alarma"_t,
-};
+inline constexpr const char* kLimitLabels[kLimits] = {profile::kHiHiLimLabel, profile::kHiLimLabel,
+                                                       profile::kLoLimLabel, profile::kLoLoLimLabel};
 
 // --- Shared rules ---------------------------------------------------------------
 
@@ -155,16 +148,12 @@ inline constexpr build::MenuAccess::At kAfterItems = build::MenuAccess::At::Afte
 // point (read once).
 void decimalPointFormat(build::Variable& v, const AnalogInput& block);
 
-// The manual-mode rule: whether the block's target mode is MAN (16), read
-// anew for every attribute it decides.
+// The manual-mode rule: whether the block's target mode is MAN, read anew
+// for every attribute it decides.
 conditions::Condition manualMode(const AnalogInput& block);
 
-// The status byte's halves. The qualities: all 25, or the 23 of the reduced
-// form, without "Bad: not connected" (2) and "Bad: last usable value" (5).
-void addQualities(build::Variable& v, bool reduced);
-// The limits: only "OK" and "Value constant" while the quality that goes with
-// them is 32 or 48 (one read, or two when it is not 32), else all four.
-void addLimits(build::Variable& v, int32_t quality);
+// The status byte's halves offer the qualities and limits by the profile's
+// rules (profile/status_byte.h): the reduced qualities in manual mode.
 // The post-edit action of a status variable.
 inline constexpr int32_t kSetStatusLimit[] = {oid::method_set_status_limit_1};
 // The post-edit actions of an output status variable: the status method in

@@ -263,12 +263,12 @@ constexpr build::FixedVariable kLimits[] = {
 // --- The channel -----------------------------------------------------------------------
 
 // Mass flow is offered unless the model variant reads 1, which neither
-// variant (4, 8) is.
+// Korvant is; the read stays because the host observes it.
 CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
     v.label(kChannelLabel).help(kChannelHelp);
-    v.classes({14}).enumerated(2, 0).defaultValue(integer(273)).enumerator(kChannelOff);
+    v.classes({14}).enumerated(2, 0).defaultValue(integer(korvant::channel::kVolumeFlow)).enumerator(kChannelOff);
     if (v.holds(conditions::ne(oid::phys_measid, 1))) v.enumerator(kChannelMassFlow);
     v.enumerator(kChannelVolumeFlow);
     v.postEditActions({f.twin(oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),

@@ -1,27 +1,21 @@
 // Texts that several objects of the totalizer template show: the labels of
-// the limits, which their alarm pages repeat; the channel's texts and the
-// channel codes' names, which the channel selectors of the device-wide
-// procedures repeat.
+// the limits (the profile's), which their alarm pages repeat; the channel's
+// texts and the channel codes' names, which the channel selectors of the
+// device-wide procedures repeat.
 #pragma once
 
 #include "blocks/totalizer/template.h"
 #include "frame/text.h"
+#include "profile/limit_labels.h"
+#include "validity/korvant.h"
 
 namespace totalizer {
 
 // The labels of the limits.
-inline constexpr const char* kHiHiLimLabel =
-    "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  |it|Limite allarme superiore  "
-    "|es|Límite superior de alarma"_t;
-inline constexpr const char* kHiLimLabel =
-    "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-    "|it|Limite di avviso superiore  |es|Límite superior de advertencia"_t;
-inline constexpr const char* kLoLimLabel =
-    "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-    "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"_t;
-inline constexpr const char* kLoLoLimLabel =
-    "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  |it|Limite allarme inferiore  "
-    "|es|Límite inferior de alarma"_t;
+using profile::kHiHiLimLabel;
+using profile::kHiLimLabel;
+using profile::kLoLimLabel;
+using profile::kLoLoLimLabel;
 
 inline constexpr const char* kAlarmSummary =
     "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
@@ -47,8 +41,8 @@ inline constexpr const char* kChannelHelp =
     "transductor correspondiente. "_t;
 inline constexpr build::Enumerator kChannelOff = {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"_t};
 inline constexpr build::Enumerator kChannelMassFlow = {
-    277, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
+    korvant::channel::kMassFlow, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
 inline constexpr build::Enumerator kChannelVolumeFlow = {
-    273, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t};
+    korvant::channel::kVolumeFlow, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t};
 
 }  // namespace totalizer

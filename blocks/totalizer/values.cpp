@@ -1,11 +1,12 @@
 // The totalized value with its status byte, the totalizer unit and the
 // control parameters. The value and its status may be written only while
-// the block's target mode is MAN (16), which also takes two bad qualities
-// off the offer and gives both status halves their post-edit action; the
-// limit half offers fewer codes while the quality is good (32) or 48; the
+// the block's target mode is MAN, which also takes two bad qualities off the
+// offer and gives both status halves their post-edit action; the limit half
+// offers fewer codes while the quality is good (profile/status_byte.h); the
 // unit offers the units of the channel that the channel copy selects. Every
 // mention of a controlling variable is a read of its own.
 #include "blocks/totalizer/texts.h"
+#include "profile/modes.h"
 #include "profile/status_byte.h"
 
 namespace totalizer {
@@ -18,18 +19,9 @@ using build::real;
 using conditions::any;
 using conditions::eq;
 
-constexpr int32_t kManual = 16;
-
-constexpr const char* kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo"_t;
-
 // While the target mode is MAN: writable, and the status halves carry the
 // status-limit reset as their post-edit action.
-conditions::Condition manual(const Filled& f) { return eq(f.twin(oid::func2_TOT_target_mode), kManual); }
+conditions::Condition manual(const Filled& f) { return eq(f.twin(oid::func2_TOT_target_mode), profile::kModeManual); }
 
 CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
@@ -49,30 +41,24 @@ CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object
     return v.done();
 }
 
-// Out of MAN every quality; in MAN all but "Bad: not connected" (2) and
-// "Bad: last usable value (no comm.)" (5).
+// Out of MAN every quality; in MAN the reduced qualities.
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label(profile::kQualityLabel).help(kStatusHelp);
+    v.label(profile::kQualityLabel).help(profile::kOutputStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(19));
-    const bool inManual = v.holds(manual(f));
-    for (const Enumerator& quality : profile::kStatusQualities)
-        if (!inManual || (quality.value != 2 && quality.value != 5)) v.enumerator(quality);
+    profile::addQualities(v, v.holds(manual(f)));
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();
 }
 
-// A good quality (32) or 48 leaves only OK (0) and constant (3).
+// A good quality leaves only OK and constant.
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
-    v.label(profile::kLimitLabel).help(kStatusHelp);
+    v.label(profile::kLimitLabel).help(profile::kOutputStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(3));
-    const int32_t quality = f.twin(oid::func2_TOT_total_status_quality);
-    const bool okOrConstant = v.holds(any(eq(quality, 32), eq(quality, 48)));
-    for (const Enumerator& limit : profile::kStatusLimits)
-        if (!okOrConstant || limit.value == 0 || limit.value == 3) v.enumerator(limit);
+    profile::addLimits(v, f.twin(oid::func2_TOT_total_status_quality));
     v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
     return v.done();
 }
@@ -117,9 +103,9 @@ constexpr Enumerator kCorrectedVolumeUnits[] = {
     {1531, "Nl", "Nl"}, {1521, "Nm³"_t, "Nm³"_t}, {1526, "Sm³"_t, "Sm³"_t}, {1053, "SCF", "SCF"}};
 
 // The channels of the three groups; a channel that is off (0) offers them all.
-constexpr int32_t kMassFlow = 277;
-constexpr int32_t kVolumeFlow = 273;
-constexpr int32_t kCorrectedVolumeFlow = 398;
+using korvant::channel::kCorrectedVolumeFlow;
+using korvant::channel::kMassFlow;
+using korvant::channel::kVolumeFlow;
 constexpr int32_t kOff = 0;
 
 constexpr const char* kUnitText =
