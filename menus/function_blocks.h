@@ -13,12 +13,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace menus {
 
-// A menu role of an analog-input block: a field of its descriptor's menus.
+// A menu role of an analog-input block: a field of its descriptor's menus,
+// or of the pages that lie among the device-wide objects.
 using AnalogInputMenu = int32_t analog_input::Menus::*;
+using AnalogInputPage = int32_t analog_input::Outside::*;
 
 // A role that every function block has: the field of an analog-input
 // block's descriptor (a variable or a menu), and the totalizer's role.
@@ -26,9 +29,11 @@ struct BlockRole {
     constexpr BlockRole(analog_input::VariableRole variable, int32_t totalizerRole)
         : variable(variable), totalizer(totalizerRole) {}
     constexpr BlockRole(AnalogInputMenu menu, int32_t totalizerRole) : menu(menu), totalizer(totalizerRole) {}
+    constexpr BlockRole(AnalogInputPage page, int32_t totalizerRole) : page(page), totalizer(totalizerRole) {}
 
     analog_input::VariableRole variable = nullptr;
     AnalogInputMenu menu = nullptr;
+    AnalogInputPage page = nullptr;
     int32_t totalizer;
 };
 
@@ -52,7 +57,8 @@ public:
     // The block's object of `role`.
     constexpr int32_t objectOf(const BlockRole& role) const {
         if (isTotalizer_) return totalizer_->twin(role.totalizer);
-        return role.variable ? analogInput_->variables.*role.variable : analogInput_->menus.*role.menu;
+        if (role.variable) return analogInput_->variables.*role.variable;
+        return role.menu ? analogInput_->menus.*role.menu : analogInput_->outside.*role.page;
     }
 
     constexpr bool operator==(const FunctionBlock&) const = default;
@@ -74,6 +80,19 @@ inline constexpr FunctionBlock kAllBlocks[] = {
     analog_input::kFunc14, analog_input::kFunc15, analog_input::kFunc6,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
+
+// Whether `blocks` holds every block of the device once (analog_input::kBlocks,
+// totalizer::kTotalizers), but the generic analog input.
+constexpr bool everyBlockButTheGenericOnce(std::span<const FunctionBlock> blocks) {
+    auto once = [&](const FunctionBlock& block) { return std::ranges::count(blocks, block) == 1; };
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        if (block != &analog_input::kFunc1 && !once(*block)) return false;
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
+        if (!once(*t)) return false;
+    return blocks.size() == std::size(analog_input::kBlocks) - 1 + std::size(totalizer::kTotalizers);
+}
+static_assert(everyBlockButTheGenericOnce(kAllBlocks));
+
 inline constexpr FunctionBlock kKorvant10Blocks[] = {analog_input::kFunc5, analog_input::kFunc12,
                                                      analog_input::kFunc14, analog_input::kFunc6,
                                                      totalizer::kTotalizer1};

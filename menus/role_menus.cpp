@@ -40,27 +40,18 @@ constexpr int32_t kDiagnosisItems[] = {oid::OnlineWindow_diagnosis, oid::Menu_S_
 constexpr int32_t kObserveItems[] = {oid::DTM_Observe_MeasuredValue};
 constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
 
-// The display pages: every block of a Korvant 30 under the manufacturer's
-// ident number, the five blocks of a Korvant 10, and the four blocks of the
-// profile's ident number.
-constexpr int32_t kAllDisplayPages[] = {
-    oid::Page_display_func5_online,  oid::Page_display_func12_online, oid::Page_display_func13_online,
-    oid::Page_display_func14_online, oid::Page_display_func15_online, oid::Page_display_func6_online,
-    oid::Page_display_func2_online,  oid::Page_display_func3_online,  oid::Page_display_func4_online,
-};
-constexpr int32_t kFiveDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func12_online,
-                                         oid::Page_display_func14_online, oid::Page_display_func6_online,
-                                         oid::Page_display_func2_online};
-constexpr int32_t kProfileDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func14_online,
-                                            oid::Page_display_func6_online, oid::Page_display_func2_online};
+// The display pages and the simulation menus of the blocks: every block of
+// a Korvant 30 under the manufacturer's ident number, the blocks of a
+// Korvant 10 under it, and the blocks of the profile's ident number
+// (menus/function_blocks.h).
+constexpr BlockRole kDisplayPage = {&analog_input::Outside::onlineDisplayPage, oid::Page_display_func2_online};
+constexpr auto kAllDisplayPages = itemsOf(kAllBlocks, kDisplayPage);
+constexpr auto kKorvant10DisplayPages = itemsOf(kKorvant10Blocks, kDisplayPage);
+constexpr auto kProfileDisplayPages = itemsOf(kProfileBlocks, kDisplayPage);
 
-constexpr int32_t kAllSimulationMenus[] = {
-    oid::DTM_simulation_func5_AI,  oid::DTM_simulation_func12_AI, oid::DTM_simulation_func13_AI,
-    oid::DTM_simulation_func14_AI, oid::DTM_simulation_func15_AI, oid::DTM_simulation_func6_AI,
-    oid::DTM_simulation_func2_TOT, oid::DTM_simulation_func3_TOT, oid::DTM_simulation_func4_TOT,
-};
-constexpr int32_t kProfileSimulationMenus[] = {oid::DTM_simulation_func5_AI, oid::DTM_simulation_func14_AI,
-                                               oid::DTM_simulation_func6_AI, oid::DTM_simulation_func2_TOT};
+constexpr BlockRole kSimulationMenu = {&analog_input::Outside::simulationMenu, oid::DTM_simulation_func2_TOT};
+constexpr auto kAllSimulationMenus = itemsOf(kAllBlocks, kSimulationMenu);
+constexpr auto kProfileSimulationMenus = itemsOf(kProfileBlocks, kSimulationMenu);
 
 // The output values of the trend, the temperature right after the mass
 // flow: every block's under the manufacturer's ident number, and the
@@ -70,6 +61,7 @@ constexpr FunctionBlock kTrendBlocks[] = {
     analog_input::kFunc13, analog_input::kFunc14, analog_input::kFunc15,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
+static_assert(everyBlockButTheGenericOnce(kTrendBlocks));
 constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::func2_TOT_total_value};
 constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
 constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
@@ -79,7 +71,7 @@ constexpr Condition kManufacturerIdent = ne(oid::phys_ident_number, 0);
 // Three tests, each made whatever the others gave.
 constexpr Choice kObserveChoices[] = {
     {all(eq(oid::phys_measid, 8), ne(oid::phys_ident_number, 0)), kAllDisplayPages},
-    {all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0)), kFiveDisplayPages},
+    {all(eq(oid::phys_measid, 4), ne(oid::phys_ident_number, 0)), kKorvant10DisplayPages},
     {eq(oid::phys_ident_number, 0), kProfileDisplayPages},
 };
 constexpr Choice kSimulationChoices[] = {{kManufacturerIdent, kAllSimulationMenus, kProfileSimulationMenus}};

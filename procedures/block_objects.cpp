@@ -1,14 +1,18 @@
-// The block objects of the six function blocks whose number follows the
-// ident-number selection: under the profile-specific selection (0) the blocks
-// in use take the numbers 1 to 4, under any other value the manufacturer's
-// numbering holds (profile/block_number.h). Every command of such a block
-// addresses the block object, so the number decided here holds for all of
-// them.
+// The block objects of the function blocks that do not build their own: the
+// blocks whose number follows the ident-number selection, under the
+// profile-specific selection (0) the numbers 1 to 4, under any other value
+// the manufacturer's numbering (profile/block_number.h). Every command of
+// such a block addresses the block object, so the number decided here holds
+// for all of them. Which blocks they are, and their numbers, their
+// descriptors say.
 #include "profile/block_number.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/subsystems.h"
+
+#include <algorithm>
+#include <array>
 
 namespace procedures {
 namespace {
@@ -18,20 +22,21 @@ struct SelectableBlock {
     profile::BlockNumber number;
 };
 
-// A block object and its number, both by the block's descriptor.
-constexpr SelectableBlock totalizerBlock(const totalizer::Totalizer& t) { return {t.block.id, t.block.number}; }
-constexpr SelectableBlock analogInputBlock(const analog_input::AnalogInput& block) {
-    return {block.outside.blockObject, block.blockNumber};
-}
+constexpr bool builtHere(const analog_input::AnalogInput* block) { return !block->buildsBlockObject; }
+constexpr bool builtHere(const totalizer::Totalizer* t) { return !t->block.built; }
 
-constexpr SelectableBlock kBlocks[] = {
-    totalizerBlock(totalizer::kTotalizer1),
-    analogInputBlock(analog_input::kFunc6),   // temperature
-    analogInputBlock(analog_input::kFunc12),  // volume flow
-    analogInputBlock(analog_input::kFunc13),  // corrected volume flow
-    analogInputBlock(analog_input::kFunc14),  // density
-    analogInputBlock(analog_input::kFunc15),  // reference density
-};
+constexpr std::size_t kBuiltHere = std::ranges::count_if(analog_input::kBlocks, [](auto b) { return builtHere(b); }) +
+                                   std::ranges::count_if(totalizer::kTotalizers, [](auto t) { return builtHere(t); });
+
+constexpr std::array<SelectableBlock, kBuiltHere> kBlocks = [] {
+    std::array<SelectableBlock, kBuiltHere> blocks{};
+    std::size_t next = 0;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        if (builtHere(block)) blocks[next++] = {block->outside.blockObject, block->blockNumber};
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
+        if (builtHere(t)) blocks[next++] = {t->block.id, t->block.number};
+    return blocks;
+}();
 
 CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* object) {
     const SelectableBlock& row = build::rowOf(kBlocks, build::idOf(object));
@@ -40,6 +45,8 @@ CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeBlockObjects(description::Catalogue& catalogue) { catalogue.family(kBlocks, selectableBlock); }
+void describeBlockObjects(description::Catalogue& catalogue) {
+    for (const SelectableBlock& row : kBlocks) catalogue.builder(row.id, selectableBlock);
+}
 
 }  // namespace procedures

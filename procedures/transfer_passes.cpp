@@ -12,6 +12,11 @@
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+
 namespace procedures {
 namespace {
 
@@ -57,6 +62,54 @@ using totalizer::kTotalizer3;
         t.twin(oid::func2_TOT_preset_tot), t.twin(oid::func2_TOT_set_tot), t.twin(oid::func2_TOT_mode_tot),        \
         t.twin(oid::func2_TOT_fail_tot), t.twin(oid::func2_TOT_alarm_hys), t.twin(oid::func2_TOT_hi_hi_lim),       \
         t.twin(oid::func2_TOT_hi_lim), t.twin(oid::func2_TOT_lo_lo_lim), t.twin(oid::func2_TOT_lo_lim)
+
+// A block's run of variables in a pass list, and whether its descriptor
+// keeps the block to the manufacturer-specific ident-number selection.
+struct BlockRun {
+    bool manufacturerSelectionOnly;
+    std::span<const int32_t> items;
+};
+
+// An analog-input block's run in the read pass and in the write pass.
+template <const analog_input::AnalogInput& Block>
+inline constexpr int32_t kReadRun[] = {KORVANT_AI_READ_RUN(Block.variables)};
+template <const analog_input::AnalogInput& Block>
+inline constexpr int32_t kWriteRun[] = {KORVANT_AI_WRITE_GROUP(Block.variables)};
+template <const analog_input::AnalogInput& Block>
+constexpr BlockRun readRun() {
+    return {Block.manufacturerSelectionOnly, kReadRun<Block>};
+}
+template <const analog_input::AnalogInput& Block>
+constexpr BlockRun writeRun() {
+    return {Block.manufacturerSelectionOnly, kWriteRun<Block>};
+}
+
+// The runs' variables that a selection takes, in the runs' order: every
+// run's under the manufacturer's ident number, under the profile's those of
+// the blocks that it has too.
+enum class Selection { Manufacturer, Profile };
+template <const auto& Runs, Selection S>
+constexpr auto passItems() {
+    constexpr auto taken = [](const BlockRun& run) {
+        return S == Selection::Manufacturer || !run.manufacturerSelectionOnly;
+    };
+    constexpr std::size_t count = [&] {
+        std::size_t n = 0;
+        for (const BlockRun& run : Runs) n += taken(run) ? run.items.size() : 0;
+        return n;
+    }();
+    constexpr std::array<int32_t, count> ids = [&] {
+        std::array<int32_t, count> ids{};
+        std::size_t next = 0;
+        for (const BlockRun& run : Runs)
+            if (taken(run))
+                for (int32_t id : run.items) ids[next++] = id;
+        return ids;
+    }();
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<MenuItem, count>{MenuItem(ids[I])...};
+    }(std::make_index_sequence<count>{});
+}
 
 // --- The read pass -----------------------------------------------------------------------
 
@@ -147,34 +200,38 @@ constexpr MenuItem kGenericBlocksRead[] = {
     oid::TOT1_overflow,
 };
 
-// The manufacturer's blocks; totalizer 2 without its lower warning limit.
-constexpr MenuItem kManufacturerBlocksRead[] = {
-    KORVANT_AI_READ_RUN(kVolumeFlow),
-    KORVANT_AI_READ_RUN(kCorrectedVolumeFlow),
-    KORVANT_AI_READ_RUN(kDensity),
-    KORVANT_AI_READ_RUN(kReferenceDensity),
-    KORVANT_AI_READ_RUN(kTemperature),
+// Totalizer 2 without its lower warning limit.
+constexpr int32_t kTotalizer2Read[] = {
     KORVANT_TOT_READ_HEAD(kTotalizer2),
     kTotalizer2.twin(oid::func2_TOT_mode_tot), kTotalizer2.twin(oid::func2_TOT_preset_tot),
     kTotalizer2.twin(oid::func2_TOT_fail_tot),
     KORVANT_TOT_READ_LIMITS(kTotalizer2),
     kTotalizer2.twin(oid::func2_TOT_total_value),
     oid::TOT2_overflow,
+};
+constexpr int32_t kTotalizer3Read[] = {
     KORVANT_TOT_READ_HEAD(kTotalizer3),
     kTotalizer3.twin(oid::func2_TOT_preset_tot), kTotalizer3.twin(oid::func2_TOT_mode_tot),
     kTotalizer3.twin(oid::func2_TOT_fail_tot),
     KORVANT_TOT_READ_LIMITS(kTotalizer3),
     kTotalizer3.twin(oid::func2_TOT_lo_lim), kTotalizer3.twin(oid::func2_TOT_total_value),
     oid::TOT3_overflow,
-    KORVANT_AI_READ_RUN(kMassFlow),
 };
 
-// The profile's blocks: density, temperature, mass flow.
-constexpr MenuItem kProfileBlocksRead[] = {
-    KORVANT_AI_READ_RUN(kDensity),
-    KORVANT_AI_READ_RUN(kTemperature),
-    KORVANT_AI_READ_RUN(kMassFlow),
+// The manufacturer's blocks, each block's run in this order.
+constexpr BlockRun kManufacturerReadRuns[] = {
+    readRun<analog_input::kFunc12>(),
+    readRun<analog_input::kFunc13>(),
+    readRun<analog_input::kFunc14>(),
+    readRun<analog_input::kFunc15>(),
+    readRun<analog_input::kFunc6>(),
+    {kTotalizer2.manufacturerSelectionOnly, kTotalizer2Read},
+    {kTotalizer3.manufacturerSelectionOnly, kTotalizer3Read},
+    readRun<analog_input::kFunc5>(),
 };
+constexpr auto kManufacturerBlocksRead = passItems<kManufacturerReadRuns, Selection::Manufacturer>();
+// The profile's blocks: the runs of the blocks that it has too, in the same order.
+constexpr auto kProfileBlocksRead = passItems<kManufacturerReadRuns, Selection::Profile>();
 
 constexpr MenuItem kSensorMonitoring[] = {oid::oscill_frequency, oid::exciter_curr, oid::carr_tube_temp,
                                           oid::monit_mode,       oid::osc_amplitude, oid::gain_amplifier};
@@ -270,27 +327,32 @@ constexpr MenuItem kGenericBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kGeneric),
     KORVANT_TOT_WRITE_GROUP(kTotalizer1, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot),
 };
-constexpr MenuItem kKorvant10BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
+constexpr int32_t kTotalizer2Written[] = {
+    KORVANT_TOT_WRITE_GROUP(kTotalizer2, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit)};
+constexpr int32_t kTotalizer3Written[] = {
+    KORVANT_TOT_WRITE_GROUP(kTotalizer3, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit)};
+// The blocks of a Korvant 10 and of a Korvant 30 under the manufacturer's
+// ident number, each block's run in these orders; the profile's blocks are
+// the runs of the Korvant 30's blocks that it has too, in the same order.
+constexpr BlockRun kKorvant10WriteRuns[] = {
+    writeRun<analog_input::kFunc12>(),
+    writeRun<analog_input::kFunc14>(),
+    writeRun<analog_input::kFunc6>(),
+    writeRun<analog_input::kFunc5>(),
 };
-constexpr MenuItem kKorvant30BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kCorrectedVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kReferenceDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer2, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer3, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
+constexpr BlockRun kKorvant30WriteRuns[] = {
+    writeRun<analog_input::kFunc12>(),
+    writeRun<analog_input::kFunc13>(),
+    writeRun<analog_input::kFunc14>(),
+    writeRun<analog_input::kFunc15>(),
+    writeRun<analog_input::kFunc6>(),
+    writeRun<analog_input::kFunc5>(),
+    {kTotalizer2.manufacturerSelectionOnly, kTotalizer2Written},
+    {kTotalizer3.manufacturerSelectionOnly, kTotalizer3Written},
 };
-constexpr MenuItem kProfileBlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
-};
+constexpr auto kKorvant10BlocksWritten = passItems<kKorvant10WriteRuns, Selection::Manufacturer>();
+constexpr auto kKorvant30BlocksWritten = passItems<kKorvant30WriteRuns, Selection::Manufacturer>();
+constexpr auto kProfileBlocksWritten = passItems<kKorvant30WriteRuns, Selection::Profile>();
 
 constexpr Condition kKorvant10 = eq(oid::phys_measid, 4);
 constexpr Condition kKorvant30 = eq(oid::phys_measid, 8);

@@ -10,9 +10,12 @@
 #include "frame/description.h"
 #include "registry/object_ids.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
+#include <type_traits>
 
 namespace description {
 namespace {
@@ -633,23 +636,48 @@ constexpr int32_t kTotalizerOrder[] = {
     oid::func2_TOT_hi_alm_time_stamp, oid::func2_TOT_lo_alm_time_stamp, oid::func2_TOT_lo_lo_alm_time_stamp,
 };
 
-constexpr std::size_t kVariables = std::size(kFirstRows) + std::size(kGenericAnalogInputOrder) +
-                                   3 * std::size(kTotalizerOrder) + 6 * std::size(kAnalogInputOrder) +
+// The blocks in the order the host receives their variables, which no list
+// of the blocks has, so it is written here: the generic analog input (in its
+// own order of roles), the three totalizers, then the other analog inputs.
+// Every block of the device stands in it once.
+constexpr const analog_input::AnalogInput* kGenericSection[] = {&analog_input::kFunc1};
+constexpr const totalizer::Totalizer* kTotalizerSections[] = {&totalizer::kTotalizer1, &totalizer::kTotalizer2,
+                                                              &totalizer::kTotalizer3};
+constexpr const analog_input::AnalogInput* kAnalogInputSections[] = {
+    &analog_input::kFunc12, &analog_input::kFunc13, &analog_input::kFunc14,
+    &analog_input::kFunc15, &analog_input::kFunc5,  &analog_input::kFunc6};
+
+// Whether the sections hold every block of `blocks` once, and nothing else.
+template <class Block, std::size_t N>
+constexpr bool eachOnce(const Block* const (&blocks)[N],
+                        std::initializer_list<std::type_identity_t<std::span<const Block* const>>> sections) {
+    std::size_t listed = 0;
+    for (std::span<const Block* const> section : sections) listed += section.size();
+    return listed == N && std::ranges::all_of(blocks, [&](const Block* block) {
+               std::size_t found = 0;
+               for (std::span<const Block* const> section : sections) found += std::ranges::count(section, block);
+               return found == 1;
+           });
+}
+static_assert(eachOnce(totalizer::kTotalizers, {kTotalizerSections}), "every totalizer once");
+static_assert(eachOnce(analog_input::kBlocks, {kGenericSection, kAnalogInputSections}), "every analog input once");
+
+constexpr std::size_t kVariables = std::size(kFirstRows) +
+                                   std::size(kGenericSection) * std::size(kGenericAnalogInputOrder) +
+                                   std::size(kTotalizerSections) * std::size(kTotalizerOrder) +
+                                   std::size(kAnalogInputSections) * std::size(kAnalogInputOrder) +
                                    std::size(kLastRows);
 static_assert(kVariables == 1233, "one row per variable");
 
-// The blocks stand in the order of the subsystem list: the generic analog
-// input, the three totalizers, then the other six analog inputs.
 constexpr std::array<DependentsRow, kVariables> kDependentsTable = [] {
     std::array<DependentsRow, kVariables> table{};
     std::size_t next = 0;
     for (const DependentsRow& row : kFirstRows) table[next++] = row;
-    for (int32_t role : kGenericAnalogInputOrder) table[next++] = {analog_input::twin(analog_input::kFunc1, role)};
-    for (const totalizer::Totalizer* t : {&totalizer::kTotalizer1, &totalizer::kTotalizer2, &totalizer::kTotalizer3})
+    for (const analog_input::AnalogInput* block : kGenericSection)
+        for (int32_t role : kGenericAnalogInputOrder) table[next++] = {analog_input::twin(*block, role)};
+    for (const totalizer::Totalizer* t : kTotalizerSections)
         for (int32_t role : kTotalizerOrder) table[next++] = {t->twin(role)};
-    for (const analog_input::AnalogInput* block :
-         {&analog_input::kFunc12, &analog_input::kFunc13, &analog_input::kFunc14, &analog_input::kFunc15,
-          &analog_input::kFunc5, &analog_input::kFunc6})
+    for (const analog_input::AnalogInput* block : kAnalogInputSections)
         for (int32_t role : kAnalogInputOrder) table[next++] = {analog_input::twin(*block, role)};
     for (const DependentsRow& row : kLastRows) table[next++] = row;
     return table;

@@ -89,6 +89,13 @@ struct Outside {
     int32_t blockObject;
     // The alarm overview page, first item of the alarm window.
     int32_t alarmOverview;
+    // The pages by which the device-wide menus offer the block: its online
+    // display page, its simulation menu and its online tab (0 where it has
+    // none). The template builds none of them; the menus that list blocks
+    // take them from here (menus/function_blocks.h).
+    int32_t onlineDisplayPage;
+    int32_t simulationMenu = 0;
+    int32_t onlineTab = 0;
 };
 
 // The hysteresis's range and default: the range 0 to 50 with the default

@@ -1,14 +1,11 @@
-// The list of the totalizers, the totalizer and role of an object, the
-// block objects, and the registration of every totalizer's builders. Adding
-// a totalizer is adding its descriptor (totalizer.h) and listing it here.
+// The totalizer and role of an object, the block objects, and the
+// registration of every totalizer's builders.
 #include "profile/block_number.h"
 #include "blocks/totalizer/template.h"
 
 namespace totalizer {
 
 namespace {
-
-constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
 
 // The validity rules of a totalizer's objects; every other object of the
 // block is always valid.
@@ -21,8 +18,6 @@ void describeRules(description::Catalogue& catalogue, const Totalizer& t) {
 }
 
 }  // namespace
-
-std::span<const Totalizer* const> totalizers() { return kTotalizers; }
 
 const Totalizer& totalizerOf(int32_t id) {
     for (const Totalizer* t : kTotalizers)

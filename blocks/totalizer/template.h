@@ -1,6 +1,5 @@
-// What the parts of the totalizer template share: the list of totalizers,
-// the object a builder fills with its totalizer and role, and each part's
-// describe function.
+// What the parts of the totalizer template share: the object a builder
+// fills with its totalizer and role, and each part's describe function.
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
@@ -14,9 +13,6 @@ namespace totalizer {
 // The classes of a block parameter, and of one that the device changes by itself.
 using build::kBlockParameterClass;
 using build::kDynamicParameterClasses;
-
-// Every totalizer of the device.
-std::span<const Totalizer* const> totalizers();
 
 // The object a builder fills: its totalizer and its role.
 struct Filled {

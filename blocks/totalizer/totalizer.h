@@ -76,6 +76,13 @@ struct Totalizer {
     int32_t copyChannel;
     int32_t saveAndRestoreUnits;
     int32_t alarmOverview;
+    // The pages by which the device-wide menus offer the block: its online
+    // display page, its simulation menu and its online tab. The template
+    // builds none of them; the menus that list blocks take them from here
+    // (menus/function_blocks.h).
+    int32_t onlineDisplayPage;
+    int32_t simulationMenu;
+    int32_t onlineTab;
     Bookkeeping bookkeeping;
 
     // Where the instance's builders order their calls otherwise than the
@@ -123,6 +130,9 @@ constexpr int32_t Totalizer::twin(int32_t role) const {
         case oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new: return copyChannel;
         case oid::method_save_and_restore_tot1_units: return saveAndRestoreUnits;
         case oid::Page_alarm_overview_func2: return alarmOverview;
+        case oid::Page_display_func2_online: return onlineDisplayPage;
+        case oid::DTM_simulation_func2_TOT: return simulationMenu;
+        case oid::Tab_s_func2_ONLINE: return onlineTab;
         default: break;
     }
     build::notInTable(role);  // the template names no other object of an instance
@@ -156,6 +166,9 @@ inline constexpr Totalizer kTotalizer1 = {
     .copyChannel = oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new,
     .saveAndRestoreUnits = oid::method_save_and_restore_tot1_units,
     .alarmOverview = oid::Page_alarm_overview_func2,
+    .onlineDisplayPage = oid::Page_display_func2_online,
+    .simulationMenu = oid::DTM_simulation_func2_TOT,
+    .onlineTab = oid::Tab_s_func2_ONLINE,
     .bookkeeping = {oid::local_func2_TOT_channel_new, oid::local_tot1_unit_massflow, oid::local_tot1_unit_volflow,
                     oid::local_tot1_unit_ref_volflow},
 };
@@ -179,6 +192,9 @@ inline constexpr Totalizer kTotalizer2 = {
     .copyChannel = oid::method_integer_sync__func3_TOT_channel_WITH_func3_TOT_channel_new,
     .saveAndRestoreUnits = oid::method_save_and_restore_tot2_units,
     .alarmOverview = oid::Page_alarm_overview_func3,
+    .onlineDisplayPage = oid::Page_display_func3_online,
+    .simulationMenu = oid::DTM_simulation_func3_TOT,
+    .onlineTab = oid::Tab_s_func3_ONLINE,
     .bookkeeping = {oid::local_func3_TOT_channel_new, oid::local_tot2_unit_massflow, oid::local_tot2_unit_volflow,
                     oid::local_tot2_unit_ref_volflow},
     .offlineAccessAt = build::MenuAccess::At::BeforeLabel,
@@ -202,10 +218,18 @@ inline constexpr Totalizer kTotalizer3 = {
     .copyChannel = oid::method_integer_sync__func4_TOT_channel_WITH_func4_TOT_channel_new,
     .saveAndRestoreUnits = oid::method_save_and_restore_tot3_units,
     .alarmOverview = oid::Page_alarm_overview_func4,
+    .onlineDisplayPage = oid::Page_display_func4_online,
+    .simulationMenu = oid::DTM_simulation_func4_TOT,
+    .onlineTab = oid::Tab_s_func4_ONLINE,
     .bookkeeping = {oid::local_func4_TOT_channel_new, oid::local_tot3_unit_massflow, oid::local_tot3_unit_volflow,
                     oid::local_tot3_unit_ref_volflow},
     .manufacturerSelectionOnly = true,
 };
+
+// Every totalizer of the device. Lists that the host sees in an order of
+// their own (the device-wide menus, the dependents table) write that order
+// and are checked against this list.
+inline constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
 
 // The totalizer whose own object `id` is (build::notInTable for none: the
 // builder table sends only the totalizers' objects).
