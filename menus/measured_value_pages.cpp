@@ -89,14 +89,14 @@ constexpr DisplayPage analogInputPage(const char* label, const analog_input::Ana
 // The page of a totalizer: the totalizer's name, and its objects from its
 // descriptor.
 constexpr DisplayPage totalizerPage(const totalizer::Totalizer& t) {
-    return {t.onlineDisplayPage,
+    return {t.outside.onlineDisplayPage,
             t.manufacturerSelectionOnly,
             t.blockLabel,
-            t.twin(oid::func2_TOT_total_value),
-            t.twin(oid::func2_TOT_actual_mode),
-            t.twin(oid::func2_TOT_total_status_quality),
-            t.twin(oid::func2_TOT_total_status_limit),
-            t.twin(oid::func2_TOT_channel)};
+            t.variables.totalValue,
+            t.variables.actualMode,
+            t.variables.totalQuality,
+            t.variables.totalLimit,
+            t.variables.channel};
 }
 
 constexpr DisplayPage kDisplayPages[] = {

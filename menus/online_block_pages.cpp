@@ -155,7 +155,7 @@ struct TotalizerTab {
     std::array<int32_t, 2> pages;
 
     constexpr TotalizerTab(const totalizer::Totalizer& totalizer, std::array<int32_t, 2> pages)
-        : id(totalizer.onlineTab), totalizer(totalizer), pages(pages) {}
+        : id(totalizer.outside.onlineTab), totalizer(totalizer), pages(pages) {}
 };
 
 constexpr TotalizerTab kTotalizerTabs[] = {
@@ -167,18 +167,20 @@ constexpr TotalizerTab kTotalizerTabs[] = {
      {oid::Tab_s_func4_tot_batch_info_ONLINE, oid::Tab_s_func4_tot_limits_ONLINE}},
 };
 
+// Roles: Totalizer 1's variables (menus/function_blocks.h).
+constexpr const totalizer::Variables& tot = kTotalizerRoles.variables;
+
 // The totalizer's variables on its tab: static revision, channel copy, unit,
 // mode, preset value, fail-safe behaviour.
-constexpr int32_t kTotalizerTabVariables[] = {oid::func2_TOT_st_rev,    oid::func2_TOT_channel_new,
-                                              oid::func2_TOT_unit_tot,  oid::func2_TOT_mode_tot,
-                                              oid::func2_TOT_preset_tot, oid::func2_TOT_fail_tot};
+constexpr int32_t kTotalizerTabVariables[] = {tot.staticRevision, kTotalizerRoles.outside.channelCopy,
+                                              tot.unit,           tot.modeTotal,
+                                              tot.presetTotal,    tot.failTotal};
 // Its batch page: identifier, unit, operation, phase.
-constexpr int32_t kTotalizerBatch[] = {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit,
-                                       oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase};
+constexpr int32_t kTotalizerBatch[] = {tot.batchId, tot.batchUnit, tot.batchOperation, tot.batchPhase};
 // Its limits page: lower alarm, lower warning, upper warning, upper alarm,
 // hysteresis.
-constexpr int32_t kTotalizerLimits[] = {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim,
-                                        oid::func2_TOT_hi_hi_lim, oid::func2_TOT_alarm_hys};
+constexpr int32_t kTotalizerLimits[] = {tot.limits[totalizer::LoLo], tot.limits[totalizer::Lo],
+                                        tot.limits[totalizer::Hi], tot.limits[totalizer::HiHi], tot.alarmHysteresis};
 
 CDDObject* totalizerTab(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerTab& row = build::rowOf(kTotalizerTabs, build::idOf(object));

@@ -203,7 +203,7 @@ constexpr const char* kOutputLabel = "Output  |de|Ausgang  |fr|Sortie  |it|Uscit
 // The online tabs of the blocks (menus/function_blocks.h): every block's, a
 // Korvant 10's and the profile's ident number's; the mass-flow block stands
 // first in each.
-constexpr BlockRole kOnlineTab = {&analog_input::Outside::onlineTab, oid::Tab_s_func2_ONLINE};
+constexpr BlockRole kOnlineTab = {kAnalogInputRoles.outside.onlineTab, kTotalizerRoles.outside.onlineTab};
 constexpr auto kAllTabs = itemsOf<MenuItem>(kAllBlocks, kOnlineTab);
 constexpr auto kKorvant10Tabs = itemsOf<MenuItem>(kKorvant10Blocks, kOnlineTab);
 constexpr auto kProfileTabs = itemsOf<MenuItem>(kProfileBlocks, kOnlineTab);

@@ -44,12 +44,14 @@ constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
 // a Korvant 30 under the manufacturer's ident number, the blocks of a
 // Korvant 10 under it, and the blocks of the profile's ident number
 // (menus/function_blocks.h).
-constexpr BlockRole kDisplayPage = {&analog_input::Outside::onlineDisplayPage, oid::Page_display_func2_online};
+constexpr BlockRole kDisplayPage = {kAnalogInputRoles.outside.onlineDisplayPage,
+                                    kTotalizerRoles.outside.onlineDisplayPage};
 constexpr auto kAllDisplayPages = itemsOf(kAllBlocks, kDisplayPage);
 constexpr auto kKorvant10DisplayPages = itemsOf(kKorvant10Blocks, kDisplayPage);
 constexpr auto kProfileDisplayPages = itemsOf(kProfileBlocks, kDisplayPage);
 
-constexpr BlockRole kSimulationMenu = {&analog_input::Outside::simulationMenu, oid::DTM_simulation_func2_TOT};
+constexpr BlockRole kSimulationMenu = {kAnalogInputRoles.outside.simulationMenu,
+                                       kTotalizerRoles.outside.simulationMenu};
 constexpr auto kAllSimulationMenus = itemsOf(kAllBlocks, kSimulationMenu);
 constexpr auto kProfileSimulationMenus = itemsOf(kProfileBlocks, kSimulationMenu);
 
@@ -62,7 +64,7 @@ constexpr FunctionBlock kTrendBlocks[] = {
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
 static_assert(everyBlockButTheGenericOnce(kTrendBlocks));
-constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::func2_TOT_total_value};
+constexpr BlockRole kOutputValue = {kAnalogInputRoles.variables.outValue, kTotalizerRoles.variables.totalValue};
 constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
 constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
 

@@ -10,7 +10,9 @@
 namespace menus {
 namespace {
 
-using analog_input::Variables;
+// Roles: the templates' first blocks' variables (menus/function_blocks.h).
+constexpr const analog_input::Variables& ai = kAnalogInputRoles.variables;
+constexpr const totalizer::Variables& tot = kTotalizerRoles.variables;
 
 // An analog-input block's simulation menu (its descriptor names it): its
 // label and the block.
@@ -31,7 +33,7 @@ struct TotalizerSimulation {
     const totalizer::Totalizer& totalizer;
 
     constexpr TotalizerSimulation(const char* label, const totalizer::Totalizer& totalizer)
-        : id(totalizer.simulationMenu), label(label), totalizer(totalizer) {}
+        : id(totalizer.outside.simulationMenu), label(label), totalizer(totalizer) {}
 };
 
 constexpr AnalogInputSimulation kAnalogInputs[] = {
@@ -53,15 +55,14 @@ constexpr TotalizerSimulation kTotalizers[] = {
 // The items of an analog-input block's menu: the simulation switch, the
 // simulated value and its quality, the fail-safe type and value, the target
 // and actual modes, the output value and its quality.
-constexpr analog_input::VariableRole kAnalogInputItems[] = {
-    &Variables::simulationEnabled, &Variables::simulateValue, &Variables::simulateQuality,
-    &Variables::fsafeType,         &Variables::fsafeValue,    &Variables::targetMode,
-    &Variables::actualMode,        &Variables::outValue,      &Variables::outQuality,
+constexpr int32_t kAnalogInputItems[] = {
+    ai.simulationEnabled, ai.simulateValue, ai.simulateQuality,
+    ai.fsafeType,         ai.fsafeValue,    ai.targetMode,
+    ai.actualMode,        ai.outValue,      ai.outQuality,
 };
 // The items of a totalizer's menu: the total and its quality, the target
 // and actual modes.
-constexpr int32_t kTotalizerItems[] = {oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
-                                       oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode};
+constexpr int32_t kTotalizerItems[] = {tot.totalValue, tot.totalQuality, tot.targetMode, tot.actualMode};
 
 // Access 0, the label, then the items: access stands before the label on
 // these menus.

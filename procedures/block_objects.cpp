@@ -23,7 +23,7 @@ struct SelectableBlock {
 };
 
 constexpr bool builtHere(const analog_input::AnalogInput* block) { return !block->buildsBlockObject; }
-constexpr bool builtHere(const totalizer::Totalizer* t) { return !t->block.built; }
+constexpr bool builtHere(const totalizer::Totalizer* t) { return !t->buildsBlockObject; }
 
 constexpr std::size_t kBuiltHere = std::ranges::count_if(analog_input::kBlocks, [](auto b) { return builtHere(b); }) +
                                    std::ranges::count_if(totalizer::kTotalizers, [](auto t) { return builtHere(t); });
@@ -34,7 +34,7 @@ constexpr std::array<SelectableBlock, kBuiltHere> kBlocks = [] {
     for (const analog_input::AnalogInput* block : analog_input::kBlocks)
         if (builtHere(block)) blocks[next++] = {block->outside.blockObject, block->blockNumber};
     for (const totalizer::Totalizer* t : totalizer::kTotalizers)
-        if (builtHere(t)) blocks[next++] = {t->block.id, t->block.number};
+        if (builtHere(t)) blocks[next++] = {t->outside.blockObject, t->blockNumber};
     return blocks;
 }();
 

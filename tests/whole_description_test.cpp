@@ -3,11 +3,12 @@
 // is run with and without continuing on failure, and every validity question
 // is asked. Every object must come back finished, every method through its
 // runtime, nothing may be reported to the message log, and every library
-// object the module made must be gone again. The function blocks that their
-// descriptors keep to the manufacturer-specific ident-number selection are
-// offered only there, and every block has its pages.
+// object the module made must be gone again. Every block's descriptor names
+// objects of its roles' kinds, none another block names; the function blocks
+// that their descriptors keep to the manufacturer-specific ident-number
+// selection are offered only there, and every block has its pages.
 #include "blocks/analog_input/instances.h"
-#include "blocks/analog_input/template.h"
+#include "blocks/analog_input/roles.h"
 #include "blocks/totalizer/totalizer.h"
 #include "registry/object_table.h"
 #include "tests/support/module_fixture.h"
@@ -141,31 +142,51 @@ struct Block {
     }
 };
 
+// A block of either kind, from its descriptor.
+template <class Descriptor>
+Block blockOf(const Descriptor& block, bool listed) {
+    const auto ids = objectsOf(block);
+    const auto& outside = block.outside;
+    Block b{registry::findRow(outside.blockObject)->name, block.manufacturerSelectionOnly, listed,
+            {ids.begin(), ids.end()}, {outside.onlineDisplayPage, outside.simulationMenu, outside.onlineTab}};
+    std::erase(b.objects, 0);
+    std::erase(b.pages, 0);
+    return b;
+}
+
 std::vector<Block> everyBlock() {
     std::vector<Block> blocks;
-    for (const analog_input::AnalogInput* b : analog_input::kBlocks) {
-        const auto ids = analog_input::objectsOf(*b);
-        blocks.push_back({registry::findRow(b->outside.blockObject)->name,
-                          b->manufacturerSelectionOnly,
-                          b != &analog_input::kFunc1,
-                          {ids.begin(), ids.end()},
-                          {b->outside.onlineDisplayPage, b->outside.simulationMenu, b->outside.onlineTab}});
-    }
-    for (const totalizer::Totalizer* t : totalizer::kTotalizers) {
-        Block block{registry::findRow(t->block.id)->name,
-                    t->manufacturerSelectionOnly,
-                    true,
-                    {t->block.id, t->alarmOverview, t->onlineDisplayPage, t->simulationMenu, t->onlineTab},
-                    {t->onlineDisplayPage, t->simulationMenu, t->onlineTab}};
-        for (const registry::ObjectRow& row : registry::kObjectTable)
-            if (row.id != oid::function_block_2 && t->role(row.id)) block.objects.push_back(row.id);
-        blocks.push_back(block);
-    }
-    for (Block& block : blocks) {
-        std::erase(block.objects, 0);
-        std::erase(block.pages, 0);
-    }
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        blocks.push_back(blockOf(*block, block != &analog_input::kFunc1));
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers) blocks.push_back(blockOf(*t, true));
     return blocks;
+}
+
+// Every descriptor, of either template, names its block's objects as the
+// template's first block names the roles: each object of the kind of its
+// role's object, and no object named by two blocks (a block of the
+// manufacturer's selection and one of the profile's alike).
+template <class Descriptor>
+void expectRolesOfTheirKind(const Descriptor& block, std::map<int32_t, std::string>& namedBy) {
+    const auto roles = build::kRolesOf<Descriptor>, own = objectsOf(block);
+    const std::string name = registry::findRow(block.outside.blockObject)->name;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (!own[i]) continue;
+        const registry::ObjectRow& object = *registry::findRow(own[i]);
+        EXPECT_EQ(registry::findRow(roles[i])->kind, object.kind) << object.name;
+        const auto [named, first] = namedBy.emplace(own[i], name);
+        EXPECT_TRUE(first) << object.name << " by " << named->second << " and " << name;
+    }
+}
+
+TEST(BlockDescriptors, EveryBlockNamesObjectsOfItsRolesKindsAndNoneAnotherBlockNames) {
+    std::map<int32_t, std::string> namedBy;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks) expectRolesOfTheirKind(*block, namedBy);
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers) expectRolesOfTheirKind(*t, namedBy);
+    // An analog input's 154 objects and 5 among the device-wide ones (the
+    // generic block has no simulation menu and no online tab), a totalizer's
+    // 133 and 8 (and Totalizer 1's refresh relation).
+    EXPECT_EQ(7u * (154 + 5) - 2 + 3u * (133 + 8) + 1, namedBy.size());
 }
 
 class SelectionTest : public WholeDescriptionTest {

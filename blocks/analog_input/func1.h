@@ -13,7 +13,7 @@
 namespace analog_input {
 
 // The fail-safe type has no help at all.
-inline constexpr Help kFunc1Helps[] = {{&Variables::fsafeType, nullptr}};
+inline constexpr Help kFunc1Helps[] = {{oid::func1_AI_FSafeType, nullptr}};
 
 inline constexpr AnalogInput kFunc1 = {
     .variables =
