@@ -280,6 +280,7 @@ struct MenuItem {
     int32_t qualification = 0;
     const char* member = nullptr;
 
+    constexpr MenuItem() : MenuItem(0) {}
     constexpr MenuItem(int32_t item, int32_t qualification = 0, const char* member = nullptr)  // NOLINT
         : id(item), qualification(qualification), member(member) {}
 };

@@ -13,29 +13,38 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace build {
 
+namespace detail {
+// Groups of identifiers one after the other, as one object.
+template <class Group, class... Rest>
+struct Joined {
+    Group first;
+    Joined<Rest...> rest;
+};
+template <class Group>
+struct Joined<Group> {
+    Group first;
+};
+template <class Group, class... Rest>
+constexpr Joined<Group, Rest...> join(const Group& first, const Rest&... rest) {
+    if constexpr (sizeof...(Rest) == 0)
+        return {first};
+    else
+        return {first, join(rest...)};
+}
+}  // namespace detail
+
 // The identifiers of a descriptor's groups of fields (structs of identifiers
-// and arrays of them, or single identifiers), in field order. At run time
-// the groups are copied whole, which keeps each caller's code small.
+// and arrays of them, or single identifiers), in field order: the groups
+// joined into one object and read as one array.
 template <class... Groups>
 constexpr std::array<int32_t, (sizeof(Groups) + ...) / sizeof(int32_t)> identifiersOf(const Groups&... groups) {
     static_assert(((sizeof(Groups) % sizeof(int32_t) == 0) && ...), "a group holds identifiers only");
-    std::array<int32_t, (sizeof(Groups) + ...) / sizeof(int32_t)> ids{};
-    std::size_t next = 0;
-    if (std::is_constant_evaluated()) {
-        auto append = [&](const auto& group) {
-            constexpr std::size_t count = sizeof(group) / sizeof(int32_t);
-            for (int32_t id : std::bit_cast<std::array<int32_t, count>>(group)) ids[next++] = id;
-        };
-        (append(groups), ...);
-    } else {
-        ((std::memcpy(&ids[next], &groups, sizeof(groups)), next += sizeof(groups) / sizeof(int32_t)), ...);
-    }
-    return ids;
+    static_assert(sizeof(detail::Joined<Groups...>) == (sizeof(Groups) + ...), "groups joined without a gap");
+    return std::bit_cast<std::array<int32_t, (sizeof(Groups) + ...) / sizeof(int32_t)>>(detail::join(groups...));
 }
 
 // The block's object of `role`: the one at the role's position among the

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 
 namespace menus {
@@ -48,8 +47,10 @@ public:
         return isTotalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
     }
 
-    // The block's object of `role`.
-    constexpr int32_t objectOf(const BlockRole& role) const {
+    // The block's object of `role` (a template only so that a file that
+    // names no role does not make the blocks' objects).
+    template <class Role = BlockRole>
+    constexpr int32_t objectOf(const Role& role) const {
         return isTotalizer_ ? totalizer::twin(*totalizer_, role.totalizer)
                             : analog_input::twin(*analogInput_, role.analogInput);
     }
@@ -67,24 +68,15 @@ private:
 // Korvant 30 exposes under the manufacturer's ident number; the blocks of a
 // Korvant 10 under that ident number; the blocks of the profile's ident
 // number on any model variant, those of every block that the descriptors do
-// not keep to the manufacturer-specific selection.
+// not keep to the manufacturer-specific selection. kAllBlocks holds every
+// block of the device but the generic one (a static_assert in
+// menus/role_menus.cpp).
 inline constexpr FunctionBlock kAllBlocks[] = {
     analog_input::kFunc5,  analog_input::kFunc12, analog_input::kFunc13,
     analog_input::kFunc14, analog_input::kFunc15, analog_input::kFunc6,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
 
-// Whether `blocks` holds every block of the device once (analog_input::kBlocks,
-// totalizer::kTotalizers), but the generic analog input.
-constexpr bool everyBlockButTheGenericOnce(std::span<const FunctionBlock> blocks) {
-    auto once = [&](const FunctionBlock& block) { return std::ranges::count(blocks, block) == 1; };
-    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
-        if (block != &analog_input::kFunc1 && !once(*block)) return false;
-    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
-        if (!once(*t)) return false;
-    return blocks.size() == std::size(analog_input::kBlocks) - 1 + std::size(totalizer::kTotalizers);
-}
-static_assert(everyBlockButTheGenericOnce(kAllBlocks));
 
 inline constexpr FunctionBlock kKorvant10Blocks[] = {analog_input::kFunc5, analog_input::kFunc12,
                                                      analog_input::kFunc14, analog_input::kFunc6,

@@ -7,6 +7,8 @@
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 
+#include <span>
+
 namespace menus {
 namespace {
 
@@ -39,6 +41,22 @@ constexpr int32_t kOfflineItems[] = {oid::Tab_s_TV_Std_Matrix, oid::Tab_s_PA_Pro
 constexpr int32_t kDiagnosisItems[] = {oid::OnlineWindow_diagnosis, oid::Menu_S_Alarm};
 constexpr int32_t kObserveItems[] = {oid::DTM_Observe_MeasuredValue};
 constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
+
+// Whether `blocks` holds every block of the device once (analog_input::kBlocks,
+// totalizer::kTotalizers), but the generic analog input.
+constexpr bool everyBlockButTheGenericOnce(std::span<const FunctionBlock> blocks) {
+    auto once = [&](const FunctionBlock& block) {
+        int found = 0;
+        for (const FunctionBlock& listed : blocks) found += listed == block;
+        return found == 1;
+    };
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        if (block != &analog_input::kFunc1 && !once(*block)) return false;
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
+        if (!once(*t)) return false;
+    return blocks.size() == std::size(analog_input::kBlocks) - 1 + std::size(totalizer::kTotalizers);
+}
+static_assert(everyBlockButTheGenericOnce(kAllBlocks));
 
 // The display pages and the simulation menus of the blocks: every block of
 // a Korvant 30 under the manufacturer's ident number, the blocks of a

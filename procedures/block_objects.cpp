@@ -11,7 +11,6 @@
 #include "frame/builders.h"
 #include "procedures/subsystems.h"
 
-#include <algorithm>
 #include <array>
 
 namespace procedures {
@@ -22,19 +21,20 @@ struct SelectableBlock {
     profile::BlockNumber number;
 };
 
-constexpr bool builtHere(const analog_input::AnalogInput* block) { return !block->buildsBlockObject; }
-constexpr bool builtHere(const totalizer::Totalizer* t) { return !t->buildsBlockObject; }
-
-constexpr std::size_t kBuiltHere = std::ranges::count_if(analog_input::kBlocks, [](auto b) { return builtHere(b); }) +
-                                   std::ranges::count_if(totalizer::kTotalizers, [](auto t) { return builtHere(t); });
+constexpr std::size_t kBuiltHere = [] {
+    std::size_t count = 0;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks) count += !block->buildsBlockObject;
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers) count += !t->buildsBlockObject;
+    return count;
+}();
 
 constexpr std::array<SelectableBlock, kBuiltHere> kBlocks = [] {
     std::array<SelectableBlock, kBuiltHere> blocks{};
     std::size_t next = 0;
     for (const analog_input::AnalogInput* block : analog_input::kBlocks)
-        if (builtHere(block)) blocks[next++] = {block->outside.blockObject, block->blockNumber};
+        if (!block->buildsBlockObject) blocks[next++] = {block->outside.blockObject, block->blockNumber};
     for (const totalizer::Totalizer* t : totalizer::kTotalizers)
-        if (builtHere(t)) blocks[next++] = {t->outside.blockObject, t->blockNumber};
+        if (!t->buildsBlockObject) blocks[next++] = {t->outside.blockObject, t->blockNumber};
     return blocks;
 }();
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <utility>
 
 namespace procedures {
 namespace {
@@ -97,17 +96,12 @@ constexpr auto passItems() {
         for (const BlockRun& run : Runs) n += taken(run) ? run.items.size() : 0;
         return n;
     }();
-    constexpr std::array<int32_t, count> ids = [&] {
-        std::array<int32_t, count> ids{};
-        std::size_t next = 0;
-        for (const BlockRun& run : Runs)
-            if (taken(run))
-                for (int32_t id : run.items) ids[next++] = id;
-        return ids;
-    }();
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<MenuItem, count>{MenuItem(ids[I])...};
-    }(std::make_index_sequence<count>{});
+    std::array<MenuItem, count> items{};
+    std::size_t next = 0;
+    for (const BlockRun& run : Runs)
+        if (taken(run))
+            for (int32_t id : run.items) items[next++] = id;
+    return items;
 }
 
 // --- The read pass -----------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "frame/description.h"
 #include "registry/object_ids.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -640,11 +639,13 @@ constexpr bool eachOnce(const Block* const (&blocks)[N],
                         std::initializer_list<std::type_identity_t<std::span<const Block* const>>> sections) {
     std::size_t listed = 0;
     for (std::span<const Block* const> section : sections) listed += section.size();
-    return listed == N && std::ranges::all_of(blocks, [&](const Block* block) {
-               std::size_t found = 0;
-               for (std::span<const Block* const> section : sections) found += std::ranges::count(section, block);
-               return found == 1;
-           });
+    for (const Block* block : blocks) {
+        std::size_t found = 0;
+        for (std::span<const Block* const> section : sections)
+            for (const Block* other : section) found += other == block;
+        if (found != 1) return false;
+    }
+    return listed == N;
 }
 static_assert(eachOnce(totalizer::kTotalizers, {kTotalizerSections}), "every totalizer once");
 static_assert(eachOnce(analog_input::kBlocks, {kGenericSection, kAnalogInputSections}), "every analog input once");
@@ -660,12 +661,15 @@ constexpr std::array<DependentsRow, kVariables> kDependentsTable = [] {
     std::array<DependentsRow, kVariables> table{};
     std::size_t next = 0;
     for (const DependentsRow& row : kFirstRows) table[next++] = row;
-    for (const analog_input::AnalogInput* block : kGenericSection)
-        for (int32_t role : kGenericAnalogInputOrder) table[next++] = {analog_input::twin(*block, role)};
-    for (const totalizer::Totalizer* t : kTotalizerSections)
-        for (int32_t role : kTotalizerOrder) table[next++] = {totalizer::twin(*t, role)};
-    for (const analog_input::AnalogInput* block : kAnalogInputSections)
-        for (int32_t role : kAnalogInputOrder) table[next++] = {analog_input::twin(*block, role)};
+    // Each block's objects are taken once, and its twins found among them.
+    auto section = [&](const auto& block, std::span<const int32_t> order) {
+        using Block = std::remove_cvref_t<decltype(block)>;
+        const auto own = objectsOf(block);
+        for (int32_t role : order) table[next++] = {build::twinOf(build::kRolesOf<Block>, own, role)};
+    };
+    for (const analog_input::AnalogInput* block : kGenericSection) section(*block, kGenericAnalogInputOrder);
+    for (const totalizer::Totalizer* t : kTotalizerSections) section(*t, kTotalizerOrder);
+    for (const analog_input::AnalogInput* block : kAnalogInputSections) section(*block, kAnalogInputOrder);
     for (const DependentsRow& row : kLastRows) table[next++] = row;
     return table;
 }();

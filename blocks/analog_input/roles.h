@@ -10,13 +10,17 @@
 #include "blocks/analog_input/func12.h"
 #include "frame/roles.h"
 
+#include <concepts>
+
 namespace analog_input {
 
 inline constexpr const AnalogInput& kTemplateBlock = kFunc12;
 
 // A block's objects in the order of its descriptor: variables, commands,
-// menus, the unit relation, the check method and the objects outside.
-constexpr auto objectsOf(const AnalogInput& block) {
+// menus, the unit relation, the check method and the objects outside. A
+// template, so that only a file that asks for them makes them.
+template <std::same_as<AnalogInput> Block>
+constexpr auto objectsOf(const Block& block) {
     return build::identifiersOf(block.variables, block.commands, block.menus, block.unitRelation, block.checkMethod,
                                 block.outside);
 }

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 
 namespace totalizer {
@@ -165,8 +166,9 @@ struct Totalizer {
 
 // A block's objects in the order of its descriptor: variables, commands,
 // menus, methods, the unit relation, the refresh relation and the objects
-// outside.
-constexpr auto objectsOf(const Totalizer& t) {
+// outside. A template, so that only a file that asks for them makes them.
+template <std::same_as<Totalizer> Block>
+constexpr auto objectsOf(const Block& t) {
     return build::identifiersOf(t.variables, t.commands, t.menus, t.methods, t.unitRelation, t.refreshRelation,
                                 t.outside);
 }
