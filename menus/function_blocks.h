@@ -55,6 +55,11 @@ public:
                             : analog_input::twin(*analogInput_, role.analogInput);
     }
 
+    // The block's block object, which tells the blocks apart.
+    constexpr int32_t blockObject() const {
+        return isTotalizer_ ? totalizer_->outside.blockObject : analogInput_->outside.blockObject;
+    }
+
     constexpr bool operator==(const FunctionBlock&) const = default;
 
 private:

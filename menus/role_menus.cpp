@@ -43,17 +43,21 @@ constexpr int32_t kObserveItems[] = {oid::DTM_Observe_MeasuredValue};
 constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
 
 // Whether `blocks` holds every block of the device once (analog_input::kBlocks,
-// totalizer::kTotalizers), but the generic analog input.
+// totalizer::kTotalizers), but the generic analog input. A block is told by
+// its block object: the addresses of two descriptors are not compared in a
+// constant expression under every compiler setting (GCC with the
+// sanitizers).
 constexpr bool everyBlockButTheGenericOnce(std::span<const FunctionBlock> blocks) {
-    auto once = [&](const FunctionBlock& block) {
+    auto once = [&](int32_t blockObject) {
         int found = 0;
-        for (const FunctionBlock& listed : blocks) found += listed == block;
+        for (const FunctionBlock& listed : blocks) found += listed.blockObject() == blockObject;
         return found == 1;
     };
+    const int32_t generic = analog_input::kFunc1.outside.blockObject;
     for (const analog_input::AnalogInput* block : analog_input::kBlocks)
-        if (block != &analog_input::kFunc1 && !once(*block)) return false;
+        if (block->outside.blockObject != generic && !once(block->outside.blockObject)) return false;
     for (const totalizer::Totalizer* t : totalizer::kTotalizers)
-        if (!once(*t)) return false;
+        if (!once(t->outside.blockObject)) return false;
     return blocks.size() == std::size(analog_input::kBlocks) - 1 + std::size(totalizer::kTotalizers);
 }
 static_assert(everyBlockButTheGenericOnce(kAllBlocks));

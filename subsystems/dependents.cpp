@@ -633,7 +633,9 @@ constexpr const analog_input::AnalogInput* kAnalogInputSections[] = {
     &analog_input::kFunc12, &analog_input::kFunc13, &analog_input::kFunc14,
     &analog_input::kFunc15, &analog_input::kFunc5,  &analog_input::kFunc6};
 
-// Whether the sections hold every block of `blocks` once, and nothing else.
+// Whether the sections hold every block of `blocks` once, and nothing else;
+// a block is told by its block object (the addresses of two descriptors are
+// not compared in a constant expression under every compiler setting).
 template <class Block, std::size_t N>
 constexpr bool eachOnce(const Block* const (&blocks)[N],
                         std::initializer_list<std::type_identity_t<std::span<const Block* const>>> sections) {
@@ -642,7 +644,7 @@ constexpr bool eachOnce(const Block* const (&blocks)[N],
     for (const Block* block : blocks) {
         std::size_t found = 0;
         for (std::span<const Block* const> section : sections)
-            for (const Block* other : section) found += other == block;
+            for (const Block* other : section) found += other->outside.blockObject == block->outside.blockObject;
         if (found != 1) return false;
     }
     return listed == N;
