@@ -283,6 +283,7 @@ struct MenuItem {
     int32_t qualification = 0;
     const char* member = nullptr;
 
+    constexpr MenuItem() : MenuItem(0) {}
     constexpr MenuItem(int32_t item, int32_t qualification = 0, const char* member = nullptr)  // NOLINT
         : id(item), qualification(qualification), member(member) {}
 };
@@ -450,10 +451,11 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, co
 
 // --- Families: tables of rows, one builder for all ----------------------------
 
-// The row of a family table whose `id` is `id`.
-template <class Row, std::size_t N>
-const Row& rowOf(const Row (&rows)[N], int32_t id) {
-    for (const Row& row : rows)
+// The row of a family table (an array of rows, or a std::array made at
+// compile time) whose `id` is `id`.
+template <class Rows>
+const auto& rowOf(const Rows& rows, int32_t id) {
+    for (const auto& row : rows)
         if (row.id == id) return row;
     throw HostCannotAnswer{};  // the builder table sends only the family's own identifiers
 }

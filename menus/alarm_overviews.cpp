@@ -32,35 +32,25 @@ struct AlarmOverview {
     int32_t loLoLimit;
 };
 
-// The page of an analog-input block: its objects from the block's descriptor.
-constexpr AlarmOverview analogInputOverview(bool help, const analog_input::AnalogInput& block) {
-    const analog_input::Variables& v = block.variables;
-    return {block.outside.alarmOverview, help, block.menus.blankCollection, v.limits[0], v.limits[1], v.limits[2],
-            v.limits[3]};
-}
-
-// The page of a totalizer: its objects from its descriptor.
-constexpr AlarmOverview totalizerOverview(bool help, const totalizer::Totalizer& t) {
-    return {t.alarmOverview,
-            help,
-            t.twin(oid::func2_blank),
-            t.twin(oid::func2_TOT_hi_hi_lim),
-            t.twin(oid::func2_TOT_hi_lim),
-            t.twin(oid::func2_TOT_lo_lim),
-            t.twin(oid::func2_TOT_lo_lo_lim)};
+// The page of a block, an analog input or a totalizer: its objects from the
+// block's descriptor (the limits in the order hi_hi, hi, lo, lo_lo).
+template <class Block>
+constexpr AlarmOverview overview(bool help, const Block& block) {
+    const auto& limits = block.variables.limits;
+    return {block.outside.alarmOverview, help, block.menus.blankCollection, limits[0], limits[1], limits[2], limits[3]};
 }
 
 constexpr AlarmOverview kOverviews[] = {
-    analogInputOverview(true, analog_input::kFunc1),
-    totalizerOverview(false, totalizer::kTotalizer1),
-    totalizerOverview(false, totalizer::kTotalizer2),
-    totalizerOverview(false, totalizer::kTotalizer3),
-    analogInputOverview(false, analog_input::kFunc5),
-    analogInputOverview(false, analog_input::kFunc6),
-    analogInputOverview(true, analog_input::kFunc12),
-    analogInputOverview(true, analog_input::kFunc13),
-    analogInputOverview(true, analog_input::kFunc14),
-    analogInputOverview(true, analog_input::kFunc15),
+    overview(true, analog_input::kFunc1),
+    overview(false, totalizer::kTotalizer1),
+    overview(false, totalizer::kTotalizer2),
+    overview(false, totalizer::kTotalizer3),
+    overview(false, analog_input::kFunc5),
+    overview(false, analog_input::kFunc6),
+    overview(true, analog_input::kFunc12),
+    overview(true, analog_input::kFunc13),
+    overview(true, analog_input::kFunc14),
+    overview(true, analog_input::kFunc15),
 };
 
 CDDObject* alarmOverview(AttributeCalculation& self, int context, CDDObject* object) {

@@ -1,12 +1,13 @@
 // The function blocks as the device-wide menus name them. A menu never names
 // a block's own object by identifier: it names the block (its descriptor,
-// blocks/analog_input and blocks/totalizer) and the object's role, and
-// `itemsOf` gives the block's objects of the roles, in order. A role of an
-// analog-input block is a field of its descriptor; a role of a totalizer is
-// the identifier of Totalizer 1's object (totalizer::Totalizer::twin).
+// blocks/analog_input and blocks/totalizer), and where it names one object
+// of each of several blocks, the object's role (frame/roles.h): the object
+// of the template's first block of each kind, written as its descriptor
+// field, and `itemsOf` gives the blocks' objects of the roles, in order.
 #pragma once
 
 #include "blocks/analog_input/instances.h"
+#include "blocks/analog_input/roles.h"
 #include "blocks/totalizer/totalizer.h"
 
 #include <algorithm>
@@ -17,18 +18,15 @@
 
 namespace menus {
 
-// A menu role of an analog-input block: a field of its descriptor's menus.
-using AnalogInputMenu = int32_t analog_input::Menus::*;
+// The templates' first blocks, whose objects are the roles.
+inline constexpr const analog_input::AnalogInput& kAnalogInputRoles = analog_input::kTemplateBlock;
+inline constexpr const totalizer::Totalizer& kTotalizerRoles = totalizer::kTemplateBlock;
 
-// A role that every function block has: the field of an analog-input
-// block's descriptor (a variable or a menu), and the totalizer's role.
+// A role that every function block has: the role of an analog-input block
+// and that of a totalizer (`{kAnalogInputRoles.variables.outValue,
+// kTotalizerRoles.variables.totalValue}`).
 struct BlockRole {
-    constexpr BlockRole(analog_input::VariableRole variable, int32_t totalizerRole)
-        : variable(variable), totalizer(totalizerRole) {}
-    constexpr BlockRole(AnalogInputMenu menu, int32_t totalizerRole) : menu(menu), totalizer(totalizerRole) {}
-
-    analog_input::VariableRole variable = nullptr;
-    AnalogInputMenu menu = nullptr;
+    int32_t analogInput;
     int32_t totalizer;
 };
 
@@ -49,10 +47,17 @@ public:
         return isTotalizer_ ? !totalizer_->manufacturerSelectionOnly : !analogInput_->manufacturerSelectionOnly;
     }
 
-    // The block's object of `role`.
-    constexpr int32_t objectOf(const BlockRole& role) const {
-        if (isTotalizer_) return totalizer_->twin(role.totalizer);
-        return role.variable ? analogInput_->variables.*role.variable : analogInput_->menus.*role.menu;
+    // The block's object of `role` (a template only so that a file that
+    // names no role does not make the blocks' objects).
+    template <class Role = BlockRole>
+    constexpr int32_t objectOf(const Role& role) const {
+        return isTotalizer_ ? totalizer::twin(*totalizer_, role.totalizer)
+                            : analog_input::twin(*analogInput_, role.analogInput);
+    }
+
+    // The block's block object, which tells the blocks apart.
+    constexpr int32_t blockObject() const {
+        return isTotalizer_ ? totalizer_->outside.blockObject : analogInput_->outside.blockObject;
     }
 
     constexpr bool operator==(const FunctionBlock&) const = default;
@@ -68,12 +73,16 @@ private:
 // Korvant 30 exposes under the manufacturer's ident number; the blocks of a
 // Korvant 10 under that ident number; the blocks of the profile's ident
 // number on any model variant, those of every block that the descriptors do
-// not keep to the manufacturer-specific selection.
+// not keep to the manufacturer-specific selection. kAllBlocks holds every
+// block of the device but the generic one (a static_assert in
+// menus/role_menus.cpp).
 inline constexpr FunctionBlock kAllBlocks[] = {
     analog_input::kFunc5,  analog_input::kFunc12, analog_input::kFunc13,
     analog_input::kFunc14, analog_input::kFunc15, analog_input::kFunc6,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
+
+
 inline constexpr FunctionBlock kKorvant10Blocks[] = {analog_input::kFunc5, analog_input::kFunc12,
                                                      analog_input::kFunc14, analog_input::kFunc6,
                                                      totalizer::kTotalizer1};
@@ -107,18 +116,10 @@ constexpr std::array<Item, N> itemsOf(const std::array<FunctionBlock, N>& blocks
     return detail::itemsFrom<Item, N>([&](std::size_t i) { return blocks[i].objectOf(role); });
 }
 
-// An analog-input block's objects of `roles`, in the roles' order.
-template <class Item = int32_t, std::size_t N>
-constexpr std::array<Item, N> itemsOf(const analog_input::AnalogInput& block,
-                                      const analog_input::VariableRole (&roles)[N]) {
-    return detail::itemsFrom<Item, N>([&](std::size_t i) { return block.variables.*roles[i]; });
-}
-
-// A totalizer's objects of `roles` (Totalizer 1's objects), in the roles'
-// order.
-template <class Item = int32_t, std::size_t N>
-constexpr std::array<Item, N> itemsOf(const totalizer::Totalizer& block, const int32_t (&roles)[N]) {
-    return detail::itemsFrom<Item, N>([&](std::size_t i) { return block.twin(roles[i]); });
+// A block's objects of `roles` (roles of its kind), in the roles' order.
+template <class Item = int32_t, class Block, std::size_t N>
+constexpr std::array<Item, N> itemsOf(const Block& block, const int32_t (&roles)[N]) {
+    return detail::itemsFrom<Item, N>([&](std::size_t i) { return twin(block, roles[i]); });
 }
 
 }  // namespace menus

@@ -55,9 +55,11 @@ CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
 // The display page of a function block: its output value (qualified on an
 // analog-input block, not on a totalizer), actual mode, the quality and
 // limit parts of the output status, channel, and an analog-input block's
-// simulation switch.
+// simulation switch. The page of a block that is there only in the
+// manufacturer-specific ident-number selection is invalid in the profile's.
 struct DisplayPage {
     int32_t id;
+    bool manufacturerSelectionOnly;
     const char* label;
     int32_t out;
     int32_t actualMode;
@@ -69,44 +71,52 @@ struct DisplayPage {
     bool analogInput() const { return simulation != 0; }
 };
 
-// The page of an analog-input block: its objects from the block's descriptor.
-constexpr DisplayPage analogInputPage(int32_t id, const char* label, const analog_input::AnalogInput& block) {
+// The page of an analog-input block: the page and its objects from the
+// block's descriptor.
+constexpr DisplayPage analogInputPage(const char* label, const analog_input::AnalogInput& block) {
     const analog_input::Variables& v = block.variables;
-    return {id, label, v.outValue, v.actualMode, v.outQuality, v.outLimit, v.channel, v.simulationEnabled};
+    return {block.outside.onlineDisplayPage,
+            block.manufacturerSelectionOnly,
+            label,
+            v.outValue,
+            v.actualMode,
+            v.outQuality,
+            v.outLimit,
+            v.channel,
+            v.simulationEnabled};
 }
 
 // The page of a totalizer: the totalizer's name, and its objects from its
 // descriptor.
-constexpr DisplayPage totalizerPage(int32_t id, const totalizer::Totalizer& t) {
-    return {id,
+constexpr DisplayPage totalizerPage(const totalizer::Totalizer& t) {
+    return {t.outside.onlineDisplayPage,
+            t.manufacturerSelectionOnly,
             t.blockLabel,
-            t.twin(oid::func2_TOT_total_value),
-            t.twin(oid::func2_TOT_actual_mode),
-            t.twin(oid::func2_TOT_total_status_quality),
-            t.twin(oid::func2_TOT_total_status_limit),
-            t.twin(oid::func2_TOT_channel)};
+            t.variables.totalValue,
+            t.variables.actualMode,
+            t.variables.totalQuality,
+            t.variables.totalLimit,
+            t.variables.channel};
 }
 
 constexpr DisplayPage kDisplayPages[] = {
-    analogInputPage(oid::Page_display_func1_online,
-                    "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
+    analogInputPage("Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
                     "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
                     analog_input::kFunc1),
-    analogInputPage(oid::Page_display_func5_online, "Mass flow output value|de|Massefluss Ausgangswert",
+    analogInputPage("Mass flow output value|de|Massefluss Ausgangswert",
                     analog_input::kFunc5),
-    analogInputPage(oid::Page_display_func12_online, "Volume flow output value|de|Volumenfluss Ausgangswert",
+    analogInputPage("Volume flow output value|de|Volumenfluss Ausgangswert",
                     analog_input::kFunc12),
-    analogInputPage(oid::Page_display_func13_online,
-                    "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", analog_input::kFunc13),
-    analogInputPage(oid::Page_display_func14_online, "Density output value|de|Dichte Ausgangswert",
+    analogInputPage("Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", analog_input::kFunc13),
+    analogInputPage("Density output value|de|Dichte Ausgangswert",
                     analog_input::kFunc14),
-    analogInputPage(oid::Page_display_func15_online, "Ref. density output value|de|Ref. Dichte Ausgangswert",
+    analogInputPage("Ref. density output value|de|Ref. Dichte Ausgangswert",
                     analog_input::kFunc15),
-    analogInputPage(oid::Page_display_func6_online, "Temperature output value|de|Temperatur Ausgangswert",
+    analogInputPage("Temperature output value|de|Temperatur Ausgangswert",
                     analog_input::kFunc6),
-    totalizerPage(oid::Page_display_func2_online, totalizer::kTotalizer1),
-    totalizerPage(oid::Page_display_func3_online, totalizer::kTotalizer2),
-    totalizerPage(oid::Page_display_func4_online, totalizer::kTotalizer3),
+    totalizerPage(totalizer::kTotalizer1),
+    totalizerPage(totalizer::kTotalizer2),
+    totalizerPage(totalizer::kTotalizer3),
 };
 
 CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* object) {
@@ -125,6 +135,8 @@ CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* objec
 void describeMeasuredValuePages(description::Catalogue& catalogue) {
     catalogue.family(kPages, page);
     catalogue.family(kDisplayPages, displayPage);
+    for (const DisplayPage& row : kDisplayPages)
+        if (row.manufacturerSelectionOnly) catalogue.rule(row.id, validity::invalidInProfileSelection);
 }
 
 }  // namespace menus

@@ -158,7 +158,7 @@ CDDObject* standardView(AttributeCalculation& self, int context, CDDObject* obje
 
 // The block tabs of every block and of the profile's blocks; the mass-flow
 // block stands first in both.
-constexpr BlockRole kBlockTab = {&analog_input::Menus::tab, oid::Tab_s_func2};
+constexpr BlockRole kBlockTab = {kAnalogInputRoles.menus.tab, kTotalizerRoles.menus.tab};
 constexpr auto kManufacturerOutputs = itemsOf<MenuItem>(kAllBlocks, kBlockTab);
 constexpr auto kProfileOutputs = itemsOf<MenuItem>(kProfileBlocks, kBlockTab);
 static_assert(kAllBlocks[0] == analog_input::kFunc5 && kProfileBlocks[0] == analog_input::kFunc5);

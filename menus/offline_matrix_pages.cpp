@@ -33,7 +33,7 @@ constexpr MenuItem kCommunicationItems[] = {
     qualified(oid::phys_ident_number, 1), oid::phys_pa_set_unit_to_bus_offline,
     par("std_DevMat_V7H1"), par("std_DevMat_V7H2"), par("std_DevMat_V7H3"),
 };
-constexpr int32_t kTotalValue[] = {oid::func2_TOT_total_value};
+constexpr int32_t kTotalValue[] = {kTotalizerRoles.variables.totalValue};
 constexpr auto kTotalizer1ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer1, kTotalValue);
 constexpr auto kTotalizer2ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer2, kTotalValue);
 constexpr auto kTotalizer3ValueItems = itemsOf<MenuItem>(totalizer::kTotalizer3, kTotalValue);
@@ -159,8 +159,8 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
     const totalizer::Totalizer& t = i.totalizer;
     const MenuItem members[] = {par(i.setMember), par(i.presetMember), par(i.modeMember)};
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label(row.label).items({t.twin(oid::func2_TOT_total_value), i.overflow, t.channelCopy});
-    if (m.holds(conditions::ne(t.channelCopy, 0))) m.item(t.twin(oid::func2_TOT_unit_tot));
+    m.label(row.label).items({t.variables.totalValue, i.overflow, t.outside.channelCopy});
+    if (m.holds(conditions::ne(t.outside.channelCopy, 0))) m.item(t.variables.unit);
     m.append(members);
     m.access(1);
     return m.done();

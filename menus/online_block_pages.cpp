@@ -63,37 +63,35 @@ constexpr const char* kAnalogInputPageLabels[kAnalogInputPages] = {
     "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,
 };
 
-// An analog-input block's online tab and its sub-pages. The tab carries the
-// block's name; the block's variables come from its descriptor.
+// An analog-input block's online tab (its descriptor names it) and its
+// sub-pages. The tab carries the block's name; the block's variables come
+// from its descriptor.
 struct AnalogInputTab {
     int32_t id;
     const analog_input::AnalogInput& block;
-    int32_t pages[kAnalogInputPages];
+    std::array<int32_t, kAnalogInputPages> pages;
+
+    constexpr AnalogInputTab(const analog_input::AnalogInput& block, std::array<int32_t, kAnalogInputPages> pages)
+        : id(block.outside.onlineTab), block(block), pages(pages) {}
 };
 
 constexpr AnalogInputTab kAnalogInputTabs[] = {
-    {oid::Tab_s_func5_ONLINE,
-     analog_input::kFunc5,
+    {analog_input::kFunc5,
      {oid::Tab_s_func5_batch_ONLINE, oid::Tab_s_func5_pv_range_ONLINE, oid::Tab_s_func5_outscale_ONLINE,
       oid::Tab_s_func5_limits_ONLINE, oid::Tab_s_func5_FSafe_ONLINE, oid::Tab_s_func5_interface_ONLINE}},
-    {oid::Tab_s_func6_ONLINE,
-     analog_input::kFunc6,
+    {analog_input::kFunc6,
      {oid::Tab_s_func6_batch_ONLINE, oid::Tab_s_func6_pv_range_ONLINE, oid::Tab_s_func6_outscale_ONLINE,
       oid::Tab_s_func6_limits_ONLINE, oid::Tab_s_func6_FSafe_ONLINE, oid::Tab_s_func6_interface_ONLINE}},
-    {oid::Tab_s_func12_ONLINE,
-     analog_input::kFunc12,
+    {analog_input::kFunc12,
      {oid::Tab_s_func12_batch_ONLINE, oid::Tab_s_func12_pv_range_ONLINE, oid::Tab_s_func12_outscale_ONLINE,
       oid::Tab_s_func12_limits_ONLINE, oid::Tab_s_func12_FSafe_ONLINE, oid::Tab_s_func12_interface_ONLINE}},
-    {oid::Tab_s_func13_ONLINE,
-     analog_input::kFunc13,
+    {analog_input::kFunc13,
      {oid::Tab_s_func13_batch_ONLINE, oid::Tab_s_func13_pv_range_ONLINE, oid::Tab_s_func13_outscale_ONLINE,
       oid::Tab_s_func13_limits_ONLINE, oid::Tab_s_func13_FSafe_ONLINE, oid::Tab_s_func13_interface_ONLINE}},
-    {oid::Tab_s_func14_ONLINE,
-     analog_input::kFunc14,
+    {analog_input::kFunc14,
      {oid::Tab_s_func14_batch_ONLINE, oid::Tab_s_func14_pv_range_ONLINE, oid::Tab_s_func14_outscale_ONLINE,
       oid::Tab_s_func14_limits_ONLINE, oid::Tab_s_func14_FSafe_ONLINE, oid::Tab_s_func14_interface_ONLINE}},
-    {oid::Tab_s_func15_ONLINE,
-     analog_input::kFunc15,
+    {analog_input::kFunc15,
      {oid::Tab_s_func15_batch_ONLINE, oid::Tab_s_func15_pv_range_ONLINE, oid::Tab_s_func15_outscale_ONLINE,
       oid::Tab_s_func15_limits_ONLINE, oid::Tab_s_func15_FSafe_ONLINE, oid::Tab_s_func15_interface_ONLINE}},
 };
@@ -148,39 +146,41 @@ CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* o
 
 // --- The totalizer blocks -----------------------------------------------------------
 
-// A totalizer block's online tab and its two sub-pages (batch information,
-// output limits). The tab carries the totalizer's name; the totalizer's
-// variables come from its descriptor.
+// A totalizer block's online tab (its descriptor names it) and its two
+// sub-pages (batch information, output limits). The tab carries the
+// totalizer's name; the totalizer's variables come from its descriptor.
 struct TotalizerTab {
     int32_t id;
     const totalizer::Totalizer& totalizer;
-    int32_t pages[2];
+    std::array<int32_t, 2> pages;
+
+    constexpr TotalizerTab(const totalizer::Totalizer& totalizer, std::array<int32_t, 2> pages)
+        : id(totalizer.outside.onlineTab), totalizer(totalizer), pages(pages) {}
 };
 
 constexpr TotalizerTab kTotalizerTabs[] = {
-    {oid::Tab_s_func2_ONLINE,
-     totalizer::kTotalizer1,
+    {totalizer::kTotalizer1,
      {oid::Tab_s_func2_tot_batch_info_ONLINE, oid::Tab_s_func2_tot_limits_ONLINE}},
-    {oid::Tab_s_func3_ONLINE,
-     totalizer::kTotalizer2,
+    {totalizer::kTotalizer2,
      {oid::Tab_s_func3_tot_batch_info_ONLINE, oid::Tab_s_func3_tot_limits_ONLINE}},
-    {oid::Tab_s_func4_ONLINE,
-     totalizer::kTotalizer3,
+    {totalizer::kTotalizer3,
      {oid::Tab_s_func4_tot_batch_info_ONLINE, oid::Tab_s_func4_tot_limits_ONLINE}},
 };
 
+// Roles: Totalizer 1's variables (menus/function_blocks.h).
+constexpr const totalizer::Variables& tot = kTotalizerRoles.variables;
+
 // The totalizer's variables on its tab: static revision, channel copy, unit,
 // mode, preset value, fail-safe behaviour.
-constexpr int32_t kTotalizerTabVariables[] = {oid::func2_TOT_st_rev,    oid::func2_TOT_channel_new,
-                                              oid::func2_TOT_unit_tot,  oid::func2_TOT_mode_tot,
-                                              oid::func2_TOT_preset_tot, oid::func2_TOT_fail_tot};
+constexpr int32_t kTotalizerTabVariables[] = {tot.staticRevision, kTotalizerRoles.outside.channelCopy,
+                                              tot.unit,           tot.modeTotal,
+                                              tot.presetTotal,    tot.failTotal};
 // Its batch page: identifier, unit, operation, phase.
-constexpr int32_t kTotalizerBatch[] = {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit,
-                                       oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase};
+constexpr int32_t kTotalizerBatch[] = {tot.batchId, tot.batchUnit, tot.batchOperation, tot.batchPhase};
 // Its limits page: lower alarm, lower warning, upper warning, upper alarm,
 // hysteresis.
-constexpr int32_t kTotalizerLimits[] = {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim,
-                                        oid::func2_TOT_hi_hi_lim, oid::func2_TOT_alarm_hys};
+constexpr int32_t kTotalizerLimits[] = {tot.limits[totalizer::LoLo], tot.limits[totalizer::Lo],
+                                        tot.limits[totalizer::Hi], tot.limits[totalizer::HiHi], tot.alarmHysteresis};
 
 CDDObject* totalizerTab(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerTab& row = build::rowOf(kTotalizerTabs, build::idOf(object));

@@ -158,8 +158,8 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
     const TotalizerItems& i = row.totalizer;
     const totalizer::Totalizer& t = i.totalizer;
     Page m(self, context, object, row.label);
-    m.item(t.twin(oid::func2_TOT_total_value)).item(i.overflow).item(t.channelCopy);
-    if (m.holds(ne(t.channelCopy, 0))) m.item(t.twin(oid::func2_TOT_unit_tot));
+    m.item(t.variables.totalValue).item(i.overflow).item(t.outside.channelCopy);
+    if (m.holds(ne(t.outside.channelCopy, 0))) m.item(t.variables.unit);
     m.item(par(i.setMember)).item(par(i.presetMember)).item(par(i.modeMember));
     return m.done();
 }

@@ -8,8 +8,9 @@
 // parameters themselves for a Korvant 10 and sub-pages for a Korvant 30.
 // The output tab offers the function blocks that the model variant and the
 // ident-number selection expose.
-#include "menus/online_pages.h"
+#include "menus/function_blocks.h"
 #include "menus/matrix_items.h"
+#include "menus/online_pages.h"
 #include "menus/subsystems.h"
 
 namespace menus {
@@ -199,23 +200,25 @@ CDDObject* supervision(AttributeCalculation& self, int context, CDDObject* objec
 
 constexpr const char* kOutputLabel = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
 
-constexpr MenuItem kKorvant10Blocks[] = {oid::Tab_s_func12_ONLINE, oid::Tab_s_func14_ONLINE, oid::Tab_s_func6_ONLINE,
-                                         oid::Tab_s_func2_ONLINE};
-constexpr MenuItem kKorvant30Blocks[] = {
-    oid::Tab_s_func12_ONLINE, oid::Tab_s_func13_ONLINE, oid::Tab_s_func14_ONLINE, oid::Tab_s_func15_ONLINE,
-    oid::Tab_s_func6_ONLINE,  oid::Tab_s_func2_ONLINE,  oid::Tab_s_func3_ONLINE,  oid::Tab_s_func4_ONLINE,
-};
-constexpr MenuItem kProfileBlocks[] = {oid::Tab_s_func14_ONLINE, oid::Tab_s_func6_ONLINE, oid::Tab_s_func2_ONLINE};
+// The online tabs of the blocks (menus/function_blocks.h): every block's, a
+// Korvant 10's and the profile's ident number's; the mass-flow block stands
+// first in each.
+constexpr BlockRole kOnlineTab = {kAnalogInputRoles.outside.onlineTab, kTotalizerRoles.outside.onlineTab};
+constexpr auto kAllTabs = itemsOf<MenuItem>(kAllBlocks, kOnlineTab);
+constexpr auto kKorvant10Tabs = itemsOf<MenuItem>(kKorvant10Blocks, kOnlineTab);
+constexpr auto kProfileTabs = itemsOf<MenuItem>(kProfileBlocks, kOnlineTab);
+static_assert(kAllBlocks[0] == analog_input::kFunc5 && kKorvant10Blocks[0] == analog_input::kFunc5 &&
+              kProfileBlocks[0] == analog_input::kFunc5);
 
 // The mass-flow block, then three separate tests: the blocks of a Korvant 10
 // and of a Korvant 30 under the manufacturer's ident number, and those of
 // the profile's ident number.
 CDDObject* output(AttributeCalculation& self, int context, CDDObject* object) {
     Page m(self, context, object, kOutputLabel);
-    m.item(oid::Tab_s_func5_ONLINE);
-    if (m.holds(conditions::all(kKorvant10, kManufacturerIdent))) m.append(kKorvant10Blocks);
-    if (m.holds(conditions::all(kKorvant30, kManufacturerIdent))) m.append(kKorvant30Blocks);
-    if (m.holds(kProfileIdent)) m.append(kProfileBlocks);
+    m.item(analog_input::kFunc5.outside.onlineTab);
+    if (m.holds(conditions::all(kKorvant10, kManufacturerIdent))) m.append(std::span(kKorvant10Tabs).subspan(1));
+    if (m.holds(conditions::all(kKorvant30, kManufacturerIdent))) m.append(std::span(kAllTabs).subspan(1));
+    if (m.holds(kProfileIdent)) m.append(std::span(kProfileTabs).subspan(1));
     return m.done();
 }
 
@@ -275,8 +278,6 @@ constexpr MenuItem kVersionInfoItems[] = {
     oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module_ONLINE,
 };
 constexpr MenuItem kInputItems[] = {oid::Tab_s_trans1_ONLINE};
-constexpr MenuItem kOutputProfileModeItems[] = {oid::Tab_s_func5_ONLINE, oid::Tab_s_func14_ONLINE,
-                                                oid::Tab_s_func6_ONLINE, oid::Tab_s_func2_ONLINE};
 constexpr MenuItem kIdentificationItems[] = {oid::Tab_s_ident_opunit_ONLINE, oid::Tab_s_ident_device_ONLINE};
 
 constexpr build::FixedMenu kTabs[] = {
@@ -303,7 +304,7 @@ constexpr build::FixedMenu kTabs[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_ONLINE, "Version info  |de|Version-Info", kVersionInfoItems,
      kOnline},
     {oid::Tab_s_input_ONLINE, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, kInputItems, kOnline},
-    {oid::Tab_s_output_ONLINE_Profile_Mode, kOutputLabel, kOutputProfileModeItems, kOnline},
+    {oid::Tab_s_output_ONLINE_Profile_Mode, kOutputLabel, kProfileTabs, kOnline},
     {oid::Tab_s_ident_ONLINE,
      "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación"_t,
      kIdentificationItems, kOnline},

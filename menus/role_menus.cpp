@@ -8,6 +8,8 @@
 #include "menus/subsystems.h"
 #include "validity/korvant.h"
 
+#include <span>
+
 namespace menus {
 namespace {
 
@@ -38,27 +40,40 @@ constexpr int32_t kDiagnosisItems[] = {oid::OnlineWindow_diagnosis, oid::Menu_S_
 constexpr int32_t kObserveItems[] = {oid::DTM_Observe_MeasuredValue};
 constexpr int32_t kSimulationItems[] = {oid::OnlineDialog_tv_simulation};
 
-// The display pages: every block of a Korvant 30 under the manufacturer's
-// ident number, the five blocks of a Korvant 10, and the four blocks of the
-// profile's ident number.
-constexpr int32_t kAllDisplayPages[] = {
-    oid::Page_display_func5_online,  oid::Page_display_func12_online, oid::Page_display_func13_online,
-    oid::Page_display_func14_online, oid::Page_display_func15_online, oid::Page_display_func6_online,
-    oid::Page_display_func2_online,  oid::Page_display_func3_online,  oid::Page_display_func4_online,
-};
-constexpr int32_t kFiveDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func12_online,
-                                         oid::Page_display_func14_online, oid::Page_display_func6_online,
-                                         oid::Page_display_func2_online};
-constexpr int32_t kProfileDisplayPages[] = {oid::Page_display_func5_online, oid::Page_display_func14_online,
-                                            oid::Page_display_func6_online, oid::Page_display_func2_online};
+// Whether `blocks` holds every block of the device once (analog_input::kBlocks,
+// totalizer::kTotalizers), but the generic analog input. A block is told by
+// its block object: the addresses of two descriptors are not compared in a
+// constant expression under every compiler setting (GCC with the
+// sanitizers).
+constexpr bool everyBlockButTheGenericOnce(std::span<const FunctionBlock> blocks) {
+    auto once = [&](int32_t blockObject) {
+        int found = 0;
+        for (const FunctionBlock& listed : blocks) found += listed.blockObject() == blockObject;
+        return found == 1;
+    };
+    const int32_t generic = analog_input::kFunc1.outside.blockObject;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        if (block->outside.blockObject != generic && !once(block->outside.blockObject)) return false;
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
+        if (!once(t->outside.blockObject)) return false;
+    return blocks.size() == std::size(analog_input::kBlocks) - 1 + std::size(totalizer::kTotalizers);
+}
+static_assert(everyBlockButTheGenericOnce(kAllBlocks));
 
-constexpr int32_t kAllSimulationMenus[] = {
-    oid::DTM_simulation_func5_AI,  oid::DTM_simulation_func12_AI, oid::DTM_simulation_func13_AI,
-    oid::DTM_simulation_func14_AI, oid::DTM_simulation_func15_AI, oid::DTM_simulation_func6_AI,
-    oid::DTM_simulation_func2_TOT, oid::DTM_simulation_func3_TOT, oid::DTM_simulation_func4_TOT,
-};
-constexpr int32_t kProfileSimulationMenus[] = {oid::DTM_simulation_func5_AI, oid::DTM_simulation_func14_AI,
-                                               oid::DTM_simulation_func6_AI, oid::DTM_simulation_func2_TOT};
+// The display pages and the simulation menus of the blocks: every block of
+// a Korvant 30 under the manufacturer's ident number, the blocks of a
+// Korvant 10 under it, and the blocks of the profile's ident number
+// (menus/function_blocks.h).
+constexpr BlockRole kDisplayPage = {kAnalogInputRoles.outside.onlineDisplayPage,
+                                    kTotalizerRoles.outside.onlineDisplayPage};
+constexpr auto kAllDisplayPages = itemsOf(kAllBlocks, kDisplayPage);
+constexpr auto kKorvant10DisplayPages = itemsOf(kKorvant10Blocks, kDisplayPage);
+constexpr auto kProfileDisplayPages = itemsOf(kProfileBlocks, kDisplayPage);
+
+constexpr BlockRole kSimulationMenu = {kAnalogInputRoles.outside.simulationMenu,
+                                       kTotalizerRoles.outside.simulationMenu};
+constexpr auto kAllSimulationMenus = itemsOf(kAllBlocks, kSimulationMenu);
+constexpr auto kProfileSimulationMenus = itemsOf(kProfileBlocks, kSimulationMenu);
 
 // The output values of the trend, the temperature right after the mass
 // flow: every block's under the manufacturer's ident number, and the
@@ -68,7 +83,8 @@ constexpr FunctionBlock kTrendBlocks[] = {
     analog_input::kFunc13, analog_input::kFunc14, analog_input::kFunc15,
     totalizer::kTotalizer1, totalizer::kTotalizer2, totalizer::kTotalizer3,
 };
-constexpr BlockRole kOutputValue = {&analog_input::Variables::outValue, oid::func2_TOT_total_value};
+static_assert(everyBlockButTheGenericOnce(kTrendBlocks));
+constexpr BlockRole kOutputValue = {kAnalogInputRoles.variables.outValue, kTotalizerRoles.variables.totalValue};
 constexpr auto kAllOutputValues = itemsOf(kTrendBlocks, kOutputValue);
 constexpr auto kProfileOutputValues = itemsOf(kInProfileSelection<kTrendBlocks>, kOutputValue);
 
@@ -77,7 +93,7 @@ using korvant::kManufacturerIdent;
 // Three tests, each made whatever the others gave.
 constexpr Choice kObserveChoices[] = {
     {korvant::kKorvant30Manufacturer, kAllDisplayPages},
-    {korvant::kKorvant10Manufacturer, kFiveDisplayPages},
+    {korvant::kKorvant10Manufacturer, kKorvant10DisplayPages},
     {korvant::kProfileIdent, kProfileDisplayPages},
 };
 constexpr Choice kSimulationChoices[] = {{kManufacturerIdent, kAllSimulationMenus, kProfileSimulationMenus}};

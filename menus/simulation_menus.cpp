@@ -10,50 +10,59 @@
 namespace menus {
 namespace {
 
-using analog_input::Variables;
+// Roles: the templates' first blocks' variables (menus/function_blocks.h).
+constexpr const analog_input::Variables& ai = kAnalogInputRoles.variables;
+constexpr const totalizer::Variables& tot = kTotalizerRoles.variables;
 
-// An analog-input block's simulation menu: its label and the block.
+// An analog-input block's simulation menu (its descriptor names it): its
+// label and the block.
 struct AnalogInputSimulation {
     int32_t id;
     const char* label;
     const analog_input::AnalogInput& block;
+
+    constexpr AnalogInputSimulation(const char* label, const analog_input::AnalogInput& block)
+        : id(block.outside.simulationMenu), label(label), block(block) {}
 };
 
-// A totalizer block's simulation menu: its label and the totalizer.
+// A totalizer block's simulation menu (its descriptor names it): its label
+// and the totalizer.
 struct TotalizerSimulation {
     int32_t id;
     const char* label;
     const totalizer::Totalizer& totalizer;
+
+    constexpr TotalizerSimulation(const char* label, const totalizer::Totalizer& totalizer)
+        : id(totalizer.outside.simulationMenu), label(label), totalizer(totalizer) {}
 };
 
 constexpr AnalogInputSimulation kAnalogInputs[] = {
-    {oid::DTM_simulation_func5_AI, "Simulation Massflow|de|Simulation Massefluss", analog_input::kFunc5},
-    {oid::DTM_simulation_func6_AI, "Simulation Temperature|de|Simulation Temperatur", analog_input::kFunc6},
-    {oid::DTM_simulation_func12_AI, "Simulation Vol.Flow|de|Simulation Volumenfluss", analog_input::kFunc12},
-    {oid::DTM_simulation_func13_AI, "Simulation Corr. Vol.flow|de|Simulation Normvolumenfluss",
+    {"Simulation Massflow|de|Simulation Massefluss", analog_input::kFunc5},
+    {"Simulation Temperature|de|Simulation Temperatur", analog_input::kFunc6},
+    {"Simulation Vol.Flow|de|Simulation Volumenfluss", analog_input::kFunc12},
+    {"Simulation Corr. Vol.flow|de|Simulation Normvolumenfluss",
      analog_input::kFunc13},
-    {oid::DTM_simulation_func14_AI, "Simulation Density|de|Simulation Dichte", analog_input::kFunc14},
-    {oid::DTM_simulation_func15_AI, "Simulation Ref. Density|de|Simulation Normdichte", analog_input::kFunc15},
+    {"Simulation Density|de|Simulation Dichte", analog_input::kFunc14},
+    {"Simulation Ref. Density|de|Simulation Normdichte", analog_input::kFunc15},
 };
 
 constexpr TotalizerSimulation kTotalizers[] = {
-    {oid::DTM_simulation_func2_TOT, "Simulation Totalizer 1|de|Simulation Summenzähler 1"_t, totalizer::kTotalizer1},
-    {oid::DTM_simulation_func3_TOT, "Simulation Totalizer 2|de|Simulation Summenzähler 2"_t, totalizer::kTotalizer2},
-    {oid::DTM_simulation_func4_TOT, "Simulation Totalizer 3|de|Simulation Summenzähler 3"_t, totalizer::kTotalizer3},
+    {"Simulation Totalizer 1|de|Simulation Summenzähler 1"_t, totalizer::kTotalizer1},
+    {"Simulation Totalizer 2|de|Simulation Summenzähler 2"_t, totalizer::kTotalizer2},
+    {"Simulation Totalizer 3|de|Simulation Summenzähler 3"_t, totalizer::kTotalizer3},
 };
 
 // The items of an analog-input block's menu: the simulation switch, the
 // simulated value and its quality, the fail-safe type and value, the target
 // and actual modes, the output value and its quality.
-constexpr analog_input::VariableRole kAnalogInputItems[] = {
-    &Variables::simulationEnabled, &Variables::simulateValue, &Variables::simulateQuality,
-    &Variables::fsafeType,         &Variables::fsafeValue,    &Variables::targetMode,
-    &Variables::actualMode,        &Variables::outValue,      &Variables::outQuality,
+constexpr int32_t kAnalogInputItems[] = {
+    ai.simulationEnabled, ai.simulateValue, ai.simulateQuality,
+    ai.fsafeType,         ai.fsafeValue,    ai.targetMode,
+    ai.actualMode,        ai.outValue,      ai.outQuality,
 };
 // The items of a totalizer's menu: the total and its quality, the target
 // and actual modes.
-constexpr int32_t kTotalizerItems[] = {oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
-                                       oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode};
+constexpr int32_t kTotalizerItems[] = {tot.totalValue, tot.totalQuality, tot.targetMode, tot.actualMode};
 
 // Access 0, the label, then the items: access stands before the label on
 // these menus.
@@ -76,9 +85,15 @@ CDDObject* totalizerSimulation(AttributeCalculation& self, int context, CDDObjec
 
 }  // namespace
 
+// The menu of a block that is there only in the manufacturer-specific
+// ident-number selection is valid only there.
 void describeSimulationMenus(description::Catalogue& catalogue) {
     catalogue.family(kAnalogInputs, analogInputSimulation);
     catalogue.family(kTotalizers, totalizerSimulation);
+    for (const AnalogInputSimulation& row : kAnalogInputs)
+        if (row.block.manufacturerSelectionOnly) catalogue.rule(row.id, validity::validInManufacturerSelection);
+    for (const TotalizerSimulation& row : kTotalizers)
+        if (row.totalizer.manufacturerSelectionOnly) catalogue.rule(row.id, validity::validInManufacturerSelection);
 }
 
 }  // namespace menus

@@ -76,7 +76,7 @@ constexpr build::FixedMenu kMenus[] = {
 // totalizers 1 to 3, whatever the model variant; with the profile's ident
 // number those of mass flow, density, temperature and totalizer 1. The
 // generic block func1 has none here.
-constexpr BlockRole kAlarmWindow = {&analog_input::Menus::alarmWindow, oid::OnlineWindow_S_alarm_func2};
+constexpr BlockRole kAlarmWindow = {kAnalogInputRoles.menus.alarmWindow, kTotalizerRoles.menus.alarmWindow};
 constexpr auto kAllAlarmWindows = itemsOf<MenuItem>(kAllBlocks, kAlarmWindow);
 constexpr auto kProfileAlarmWindows = itemsOf<MenuItem>(kProfileBlocks, kAlarmWindow);
 

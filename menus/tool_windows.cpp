@@ -88,7 +88,7 @@ constexpr TotalizerReset kTotalizerResets[] = {
 
 CDDObject* totalizerReset(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerReset& row = build::rowOf(kTotalizerResets, build::idOf(object));
-    const MenuItem items[] = {row.totalizer.twin(oid::Page_reset_func2)};
+    const MenuItem items[] = {row.totalizer.menus.resetPage};
     return build::fixedMenu(self, context, object, {row.id, row.totalizer.blockLabel, items, accessBeforeLabel(0)});
 }
 
@@ -118,17 +118,17 @@ constexpr BlockMenu kBlockMenus[] = {
      "|es|Visualizar valores medidos"_t,
      accessBeforeLabel(1),
      kDisplayLeading,
-     {&analog_input::Menus::displayPage, oid::Page_display_func2}},
+     {kAnalogInputRoles.menus.displayPage, kTotalizerRoles.menus.displayPage}},
     {oid::OnlineWindow_diagnosis,
      "Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  |es|Estado del aparato"_t,
      accessAfterItems(0),
      kDiagnosisLeading,
-     {&analog_input::Menus::diagnosisPage, oid::Page_diagnosis_func2}},
+     {kAnalogInputRoles.menus.diagnosisPage, kTotalizerRoles.menus.diagnosisPage}},
     {oid::Menu_S_simulation,
      "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t,
      accessBeforeLabel(1),
      {},
-     {&analog_input::Menus::simulationDialog, oid::OnlineDialog_simulation_func2},
+     {kAnalogInputRoles.menus.simulationDialog, kTotalizerRoles.menus.simulationDialog},
      true,
      kSimulationTrailing},
 };

@@ -1,14 +1,17 @@
-// The block objects of the six function blocks whose number follows the
-// ident-number selection: under the profile-specific selection (0) the blocks
-// in use take the numbers 1 to 4, under any other value the manufacturer's
-// numbering holds (profile/block_number.h). Every command of such a block
-// addresses the block object, so the number decided here holds for all of
-// them.
+// The block objects of the function blocks that do not build their own: the
+// blocks whose number follows the ident-number selection, under the
+// profile-specific selection (0) the numbers 1 to 4, under any other value
+// the manufacturer's numbering (profile/block_number.h). Every command of
+// such a block addresses the block object, so the number decided here holds
+// for all of them. Which blocks they are, and their numbers, their
+// descriptors say.
 #include "profile/block_number.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/subsystems.h"
+
+#include <array>
 
 namespace procedures {
 namespace {
@@ -18,20 +21,22 @@ struct SelectableBlock {
     profile::BlockNumber number;
 };
 
-// A block object and its number, both by the block's descriptor.
-constexpr SelectableBlock totalizerBlock(const totalizer::Totalizer& t) { return {t.block.id, t.block.number}; }
-constexpr SelectableBlock analogInputBlock(const analog_input::AnalogInput& block) {
-    return {block.outside.blockObject, block.blockNumber};
-}
+constexpr std::size_t kBuiltHere = [] {
+    std::size_t count = 0;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks) count += !block->buildsBlockObject;
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers) count += !t->buildsBlockObject;
+    return count;
+}();
 
-constexpr SelectableBlock kBlocks[] = {
-    totalizerBlock(totalizer::kTotalizer1),
-    analogInputBlock(analog_input::kFunc6),   // temperature
-    analogInputBlock(analog_input::kFunc12),  // volume flow
-    analogInputBlock(analog_input::kFunc13),  // corrected volume flow
-    analogInputBlock(analog_input::kFunc14),  // density
-    analogInputBlock(analog_input::kFunc15),  // reference density
-};
+constexpr std::array<SelectableBlock, kBuiltHere> kBlocks = [] {
+    std::array<SelectableBlock, kBuiltHere> blocks{};
+    std::size_t next = 0;
+    for (const analog_input::AnalogInput* block : analog_input::kBlocks)
+        if (!block->buildsBlockObject) blocks[next++] = {block->outside.blockObject, block->blockNumber};
+    for (const totalizer::Totalizer* t : totalizer::kTotalizers)
+        if (!t->buildsBlockObject) blocks[next++] = {t->outside.blockObject, t->blockNumber};
+    return blocks;
+}();
 
 CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* object) {
     const SelectableBlock& row = build::rowOf(kBlocks, build::idOf(object));
@@ -40,6 +45,8 @@ CDDObject* selectableBlock(AttributeCalculation& self, int context, CDDObject* o
 
 }  // namespace
 
-void describeBlockObjects(description::Catalogue& catalogue) { catalogue.family(kBlocks, selectableBlock); }
+void describeBlockObjects(description::Catalogue& catalogue) {
+    for (const SelectableBlock& row : kBlocks) catalogue.builder(row.id, selectableBlock);
+}
 
 }  // namespace procedures

@@ -25,16 +25,16 @@ struct TotalizerObjects {
     const totalizer::Totalizer& descriptor;
     // The channel selector, its diagnostic copy, and the block object that
     // the three commands address.
-    int32_t selector = descriptor.channelCopy;
+    int32_t selector = descriptor.outside.channelCopy;
     int32_t diagnosticCopy;
-    int32_t block = descriptor.block.id;
+    int32_t block = descriptor.outside.blockObject;
     int32_t readSelector;
     int32_t writeSelector;
     int32_t readDiagnosticCopy;
     // The block's unit parameter and its two commands.
-    int32_t unit = descriptor.twin(oid::func2_TOT_unit_tot);
-    int32_t readUnit = descriptor.twin(oid::read_func2_TOT_unit_tot);
-    int32_t writeUnit = descriptor.twin(oid::write_func2_TOT_unit_tot);
+    int32_t unit = descriptor.variables.unit;
+    int32_t readUnit = descriptor.commands.readUnit;
+    int32_t writeUnit = descriptor.commands.writeUnit;
     // The selector's actions: before an edit (the save), after an edit (the
     // unit correction), after a read (the copy of the block's channel), and
     // after a write (0 where none).
@@ -50,12 +50,12 @@ struct TotalizerObjects {
     // The block's channel parameter, the copy of its edited value into the
     // selector (its first post-edit action), and the copy of an edited value
     // into it, which no object names.
-    int32_t channel = descriptor.twin(oid::func2_TOT_channel);
-    int32_t copyChannel = descriptor.copyChannel;
+    int32_t channel = descriptor.variables.channel;
+    int32_t copyChannel = descriptor.outside.copyChannel;
     int32_t copyIntoChannel;
     // The other two bookkeeping methods.
     int32_t restore;
-    int32_t saveAndRestore = descriptor.saveAndRestoreUnits;
+    int32_t saveAndRestore = descriptor.outside.saveAndRestoreUnits;
     // The three flags (volume flow, corrected volume flow, mass flow) that
     // no method reads or writes, then the remembered channel and the three
     // unit memories.

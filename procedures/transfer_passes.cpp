@@ -13,6 +13,10 @@
 #include "procedures/subsystems.h"
 #include "validity/korvant.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 namespace procedures {
 namespace {
 
@@ -45,25 +49,67 @@ using totalizer::kTotalizer3;
         v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo], v.limits[analog_input::HiHi],  \
         v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.decimalPoint, v.batchId, v.batchOperation,     \
         v.batchPhase
-// A totalizer (its descriptor) as the read pass reads it, by role: up to its
-// set switch; then, after its mode, fail-safe mode and preset value (in an
-// order of each instance's own), its hysteresis and three of its limits.
+// A totalizer (its descriptor) as the read pass reads it: up to its set
+// switch; then, after its mode, fail-safe mode and preset value (in an order
+// of each instance's own), its hysteresis and three of its limits.
 #define KORVANT_TOT_READ_HEAD(t)                                                                                   \
-    t.twin(oid::func2_TOT_st_rev), t.twin(oid::func2_TOT_batch_id), t.twin(oid::func2_TOT_batch_unit),             \
-        t.twin(oid::func2_TOT_batch_operation), t.twin(oid::func2_TOT_batch_phase),                                \
-        t.twin(oid::func2_TOT_channel), t.twin(oid::func2_TOT_channel_new), t.twin(oid::func2_TOT_unit_tot),       \
-        t.twin(oid::func2_TOT_set_tot)
+    t.variables.staticRevision, t.variables.batchId, t.variables.batchUnit, t.variables.batchOperation,           \
+        t.variables.batchPhase, t.variables.channel, t.outside.channelCopy, t.variables.unit, t.variables.setTotal
 #define KORVANT_TOT_READ_LIMITS(t)                                                                                 \
-    t.twin(oid::func2_TOT_alarm_hys), t.twin(oid::func2_TOT_hi_hi_lim), t.twin(oid::func2_TOT_hi_lim),             \
-        t.twin(oid::func2_TOT_lo_lo_lim)
+    t.variables.alarmHysteresis, t.variables.limits[totalizer::HiHi], t.variables.limits[totalizer::Hi],           \
+        t.variables.limits[totalizer::LoLo]
 // A totalizer as the write pass writes it: its channel copy, its two units
-// in the order given (it differs between the instances), then the rest.
+// (variables) in the order given (it differs between the instances), then
+// the rest.
 #define KORVANT_TOT_WRITE_GROUP(t, firstUnit, secondUnit)                                                          \
-    t.twin(oid::func2_TOT_channel_new), t.twin(firstUnit), t.twin(secondUnit), t.twin(oid::func2_TOT_batch_id),    \
-        t.twin(oid::func2_TOT_batch_operation), t.twin(oid::func2_TOT_batch_phase),                                \
-        t.twin(oid::func2_TOT_preset_tot), t.twin(oid::func2_TOT_set_tot), t.twin(oid::func2_TOT_mode_tot),        \
-        t.twin(oid::func2_TOT_fail_tot), t.twin(oid::func2_TOT_alarm_hys), t.twin(oid::func2_TOT_hi_hi_lim),       \
-        t.twin(oid::func2_TOT_hi_lim), t.twin(oid::func2_TOT_lo_lo_lim), t.twin(oid::func2_TOT_lo_lim)
+    t.outside.channelCopy, t.variables.firstUnit, t.variables.secondUnit, t.variables.batchId,                    \
+        t.variables.batchOperation, t.variables.batchPhase, t.variables.presetTotal, t.variables.setTotal,        \
+        t.variables.modeTotal, t.variables.failTotal, t.variables.alarmHysteresis,                                \
+        t.variables.limits[totalizer::HiHi], t.variables.limits[totalizer::Hi],                                   \
+        t.variables.limits[totalizer::LoLo], t.variables.limits[totalizer::Lo]
+
+// A block's run of variables in a pass list, and whether its descriptor
+// keeps the block to the manufacturer-specific ident-number selection.
+struct BlockRun {
+    bool manufacturerSelectionOnly;
+    std::span<const int32_t> items;
+};
+
+// An analog-input block's run in the read pass and in the write pass.
+template <const analog_input::AnalogInput& Block>
+inline constexpr int32_t kReadRun[] = {KORVANT_AI_READ_RUN(Block.variables)};
+template <const analog_input::AnalogInput& Block>
+inline constexpr int32_t kWriteRun[] = {KORVANT_AI_WRITE_GROUP(Block.variables)};
+template <const analog_input::AnalogInput& Block>
+constexpr BlockRun readRun() {
+    return {Block.manufacturerSelectionOnly, kReadRun<Block>};
+}
+template <const analog_input::AnalogInput& Block>
+constexpr BlockRun writeRun() {
+    return {Block.manufacturerSelectionOnly, kWriteRun<Block>};
+}
+
+// The runs' variables that a selection takes, in the runs' order: every
+// run's under the manufacturer's ident number, under the profile's those of
+// the blocks that it has too.
+enum class Selection { Manufacturer, Profile };
+template <const auto& Runs, Selection S>
+constexpr auto passItems() {
+    constexpr auto taken = [](const BlockRun& run) {
+        return S == Selection::Manufacturer || !run.manufacturerSelectionOnly;
+    };
+    constexpr std::size_t count = [&] {
+        std::size_t n = 0;
+        for (const BlockRun& run : Runs) n += taken(run) ? run.items.size() : 0;
+        return n;
+    }();
+    std::array<MenuItem, count> items{};
+    std::size_t next = 0;
+    for (const BlockRun& run : Runs)
+        if (taken(run))
+            for (int32_t id : run.items) items[next++] = id;
+    return items;
+}
 
 // --- The read pass -----------------------------------------------------------------------
 
@@ -148,41 +194,45 @@ constexpr MenuItem kGenericBlocksRead[] = {
     KORVANT_AI_READ_RUN(kGeneric),
     kGeneric.outValue,
     KORVANT_TOT_READ_HEAD(kTotalizer1),
-    kTotalizer1.twin(oid::func2_TOT_mode_tot), kTotalizer1.twin(oid::func2_TOT_fail_tot),
-    kTotalizer1.twin(oid::func2_TOT_preset_tot),
+    kTotalizer1.variables.modeTotal, kTotalizer1.variables.failTotal,
+    kTotalizer1.variables.presetTotal,
     KORVANT_TOT_READ_LIMITS(kTotalizer1),
-    kTotalizer1.twin(oid::func2_TOT_lo_lim), kTotalizer1.twin(oid::func2_TOT_total_value),
+    kTotalizer1.variables.limits[totalizer::Lo], kTotalizer1.variables.totalValue,
     oid::TOT1_overflow,
 };
 
-// The manufacturer's blocks; totalizer 2 without its lower warning limit.
-constexpr MenuItem kManufacturerBlocksRead[] = {
-    KORVANT_AI_READ_RUN(kVolumeFlow),
-    KORVANT_AI_READ_RUN(kCorrectedVolumeFlow),
-    KORVANT_AI_READ_RUN(kDensity),
-    KORVANT_AI_READ_RUN(kReferenceDensity),
-    KORVANT_AI_READ_RUN(kTemperature),
+// Totalizer 2 without its lower warning limit.
+constexpr int32_t kTotalizer2Read[] = {
     KORVANT_TOT_READ_HEAD(kTotalizer2),
-    kTotalizer2.twin(oid::func2_TOT_mode_tot), kTotalizer2.twin(oid::func2_TOT_preset_tot),
-    kTotalizer2.twin(oid::func2_TOT_fail_tot),
+    kTotalizer2.variables.modeTotal, kTotalizer2.variables.presetTotal,
+    kTotalizer2.variables.failTotal,
     KORVANT_TOT_READ_LIMITS(kTotalizer2),
-    kTotalizer2.twin(oid::func2_TOT_total_value),
+    kTotalizer2.variables.totalValue,
     oid::TOT2_overflow,
+};
+constexpr int32_t kTotalizer3Read[] = {
     KORVANT_TOT_READ_HEAD(kTotalizer3),
-    kTotalizer3.twin(oid::func2_TOT_preset_tot), kTotalizer3.twin(oid::func2_TOT_mode_tot),
-    kTotalizer3.twin(oid::func2_TOT_fail_tot),
+    kTotalizer3.variables.presetTotal, kTotalizer3.variables.modeTotal,
+    kTotalizer3.variables.failTotal,
     KORVANT_TOT_READ_LIMITS(kTotalizer3),
-    kTotalizer3.twin(oid::func2_TOT_lo_lim), kTotalizer3.twin(oid::func2_TOT_total_value),
+    kTotalizer3.variables.limits[totalizer::Lo], kTotalizer3.variables.totalValue,
     oid::TOT3_overflow,
-    KORVANT_AI_READ_RUN(kMassFlow),
 };
 
-// The profile's blocks: density, temperature, mass flow.
-constexpr MenuItem kProfileBlocksRead[] = {
-    KORVANT_AI_READ_RUN(kDensity),
-    KORVANT_AI_READ_RUN(kTemperature),
-    KORVANT_AI_READ_RUN(kMassFlow),
+// The manufacturer's blocks, each block's run in this order.
+constexpr BlockRun kManufacturerReadRuns[] = {
+    readRun<analog_input::kFunc12>(),
+    readRun<analog_input::kFunc13>(),
+    readRun<analog_input::kFunc14>(),
+    readRun<analog_input::kFunc15>(),
+    readRun<analog_input::kFunc6>(),
+    {kTotalizer2.manufacturerSelectionOnly, kTotalizer2Read},
+    {kTotalizer3.manufacturerSelectionOnly, kTotalizer3Read},
+    readRun<analog_input::kFunc5>(),
 };
+constexpr auto kManufacturerBlocksRead = passItems<kManufacturerReadRuns, Selection::Manufacturer>();
+// The profile's blocks: the runs of the blocks that it has too, in the same order.
+constexpr auto kProfileBlocksRead = passItems<kManufacturerReadRuns, Selection::Profile>();
 
 constexpr MenuItem kSensorMonitoring[] = {oid::oscill_frequency, oid::exciter_curr, oid::carr_tube_temp,
                                           oid::monit_mode,       oid::osc_amplitude, oid::gain_amplifier};
@@ -274,29 +324,34 @@ constexpr MenuItem kDampingAndPressureMode[] = {oid::trans1_density_damping, oid
 
 constexpr MenuItem kGenericBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kGeneric),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer1, oid::func2_TOT_batch_unit, oid::func2_TOT_unit_tot),
+    KORVANT_TOT_WRITE_GROUP(kTotalizer1, batchUnit, unit),
 };
-constexpr MenuItem kKorvant10BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
+constexpr int32_t kTotalizer2Written[] = {
+    KORVANT_TOT_WRITE_GROUP(kTotalizer2, unit, batchUnit)};
+constexpr int32_t kTotalizer3Written[] = {
+    KORVANT_TOT_WRITE_GROUP(kTotalizer3, unit, batchUnit)};
+// The blocks of a Korvant 10 and of a Korvant 30 under the manufacturer's
+// ident number, each block's run in these orders; the profile's blocks are
+// the runs of the Korvant 30's blocks that it has too, in the same order.
+constexpr BlockRun kKorvant10WriteRuns[] = {
+    writeRun<analog_input::kFunc12>(),
+    writeRun<analog_input::kFunc14>(),
+    writeRun<analog_input::kFunc6>(),
+    writeRun<analog_input::kFunc5>(),
 };
-constexpr MenuItem kKorvant30BlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kCorrectedVolumeFlow),
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kReferenceDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer2, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer3, oid::func2_TOT_unit_tot, oid::func2_TOT_batch_unit),
+constexpr BlockRun kKorvant30WriteRuns[] = {
+    writeRun<analog_input::kFunc12>(),
+    writeRun<analog_input::kFunc13>(),
+    writeRun<analog_input::kFunc14>(),
+    writeRun<analog_input::kFunc15>(),
+    writeRun<analog_input::kFunc6>(),
+    writeRun<analog_input::kFunc5>(),
+    {kTotalizer2.manufacturerSelectionOnly, kTotalizer2Written},
+    {kTotalizer3.manufacturerSelectionOnly, kTotalizer3Written},
 };
-constexpr MenuItem kProfileBlocksWritten[] = {
-    KORVANT_AI_WRITE_GROUP(kDensity),
-    KORVANT_AI_WRITE_GROUP(kTemperature),
-    KORVANT_AI_WRITE_GROUP(kMassFlow),
-};
+constexpr auto kKorvant10BlocksWritten = passItems<kKorvant10WriteRuns, Selection::Manufacturer>();
+constexpr auto kKorvant30BlocksWritten = passItems<kKorvant30WriteRuns, Selection::Manufacturer>();
+constexpr auto kProfileBlocksWritten = passItems<kKorvant30WriteRuns, Selection::Profile>();
 
 constexpr Condition kLowFlowCutoffAssigned = ne(oid::trans1_assign_low_flow_cutoff, 0);
 constexpr Condition kEmptyPipeDetectionOn = eq(oid::trans1_empty_pipe_detection, 1);

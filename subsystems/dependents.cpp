@@ -5,7 +5,7 @@
 // order by role, so the table takes them from the blocks' descriptors; the
 // device-wide variables before and after them are rows of their own.
 #include "blocks/analog_input/instances.h"
-#include "blocks/analog_input/template.h"
+#include "blocks/analog_input/roles.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/description.h"
 #include "registry/object_ids.h"
@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
+#include <type_traits>
 
 namespace description {
 namespace {
@@ -548,93 +550,112 @@ constexpr DependentsRow kLastRows[] = {
 };
 // clang-format on
 
+// The roles of the two templates (frame/roles.h): the variables of their
+// first blocks.
+constexpr const analog_input::Variables& ai = analog_input::kTemplateBlock.variables;
+constexpr const totalizer::Variables& tot = totalizer::kTemplateBlock.variables;
+
 // An analog-input block's variables in the order the host receives them,
-// by role (the template's first block's objects, analog_input::twin).
+// by role (analog_input::twin).
 constexpr int32_t kAnalogInputOrder[] = {
-    oid::func12_AI_actual_mode, oid::func12_AI_simulation_enabled, oid::func12_AI_out_value,
-    oid::func12_AI_simulate_value, oid::func12_AI_current_state_alarm_sum, oid::func12_AI_lo_lo_alm_state,
-    oid::func12_AI_lo_alm_state, oid::func12_AI_hi_alm_state, oid::func12_AI_hi_hi_alm_state,
-    oid::func12_AI_lo_lo_alm_value, oid::func12_AI_lo_alm_value, oid::func12_AI_hi_alm_value,
-    oid::func12_AI_hi_hi_alm_value, oid::func12_AI_out_lower_range_value, oid::func12_AI_out_upper_range_value,
-    oid::func12_AI_blk_object, oid::func12_AI_blk_parent_class, oid::func12_AI_blk_class,
-    oid::func12_AI_blk_dd_reference, oid::func12_AI_blk_dd_rev, oid::func12_AI_blk_profile,
-    oid::func12_AI_blk_profile_rev, oid::func12_AI_st_rev, oid::func12_AI_hi_hi_lim, oid::func12_AI_hi_lim,
-    oid::func12_AI_lo_lim, oid::func12_AI_lo_lo_lim, oid::func12_AI_hi_hi_alm_unacknowledged,
-    oid::func12_AI_hi_hi_alm_subcode, oid::func12_AI_hi_alm_unacknowledged, oid::func12_AI_hi_alm_subcode,
-    oid::func12_AI_lo_alm_unacknowledged, oid::func12_AI_lo_alm_subcode, oid::func12_AI_lo_lo_alm_unacknowledged,
-    oid::func12_AI_lo_lo_alm_subcode, oid::func12_AI_unacknowledged_state_alarm_sum,
-    oid::func12_AI_unreported_state_alarm_sum, oid::func12_AI_disabled_state_alarm_sum,
-    oid::func12_AI_out_status_quality, oid::func12_AI_out_status_limit, oid::func12_AI_simulate_status_quality,
-    oid::func12_AI_simulate_status_limit, oid::func12_AI_target_mode, oid::func12_AI_out_unit,
-    oid::func12_AI_out_unit_text, oid::func12_AI_pv_ftime, oid::func12_AI_batch_id, oid::func12_AI_batch_unit,
-    oid::func12_AI_batch_operation, oid::func12_AI_batch_phase, oid::func12_AI_pv_lower_range_value,
-    oid::func12_AI_pv_upper_range_value, oid::func12_AI_FSafeType, oid::func12_AI_FSafeValue,
-    oid::func12_AI_alarm_hys, oid::func12_AI_out_decimal_point, oid::func12_AI_blk_reserve,
-    oid::func12_AI_blk_execution_time, oid::func12_AI_blk_num_parameters, oid::func12_AI_blk_index_view_1,
-    oid::func12_AI_blk_num_view_lists, oid::func12_AI_tag_desc, oid::func12_AI_strategy, oid::func12_AI_alert_key,
-    oid::func12_AI_channel, oid::func12_AI_permitted_mode, oid::func12_AI_normal_mode, oid::func12_AI_lin_type,
-    oid::func12_AI_hi_hi_alm_time_stamp, oid::func12_AI_hi_alm_time_stamp, oid::func12_AI_lo_alm_time_stamp,
-    oid::func12_AI_lo_lo_alm_time_stamp, oid::dummy_2bytes_value12, oid::dummy_1byte_value12,
-    oid::dummy_float_value12,
+    ai.actualMode, ai.simulationEnabled, ai.outValue, ai.simulateValue, ai.currentAlarmSum,
+    ai.records[analog_input::LoLo].state, ai.records[analog_input::Lo].state, ai.records[analog_input::Hi].state,
+    ai.records[analog_input::HiHi].state, ai.records[analog_input::LoLo].value, ai.records[analog_input::Lo].value,
+    ai.records[analog_input::Hi].value, ai.records[analog_input::HiHi].value, ai.outLower, ai.outUpper, ai.blkObject,
+    ai.blkParentClass, ai.blkClass, ai.blkDdReference, ai.blkDdRevision, ai.blkProfile, ai.blkProfileRevision,
+    ai.staticRevision, ai.limits[analog_input::HiHi], ai.limits[analog_input::Hi], ai.limits[analog_input::Lo],
+    ai.limits[analog_input::LoLo], ai.records[analog_input::HiHi].unacknowledged,
+    ai.records[analog_input::HiHi].subcode, ai.records[analog_input::Hi].unacknowledged,
+    ai.records[analog_input::Hi].subcode, ai.records[analog_input::Lo].unacknowledged,
+    ai.records[analog_input::Lo].subcode, ai.records[analog_input::LoLo].unacknowledged,
+    ai.records[analog_input::LoLo].subcode, ai.unacknowledgedAlarmSum, ai.unreportedAlarmSum, ai.disabledAlarmSum,
+    ai.outQuality, ai.outLimit, ai.simulateQuality, ai.simulateLimit, ai.targetMode, ai.outUnit, ai.outUnitText,
+    ai.filterTime, ai.batchId, ai.batchUnit, ai.batchOperation, ai.batchPhase, ai.pvLower, ai.pvUpper, ai.fsafeType,
+    ai.fsafeValue, ai.alarmHysteresis, ai.decimalPoint, ai.blkReserve, ai.blkExecutionTime, ai.blkNumParameters,
+    ai.blkIndexView1, ai.blkNumViewLists, ai.tagDesc, ai.strategy, ai.alertKey, ai.channel, ai.permittedMode,
+    ai.normalMode, ai.linType, ai.records[analog_input::HiHi].timeStamp, ai.records[analog_input::Hi].timeStamp,
+    ai.records[analog_input::Lo].timeStamp, ai.records[analog_input::LoLo].timeStamp, ai.dummy2Bytes, ai.dummy1Byte,
+    ai.dummyFloat,
 };
 
 // The generic block's (func1) variables: the same roles in an order of
 // their own.
 constexpr int32_t kGenericAnalogInputOrder[] = {
-    oid::func12_AI_blk_dd_reference, oid::func12_AI_blk_dd_rev, oid::func12_AI_blk_profile,
-    oid::func12_AI_blk_profile_rev, oid::func12_AI_blk_execution_time, oid::func12_AI_blk_num_parameters,
-    oid::func12_AI_blk_index_view_1, oid::func12_AI_blk_num_view_lists, oid::func12_AI_st_rev,
-    oid::func12_AI_tag_desc, oid::func12_AI_strategy, oid::func12_AI_alert_key, oid::func12_AI_actual_mode,
-    oid::func12_AI_simulation_enabled, oid::func12_AI_out_value, oid::func12_AI_simulate_value,
-    oid::func12_AI_current_state_alarm_sum, oid::func12_AI_lo_lo_alm_state, oid::func12_AI_lo_alm_state,
-    oid::func12_AI_hi_alm_state, oid::func12_AI_hi_hi_alm_state, oid::func12_AI_lo_lo_alm_value,
-    oid::func12_AI_lo_alm_value, oid::func12_AI_hi_alm_value, oid::func12_AI_hi_hi_alm_value,
-    oid::func12_AI_out_lower_range_value, oid::func12_AI_out_upper_range_value, oid::func12_AI_blk_object,
-    oid::func12_AI_blk_parent_class, oid::func12_AI_blk_class, oid::func12_AI_hi_hi_lim, oid::func12_AI_hi_lim,
-    oid::func12_AI_lo_lim, oid::func12_AI_lo_lo_lim, oid::func12_AI_hi_hi_alm_unacknowledged,
-    oid::func12_AI_hi_hi_alm_subcode, oid::func12_AI_hi_alm_unacknowledged, oid::func12_AI_hi_alm_subcode,
-    oid::func12_AI_lo_alm_unacknowledged, oid::func12_AI_lo_alm_subcode, oid::func12_AI_lo_lo_alm_unacknowledged,
-    oid::func12_AI_lo_lo_alm_subcode, oid::func12_AI_unacknowledged_state_alarm_sum,
-    oid::func12_AI_unreported_state_alarm_sum, oid::func12_AI_disabled_state_alarm_sum,
-    oid::func12_AI_out_status_quality, oid::func12_AI_out_status_limit, oid::func12_AI_channel,
-    oid::func12_AI_simulate_status_quality, oid::func12_AI_simulate_status_limit, oid::func12_AI_target_mode,
-    oid::func12_AI_out_unit, oid::func12_AI_out_unit_text, oid::func12_AI_pv_ftime, oid::func12_AI_batch_id,
-    oid::func12_AI_batch_unit, oid::func12_AI_batch_operation, oid::func12_AI_batch_phase,
-    oid::func12_AI_pv_lower_range_value, oid::func12_AI_pv_upper_range_value, oid::func12_AI_FSafeType,
-    oid::func12_AI_FSafeValue, oid::func12_AI_alarm_hys, oid::func12_AI_out_decimal_point, oid::func12_AI_blk_reserve,
-    oid::func12_AI_permitted_mode, oid::func12_AI_normal_mode, oid::func12_AI_lin_type,
-    oid::func12_AI_hi_hi_alm_time_stamp, oid::func12_AI_hi_alm_time_stamp, oid::func12_AI_lo_alm_time_stamp,
-    oid::func12_AI_lo_lo_alm_time_stamp, oid::dummy_2bytes_value12, oid::dummy_1byte_value12,
-    oid::dummy_float_value12,
+    ai.blkDdReference, ai.blkDdRevision, ai.blkProfile, ai.blkProfileRevision, ai.blkExecutionTime, ai.blkNumParameters,
+    ai.blkIndexView1, ai.blkNumViewLists, ai.staticRevision, ai.tagDesc, ai.strategy, ai.alertKey, ai.actualMode,
+    ai.simulationEnabled, ai.outValue, ai.simulateValue, ai.currentAlarmSum, ai.records[analog_input::LoLo].state,
+    ai.records[analog_input::Lo].state, ai.records[analog_input::Hi].state, ai.records[analog_input::HiHi].state,
+    ai.records[analog_input::LoLo].value, ai.records[analog_input::Lo].value, ai.records[analog_input::Hi].value,
+    ai.records[analog_input::HiHi].value, ai.outLower, ai.outUpper, ai.blkObject, ai.blkParentClass, ai.blkClass,
+    ai.limits[analog_input::HiHi], ai.limits[analog_input::Hi], ai.limits[analog_input::Lo],
+    ai.limits[analog_input::LoLo], ai.records[analog_input::HiHi].unacknowledged,
+    ai.records[analog_input::HiHi].subcode, ai.records[analog_input::Hi].unacknowledged,
+    ai.records[analog_input::Hi].subcode, ai.records[analog_input::Lo].unacknowledged,
+    ai.records[analog_input::Lo].subcode, ai.records[analog_input::LoLo].unacknowledged,
+    ai.records[analog_input::LoLo].subcode, ai.unacknowledgedAlarmSum, ai.unreportedAlarmSum, ai.disabledAlarmSum,
+    ai.outQuality, ai.outLimit, ai.channel, ai.simulateQuality, ai.simulateLimit, ai.targetMode, ai.outUnit,
+    ai.outUnitText, ai.filterTime, ai.batchId, ai.batchUnit, ai.batchOperation, ai.batchPhase, ai.pvLower, ai.pvUpper,
+    ai.fsafeType, ai.fsafeValue, ai.alarmHysteresis, ai.decimalPoint, ai.blkReserve, ai.permittedMode, ai.normalMode,
+    ai.linType, ai.records[analog_input::HiHi].timeStamp, ai.records[analog_input::Hi].timeStamp,
+    ai.records[analog_input::Lo].timeStamp, ai.records[analog_input::LoLo].timeStamp, ai.dummy2Bytes, ai.dummy1Byte,
+    ai.dummyFloat,
 };
 
-// A totalizer's variables, its channel copy first, by role (Totalizer 1's
-// objects, Totalizer::twin).
+// A totalizer's variables, its channel copy first, by role
+// (totalizer::twin).
 constexpr int32_t kTotalizerOrder[] = {
-    oid::func2_TOT_channel_new, oid::func2_TOT_actual_mode, oid::func2_TOT_total_value,
-    oid::func2_TOT_current_state_alarm_sum, oid::func2_TOT_lo_lo_alm_state, oid::func2_TOT_lo_alm_state,
-    oid::func2_TOT_hi_alm_state, oid::func2_TOT_hi_hi_alm_state, oid::func2_TOT_lo_lo_alm_value,
-    oid::func2_TOT_lo_alm_value, oid::func2_TOT_hi_alm_value, oid::func2_TOT_hi_hi_alm_value,
-    oid::func2_TOT_blk_object, oid::func2_TOT_blk_parent_class, oid::func2_TOT_blk_class,
-    oid::func2_TOT_blk_dd_reference, oid::func2_TOT_blk_dd_rev, oid::func2_TOT_blk_profile,
-    oid::func2_TOT_blk_profile_rev, oid::func2_TOT_st_rev, oid::func2_TOT_hi_hi_lim, oid::func2_TOT_hi_lim,
-    oid::func2_TOT_lo_lim, oid::func2_TOT_lo_lo_lim, oid::func2_TOT_hi_hi_alm_unacknowledged,
-    oid::func2_TOT_hi_hi_alm_subcode, oid::func2_TOT_hi_alm_unacknowledged, oid::func2_TOT_hi_alm_subcode,
-    oid::func2_TOT_lo_alm_unacknowledged, oid::func2_TOT_lo_alm_subcode, oid::func2_TOT_lo_lo_alm_unacknowledged,
-    oid::func2_TOT_lo_lo_alm_subcode, oid::func2_TOT_unacknowledged_state_alarm_sum,
-    oid::func2_TOT_unreported_state_alarm_sum, oid::func2_TOT_disabled_state_alarm_sum, oid::func2_TOT_preset_tot,
-    oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit, oid::func2_TOT_mode_tot,
-    oid::func2_TOT_channel, oid::func2_TOT_set_tot, oid::func2_TOT_target_mode, oid::func2_TOT_unit_tot,
-    oid::func2_TOT_fail_tot, oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation,
-    oid::func2_TOT_batch_phase, oid::func2_TOT_alarm_hys, oid::func2_TOT_blk_reserve,
-    oid::func2_TOT_blk_execution_time, oid::func2_TOT_blk_num_parameters, oid::func2_TOT_blk_index_view_1,
-    oid::func2_TOT_blk_num_view_lists, oid::func2_TOT_tag_desc, oid::func2_TOT_strategy, oid::func2_TOT_alert_key,
-    oid::func2_TOT_permitted_mode, oid::func2_TOT_normal_mode, oid::func2_TOT_hi_hi_alm_time_stamp,
-    oid::func2_TOT_hi_alm_time_stamp, oid::func2_TOT_lo_alm_time_stamp, oid::func2_TOT_lo_lo_alm_time_stamp,
+    totalizer::kTemplateBlock.outside.channelCopy, tot.actualMode, tot.totalValue, tot.currentAlarmSum,
+    tot.records[totalizer::LoLo].state, tot.records[totalizer::Lo].state, tot.records[totalizer::Hi].state,
+    tot.records[totalizer::HiHi].state, tot.records[totalizer::LoLo].value, tot.records[totalizer::Lo].value,
+    tot.records[totalizer::Hi].value, tot.records[totalizer::HiHi].value, tot.blkObject, tot.blkParentClass,
+    tot.blkClass, tot.blkDdReference, tot.blkDdRevision, tot.blkProfile, tot.blkProfileRevision, tot.staticRevision,
+    tot.limits[totalizer::HiHi], tot.limits[totalizer::Hi], tot.limits[totalizer::Lo], tot.limits[totalizer::LoLo],
+    tot.records[totalizer::HiHi].unacknowledged, tot.records[totalizer::HiHi].subcode,
+    tot.records[totalizer::Hi].unacknowledged, tot.records[totalizer::Hi].subcode,
+    tot.records[totalizer::Lo].unacknowledged, tot.records[totalizer::Lo].subcode,
+    tot.records[totalizer::LoLo].unacknowledged, tot.records[totalizer::LoLo].subcode, tot.unacknowledgedAlarmSum,
+    tot.unreportedAlarmSum, tot.disabledAlarmSum, tot.presetTotal, tot.totalQuality, tot.totalLimit, tot.modeTotal,
+    tot.channel, tot.setTotal, tot.targetMode, tot.unit, tot.failTotal, tot.batchId, tot.batchUnit, tot.batchOperation,
+    tot.batchPhase, tot.alarmHysteresis, tot.blkReserve, tot.blkExecutionTime, tot.blkNumParameters, tot.blkIndexView1,
+    tot.blkNumViewLists, tot.tagDesc, tot.strategy, tot.alertKey, tot.permittedMode, tot.normalMode,
+    tot.records[totalizer::HiHi].timeStamp, tot.records[totalizer::Hi].timeStamp, tot.records[totalizer::Lo].timeStamp,
+    tot.records[totalizer::LoLo].timeStamp,
 };
 
-constexpr std::size_t kVariables = std::size(kFirstRows) + std::size(kGenericAnalogInputOrder) +
-                                   3 * std::size(kTotalizerOrder) + 6 * std::size(kAnalogInputOrder) +
+// The blocks in the order the host receives their variables, which no list
+// of the blocks has, so it is written here: the generic analog input (in its
+// own order of roles), the three totalizers, then the other analog inputs.
+// Every block of the device stands in it once.
+constexpr const analog_input::AnalogInput* kGenericSection[] = {&analog_input::kFunc1};
+constexpr const totalizer::Totalizer* kTotalizerSections[] = {&totalizer::kTotalizer1, &totalizer::kTotalizer2,
+                                                              &totalizer::kTotalizer3};
+constexpr const analog_input::AnalogInput* kAnalogInputSections[] = {
+    &analog_input::kFunc12, &analog_input::kFunc13, &analog_input::kFunc14,
+    &analog_input::kFunc15, &analog_input::kFunc5,  &analog_input::kFunc6};
+
+// Whether the sections hold every block of `blocks` once, and nothing else;
+// a block is told by its block object (the addresses of two descriptors are
+// not compared in a constant expression under every compiler setting).
+template <class Block, std::size_t N>
+constexpr bool eachOnce(const Block* const (&blocks)[N],
+                        std::initializer_list<std::type_identity_t<std::span<const Block* const>>> sections) {
+    std::size_t listed = 0;
+    for (std::span<const Block* const> section : sections) listed += section.size();
+    for (const Block* block : blocks) {
+        std::size_t found = 0;
+        for (std::span<const Block* const> section : sections)
+            for (const Block* other : section) found += other->outside.blockObject == block->outside.blockObject;
+        if (found != 1) return false;
+    }
+    return listed == N;
+}
+static_assert(eachOnce(totalizer::kTotalizers, {kTotalizerSections}), "every totalizer once");
+static_assert(eachOnce(analog_input::kBlocks, {kGenericSection, kAnalogInputSections}), "every analog input once");
+
+constexpr std::size_t kVariables = std::size(kFirstRows) +
+                                   std::size(kGenericSection) * std::size(kGenericAnalogInputOrder) +
+                                   std::size(kTotalizerSections) * std::size(kTotalizerOrder) +
+                                   std::size(kAnalogInputSections) * std::size(kAnalogInputOrder) +
                                    std::size(kLastRows);
 // One mark per variable row of registry/objects.def (a variable's row gives
 // the type and classes of its registration): the rows are counted here, the
@@ -647,19 +668,19 @@ constexpr char kVariableRows[] = {
 };
 static_assert(kVariables == std::size(kVariableRows), "one row per variable");
 
-// The blocks stand in the order of the subsystem list: the generic analog
-// input, the three totalizers, then the other six analog inputs.
 constexpr std::array<DependentsRow, kVariables> kDependentsTable = [] {
     std::array<DependentsRow, kVariables> table{};
     std::size_t next = 0;
     for (const DependentsRow& row : kFirstRows) table[next++] = row;
-    for (int32_t role : kGenericAnalogInputOrder) table[next++] = {analog_input::twin(analog_input::kFunc1, role)};
-    for (const totalizer::Totalizer* t : {&totalizer::kTotalizer1, &totalizer::kTotalizer2, &totalizer::kTotalizer3})
-        for (int32_t role : kTotalizerOrder) table[next++] = {t->twin(role)};
-    for (const analog_input::AnalogInput* block :
-         {&analog_input::kFunc12, &analog_input::kFunc13, &analog_input::kFunc14, &analog_input::kFunc15,
-          &analog_input::kFunc5, &analog_input::kFunc6})
-        for (int32_t role : kAnalogInputOrder) table[next++] = {analog_input::twin(*block, role)};
+    // Each block's objects are taken once, and its twins found among them.
+    auto section = [&](const auto& block, std::span<const int32_t> order) {
+        using Block = std::remove_cvref_t<decltype(block)>;
+        const auto own = objectsOf(block);
+        for (int32_t role : order) table[next++] = {build::twinOf(build::kRolesOf<Block>, own, role)};
+    };
+    for (const analog_input::AnalogInput* block : kGenericSection) section(*block, kGenericAnalogInputOrder);
+    for (const totalizer::Totalizer* t : kTotalizerSections) section(*t, kTotalizerOrder);
+    for (const analog_input::AnalogInput* block : kAnalogInputSections) section(*block, kAnalogInputOrder);
     for (const DependentsRow& row : kLastRows) table[next++] = row;
     return table;
 }();

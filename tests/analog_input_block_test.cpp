@@ -354,13 +354,17 @@ struct AccessCase {
 // A table that lacks the object a builder is asked for is a fault of the
 // module's wiring: a logic error, not the host's missing answer.
 TEST(AnalogInputWiring, AnObjectMissingFromItsTableIsALogicErrorNotAHostWithoutAnswer) {
-    const analog_input::AnalogInput& block = analog_input::kFunc12;
+    const analog_input::AnalogInput& block = analog_input::kFunc13;
     struct Row {
-        analog_input::VariableRole role;
+        int32_t id;
     };
-    constexpr Row rows[] = {{&analog_input::Variables::targetMode}};
-    EXPECT_EQ(&rows[0], &analog_input::rowOfRole(rows, block, block.variables.targetMode));
-    EXPECT_THROW(analog_input::rowOfRole(rows, block, block.variables.actualMode), std::logic_error);
+    constexpr Row rows[] = {{analog_input::kTemplateBlock.variables.targetMode}};
+    EXPECT_EQ(&rows[0], &build::templateRow(rows, analog_input::roleOf(block, block.variables.targetMode)));
+    EXPECT_THROW(build::templateRow(rows, analog_input::roleOf(block, block.variables.actualMode)), std::logic_error);
+    EXPECT_THROW(analog_input::roleOf(block, oid::phys_measid), std::logic_error);
+    // The generic block has no simulation menu among the device-wide objects.
+    EXPECT_THROW(analog_input::twin(analog_input::kFunc1, analog_input::kTemplateBlock.outside.simulationMenu),
+                 std::logic_error);
     EXPECT_EQ(2u, analog_input::positionOf(block.variables.limits, block.variables.limits[analog_input::Lo]));
     EXPECT_THROW(analog_input::positionOf(block.variables.limits, block.variables.channel), std::logic_error);
 }

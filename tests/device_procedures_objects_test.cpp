@@ -120,12 +120,12 @@ TEST_F(DeviceProcedureObjectsTest, FillsEveryObjectAndRunsEveryMethodWithoutALea
 TEST_F(DeviceProcedureObjectsTest, TotalizerOnesRowAgreesWithItsDescriptor) {
     const totalizer::Totalizer& d = totalizer::kTotalizer1;
     const procedures::TotalizerObjects& t = procedures::kTotalizerObjects[0];
-    EXPECT_EQ(d.channelCopy, t.selector);
-    EXPECT_EQ(d.saveAndRestoreUnits, t.saveAndRestore);
-    EXPECT_EQ(d.block.id, t.block);
-    EXPECT_EQ(d.twin(oid::func2_TOT_unit_tot), t.unit);
-    EXPECT_EQ(d.twin(oid::read_func2_TOT_unit_tot), t.readUnit);
-    EXPECT_EQ(d.twin(oid::write_func2_TOT_unit_tot), t.writeUnit);
+    EXPECT_EQ(d.outside.channelCopy, t.selector);
+    EXPECT_EQ(d.outside.saveAndRestoreUnits, t.saveAndRestore);
+    EXPECT_EQ(d.outside.blockObject, t.block);
+    EXPECT_EQ(d.variables.unit, t.unit);
+    EXPECT_EQ(d.commands.readUnit, t.readUnit);
+    EXPECT_EQ(d.commands.writeUnit, t.writeUnit);
     EXPECT_EQ(d.bookkeeping.channel, t.bookkeeping.channel);
     EXPECT_EQ(d.bookkeeping.massFlowUnit, t.bookkeeping.massFlowUnit);
     EXPECT_EQ(d.bookkeeping.volumeFlowUnit, t.bookkeeping.volumeFlowUnit);

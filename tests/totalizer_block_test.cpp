@@ -643,26 +643,27 @@ TEST_F(TotalizerTest, TheOutputGroupTakesTheAlarmSummaryFromItsCollection) {
 TEST_F(TotalizerTest, TotalizerOneIsItsOwnTwinAndNamesItsDeviceWideObjects) {
     const totalizer::Totalizer& t = totalizer::kTotalizer1;
     for (int32_t id : subsystem()) {
-        EXPECT_EQ(id, t.twin(id));
-        EXPECT_EQ(id, t.role(id));
+        EXPECT_EQ(id, totalizer::twin(t, id));
+        EXPECT_EQ(id, totalizer::roleOf(t, id));
         EXPECT_EQ(&t, &totalizer::totalizerOf(id));
     }
-    EXPECT_EQ(0, t.role(oid::function_block_2));  // built with the device-wide objects
-    EXPECT_EQ(0, t.role(oid::func3));
+    // Built with the device-wide objects, not by the template.
+    EXPECT_THROW(totalizer::totalizerOf(oid::function_block_2), std::logic_error);
+    EXPECT_THROW(totalizer::roleOf(t, oid::func3), std::logic_error);
     EXPECT_EQ(&totalizer::kTotalizer2, &totalizer::totalizerOf(oid::func3));
     EXPECT_THROW(totalizer::totalizerOf(oid::phys_measid), std::logic_error);
-    EXPECT_THROW(t.twin(oid::phys_measid), std::logic_error);
+    EXPECT_THROW(totalizer::twin(t, oid::phys_measid), std::logic_error);
     const std::pair<int32_t, const char*> named[] = {
-        {t.block.id, "function_block_2"},
-        {t.channelCopy, "func2_TOT_channel_new"},
-        {t.copyChannel, "method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new"},
-        {t.saveAndRestoreUnits, "method_save_and_restore_tot1_units"},
-        {t.alarmOverview, "Page_alarm_overview_func2"},
+        {t.outside.blockObject, "function_block_2"},
+        {t.outside.channelCopy, "func2_TOT_channel_new"},
+        {t.outside.copyChannel, "method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new"},
+        {t.outside.saveAndRestoreUnits, "method_save_and_restore_tot1_units"},
+        {t.outside.alarmOverview, "Page_alarm_overview_func2"},
         {t.bookkeeping.channel, "local_func2_TOT_channel_new"},
         {t.bookkeeping.massFlowUnit, "local_tot1_unit_massflow"},
         {t.bookkeeping.volumeFlowUnit, "local_tot1_unit_volflow"},
         {t.bookkeeping.correctedVolumeFlowUnit, "local_tot1_unit_ref_volflow"},
-        {t.refresh, "CR_1940_Tot2"},
+        {t.refreshRelation, "CR_1940_Tot2"},
     };
     for (const auto& [id, name] : named) EXPECT_EQ(name, nameOf(id));
 }
@@ -680,15 +681,15 @@ TEST_F(TotalizerTest, ThreeRangesPlaceTheObjectsOfEveryTotalizer) {
             if (role == oid::CR_1940_Tot2) continue;
             std::string name = nameOf(role);
             name.replace(name.find("func2"), 5, token);
-            EXPECT_EQ(name, nameOf(t->twin(role)));
-            EXPECT_EQ(role, t->role(t->twin(role)));
+            EXPECT_EQ(name, nameOf(totalizer::twin(*t, role)));
+            EXPECT_EQ(role, totalizer::roleOf(*t, totalizer::twin(*t, role)));
             ++objects;
         }
         EXPECT_EQ(133, objects);
-        EXPECT_EQ(oid::function_block_2, t->role(t->block.id));
-        EXPECT_EQ(t->block.id + 1, t->twin(oid::func2_TOT_blk_reserve));
-        EXPECT_EQ(0, t->role(oid::CR_1940_Tot2));
-        EXPECT_THROW(t->twin(oid::CR_1940_Tot2), std::logic_error);
+        EXPECT_EQ(oid::function_block_2, totalizer::roleOf(*t, t->outside.blockObject));
+        EXPECT_EQ(t->outside.blockObject + 1, totalizer::twin(*t, oid::func2_TOT_blk_reserve));
+        EXPECT_THROW(totalizer::roleOf(*t, oid::CR_1940_Tot2), std::logic_error);
+        EXPECT_THROW(totalizer::twin(*t, oid::CR_1940_Tot2), std::logic_error);
     }
 }
 

@@ -33,8 +33,8 @@ using testsupport::position;
 using totalizer::Totalizer;
 
 // The descriptors and their twins serve tables made at compile time.
-static_assert(totalizer::kTotalizer3.twin(oid::func2_TOT_unit_tot) == oid::func4_TOT_unit_tot);
-static_assert(totalizer::kTotalizer2.role(oid::function_block_3) == oid::function_block_2);
+static_assert(totalizer::twin(totalizer::kTotalizer3, oid::func2_TOT_unit_tot) == oid::func4_TOT_unit_tot);
+static_assert(totalizer::roleOf(totalizer::kTotalizer2, oid::function_block_3) == oid::function_block_2);
 
 const Totalizer& kFunc2 = totalizer::kTotalizer1;
 const Totalizer& kFunc3 = totalizer::kTotalizer2;
@@ -42,7 +42,7 @@ const Totalizer& kFunc4 = totalizer::kTotalizer3;
 
 // The instance's own objects, in identifier order: 128 from its collection
 // `func3` or `func4` on, and six from its channel on.
-std::vector<int32_t> objectsOf(const Totalizer& t) {
+std::vector<int32_t> instanceObjects(const Totalizer& t) {
     const bool second = &t == &totalizer::kTotalizer2;
     const int32_t first = second ? oid::func3 : oid::func4;
     const int32_t channel = second ? oid::func3_TOT_channel : oid::func4_TOT_channel;
@@ -71,7 +71,7 @@ class TotalizerInstancesTest : public testsupport::TotalizerComparison {
 protected:
     // The instance token, as it stands in the objects' names: the name of
     // the instance's first object, its block collection.
-    std::string tokenOf(const Totalizer& t) { return nameOf(t.firstOfPages); }
+    std::string tokenOf(const Totalizer& t) { return nameOf(t.menus.collection); }
 
     // What both instances have of their own, beside the instance token:
     // the block object's number, the code of "ton", the unit exchange
@@ -112,12 +112,12 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         SCOPED_TRACE(tokenOf(*t));
         std::map<enumDDObjectKind, int> kinds;
-        for (int32_t id : objectsOf(*t)) {
+        for (int32_t id : instanceObjects(*t)) {
             const std::string name = nameOf(id);
             SCOPED_TRACE(name);
-            EXPECT_TRUE(name.find(tokenOf(*t)) != std::string::npos || id == t->block.id);
+            EXPECT_TRUE(name.find(tokenOf(*t)) != std::string::npos || id == t->outside.blockObject);
             EXPECT_EQ(t, &totalizer::totalizerOf(id));
-            EXPECT_EQ(id, t->twin(t->role(id)));
+            EXPECT_EQ(id, totalizer::twin(*t, totalizer::roleOf(*t, id)));
             enumDDObjectKind kind = module->definition(id).getKind();
             ++kinds[kind];
             for (int value : kHostValues) {
@@ -131,7 +131,7 @@ TEST_F(TotalizerInstancesTest, FillsEveryObjectOfBothBlocksAndRunsTheirMethodsWi
                     for (bool continueOnFailure : {false, true}) runOf(id, failingCall, continueOnFailure);
         }
         EXPECT_EQ(expectedKinds, kinds);
-        EXPECT_EQ(t->block.id, t->twin(oid::func2_TOT_blk_reserve) - 1);
+        EXPECT_EQ(t->outside.blockObject, totalizer::twin(*t, oid::func2_TOT_blk_reserve) - 1);
     }
     EXPECT_EQ(host->runtimesCreated(), host->runtimesDeleted());
     EXPECT_TRUE(host->log().messages().empty());
@@ -148,7 +148,7 @@ TEST_F(TotalizerInstancesTest, FillingAnObjectAgainGivesWhatAFirstFillGives) {
     const int values[] = {16, 0, 1, 32, 277, 16};
     LeakGuard guard;
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        for (int32_t id : objectsOf(*t)) {
+        for (int32_t id : instanceObjects(*t)) {
             SCOPED_TRACE(nameOf(id));
             std::unique_ptr<CDDObject> object(ddNewObjectOfKind(module->definition(id)));
             for (int value : values) {
@@ -182,7 +182,7 @@ TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt)
     EXPECT_EQ(31, collections);
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         std::unique_ptr<CDDCollection> blank(
-            host->store().getCollection(1, &module->definition(t->twin(oid::func2_blank))));
+            host->store().getCollection(1, &module->definition(totalizer::twin(*t, oid::func2_blank))));
         ASSERT_EQ(10u, blank->getMemberSet()->items().size());
         for (const char* member : {"hi_hi_alm_state", "hi_alm_value", "lo_alm_state", "lo_lo_alm_value"}) {
             std::unique_ptr<CDDObject> named(host->store().getCollectionMember(1, blank.get(), CStrPP(member)));
@@ -219,7 +219,7 @@ TEST_F(TotalizerInstancesTest, TotalizerTwoPutsItsMenuAccessByCodeAndItsMethodLa
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         const bool own = t == &kFunc3;
         for (int32_t role : kMenuRoles) {
-            const int32_t menu = t->twin(role);
+            const int32_t menu = totalizer::twin(*t, role);
             SCOPED_TRACE(nameOf(menu));
             const int access = accessOf(role);
             ASSERT_TRUE(access == 0 || access == 1);
@@ -233,7 +233,7 @@ TEST_F(TotalizerInstancesTest, TotalizerTwoPutsItsMenuAccessByCodeAndItsMethodLa
             else EXPECT_EQ(calls.size() - 2, at);                              // after the last item
         }
         for (int32_t role : {oid::func2_reset_totalizer, oid::func2_preset_totalizer}) {
-            const int32_t method = t->twin(role);
+            const int32_t method = totalizer::twin(*t, role);
             SCOPED_TRACE(nameOf(method));
             const std::vector<std::string> calls = callsOf(method);
             ASSERT_LE(3u, calls.size());
@@ -254,17 +254,17 @@ TEST_F(TotalizerInstancesTest, EachBlockHasItsOwnFixedBlockObjectAndEveryCommand
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     for (const auto& [t, number] : {std::pair{&kFunc3, 8}, std::pair{&kFunc4, 9}}) {
         SCOPED_TRACE(tokenOf(*t));
-        const std::string block = nameOf(t->block.id);
+        const std::string block = nameOf(t->outside.blockObject);
         EXPECT_EQ("function_block_" + std::to_string(number - 5), block);
         for (int identNumber : {0, 1}) {
             host->setValue("phys_ident_number", identNumber);
             const std::size_t before = host->requests().size();
-            EXPECT_NE(std::string::npos, describe(t->block.id).find("\"blockType\":2,\"number\":" +
+            EXPECT_NE(std::string::npos, describe(t->outside.blockObject).find("\"blockType\":2,\"number\":" +
                                                                     std::to_string(number) + ",\"blockKind\":0"));
             EXPECT_EQ(before, host->requests().size());
         }
         int commands = 0;
-        for (int32_t id : objectsOf(*t)) {
+        for (int32_t id : instanceObjects(*t)) {
             if (module->definition(id).getKind() != ddKindCommand) continue;
             ++commands;
             SCOPED_TRACE(nameOf(id));
@@ -308,11 +308,11 @@ TEST_F(TotalizerInstancesTest, SixObjectsFollowTheIdentNumberAndEveryOtherIsVali
         for (int32_t role : testsupport::totalizerRoles()) {
             const enumDDObjectKind kind = module->definition(role).getKind();
             if (kind != ddKindVariable && kind != ddKindMenu && kind != ddKindMethod) continue;
-            SCOPED_TRACE(nameOf(t->twin(role)));
+            SCOPED_TRACE(nameOf(totalizer::twin(*t, role)));
             for (int identNumber : {0, 1}) {
                 host->setValue("phys_ident_number", identNumber);
                 const bool expected = followIdentNumber.count(role) ? identNumber != 0 : validity(role);
-                EXPECT_EQ(expected, validity(t->twin(role)));
+                EXPECT_EQ(expected, validity(totalizer::twin(*t, role)));
             }
         }
     }
@@ -326,15 +326,15 @@ TEST_F(TotalizerInstancesTest, NoRelationHasTheHostReadTheUnitAgainWhenTheChanne
     std::vector<int32_t> refreshes;
     for (int32_t id = 1; id < kTableSize; ++id)
         if (registry::isOfKind(id, ddKindRefresh)) refreshes.push_back(id);
-    EXPECT_EQ(std::vector<int32_t>{kFunc2.refresh}, refreshes);
-    EXPECT_EQ(0, kFunc3.refresh);
-    EXPECT_EQ(0, kFunc4.refresh);
-    EXPECT_EQ(std::string::npos, describe(kFunc2.refresh).find("func3"));
-    EXPECT_EQ(std::string::npos, describe(kFunc2.refresh).find("func4"));
+    EXPECT_EQ(std::vector<int32_t>{kFunc2.refreshRelation}, refreshes);
+    EXPECT_EQ(0, kFunc3.refreshRelation);
+    EXPECT_EQ(0, kFunc4.refreshRelation);
+    EXPECT_EQ(std::string::npos, describe(kFunc2.refreshRelation).find("func3"));
+    EXPECT_EQ(std::string::npos, describe(kFunc2.refreshRelation).find("func4"));
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
-        EXPECT_THROW(t->twin(kFunc2.refresh), std::logic_error);
+        EXPECT_THROW(totalizer::twin(*t, kFunc2.refreshRelation), std::logic_error);
         for (const standin::DependentsRecord& record : host->store().dependents()) {
-            if (record.variable != t->channelCopy) continue;
+            if (record.variable != t->outside.channelCopy) continue;
             for (int32_t dependent : record.dependents)
                 EXPECT_FALSE(registry::isOfKind(dependent, ddKindRefresh)) << tokenOf(*t);
         }
@@ -348,11 +348,11 @@ TEST_F(TotalizerInstancesTest, EachDescriptorNamesItsOwnDeviceWideObjects) {
         SCOPED_TRACE(token);
         const std::string tot = std::string("tot") + number;
         const std::pair<int32_t, std::string> named[] = {
-            {t->channelCopy, std::string(token) + "_TOT_channel_new"},
-            {t->copyChannel,
+            {t->outside.channelCopy, std::string(token) + "_TOT_channel_new"},
+            {t->outside.copyChannel,
              std::string("method_integer_sync__") + token + "_TOT_channel_WITH_" + token + "_TOT_channel_new"},
-            {t->saveAndRestoreUnits, "method_save_and_restore_" + tot + "_units"},
-            {t->alarmOverview, std::string("Page_alarm_overview_") + token},
+            {t->outside.saveAndRestoreUnits, "method_save_and_restore_" + tot + "_units"},
+            {t->outside.alarmOverview, std::string("Page_alarm_overview_") + token},
             {t->bookkeeping.channel, std::string("local_") + token + "_TOT_channel_new"},
             {t->bookkeeping.massFlowUnit, "local_" + tot + "_unit_massflow"},
             {t->bookkeeping.volumeFlowUnit, "local_" + tot + "_unit_volflow"},
@@ -382,7 +382,7 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         const std::string token = tokenOf(*t);
         for (const Method& m : methods) {
-            const std::string name = nameOf(t->twin(m.role)), message = m.message;
+            const std::string name = nameOf(totalizer::twin(*t, m.role)), message = m.message;
             const std::vector<std::string> named = {"setNamedValues", "named sz chars " + message,
                                                     "named iLen int 250"};
             std::vector<std::string> expected = {"beginMethod(1," + name + ",0)"};

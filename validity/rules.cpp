@@ -1,7 +1,9 @@
 // The validity rules of the objects outside the function blocks that are
 // not always valid, by identifier. The function block templates give their
-// blocks' rules (blocks/analog_input, blocks/totalizer); every other
-// variable, method and menu is always valid and reads nothing.
+// blocks' rules (blocks/analog_input, blocks/totalizer), and the menus that
+// build a block's display page and simulation menu give theirs, from the
+// block's descriptor; every other variable, method and menu is always valid
+// and reads nothing.
 //
 // The conditions read the model variant, the ident-number selection and the
 // access status (validity/korvant.h) and the settings that govern single
@@ -164,16 +166,6 @@ constexpr Rule kRules[] = {
     {oid::gain_amplifier, validIf(eq(oid::monit_mode, 1))},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Special_units, validIf(kKorvant30)},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line, validIf(kKorvant30)},
-    {oid::Page_display_func12_online, invalidInProfileSelection},
-    {oid::Page_display_func13_online, invalidInProfileSelection},
-    {oid::Page_display_func15_online, invalidInProfileSelection},
-    {oid::Page_display_func3_online, invalidInProfileSelection},
-    {oid::Page_display_func4_online, invalidInProfileSelection},
-    {oid::DTM_simulation_func12_AI, validInManufacturerSelection},
-    {oid::DTM_simulation_func13_AI, validInManufacturerSelection},
-    {oid::DTM_simulation_func15_AI, validInManufacturerSelection},
-    {oid::DTM_simulation_func3_TOT, validInManufacturerSelection},
-    {oid::DTM_simulation_func4_TOT, validInManufacturerSelection},
     {oid::Tab_s_TV_Std_Matrix_ONLINE, validInManufacturerSelection},
     {oid::Tab_s_TV_Std_Matrix_ONLINE_Profile_Mode, validIf(kProfileIdent)},
     {oid::Tab_s_PA_Profil_ONLINE, validInManufacturerSelection},

@@ -19,17 +19,20 @@ using profile::kDisabledAlarmSum;
 using profile::kUnacknowledgedAlarmSum;
 using profile::kUnreportedAlarmSum;
 
+constexpr const Variables& v = kTemplateBlock.variables;
+
+// An alarm sum by its role.
 struct AlarmSumRow {
-    VariableRole role;
+    int32_t id;
     const char* label;
     const char* help;
 };
 
 constexpr AlarmSumRow kAlarmSums[] = {
-    {&Variables::currentAlarmSum, kCurrentAlarmSum.label, kCurrentAlarmSum.help},
-    {&Variables::unacknowledgedAlarmSum, kUnacknowledgedAlarmSum.label, kUnacknowledgedAlarmSum.help},
-    {&Variables::unreportedAlarmSum, kUnreportedAlarmSum.label, kUnreportedAlarmSum.help},
-    {&Variables::disabledAlarmSum, kDisabledAlarmSum.label, kDisabledAlarmSum.help},
+    {v.currentAlarmSum, kCurrentAlarmSum.label, kCurrentAlarmSum.help},
+    {v.unacknowledgedAlarmSum, kUnacknowledgedAlarmSum.label, kUnacknowledgedAlarmSum.help},
+    {v.unreportedAlarmSum, kUnreportedAlarmSum.label, kUnreportedAlarmSum.help},
+    {v.disabledAlarmSum, kDisabledAlarmSum.label, kDisabledAlarmSum.help},
 };
 
 // The texts of one record.
@@ -142,7 +145,7 @@ void member(build::Variable& v, const AnalogInput& block, const char* label, con
 }  // namespace
 
 CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
-    const AlarmSumRow& row = rowOfRole(kAlarmSums, block, build::idOf(object));
+    const AlarmSumRow& row = build::templateRow(kAlarmSums, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
     if (block.alarmSumsTwice) v.label().classes({14});
     texts(v, block, row.label, row.help).classes({9, 14});

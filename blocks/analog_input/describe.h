@@ -52,7 +52,7 @@ void describe(description::Catalogue& catalogue) {
           m.simulationOutputGroup},
          bound<Block, simulationMenu>);
 
-    for (VariableRole role : kPlainParameters) catalogue.builder(v.*role, bound<Block, plainParameter>);
+    for (int32_t role : kPlainParameters) catalogue.builder(twin(Block, role), bound<Block, plainParameter>);
     catalogue.method(Block.checkMethod, bound<Block, checkMethod>, description::entry<hysteresisCheckOf<Block>>);
     catalogue.builder(v.alarmHysteresis, bound<Block, hysteresis>);
     for (int32_t id : v.limits) catalogue.builder(id, bound<Block, limit>);

@@ -10,8 +10,9 @@
 
 #include "frame/attribute_calculation.h"
 #include "frame/builders.h"
-#include "validity/korvant.h"
+#include "profile/alarm_records.h"
 #include "profile/block_number.h"
+#include "validity/korvant.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,14 +20,10 @@
 
 namespace analog_input {
 
-// The four limits of a block, and everything that comes in fours with them,
-// in the order hi_hi, hi, lo, lo_lo.
-enum Limit { HiHi, Hi, Lo, LoLo, kLimits };
-
-// The five variables of one alarm record.
-struct AlarmRecord {
-    int32_t unacknowledged, state, timeStamp, subcode, value;
-};
+// The four limits (HiHi, Hi, Lo, LoLo) and the alarm records of a block.
+using profile::AlarmRecord;
+using profile::Limit;
+using enum profile::Limit;
 
 // The block's variables by role.
 struct Variables {
@@ -50,9 +47,6 @@ struct Variables {
     // read does not deliver into the block's own variables.
     int32_t dummy2Bytes, dummy1Byte, dummyFloat;
 };
-
-// A variable of the block by its role.
-using VariableRole = int32_t Variables::*;
 
 // The block's read and write commands by the parameter they carry.
 struct Commands {
@@ -90,6 +84,13 @@ struct Outside {
     int32_t blockObject;
     // The alarm overview page, first item of the alarm window.
     int32_t alarmOverview;
+    // The pages by which the device-wide menus offer the block: its online
+    // display page, its simulation menu and its online tab (0 where it has
+    // none). The template builds none of them; the menus that list blocks
+    // take them from here (menus/function_blocks.h).
+    int32_t onlineDisplayPage;
+    int32_t simulationMenu = 0;
+    int32_t onlineTab = 0;
 };
 
 // The hysteresis's range and default: the range 0 to 50 with the default
@@ -114,10 +115,10 @@ enum class CheckAction { AfterHandling, BeforeHandling };
 // access first (the template's), or the class first.
 enum class MethodOrder { AccessThenClass, ClassThenAccess };
 
-// A help of the block's own for the variable of a role: another text, or
+// A help of the block's own for one of its variables: another text, or
 // none at all (nullptr: the builder sets no help, not even an empty one).
 struct Help {
-    VariableRole role;
+    int32_t variable;
     const char* text;
 };
 
@@ -157,7 +158,7 @@ struct AnalogInput {
     // The fail-safe type's default and largest index.
     build::Value fsafeTypeDefault = build::integer(0);
     int32_t fsafeTypeMaxIndex = 2;
-    // Helps of the block's own, by variable role.
+    // Helps of the block's own, by variable.
     std::span<const Help> helps = {};
 
     // Structural differences that more than one block shares.

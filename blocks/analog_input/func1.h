@@ -13,7 +13,7 @@
 namespace analog_input {
 
 // The fail-safe type has no help at all.
-inline constexpr Help kFunc1Helps[] = {{&Variables::fsafeType, nullptr}};
+inline constexpr Help kFunc1Helps[] = {{oid::func1_AI_FSafeType, nullptr}};
 
 inline constexpr AnalogInput kFunc1 = {
     .variables =
@@ -159,7 +159,12 @@ inline constexpr AnalogInput kFunc1 = {
         },
     .unitRelation = oid::AI_1_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func1_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_1, .alarmOverview = oid::Page_alarm_overview_func1},
+    .outside =
+        {
+            .blockObject = oid::function_block_1,
+            .alarmOverview = oid::Page_alarm_overview_func1,
+            .onlineDisplayPage = oid::Page_display_func1_online,
+        },
     .blockLabel = "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
                   "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
     .outValueLabel = "FB1 output value|de|FB1 Ausgangswert",

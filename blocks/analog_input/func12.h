@@ -153,7 +153,14 @@ inline constexpr AnalogInput kFunc12 = {
         },
     .unitRelation = oid::AI_12_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func12_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_12, .alarmOverview = oid::Page_alarm_overview_func12},
+    .outside =
+        {
+            .blockObject = oid::function_block_12,
+            .alarmOverview = oid::Page_alarm_overview_func12,
+            .onlineDisplayPage = oid::Page_display_func12_online,
+            .simulationMenu = oid::DTM_simulation_func12_AI,
+            .onlineTab = oid::Tab_s_func12_ONLINE,
+        },
     .blockLabel = "Volume flow  |de|Volumenfluss",
     .outValueLabel = "Volume flow output value|de|Volumenfluss Ausgangswert",
     .channel = {korvant::channel::kVolumeFlow,

@@ -164,7 +164,14 @@ inline constexpr AnalogInput kFunc13 = {
         },
     .unitRelation = oid::AI_13_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func13_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_13, .alarmOverview = oid::Page_alarm_overview_func13},
+    .outside =
+        {
+            .blockObject = oid::function_block_13,
+            .alarmOverview = oid::Page_alarm_overview_func13,
+            .onlineDisplayPage = oid::Page_display_func13_online,
+            .simulationMenu = oid::DTM_simulation_func13_AI,
+            .onlineTab = oid::Tab_s_func13_ONLINE,
+        },
     .blockLabel = "cor. volume flow  |de|Normvolumenfluss",
     .outValueLabel = "Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert",
     .channel = {korvant::channel::kCorrectedVolumeFlow, "cor. volume flow  |de|Normvolumenfluss"},

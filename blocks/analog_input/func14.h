@@ -152,7 +152,14 @@ inline constexpr AnalogInput kFunc14 = {
         },
     .unitRelation = oid::AI_14_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func14_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_14, .alarmOverview = oid::Page_alarm_overview_func14},
+    .outside =
+        {
+            .blockObject = oid::function_block_14,
+            .alarmOverview = oid::Page_alarm_overview_func14,
+            .onlineDisplayPage = oid::Page_display_func14_online,
+            .simulationMenu = oid::DTM_simulation_func14_AI,
+            .onlineTab = oid::Tab_s_func14_ONLINE,
+        },
     .blockLabel = "Density  |de|Dichte",
     .outValueLabel = "Density output value|de|Dichte Ausgangswert",
     .channel = {281, "Density  |de|Dichte"},

@@ -157,7 +157,14 @@ inline constexpr AnalogInput kFunc15 = {
         },
     .unitRelation = oid::AI_15_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func15_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_15, .alarmOverview = oid::Page_alarm_overview_func15},
+    .outside =
+        {
+            .blockObject = oid::function_block_15,
+            .alarmOverview = oid::Page_alarm_overview_func15,
+            .onlineDisplayPage = oid::Page_display_func15_online,
+            .simulationMenu = oid::DTM_simulation_func15_AI,
+            .onlineTab = oid::Tab_s_func15_ONLINE,
+        },
     .blockLabel = "Ref. Density  |de|Normdichte",
     .outValueLabel = "Ref. density output value|de|Ref. Dichte Ausgangswert",
     .channel = {402, "Ref Density  |de|Normdichte"},

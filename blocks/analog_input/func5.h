@@ -156,7 +156,14 @@ inline constexpr AnalogInput kFunc5 = {
         },
     .unitRelation = oid::AI_5_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func5_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_5, .alarmOverview = oid::Page_alarm_overview_func5},
+    .outside =
+        {
+            .blockObject = oid::function_block_5,
+            .alarmOverview = oid::Page_alarm_overview_func5,
+            .onlineDisplayPage = oid::Page_display_func5_online,
+            .simulationMenu = oid::DTM_simulation_func5_AI,
+            .onlineTab = oid::Tab_s_func5_ONLINE,
+        },
     .blockLabel = "Mass flow  |de|Massefluss",
     .outValueLabel = "Mass flow output value|de|Massefluss Ausgangswert",
     .channel = {korvant::channel::kMassFlow, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t},

@@ -153,7 +153,14 @@ inline constexpr AnalogInput kFunc6 = {
         },
     .unitRelation = oid::AI_6_OUT_SCALE_UNIT,
     .checkMethod = oid::method_check_func6_AI_alarm_hys,
-    .outside = {.blockObject = oid::function_block_6, .alarmOverview = oid::Page_alarm_overview_func6},
+    .outside =
+        {
+            .blockObject = oid::function_block_6,
+            .alarmOverview = oid::Page_alarm_overview_func6,
+            .onlineDisplayPage = oid::Page_display_func6_online,
+            .simulationMenu = oid::DTM_simulation_func6_AI,
+            .onlineTab = oid::Tab_s_func6_ONLINE,
+        },
     .blockLabel = "Temperature  |de|Temperatur",
     .outValueLabel = "Temperature output value|de|Temperatur Ausgangswert",
     .channel = {285, "Temperature  |de|Temperatur"},

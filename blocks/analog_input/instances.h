@@ -10,3 +10,12 @@
 #include "blocks/analog_input/func15.h"
 #include "blocks/analog_input/func5.h"
 #include "blocks/analog_input/func6.h"
+
+namespace analog_input {
+
+// Every analog-input block of the device. Lists that the host sees in an
+// order of their own (the device-wide menus, the dependents table) write
+// that order and are checked against this list.
+inline constexpr const AnalogInput* kBlocks[] = {&kFunc1, &kFunc12, &kFunc13, &kFunc14, &kFunc15, &kFunc5, &kFunc6};
+
+}  // namespace analog_input

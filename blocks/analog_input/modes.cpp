@@ -11,8 +11,11 @@ using profile::kNormalMode;
 using profile::kPermittedMode;
 using profile::kTargetMode;
 
+constexpr const Variables& v = kTemplateBlock.variables;
+
+// A mode by its role.
 struct ModeRow {
-    VariableRole role;
+    int32_t id;
     const char* label;
     const char* help;
     int32_t classes[2];
@@ -21,20 +24,20 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModeRows[] = {
-    {&Variables::targetMode, kTargetMode.label, kTargetMode.help,
+    {v.targetMode, kTargetMode.label, kTargetMode.help,
      {14}, false, true},
-    {&Variables::actualMode, kActualMode.label, kActualMode.help,
+    {v.actualMode, kActualMode.label, kActualMode.help,
      {9, 14}, false, false},
-    {&Variables::permittedMode, kPermittedMode.label, kPermittedMode.help,
+    {v.permittedMode, kPermittedMode.label, kPermittedMode.help,
      {14}, true, false},
-    {&Variables::normalMode, kNormalMode.label, kNormalMode.help,
+    {v.normalMode, kNormalMode.label, kNormalMode.help,
      {14}, false, false},
 };
 
 }  // namespace
 
 CDDObject* mode(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
-    const ModeRow& row = rowOfRole(kModeRows, block, build::idOf(object));
+    const ModeRow& row = build::templateRow(kModeRows, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
     texts(v, block, row.label, row.help).classes(std::span<const int32_t>(row.classes, row.classes[1] ? 2 : 1));
     if (row.bits)

@@ -12,13 +12,9 @@
 namespace analog_input {
 namespace {
 
-// A parameter by its role: the vocabulary's row of a fixed variable (class
-// 14, read only unless the row says otherwise; the identifier is the
-// block's own, found by the role).
-struct PlainRow {
-    VariableRole role;
-    build::FixedVariable variable;
-};
+// A parameter: the vocabulary's row of a fixed variable by its role (class
+// 14, read only unless the row says otherwise).
+constexpr const Variables& v = kTemplateBlock.variables;
 
 constexpr build::Enumerator kParentClasses[] = {
     {1, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t}};
@@ -50,126 +46,124 @@ constexpr build::Enumerator kSwitch[] = {
 using build::integer;
 using namespace profile;
 
-constexpr PlainRow kPlainRows[] = {
-    {&Variables::blkReserve,
-         {.id = 0, .label = kReserved.label, .help = kReserved.help, .type = ddTypeUnsigned, .size = 1}},
-    {&Variables::blkObject,
-         {.id = 0, .label = kBlockObject.label, .help = kBlockObject.help, .type = ddTypeEnumerated, .size = 1,
-          .maxIndex = 2, .enumerators = kFunctionBlockObjects}},
-    {&Variables::blkParentClass,
-         {.id = 0, .label = kParentClassLabel, .help = kFunctionBlockParentClassHelp, .type = ddTypeEnumerated,
-          .size = 1, .maxIndex = 1, .enumerators = kParentClasses}},
-    {&Variables::blkClass,
-         {.id = 0, .label = kClassLabel, .help = kFunctionBlockClassHelp, .type = ddTypeEnumerated, .size = 1,
-          .maxIndex = 1, .enumerators = kClasses}},
-    {&Variables::blkDdReference,
-         {.id = 0, .label = kDdReference.label, .help = kDdReference.help, .type = ddTypeUnsigned, .size = 4}},
-    {&Variables::blkDdRevision,
-         {.id = 0, .label = kDdRevision.label, .help = kDdRevision.help, .type = ddTypeUnsigned, .size = 2}},
+constexpr build::FixedVariable kPlainRows[] = {
+    {.id = v.blkReserve,
+     .label = kReserved.label, .help = kReserved.help, .type = ddTypeUnsigned, .size = 1},
+    {.id = v.blkObject,
+     .label = kBlockObject.label, .help = kBlockObject.help, .type = ddTypeEnumerated, .size = 1,
+     .maxIndex = 2, .enumerators = kFunctionBlockObjects},
+    {.id = v.blkParentClass,
+     .label = kParentClassLabel, .help = kFunctionBlockParentClassHelp, .type = ddTypeEnumerated,
+     .size = 1, .maxIndex = 1, .enumerators = kParentClasses},
+    {.id = v.blkClass,
+     .label = kClassLabel, .help = kFunctionBlockClassHelp, .type = ddTypeEnumerated, .size = 1,
+     .maxIndex = 1, .enumerators = kClasses},
+    {.id = v.blkDdReference,
+     .label = kDdReference.label, .help = kDdReference.help, .type = ddTypeUnsigned, .size = 4},
+    {.id = v.blkDdRevision,
+     .label = kDdRevision.label, .help = kDdRevision.help, .type = ddTypeUnsigned, .size = 2},
     // Registered as unsigned, built as an enumeration: the builder's type holds.
-    {&Variables::blkProfile,
-         {.id = 0, .label = kProfile.label, .help = kProfile.help, .type = ddTypeEnumerated, .size = 2,
-          .maxIndex = 16514, .enumerators = kProfiles}},
-    {&Variables::blkProfileRevision,
-         {.id = 0, .label = kProfileRevision.label, .help = kProfileRevision.help, .type = ddTypeEnumerated, .size = 2,
-          .defaultValue = integer(768), .enumerators = kProfileRevisions}},
-    {&Variables::blkExecutionTime,
-         {.id = 0, .label = kExecutionTime.label, .help = kExecutionTime.help, .type = ddTypeUnsigned, .size = 1}},
-    {&Variables::blkNumParameters,
-         {.id = 0, .label = kNumParameters.label, .help = kNumParameters.help, .type = ddTypeUnsigned, .size = 2}},
-    {&Variables::blkIndexView1,
-         {.id = 0, .label = kIndexView1.label, .help = kIndexView1.help, .type = ddTypeUnsigned, .size = 2}},
-    {&Variables::blkNumViewLists,
-         {.id = 0, .label = kNumViewLists.label, .help = kNumViewLists.help, .type = ddTypeUnsigned, .size = 1}},
-    {&Variables::staticRevision,
-         {.id = 0, .label = kStaticRevision.label, .help = kStaticRevision.help, .type = ddTypeUnsigned, .size = 2,
-          .defaultValue = integer(0)}},
-    {&Variables::tagDesc,
-         {.id = 0, .label = kTag.label, .help = kTag.help, .type = ddTypeString, .size = 32,
-          .handling = build::Handling::ReadWrite}},
-    {&Variables::strategy,
-         {.id = 0, .label = kStrategy.label, .help = kStrategy.help, .type = ddTypeUnsigned, .size = 2,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::alertKey,
-         {.id = 0, .label = kAlertKey.label, .help = kAlertKey.help, .type = ddTypeUnsigned, .size = 1,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::batchId,
-         {.id = 0, .label = kBatchId.label, .help = kBatchId.help, .type = ddTypeUnsigned, .size = 4,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::batchUnit,
-         {.id = 0, .label = kBatchUnit.label, .help = kBatchUnit.help, .type = ddTypeUnsigned, .size = 2,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::batchOperation,
-         {.id = 0, .label = kBatchOperation.label, .help = kBatchOperation.help, .type = ddTypeUnsigned, .size = 2,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::batchPhase,
-         {.id = 0, .label = kBatchPhase.label, .help = kBatchPhase.help, .type = ddTypeUnsigned, .size = 2,
-          .defaultValue = integer(0), .handling = build::Handling::ReadWrite}},
-    {&Variables::linType,
-         {.id = 0,
-          .label = "Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
-            "|it|Tipo curve caratteristiche  |es|Tipo de característica"_t,
-          .help = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
-            "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, "
-            "daß die Linearisierung ausgeschaltet ist.  "
-            "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
-            "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la "
-            "linearizzazione è disattivata.  "
-            "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización "
-            "está desactivada"_t,
-          .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
-          .enumerators = kLinear}},
-    {&Variables::fsafeType,
-         {.id = 0, .label = kFailSafeModeLabel,
-          .help = "Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
-            "detected after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate "
-            "fail safe'.  "
-            "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell "
-            "verwendeten Sollwertes nach der 'Verzögerungszeit_ noch   besteht oder der Sollwert-Status "
-            "'Gehe in Fail-Safe' gemeldet wird.  "
-            "|fr|Comportement en cas de panne : définit la réaction de l'appareil   lorsque la valeur de "
-            "consigne actuellement utilisée est encore défectueuse   après le 'temps de retard' ou que "
-            "l'état de consigne 'aller en position   de sécurité' est signalé.   "
-            "|it|Comportamento in assenza valore: determina la reazione del dispositivo   quando l'assenza "
-            "del set point (attualmente impiegato) persiste anche   dopo il superamento del tempo di "
-            "sicurezza, oppure quando viene segnalato   lo stato set point 'Vai in posizione di sicurezza'.  "
-            "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
-            "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
-            "nominal indica 'Pasa a autoprotección'."_t,
-          // The default and the largest index are the block's.
-          .type = ddTypeEnumerated, .size = 1, .handling = build::Handling::ReadWrite, .enumerators = kFailSafeTypes}},
-    {&Variables::simulationEnabled,
-         {.id = 0, .label = kSimulationLabel,
-          .help = "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
-            "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
-            "|es|Habilitar o inhabilitar la simulación."_t,
-          .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
-          .enumerators = kSwitch}},
-    {&Variables::outUnitText,
-         {.id = 0,
-          .label = "Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
-            "|it|Unità specificata dall'utente  |es|Unidad personalizada"_t,
-          .help = "If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
-            "user has the possibility to write the specific   text in this parameter. The unit code is then "
-            "equal to the 'textual   unit definition'.  "
-            "|de|Wenn eine spezielle Einheit für den Ausgang nicht in der Liste der   Einheiten zu finden "
-            "ist, hat der Benutzer die Möglichkeit eine Text   für diese Einheit festzulegen. Der "
-            "Einheitencode ist dann gleich   'textual unit definition'.  "
-            "|fr|Lorsqu'une unité de paramètre de sortie spécifique ne figure pas   sur la liste des unités "
-            "(voir General Requirement), l'utilisateur   a la possibilité de définir lui-même le texte de "
-            "cette unité. Le   code d'unité est alors le même que la définition textuelle de l'unité   "
-            "('textual unit definition')  "
-            "|it|Se una determinata unità d'uscita non è presente nell'elenco delle   unità, l'utente può "
-            "creare per quest'unità un testo specifico. Il   codice delle unità sarà quindi uguale alla "
-            "definizione unitaria testuale.  "
-            "|es|El usuario puede complementar textos específicos a los parámetros   de salida en la lista "
-            "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la unidad'."_t,
-          .type = ddTypeString, .size = 16, .handling = build::Handling::ReadWrite}},
+    {.id = v.blkProfile,
+     .label = kProfile.label, .help = kProfile.help, .type = ddTypeEnumerated, .size = 2,
+     .maxIndex = 16514, .enumerators = kProfiles},
+    {.id = v.blkProfileRevision,
+     .label = kProfileRevision.label, .help = kProfileRevision.help, .type = ddTypeEnumerated, .size = 2,
+     .defaultValue = integer(768), .enumerators = kProfileRevisions},
+    {.id = v.blkExecutionTime,
+     .label = kExecutionTime.label, .help = kExecutionTime.help, .type = ddTypeUnsigned, .size = 1},
+    {.id = v.blkNumParameters,
+     .label = kNumParameters.label, .help = kNumParameters.help, .type = ddTypeUnsigned, .size = 2},
+    {.id = v.blkIndexView1,
+     .label = kIndexView1.label, .help = kIndexView1.help, .type = ddTypeUnsigned, .size = 2},
+    {.id = v.blkNumViewLists,
+     .label = kNumViewLists.label, .help = kNumViewLists.help, .type = ddTypeUnsigned, .size = 1},
+    {.id = v.staticRevision,
+     .label = kStaticRevision.label, .help = kStaticRevision.help, .type = ddTypeUnsigned, .size = 2,
+     .defaultValue = integer(0)},
+    {.id = v.tagDesc,
+     .label = kTag.label, .help = kTag.help, .type = ddTypeString, .size = 32,
+     .handling = build::Handling::ReadWrite},
+    {.id = v.strategy,
+     .label = kStrategy.label, .help = kStrategy.help, .type = ddTypeUnsigned, .size = 2,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.alertKey,
+     .label = kAlertKey.label, .help = kAlertKey.help, .type = ddTypeUnsigned, .size = 1,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.batchId,
+     .label = kBatchId.label, .help = kBatchId.help, .type = ddTypeUnsigned, .size = 4,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.batchUnit,
+     .label = kBatchUnit.label, .help = kBatchUnit.help, .type = ddTypeUnsigned, .size = 2,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.batchOperation,
+     .label = kBatchOperation.label, .help = kBatchOperation.help, .type = ddTypeUnsigned, .size = 2,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.batchPhase,
+     .label = kBatchPhase.label, .help = kBatchPhase.help, .type = ddTypeUnsigned, .size = 2,
+     .defaultValue = integer(0), .handling = build::Handling::ReadWrite},
+    {.id = v.linType,
+     .label = "Characterization Type  |de|Kennlinientyp  |fr|Type de caractéristique  "
+         "|it|Tipo curve caratteristiche  |es|Tipo de característica"_t,
+     .help = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
+         "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, "
+         "daß die Linearisierung ausgeschaltet ist.  "
+         "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
+         "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la "
+         "linearizzazione è disattivata.  "
+         "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización "
+         "está desactivada"_t,
+     .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
+     .enumerators = kLinear},
+    {.id = v.fsafeType,
+     .label = kFailSafeModeLabel,
+     .help = "Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still "
+         "detected after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate "
+         "fail safe'.  "
+         "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell "
+         "verwendeten Sollwertes nach der 'Verzögerungszeit_ noch   besteht oder der Sollwert-Status "
+         "'Gehe in Fail-Safe' gemeldet wird.  "
+         "|fr|Comportement en cas de panne : définit la réaction de l'appareil   lorsque la valeur de "
+         "consigne actuellement utilisée est encore défectueuse   après le 'temps de retard' ou que "
+         "l'état de consigne 'aller en position   de sécurité' est signalé.   "
+         "|it|Comportamento in assenza valore: determina la reazione del dispositivo   quando l'assenza "
+         "del set point (attualmente impiegato) persiste anche   dopo il superamento del tempo di "
+         "sicurezza, oppure quando viene segnalato   lo stato set point 'Vai in posizione di sicurezza'.  "
+         "|es|Reacción de fallo: determina la reacción del aparato, en caso de   que el actual valor "
+         "nominal, utilizado después del 'Tiempo de retardo',   aún falte o si el estado del valor "
+         "nominal indica 'Pasa a autoprotección'."_t,
+     // The default and the largest index are the block's.
+     .type = ddTypeEnumerated, .size = 1, .handling = build::Handling::ReadWrite, .enumerators = kFailSafeTypes},
+    {.id = v.simulationEnabled,
+     .label = kSimulationLabel,
+     .help = "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
+         "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "
+         "|es|Habilitar o inhabilitar la simulación."_t,
+     .type = ddTypeEnumerated, .size = 1, .defaultValue = integer(0), .handling = build::Handling::ReadWrite,
+     .enumerators = kSwitch},
+    {.id = v.outUnitText,
+     .label = "Out unit text  |de|Benutzerspezifische Einheit  |fr|Unité spécifique à l'utilisateur  "
+         "|it|Unità specificata dall'utente  |es|Unidad personalizada"_t,
+     .help = "If a specific unit of OUT parameter is not in the code list (see   General Requirement) the "
+         "user has the possibility to write the specific   text in this parameter. The unit code is then "
+         "equal to the 'textual   unit definition'.  "
+         "|de|Wenn eine spezielle Einheit für den Ausgang nicht in der Liste der   Einheiten zu finden "
+         "ist, hat der Benutzer die Möglichkeit eine Text   für diese Einheit festzulegen. Der "
+         "Einheitencode ist dann gleich   'textual unit definition'.  "
+         "|fr|Lorsqu'une unité de paramètre de sortie spécifique ne figure pas   sur la liste des unités "
+         "(voir General Requirement), l'utilisateur   a la possibilité de définir lui-même le texte de "
+         "cette unité. Le   code d'unité est alors le même que la définition textuelle de l'unité   "
+         "('textual unit definition')  "
+         "|it|Se una determinata unità d'uscita non è presente nell'elenco delle   unità, l'utente può "
+         "creare per quest'unità un testo specifico. Il   codice delle unità sarà quindi uguale alla "
+         "definizione unitaria testuale.  "
+         "|es|El usuario puede complementar textos específicos a los parámetros   de salida en la lista "
+         "de códigos (v. General Requirement). El código   de la unidad es 'definición textual de la unidad'."_t,
+     .type = ddTypeString, .size = 16, .handling = build::Handling::ReadWrite},
 };
 
 }  // namespace
 
-const std::array<VariableRole, 24> kPlainParameters = rolesOf(kPlainRows, &PlainRow::role);
+const std::array<int32_t, 24> kPlainParameters = rolesOf(kPlainRows, &build::FixedVariable::id);
 
 // Type function block, the block's fixed number, kind 0; no host read.
 CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
@@ -181,7 +175,7 @@ CDDObject* blockObject(const AnalogInput& block, AttributeCalculation& self, int
 // the block.
 CDDObject* plainParameter(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
-    build::FixedVariable variable = rowOfRole(kPlainRows, block, id).variable;
+    build::FixedVariable variable = build::templateRow(kPlainRows, roleOf(block, id));
     variable.help = helpOf(block, id, variable.help);
     if (id == block.variables.fsafeType) {
         variable.maxIndex = block.fsafeTypeMaxIndex;

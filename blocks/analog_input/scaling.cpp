@@ -11,22 +11,25 @@ constexpr const char* kUpperLabel = "Upper Value  |de|Endwert  |fr|Valeur finale
 constexpr const char* kLowerLabel =
     "Lower Value  |de|Anfangswert  |fr|Valeur initiale  |it|Valore iniziale  |es|Valor inicial";
 
+constexpr const Variables& v = kTemplateBlock.variables;
+
+// A range value by its role.
 struct RangeRow {
-    VariableRole role;
+    int32_t id;
     const char* label;
     const char* help;
     build::Value AnalogInput::*defaultValue;
 };
 
 constexpr RangeRow kRanges[] = {
-    {&Variables::pvUpper, kUpperLabel,
+    {v.pvUpper, kUpperLabel,
      "Defines the operational upper range value of the input value (100%)   in engineering units.  "
      "|de|Bestimmt den Betriebsendpunkt der Eingangsgröße (100%) in physikalischer Einheit.  "
      "|fr|Détermine le point final de fonctionnement de la grandeur d'entrée   (100%) en unité physique.  "
      "|it|Determina il valore finale di esercizio della grandezza di ingresso   (100%) in unità fisica.  "
      "|es|Define el alcance final de operación del valor de entrada (100%)   en unidades técnicas. "_t,
      &AnalogInput::pvUpperDefault},
-    {&Variables::pvLower, kLowerLabel,
+    {v.pvLower, kLowerLabel,
      "Defines the operational lower range value of the input value (0%)   in engineering units.  "
      "|de|Bestimmt den Betriebsanfangspunkt der Eingangsgröße (0%) in physikalischer Einheit.  "
      "|fr|Détermine le point de départ de fonctionnement de la grandeur d'entrée   (0%) en unité "
@@ -34,7 +37,7 @@ constexpr RangeRow kRanges[] = {
      "|it|Determina il valore iniziale di esercizio della grandezza di ingresso   (0%) in unità fisica.  "
      "|es|Define el alcance inicial de operación del valor de entrada (0%)   en unidades técnicas. "_t,
      &AnalogInput::pvLowerDefault},
-    {&Variables::outUpper, kUpperLabel,
+    {v.outUpper, kUpperLabel,
      "Upper Value (Output Signal Range): Upper range value of the process   variable (100%) in "
      "engineering units.  "
      "|de|Endwert (Ausgangssignal): Bestimmt den Betriebsendpunkt des Ausgangswertes   (100%) in "
@@ -46,7 +49,7 @@ constexpr RangeRow kRanges[] = {
      "|es|Valor final (señal de salida): define el alcance final del valor   de salida (100%) en "
      "unidades técnicas. "_t,
      &AnalogInput::outUpperDefault},
-    {&Variables::outLower, kLowerLabel,
+    {v.outLower, kLowerLabel,
      "Lower Value (Output Signal Range): Lower range value of the process   variable (0%) in "
      "engineering units.  "
      "|de|Anfangswert (Ausgangssignal): Bestimmt den Betriebsanfangspunkt des   Ausgangswertes (0%) "
@@ -64,7 +67,7 @@ constexpr RangeRow kRanges[] = {
 }  // namespace
 
 CDDObject* rangeValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
-    const RangeRow& row = rowOfRole(kRanges, block, build::idOf(object));
+    const RangeRow& row = build::templateRow(kRanges, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
     texts(v, block, row.label, row.help).classes({14});
     v.floating(-1).defaultValue(block.*row.defaultValue).readWrite();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
-#include "blocks/analog_input/func12.h"
+#include "blocks/analog_input/roles.h"
 #include "frame/description.h"
 #include "frame/method_run.h"
 #include "frame/text.h"
@@ -32,51 +32,11 @@ using build::notInTable;
 
 // --- Roles ----------------------------------------------------------------------
 
-// A table of the template that names a block's objects by identifier names
-// them by role: by the identifier of the object of the same role in the
-// template's first block, the volume-flow block.
-inline constexpr const AnalogInput& kTemplateBlock = kFunc12;
-
-// A block's objects in the order of its descriptor: variables, commands,
-// menus, the unit relation, the check method and the objects outside.
-inline constexpr std::size_t kRoles =
-    (sizeof(Variables) + sizeof(Commands) + sizeof(Menus) + sizeof(Outside)) / sizeof(int32_t) + 2;
-constexpr std::array<int32_t, kRoles> objectsOf(const AnalogInput& block) {
-    constexpr std::size_t v = sizeof(Variables) / sizeof(int32_t), c = sizeof(Commands) / sizeof(int32_t),
-                          m = sizeof(Menus) / sizeof(int32_t), o = sizeof(Outside) / sizeof(int32_t);
-    const auto variables = std::bit_cast<std::array<int32_t, v>>(block.variables);
-    const auto commands = std::bit_cast<std::array<int32_t, c>>(block.commands);
-    const auto menus = std::bit_cast<std::array<int32_t, m>>(block.menus);
-    const auto outside = std::bit_cast<std::array<int32_t, o>>(block.outside);
-    std::array<int32_t, kRoles> ids{};
-    std::size_t i = 0;
-    for (int32_t id : variables) ids[i++] = id;
-    for (int32_t id : commands) ids[i++] = id;
-    for (int32_t id : menus) ids[i++] = id;
-    ids[i++] = block.unitRelation;
-    ids[i++] = block.checkMethod;
-    for (int32_t id : outside) ids[i++] = id;
-    return ids;
-}
-
-inline constexpr std::array<int32_t, kRoles> kTemplateObjects = objectsOf(kTemplateBlock);
-
-// The block's object of `role`, and the role of the block's object `id`
-// (notInTable for none).
-constexpr int32_t twin(const AnalogInput& block, int32_t role) {
-    for (std::size_t i = 0; i < kRoles; ++i)
-        if (kTemplateObjects[i] == role) return objectsOf(block)[i];
-    notInTable(role);
-}
-constexpr int32_t roleOf(const AnalogInput& block, int32_t id) {
-    const std::array<int32_t, kRoles> own = objectsOf(block);
-    for (std::size_t i = 0; i < kRoles; ++i)
-        if (own[i] == id) return kTemplateObjects[i];
-    notInTable(id);
-}
+// A table of the template names a block's objects by role (roles.h): a row's
+// `id` is the object of its role in the template's first block.
 
 // The roles of a family table's rows, for describe.h to register the
-// family's builder under the block's objects of those roles.
+// family's builder under the block's objects of those roles (twin).
 template <class Row, std::size_t N, class Role>
 constexpr std::array<Role, N> rolesOf(const Row (&rows)[N], Role Row::*role) {
     std::array<Role, N> roles{};
@@ -89,14 +49,6 @@ template <std::size_t N>
 std::size_t positionOf(const int32_t (&ids)[N], int32_t id) {
     for (std::size_t i = 0; i < N; ++i)
         if (ids[i] == id) return i;
-    notInTable(id);
-}
-
-// The row of a family table whose role names `id` in `block`.
-template <class Row, std::size_t N>
-const Row& rowOfRole(const Row (&rows)[N], const AnalogInput& block, int32_t id) {
-    for (const Row& row : rows)
-        if (block.variables.*row.role == id) return row;
     notInTable(id);
 }
 
@@ -214,7 +166,7 @@ CDDObject* fsafeValue(const AnalogInput&, AttributeCalculation&, int, CDDObject*
 // simulation switch and output unit text. One family.
 CDDObject* plainParameter(const AnalogInput&, AttributeCalculation&, int, CDDObject*);
 // Every variable of that family, by role.
-extern const std::array<VariableRole, 24> kPlainParameters;
+extern const std::array<int32_t, 24> kPlainParameters;
 
 // The block's read and write commands: one family. describeCommands lists
 // each with the block's variables its transaction carries.

@@ -13,6 +13,10 @@
 namespace totalizer {
 namespace {
 
+// Roles: Totalizer 1's objects (totalizer.h).
+constexpr const Variables& v = kTemplateBlock.variables;
+constexpr const Menus& m = kTemplateBlock.menus;
+
 // A member: its name, the role of what it names, its description (null:
 // the instance's block label). Every member help is empty.
 struct MemberRow {
@@ -22,38 +26,38 @@ struct MemberRow {
 };
 
 constexpr MemberRow kBlockMembers[] = {
-    {"actual_mode", oid::func2_TOT_actual_mode, nullptr},
-    {"out", oid::func2_TOT_total_value, nullptr},
+    {"actual_mode", v.actualMode, nullptr},
+    {"out", v.totalValue, nullptr},
 };
-constexpr MemberRow kShortMembers[] = {{"alarm_sum", oid::func2_TOT_current_state_alarm_sum, kAlarmSummary}};
+constexpr MemberRow kShortMembers[] = {{"alarm_sum", v.currentAlarmSum, kAlarmSummary}};
 // The mode, the output, the four alarm states from low-low to high-high,
 // then the four alarm values in the same order.
 constexpr MemberRow kBlankMembers[] = {
-    {"actual_mode", oid::func2_TOT_actual_mode, profile::kActualMode.label},
-    {"out", oid::func2_TOT_total_value, kOutputValue},
-    {"lo_lo_alm_state", oid::func2_TOT_lo_lo_alm_state,
+    {"actual_mode", v.actualMode, profile::kActualMode.label},
+    {"out", v.totalValue, kOutputValue},
+    {"lo_lo_alm_state", v.records[LoLo].state,
      "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
      "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t},
-    {"lo_alm_state", oid::func2_TOT_lo_alm_state,
+    {"lo_alm_state", v.records[Lo].state,
      "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
      "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"_t},
-    {"hi_alm_state", oid::func2_TOT_hi_alm_state,
+    {"hi_alm_state", v.records[Hi].state,
      "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
      "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"_t},
-    {"hi_hi_alm_state", oid::func2_TOT_hi_hi_alm_state,
+    {"hi_hi_alm_state", v.records[HiHi].state,
      "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
      "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t},
-    {"lo_lo_alm_value", oid::func2_TOT_lo_lo_alm_value,
+    {"lo_lo_alm_value", v.records[LoLo].value,
      "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
      "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
-    {"lo_alm_value", oid::func2_TOT_lo_alm_value,
+    {"lo_alm_value", v.records[Lo].value,
      "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
      "|it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"_t},
     // Two blanks in a row in the Italian section.
-    {"hi_alm_value", oid::func2_TOT_hi_alm_value,
+    {"hi_alm_value", v.records[Hi].value,
      "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
      "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
-    {"hi_hi_alm_value", oid::func2_TOT_hi_hi_alm_value,
+    {"hi_hi_alm_value", v.records[HiHi].value,
      "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
      "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
 };
@@ -64,9 +68,9 @@ struct CollectionRow {
 };
 
 constexpr CollectionRow kCollections[] = {
-    {oid::func2, kBlockMembers},
-    {oid::func2_short, kShortMembers},
-    {oid::func2_blank, kBlankMembers},
+    {m.collection, kBlockMembers},
+    {m.shortCollection, kShortMembers},
+    {m.blankCollection, kBlankMembers},
 };
 
 constexpr std::size_t kMostMembers = std::size(kBlankMembers);
@@ -90,14 +94,13 @@ CDDObject* collection(AttributeCalculation& self, int context, CDDObject* object
 
 // The values expressed in the totalizer unit.
 constexpr int32_t kInUnit[] = {
-    oid::func2_TOT_total_value, oid::func2_TOT_preset_tot, oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim,
-    oid::func2_TOT_hi_lim,      oid::func2_TOT_hi_hi_lim,  oid::func2_TOT_alarm_hys,
+    v.totalValue, v.presetTotal, v.limits[LoLo], v.limits[Lo], v.limits[Hi], v.limits[HiHi], v.alarmHysteresis,
 };
 
 CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Unit u(self, context, object);
-    u.unit(f.twin(oid::func2_TOT_unit_tot)).reread(Twins(f.totalizer, kInUnit));
+    u.unit(f.totalizer.variables.unit).reread(Twins(f.totalizer, kInUnit));
     return u.done();
 }
 
@@ -106,7 +109,7 @@ CDDObject* unitRelation(AttributeCalculation& self, int context, CDDObject* obje
 CDDObject* refreshRelation(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Refresh r(self, context, object);
-    r.reread({f.twin(oid::func2_TOT_unit_tot)}).changed({f.twin(oid::func2_TOT_channel_new)});
+    r.reread({f.totalizer.variables.unit}).changed({f.totalizer.outside.channelCopy});
     return r.done();
 }
 
@@ -117,8 +120,8 @@ void describeCollections(description::Catalogue& catalogue, const Totalizer& t) 
 }
 
 void describeRelations(description::Catalogue& catalogue, const Totalizer& t) {
-    catalogue.builder(t.twin(oid::func2_tot_unit_relation), unitRelation);
-    if (t.refresh) catalogue.builder(t.refresh, refreshRelation);
+    catalogue.builder(t.unitRelation, unitRelation);
+    if (t.refreshRelation) catalogue.builder(t.refreshRelation, refreshRelation);
 }
 
 }  // namespace totalizer

@@ -12,62 +12,48 @@
 namespace totalizer {
 namespace {
 
+// Roles: Totalizer 1's objects (totalizer.h).
+constexpr const Variables& v = kTemplateBlock.variables;
+constexpr const Commands& c = kTemplateBlock.commands;
+
 using build::BlockParameter;
 using build::whole;
 
+// An alarm record's five variables, carried whole.
+template <Limit L>
+constexpr const auto& record = whole<v.records[L].unacknowledged, v.records[L].state, v.records[L].timeStamp,
+                                    v.records[L].subcode, v.records[L].value>;
+
 constexpr BlockParameter kParameters[] = {
     {0,
-     whole<oid::func2_TOT_blk_reserve, oid::func2_TOT_blk_object, oid::func2_TOT_blk_parent_class,
-           oid::func2_TOT_blk_class, oid::func2_TOT_blk_dd_reference, oid::func2_TOT_blk_dd_rev,
-           oid::func2_TOT_blk_profile, oid::func2_TOT_blk_profile_rev, oid::func2_TOT_blk_execution_time,
-           oid::func2_TOT_blk_num_parameters, oid::func2_TOT_blk_index_view_1, oid::func2_TOT_blk_num_view_lists>,
-     oid::read_func2_TOT_blk},
-    {1, whole<oid::func2_TOT_st_rev>, oid::read_func2_TOT_st_rev},
-    {2, whole<oid::func2_TOT_tag_desc>, oid::read_func2_TOT_tag_desc, oid::write_func2_TOT_tag_desc},
-    {3, whole<oid::func2_TOT_strategy>, oid::read_func2_TOT_strategy, oid::write_func2_TOT_strategy},
-    {4, whole<oid::func2_TOT_alert_key>, oid::read_func2_TOT_alert_key, oid::write_func2_TOT_alert_key},
-    {5, whole<oid::func2_TOT_target_mode>, oid::read_func2_TOT_target_mode, oid::write_func2_TOT_target_mode},
-    {6, whole<oid::func2_TOT_actual_mode, oid::func2_TOT_permitted_mode, oid::func2_TOT_normal_mode>,
-     oid::read_func2_TOT_mode},
-    {7,
-     whole<oid::func2_TOT_current_state_alarm_sum, oid::func2_TOT_unacknowledged_state_alarm_sum,
-           oid::func2_TOT_unreported_state_alarm_sum, oid::func2_TOT_disabled_state_alarm_sum>,
-     oid::read_func2_TOT_alarm},
-    {8,
-     whole<oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit, oid::func2_TOT_batch_operation,
-           oid::func2_TOT_batch_phase>,
-     oid::read_func2_TOT_batch_information, oid::write_func2_TOT_batch_information},
-    {10,
-     profile::withStatus<oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
-                            oid::func2_TOT_total_status_limit>,
-     oid::read_func2_TOT_total, oid::write_func2_TOT_total},
-    {11, whole<oid::func2_TOT_unit_tot>, oid::read_func2_TOT_unit_tot, oid::write_func2_TOT_unit_tot},
-    {12, whole<oid::func2_TOT_channel>, oid::read_func2_TOT_channel, oid::write_func2_TOT_channel},
-    {13, whole<oid::func2_TOT_set_tot>, oid::read_func2_TOT_set_tot, oid::write_func2_TOT_set_tot},
-    {14, whole<oid::func2_TOT_mode_tot>, oid::read_func2_TOT_mode_tot, oid::write_func2_TOT_mode_tot},
-    {15, whole<oid::func2_TOT_fail_tot>, oid::read_func2_TOT_fail_tot, oid::write_func2_TOT_fail_tot},
-    {16, whole<oid::func2_TOT_preset_tot>, oid::read_func2_TOT_preset_tot, oid::write_func2_TOT_preset_tot},
-    {17, whole<oid::func2_TOT_alarm_hys>, oid::read_func2_TOT_alarm_hys, oid::write_func2_TOT_alarm_hys},
-    {18, whole<oid::func2_TOT_hi_hi_lim>, oid::read_func2_TOT_hi_hi_lim, oid::write_func2_TOT_hi_hi_lim},
-    {19, whole<oid::func2_TOT_hi_lim>, oid::read_func2_TOT_hi_lim, oid::write_func2_TOT_hi_lim},
-    {20, whole<oid::func2_TOT_lo_lim>, oid::read_func2_TOT_lo_lim, oid::write_func2_TOT_lo_lim},
-    {21, whole<oid::func2_TOT_lo_lo_lim>, oid::read_func2_TOT_lo_lo_lim, oid::write_func2_TOT_lo_lo_lim},
-    {22,
-     whole<oid::func2_TOT_hi_hi_alm_unacknowledged, oid::func2_TOT_hi_hi_alm_state,
-           oid::func2_TOT_hi_hi_alm_time_stamp, oid::func2_TOT_hi_hi_alm_subcode, oid::func2_TOT_hi_hi_alm_value>,
-     oid::read_func2_TOT_hi_hi_alm},
-    {23,
-     whole<oid::func2_TOT_hi_alm_unacknowledged, oid::func2_TOT_hi_alm_state, oid::func2_TOT_hi_alm_time_stamp,
-           oid::func2_TOT_hi_alm_subcode, oid::func2_TOT_hi_alm_value>,
-     oid::read_func2_TOT_hi_alm},
-    {24,
-     whole<oid::func2_TOT_lo_alm_unacknowledged, oid::func2_TOT_lo_alm_state, oid::func2_TOT_lo_alm_time_stamp,
-           oid::func2_TOT_lo_alm_subcode, oid::func2_TOT_lo_alm_value>,
-     oid::read_func2_TOT_lo_alm},
-    {25,
-     whole<oid::func2_TOT_lo_lo_alm_unacknowledged, oid::func2_TOT_lo_lo_alm_state,
-           oid::func2_TOT_lo_lo_alm_time_stamp, oid::func2_TOT_lo_lo_alm_subcode, oid::func2_TOT_lo_lo_alm_value>,
-     oid::read_func2_TOT_lo_lo_alm},
+     whole<v.blkReserve, v.blkObject, v.blkParentClass, v.blkClass, v.blkDdReference, v.blkDdRevision, v.blkProfile,
+           v.blkProfileRevision, v.blkExecutionTime, v.blkNumParameters, v.blkIndexView1, v.blkNumViewLists>,
+     c.readHeader},
+    {1, whole<v.staticRevision>, c.readStaticRevision},
+    {2, whole<v.tagDesc>, c.readTagDesc, c.writeTagDesc},
+    {3, whole<v.strategy>, c.readStrategy, c.writeStrategy},
+    {4, whole<v.alertKey>, c.readAlertKey, c.writeAlertKey},
+    {5, whole<v.targetMode>, c.readTargetMode, c.writeTargetMode},
+    {6, whole<v.actualMode, v.permittedMode, v.normalMode>, c.readMode},
+    {7, whole<v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum, v.disabledAlarmSum>,
+     c.readAlarmSums},
+    {8, whole<v.batchId, v.batchUnit, v.batchOperation, v.batchPhase>, c.readBatch, c.writeBatch},
+    {10, profile::withStatus<v.totalValue, v.totalQuality, v.totalLimit>, c.readTotal, c.writeTotal},
+    {11, whole<v.unit>, c.readUnit, c.writeUnit},
+    {12, whole<v.channel>, c.readChannel, c.writeChannel},
+    {13, whole<v.setTotal>, c.readSetTotal, c.writeSetTotal},
+    {14, whole<v.modeTotal>, c.readModeTotal, c.writeModeTotal},
+    {15, whole<v.failTotal>, c.readFailTotal, c.writeFailTotal},
+    {16, whole<v.presetTotal>, c.readPresetTotal, c.writePresetTotal},
+    {17, whole<v.alarmHysteresis>, c.readHysteresis, c.writeHysteresis},
+    {18, whole<v.limits[HiHi]>, c.readLimits[HiHi], c.writeLimits[HiHi]},
+    {19, whole<v.limits[Hi]>, c.readLimits[Hi], c.writeLimits[Hi]},
+    {20, whole<v.limits[Lo]>, c.readLimits[Lo], c.writeLimits[Lo]},
+    {21, whole<v.limits[LoLo]>, c.readLimits[LoLo], c.writeLimits[LoLo]},
+    {22, record<HiHi>, c.readAlarmRecords[HiHi]},
+    {23, record<Hi>, c.readAlarmRecords[Hi]},
+    {24, record<Lo>, c.readAlarmRecords[Lo]},
+    {25, record<LoLo>, c.readAlarmRecords[LoLo]},
 };
 
 // The most data items that one command carries: the block object record.
@@ -78,7 +64,7 @@ class InstanceItems {
 public:
     InstanceItems(const Totalizer& t, const BlockParameter& parameter) : size_(parameter.items.size()) {
         for (std::size_t i = 0; i < size_; ++i)
-            items_.at(i) = {t.twin(parameter.items[i].variable), parameter.items[i].mask};
+            items_.at(i) = {twin(t, parameter.items[i].variable), parameter.items[i].mask};
     }
     operator std::span<const build::DataItem>() const { return {items_.data(), size_}; }  // NOLINT: a list
 
@@ -94,7 +80,7 @@ CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
         if (f.role != parameter.read && f.role != parameter.write) continue;
         const InstanceItems carried(f.totalizer, parameter);
         build::Command c(self, context, object);
-        c.block(f.twin(oid::function_block_2)).index(parameter.index);
+        c.block(f.totalizer.outside.blockObject).index(parameter.index);
         f.role == parameter.read ? c.read(carried) : c.write(carried);
         return c.done();
     }
@@ -106,8 +92,8 @@ CDDObject* command(AttributeCalculation& self, int context, CDDObject* object) {
 void describeCommands(description::Catalogue& catalogue, const Totalizer& t) {
     for (const BlockParameter& parameter : kParameters) {
         const InstanceItems carried(t, parameter);
-        if (parameter.read) catalogue.command(t.twin(parameter.read), totalizer::command, ddOperationRead, carried);
-        if (parameter.write) catalogue.command(t.twin(parameter.write), totalizer::command, ddOperationWrite, carried);
+        if (parameter.read) catalogue.command(twin(t, parameter.read), totalizer::command, ddOperationRead, carried);
+        if (parameter.write) catalogue.command(twin(t, parameter.write), totalizer::command, ddOperationWrite, carried);
     }
 }
 

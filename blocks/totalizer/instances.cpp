@@ -1,42 +1,55 @@
-// The list of the totalizers, the totalizer and role of an object, the
-// block objects, and the registration of every totalizer's builders. Adding
-// a totalizer is adding its descriptor (totalizer.h) and listing it here.
+// The totalizer and role of an object, the block objects, and the
+// registration of every totalizer's builders.
 #include "profile/block_number.h"
 #include "blocks/totalizer/template.h"
+
+#include <algorithm>
 
 namespace totalizer {
 
 namespace {
 
-constexpr const Totalizer* kTotalizers[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
-
 // The validity rules of a totalizer's objects; every other object of the
 // block is always valid.
 void describeRules(description::Catalogue& catalogue, const Totalizer& t) {
     if (!t.manufacturerSelectionOnly) return;
-    for (int32_t role : {oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode, oid::func2_TOT_total_value,
-                         oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit})
-        catalogue.rule(t.twin(role), validity::validInManufacturerSelection);
-    catalogue.rule(t.twin(oid::OnlineDialog_simulation_func2), validity::invalidInProfileSelection);
+    const Variables& v = t.variables;
+    for (int32_t id : {v.targetMode, v.actualMode, v.totalValue, v.totalQuality, v.totalLimit})
+        catalogue.rule(id, validity::validInManufacturerSelection);
+    catalogue.rule(t.menus.simulationDialog, validity::invalidInProfileSelection);
+}
+
+// Whether the template builds object `id` of `t`: one of its variables,
+// commands, menus and methods, its relations, and its block object where it
+// builds its own.
+bool builds(const Totalizer& t, int32_t id) {
+    const auto own = build::identifiersOf(t.variables, t.commands, t.menus, t.methods, t.unitRelation,
+                                          t.refreshRelation);
+    return (id && std::ranges::count(own, id)) || (t.buildsBlockObject && id == t.outside.blockObject);
 }
 
 }  // namespace
 
-std::span<const Totalizer* const> totalizers() { return kTotalizers; }
+int32_t twinAtRunTime(const Totalizer& t, int32_t role) {
+    return build::twinOf(build::kRolesOf<Totalizer>, objectsOf(t), role);
+}
+int32_t roleAtRunTime(const Totalizer& t, int32_t id) {
+    return build::roleOf(build::kRolesOf<Totalizer>, objectsOf(t), id);
+}
 
 const Totalizer& totalizerOf(int32_t id) {
     for (const Totalizer* t : kTotalizers)
-        if (t->role(id)) return *t;
+        if (builds(*t, id)) return *t;
     build::notInTable(id);
 }
 
 Filled::Filled(const CDDObject* object)
-    : totalizer(totalizerOf(build::idOf(object))), role(totalizer.role(build::idOf(object))) {}
+    : totalizer(totalizerOf(build::idOf(object))), role(roleOf(totalizer, build::idOf(object))) {}
 
 CDDObject* blockObject(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
     for (const Totalizer* t : kTotalizers)
-        if (t->block.id == id) return profile::buildBlockObject(self, context, object, t->block.number);
+        if (t->outside.blockObject == id) return profile::buildBlockObject(self, context, object, t->blockNumber);
     build::notInTable(id);
 }
 
@@ -51,7 +64,7 @@ void describeTotalizers(description::Catalogue& catalogue) {
         describeCommands(catalogue, *t);
         describeRelations(catalogue, *t);
         describeRules(catalogue, *t);
-        if (t->block.built) catalogue.builder(t->block.id, blockObject);
+        if (t->buildsBlockObject) catalogue.builder(t->outside.blockObject, blockObject);
     }
 }
 

@@ -9,6 +9,9 @@
 namespace totalizer {
 namespace {
 
+// Roles: Totalizer 1's objects (totalizer.h).
+constexpr const Variables& v = kTemplateBlock.variables;
+
 using build::Enumerator;
 using build::Handling;
 using build::integer;
@@ -61,28 +64,28 @@ constexpr const char* kWarningValueLabel =
 // the output value at the time of the alarm; the time stamp has a type and
 // nothing more, the value no default.
 constexpr build::FixedVariable kRecords[] = {
-    {oid::func2_TOT_hi_hi_alm_unacknowledged,
+    {v.records[HiHi].unacknowledged,
      kUnacknowledgedAlarms,
      kUnacknowledgedHelp,
      kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_hi_alm_state,
+    {v.records[HiHi].state,
      kStateLabel,
      "Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  "
      "|fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  "
      "|es|Status: El status del valor límite superior de la alarma."_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiHiStates},
-    {oid::func2_TOT_hi_hi_alm_time_stamp,
+    {v.records[HiHi].timeStamp,
      kTimeStampLabel,
      kTimeStampHelp,
      kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_hi_alm_subcode,
+    {v.records[HiHi].subcode,
      kCauseLabel,
      "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
      "|fr|Cause : cause du dépassement de la valeur limite d'alarme   "
      "|it|Causa del superamento verso l'alto del valore limite allarme.  "
      "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior."_t,
      kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_hi_alm_value,
+    {v.records[HiHi].value,
      kAlarmValueLabel,
      "Alarm Output Value: The output value at the time of the upper alarm  "
      "|de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  "
@@ -93,29 +96,29 @@ constexpr build::FixedVariable kRecords[] = {
      "la alarma "_t,
      kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
-    {oid::func2_TOT_hi_alm_unacknowledged,
+    {v.records[Hi].unacknowledged,
      kUnacknowledgedWarnings,
      kUnacknowledgedHelp,
      kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_alm_state,
+    {v.records[Hi].state,
      kStateLabel,
      "Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  "
      "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
      "|it|Stato: Stato per il valore limite superiore avviso  "
      "|es|Status: El status del valor limite superior de advertencia. "_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kHiStates},
-    {oid::func2_TOT_hi_alm_time_stamp,
+    {v.records[Hi].timeStamp,
      kTimeStampLabel,
      kTimeStampHelp,
      kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_alm_subcode,
+    {v.records[Hi].subcode,
      kCauseLabel,
      "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
      "|fr|Cause : cause du dépassement de la valeur limite d'avertissement  "
      "|it|Causa del superamento verso l'alto del valore limite avviso.  "
      "|es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior"_t,
      kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_hi_alm_value,
+    {v.records[Hi].value,
      kWarningValueLabel,
      "Warning Output Value: The output value at the time of the upper warning  "
      "|de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Überschreitung  "
@@ -127,29 +130,29 @@ constexpr build::FixedVariable kRecords[] = {
      "advertencia"_t,
      kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
-    {oid::func2_TOT_lo_alm_unacknowledged,
+    {v.records[Lo].unacknowledged,
      kUnacknowledgedWarnings,
      kUnacknowledgedHelp,
      kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_alm_state,
+    {v.records[Lo].state,
      kStateLabel,
      "Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  "
      "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
      "|it|Stato: stato per il valore limite inferiore avviso  "
      "|es|Status: El status del valor límite inferior de advertencia."_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoStates},
-    {oid::func2_TOT_lo_alm_time_stamp,
+    {v.records[Lo].timeStamp,
      kTimeStampLabel,
      kTimeStampHelp,
      kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_alm_subcode,
+    {v.records[Lo].subcode,
      kCauseLabel,
      "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
      "|fr|Cause : cause du non dépassement de la valeur limite d'avertissement  "
      "|it|Causa del superamento verso il basso del valore limite avviso.  "
      "|es|Causa para haber quedado por debajo del valor límite inferior de   advertencia "_t,
      kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_alm_value,
+    {v.records[Lo].value,
      kWarningValueLabel,
      "Warning Output Value: The output value at the time of the lower warning  "
      "|de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Unterschreitung  "
@@ -161,28 +164,28 @@ constexpr build::FixedVariable kRecords[] = {
      "inferior de advertencia."_t,
      kDynamicParameterClasses, ddTypeFloat, 0, 0, {}, Handling::ReadOnly},
 
-    {oid::func2_TOT_lo_lo_alm_unacknowledged,
+    {v.records[LoLo].unacknowledged,
      kUnacknowledgedAlarms,
      kUnacknowledgedHelp,
      kDynamicParameterClasses, ddTypeUnsigned, 1, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_lo_alm_state,
+    {v.records[LoLo].state,
      kStateLabel,
      "Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  "
      "|fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  "
      "|es|Status: el status del valor límite inferior de la alarma. "_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly, kLoLoStates},
-    {oid::func2_TOT_lo_lo_alm_time_stamp,
+    {v.records[LoLo].timeStamp,
      kTimeStampLabel,
      kTimeStampHelp,
      kDynamicParameterClasses, ddTypeTimeStamp, 0, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_lo_alm_subcode,
+    {v.records[LoLo].subcode,
      kCauseLabel,
      "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
      "|fr|Cause : cause du non dépassement de la valeur limite d'alarme  "
      "|it|Causa del superamento verso il basso del valore limite allarme.  "
      "|es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. "_t,
      kDynamicParameterClasses, ddTypeUnsigned, 2, 0, {}, Handling::ReadOnly},
-    {oid::func2_TOT_lo_lo_alm_value,
+    {v.records[LoLo].value,
      kAlarmValueLabel,
      "Alarm Output Value: The output value at the time of the lower alarm  "
      "|de|Alarm-Ausgangswert: Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Unterschreitung  "
@@ -201,8 +204,8 @@ constexpr build::FixedVariable kRecords[] = {
 constexpr double kOpen = 3.4e+38;
 constexpr const char* kTwoDecimals = ".2f";
 
-constexpr build::FixedVariable kLimits[] = {
-    {oid::func2_TOT_lo_lo_lim,
+constexpr build::FixedVariable kLimitRows[] = {
+    {v.limits[LoLo],
      kLoLoLimLabel,
      "The setting for the lower alarm limit in engineering units  "
      "|de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  "
@@ -210,7 +213,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|it|Valore di uscita a partire dal quale viene generato un allarme inferiore  "
      "|es|Valor de salida a partir del cual se genera una alarma inferior"_t,
      kBlockParameterClass, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
-    {oid::func2_TOT_lo_lim,
+    {v.limits[Lo],
      kLoLimLabel,
      "The setting for the lower warning limit in engineering units  "
      "|de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  "
@@ -218,7 +221,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|it|Valore di uscita a partire dal quale viene generato un avviso inferiore  "
      "|es|Valor de salida a partir del cual se genera una advertencia inferior"_t,
      kBlockParameterClass, ddTypeFloat, 0, 0, real(-kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
-    {oid::func2_TOT_hi_lim,
+    {v.limits[Hi],
      kHiLimLabel,
      "The setting for the upper warning limit in engineering units  "
      "|de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  "
@@ -226,7 +229,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|it|Valore di uscita a partire dal quale viene generato un avviso superiore  "
      "|es|valor de salida a partir del cual se genera una advertencia superior"_t,
      kBlockParameterClass, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
-    {oid::func2_TOT_hi_hi_lim,
+    {v.limits[HiHi],
      kHiHiLimLabel,
      "The setting for the upper alarm limit in engineering units  "
      "|de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  "
@@ -234,7 +237,7 @@ constexpr build::FixedVariable kLimits[] = {
      "|it|Valore di uscita a partire dal quale viene generato un allarme superiore  "
      "|es|Valor de salida a partir del cual se genera una alarma superior"_t,
      kBlockParameterClass, ddTypeFloat, 0, 0, real(kOpen), Handling::ReadWrite, {}, {}, kTwoDecimals},
-    {oid::func2_TOT_alarm_hys,
+    {v.alarmHysteresis,
      "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   |it|Isteresi valore limite  "
      "|es|Valor límite de la histéresis"_t,
      "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs when a value "
@@ -271,8 +274,7 @@ CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
     v.classes({14}).enumerated(2, 0).defaultValue(integer(korvant::channel::kVolumeFlow)).enumerator(kChannelOff);
     if (v.holds(conditions::ne(oid::phys_measid, 1))) v.enumerator(kChannelMassFlow);
     v.enumerator(kChannelVolumeFlow);
-    v.postEditActions({f.twin(oid::method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new),
-                       f.twin(oid::method_save_and_restore_tot1_units)});
+    v.postEditActions({f.totalizer.outside.copyChannel, f.totalizer.outside.saveAndRestoreUnits});
     v.readWrite();
     return v.done();
 }
@@ -281,8 +283,8 @@ CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
 
 void describeLimits(description::Catalogue& catalogue, const Totalizer& t) {
     family(catalogue, t, kRecords, fixedVariableOf<kRecords>);
-    family(catalogue, t, kLimits, fixedVariableOf<kLimits>);
-    catalogue.builder(t.twin(oid::func2_TOT_channel), channel);
+    family(catalogue, t, kLimitRows, fixedVariableOf<kLimitRows>);
+    catalogue.builder(t.variables.channel, channel);
 }
 
 }  // namespace totalizer

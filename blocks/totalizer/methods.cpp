@@ -20,8 +20,8 @@ struct SetMethod {
 constexpr int32_t kTotalize = 0;
 
 constexpr SetMethod kMethods[] = {
-    {oid::func2_reset_totalizer, kReset, "Reset|de|Rücksetzen|fr|Remise à zéro|it|Reset|sp|Reset"_t, 1},
-    {oid::func2_preset_totalizer, kPreset, "Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar", 2},
+    {kTemplateBlock.methods.reset, kReset, "Reset|de|Rücksetzen|fr|Remise à zéro|it|Reset|sp|Reset"_t, 1},
+    {kTemplateBlock.methods.preset, kPreset, "Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar", 2},
 };
 
 CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
@@ -36,9 +36,9 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
 
 void setTotalizer(MethodRun& run) {
     const Totalizer& t = totalizerOf(run.method());
-    const SetMethod& row = build::templateRow(kMethods, t.role(run.method()));
-    const int32_t setSwitch = t.twin(oid::func2_TOT_set_tot);
-    const int32_t writeSwitch = t.twin(oid::write_func2_TOT_set_tot);
+    const SetMethod& row = build::templateRow(kMethods, roleOf(t, run.method()));
+    const int32_t setSwitch = t.variables.setTotal;
+    const int32_t writeSwitch = t.commands.writeSetTotal;
     MethodRuntime& runtime = run.runtime();
 
     const int32_t iLen = 250;
@@ -57,7 +57,7 @@ void setTotalizer(MethodRun& run) {
 }  // namespace
 
 void describeMethods(description::Catalogue& catalogue, const Totalizer& t) {
-    for (const SetMethod& row : kMethods) catalogue.method(t.twin(row.id), method, description::entry<setTotalizer>);
+    for (const SetMethod& row : kMethods) catalogue.method(twin(t, row.id), method, description::entry<setTotalizer>);
 }
 
 }  // namespace totalizer

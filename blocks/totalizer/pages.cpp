@@ -9,91 +9,68 @@
 namespace totalizer {
 namespace {
 
+// Roles: Totalizer 1's objects (totalizer.h).
+constexpr const Variables& v = kTemplateBlock.variables;
+constexpr const Menus& m = kTemplateBlock.menus;
+
 using build::MenuItem;
 using build::qualified;
 
 constexpr int32_t kOnline = 0;
 constexpr int32_t kOffline = 1;
 
-constexpr MenuItem kOutDisplayItems[] = {oid::func2_TOT_total_value};
+constexpr MenuItem kOutDisplayItems[] = {v.totalValue};
 constexpr MenuItem kDiagnosisItems[] = {
-    oid::func2_TOT_blk_object,       oid::func2_TOT_blk_parent_class, oid::func2_TOT_blk_class,
-    oid::func2_TOT_blk_dd_reference, oid::func2_TOT_blk_dd_rev,       oid::func2_TOT_blk_profile,
-    oid::func2_TOT_blk_profile_rev,  oid::func2_TOT_st_rev,           oid::func2_TOT_actual_mode,
+    v.blkObject,  v.blkParentClass,     v.blkClass,       v.blkDdReference, v.blkDdRevision,
+    v.blkProfile, v.blkProfileRevision, v.staticRevision, v.actualMode,
 };
 constexpr MenuItem kAlarmWindowItems[] = {
-    oid::Page_alarm_overview_func2, oid::Page_alarm_sum_func2,    oid::Page_alarm_hi_hi_alm_func2,
-    oid::Page_alarm_hi_alm_func2,   oid::Page_alarm_lo_alm_func2, oid::Page_alarm_lo_lo_alm_func2,
+    kTemplateBlock.outside.alarmOverview, m.alarmSumPage, m.alarmPages[HiHi], m.alarmPages[Hi], m.alarmPages[Lo],
+    m.alarmPages[LoLo],
 };
 // A record's page: all of the record but its time stamp, with the limit
 // before the value.
-constexpr MenuItem kHiHiAlarmItems[] = {
-    oid::func2_TOT_hi_hi_alm_unacknowledged, oid::func2_TOT_hi_hi_alm_state, oid::func2_TOT_hi_hi_alm_subcode,
-    qualified(oid::func2_TOT_hi_hi_lim, 1), oid::func2_TOT_hi_hi_alm_value,
-};
-constexpr MenuItem kHiAlarmItems[] = {
-    oid::func2_TOT_hi_alm_unacknowledged, oid::func2_TOT_hi_alm_state, oid::func2_TOT_hi_alm_subcode,
-    qualified(oid::func2_TOT_hi_lim, 1), oid::func2_TOT_hi_alm_value,
-};
-constexpr MenuItem kLoAlarmItems[] = {
-    oid::func2_TOT_lo_alm_unacknowledged, oid::func2_TOT_lo_alm_state, oid::func2_TOT_lo_alm_subcode,
-    qualified(oid::func2_TOT_lo_lim, 1), oid::func2_TOT_lo_alm_value,
-};
-constexpr MenuItem kLoLoAlarmItems[] = {
-    oid::func2_TOT_lo_lo_alm_unacknowledged, oid::func2_TOT_lo_lo_alm_state, oid::func2_TOT_lo_lo_alm_subcode,
-    qualified(oid::func2_TOT_lo_lo_lim, 1), oid::func2_TOT_lo_lo_alm_value,
-};
-constexpr MenuItem kAlarmSumItems[] = {
-    oid::func2_TOT_current_state_alarm_sum, oid::func2_TOT_unacknowledged_state_alarm_sum,
-    oid::func2_TOT_unreported_state_alarm_sum, oid::func2_TOT_disabled_state_alarm_sum,
-};
+constexpr std::array<MenuItem, 5> alarmItems(Limit alarm) {
+    const AlarmRecord& record = v.records[alarm];
+    return {{record.unacknowledged, record.state, record.subcode, qualified(v.limits[alarm], 1), record.value}};
+}
+constexpr std::array<MenuItem, 5> kAlarmItems[kLimits] = {alarmItems(HiHi), alarmItems(Hi), alarmItems(Lo),
+                                                          alarmItems(LoLo)};
+constexpr MenuItem kAlarmSumItems[] = {v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum,
+                                       v.disabledAlarmSum};
 // The preset value is the only variable without qualification.
 constexpr MenuItem kResetItems[] = {
-    qualified(oid::func2_TOT_total_value, 1),
-    oid::func2_TOT_preset_tot,
-    qualified(oid::func2_TOT_total_status_quality, 1),
-    qualified(oid::func2_TOT_total_status_limit, 1),
-    qualified(oid::func2_TOT_mode_tot, 1),
-    qualified(oid::func2_TOT_channel, 1),
-    oid::func2_reset_totalizer,
-    oid::func2_preset_totalizer,
+    qualified(v.totalValue, 1),
+    v.presetTotal,
+    qualified(v.totalQuality, 1),
+    qualified(v.totalLimit, 1),
+    qualified(v.modeTotal, 1),
+    qualified(v.channel, 1),
+    kTemplateBlock.methods.reset,
+    kTemplateBlock.methods.preset,
 };
-constexpr MenuItem kDisplayItems[] = {oid::Val_display_func2, oid::Group_display_func2_out,
-                                      oid::Group_display_func2_in};
-constexpr MenuItem kDisplayGroupItems[] = {
-    oid::Val_display_func2,
-    qualified(oid::func2_TOT_total_status_quality, 1),
-    qualified(oid::func2_TOT_total_status_limit, 1),
-};
+constexpr MenuItem kDisplayItems[] = {m.totalDisplay, m.displayGroupOut, m.displayGroupIn};
+constexpr MenuItem kDisplayGroupItems[] = {m.totalDisplay, qualified(v.totalQuality, 1), qualified(v.totalLimit, 1)};
 constexpr MenuItem kOutputGroupItems[] = {
-    oid::func2_TOT_actual_mode,
-    qualified(oid::func2_TOT_total_status_quality, 1),
-    qualified(oid::func2_TOT_total_status_limit, 1),
-    build::member(oid::func2_short, "alarm_sum"),
+    v.actualMode,
+    qualified(v.totalQuality, 1),
+    qualified(v.totalLimit, 1),
+    build::member(m.shortCollection, "alarm_sum"),
 };
-constexpr MenuItem kInputGroupItems[] = {qualified(oid::func2_TOT_channel, 1)};
-constexpr MenuItem kSimulationItems[] = {
-    oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode, oid::func2_TOT_total_value,
-    oid::func2_TOT_total_status_quality, oid::func2_TOT_total_status_limit,
-};
-constexpr MenuItem kSimulationPageItems[] = {oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode,
-                                             oid::Group_simulate_output_func2};
-constexpr MenuItem kSimulationGroupItems[] = {oid::func2_TOT_total_value, oid::func2_TOT_total_status_quality,
-                                              oid::func2_TOT_total_status_limit};
+constexpr MenuItem kInputGroupItems[] = {qualified(v.channel, 1)};
+constexpr MenuItem kSimulationItems[] = {v.targetMode, v.actualMode, v.totalValue, v.totalQuality, v.totalLimit};
+constexpr MenuItem kSimulationPageItems[] = {v.targetMode, v.actualMode, m.simulationOutputGroup};
+constexpr MenuItem kSimulationGroupItems[] = {v.totalValue, v.totalQuality, v.totalLimit};
 // The parameter tab shows the channel copy, the reset page and the input
 // group the block's channel.
 constexpr MenuItem kTabItems[] = {
-    oid::func2_TOT_st_rev,     oid::func2_TOT_channel_new, oid::func2_TOT_unit_tot,
-    oid::func2_TOT_mode_tot,   oid::func2_TOT_preset_tot,  oid::func2_TOT_fail_tot,
-    oid::Tab_s_func2_tot_batch_info, oid::Tab_s_func2_tot_limits,
+    v.staticRevision, kTemplateBlock.outside.channelCopy, v.unit, v.modeTotal, v.presetTotal, v.failTotal,
+    m.batchTab,       m.limitsTab,
 };
-constexpr MenuItem kBatchItems[] = {oid::func2_TOT_batch_id, oid::func2_TOT_batch_unit,
-                                    oid::func2_TOT_batch_operation, oid::func2_TOT_batch_phase};
-constexpr MenuItem kLimitItems[] = {oid::func2_TOT_lo_lo_lim, oid::func2_TOT_lo_lim, oid::func2_TOT_hi_lim,
-                                    oid::func2_TOT_hi_hi_lim, oid::func2_TOT_alarm_hys};
-constexpr MenuItem kTotalizerSimulationItems[] = {oid::Page_simulation_output_func2_TOT};
-constexpr MenuItem kTotalizerSimulationPageItems[] = {oid::func2_TOT_target_mode, oid::func2_TOT_actual_mode,
-                                                      oid::Group_simulate_output_func2_TOT};
+constexpr MenuItem kBatchItems[] = {v.batchId, v.batchUnit, v.batchOperation, v.batchPhase};
+constexpr MenuItem kLimitItems[] = {v.limits[LoLo], v.limits[Lo], v.limits[Hi], v.limits[HiHi], v.alarmHysteresis};
+constexpr MenuItem kTotalizerSimulationItems[] = {m.totalizerSimulationPage};
+constexpr MenuItem kTotalizerSimulationPageItems[] = {v.targetMode, v.actualMode, m.totalizerSimulationGroup};
 
 constexpr const char* kTotalizerSimulation =
     "Simulation (Totalizer)  |de|Simulation (Zählwerk)  |fr|Simulation (Compteur)  "
@@ -109,42 +86,42 @@ struct Page {
 };
 
 constexpr Page kPages[] = {
-    {oid::Val_func2_out_display, nullptr, kOffline, kOutDisplayItems},
-    {oid::Page_diagnosis_func2, nullptr, kOnline, kDiagnosisItems},
-    {oid::OnlineWindow_S_alarm_func2, nullptr, kOnline, kAlarmWindowItems},
-    {oid::Page_alarm_hi_hi_alm_func2, kHiHiLimLabel, kOnline, kHiHiAlarmItems},
-    {oid::Page_alarm_hi_alm_func2, kHiLimLabel, kOnline, kHiAlarmItems},
-    {oid::Page_alarm_lo_alm_func2, kLoLimLabel, kOnline, kLoAlarmItems},
-    {oid::Page_alarm_lo_lo_alm_func2, kLoLoLimLabel, kOnline, kLoLoAlarmItems},
-    {oid::Page_alarm_sum_func2, kAlarmSummary, kOnline, kAlarmSumItems},
-    {oid::Page_reset_func2, nullptr, kOnline, kResetItems},
-    {oid::Page_display_func2, nullptr, kOffline, kDisplayItems},
-    {oid::Group_display_func2, nullptr, kOffline, kDisplayGroupItems},
-    {oid::Val_display_func2,
+    {m.valueDisplay, nullptr, kOffline, kOutDisplayItems},
+    {m.diagnosisPage, nullptr, kOnline, kDiagnosisItems},
+    {m.alarmWindow, nullptr, kOnline, kAlarmWindowItems},
+    {m.alarmPages[HiHi], kHiHiLimLabel, kOnline, kAlarmItems[HiHi]},
+    {m.alarmPages[Hi], kHiLimLabel, kOnline, kAlarmItems[Hi]},
+    {m.alarmPages[Lo], kLoLimLabel, kOnline, kAlarmItems[Lo]},
+    {m.alarmPages[LoLo], kLoLoLimLabel, kOnline, kAlarmItems[LoLo]},
+    {m.alarmSumPage, kAlarmSummary, kOnline, kAlarmSumItems},
+    {m.resetPage, nullptr, kOnline, kResetItems},
+    {m.displayPage, nullptr, kOffline, kDisplayItems},
+    {m.displayGroup, nullptr, kOffline, kDisplayGroupItems},
+    {m.totalDisplay,
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"_t,
      kOffline, kOutDisplayItems},
-    {oid::Group_display_func2_out, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", kOffline,
+    {m.displayGroupOut, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", kOffline,
      kOutputGroupItems},
-    {oid::Group_display_func2_in, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, kOffline,
+    {m.displayGroupIn, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, kOffline,
      kInputGroupItems},
-    {oid::OnlineDialog_simulation_func2, nullptr, kOnline, kSimulationItems},
-    {oid::Page_simulation_output_func2,
+    {m.simulationDialog, nullptr, kOnline, kSimulationItems},
+    {m.simulationOutputPage,
      "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
      "|es|Simulación (salida)"_t,
      kOffline, kSimulationPageItems},
-    {oid::Group_simulate_output_func2, kOutputValue, kOffline, kSimulationGroupItems},
-    {oid::Tab_s_func2, nullptr, kOffline, kTabItems},
-    {oid::Tab_s_func2_tot_batch_info,
+    {m.simulationOutputGroup, kOutputValue, kOffline, kSimulationGroupItems},
+    {m.tab, nullptr, kOffline, kTabItems},
+    {m.batchTab,
      "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
      "|es|Información batch"_t,
      kOffline, kBatchItems},
-    {oid::Tab_s_func2_tot_limits,
+    {m.limitsTab,
      "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
      "|es|Límites de salida"_t,
      kOffline, kLimitItems},
-    {oid::OnlineDialog_simulation_func2_TOT, kTotalizerSimulation, kOffline, kTotalizerSimulationItems},
-    {oid::Page_simulation_output_func2_TOT, kTotalizerSimulation, kOffline, kTotalizerSimulationPageItems},
-    {oid::Group_simulate_output_func2_TOT, kOutputValue, kOffline, kSimulationGroupItems},
+    {m.totalizerSimulationDialog, kTotalizerSimulation, kOffline, kTotalizerSimulationItems},
+    {m.totalizerSimulationPage, kTotalizerSimulation, kOffline, kTotalizerSimulationPageItems},
+    {m.totalizerSimulationGroup, kOutputValue, kOffline, kSimulationGroupItems},
 };
 
 // The label, the access code and the items of the instance: an item names

@@ -1,6 +1,5 @@
-// What the parts of the totalizer template share: the list of totalizers,
-// the object a builder fills with its totalizer and role, and each part's
-// describe function.
+// What the parts of the totalizer template share: the object a builder
+// fills with its totalizer and role, and each part's describe function.
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
@@ -15,22 +14,19 @@ namespace totalizer {
 using build::kBlockParameterClass;
 using build::kDynamicParameterClasses;
 
-// Every totalizer of the device.
-std::span<const Totalizer* const> totalizers();
-
 // The object a builder fills: its totalizer and its role.
 struct Filled {
     const Totalizer& totalizer;
     int32_t role;
 
     explicit Filled(const CDDObject* object);
-    int32_t twin(int32_t role) const { return totalizer.twin(role); }
+    int32_t twin(int32_t role) const { return totalizer::twin(totalizer, role); }
 };
 
 // Registers `build` at the instance's object of every row's role.
 template <class Row, std::size_t N>
 void family(description::Catalogue& catalogue, const Totalizer& t, const Row (&rows)[N], AttributeBuilder build) {
-    for (const Row& row : rows) catalogue.builder(t.twin(row.id), build);
+    for (const Row& row : rows) catalogue.builder(twin(t, row.id), build);
 }
 
 // The builder of every variable of `Rows`, a table of fixed variables by role.
@@ -45,7 +41,7 @@ template <std::size_t N>
 class Twins {
 public:
     Twins(const Totalizer& t, const int32_t (&roles)[N]) {
-        for (std::size_t i = 0; i < N; ++i) ids_[i] = t.twin(roles[i]);
+        for (std::size_t i = 0; i < N; ++i) ids_[i] = twin(t, roles[i]);
     }
     operator build::Ints() const { return std::span<const int32_t>(ids_); }  // NOLINT: a list
 

@@ -12,6 +12,9 @@
 namespace totalizer {
 namespace {
 
+// Roles: Totalizer 1's objects (totalizer.h).
+constexpr const Variables& v = kTemplateBlock.variables;
+
 using build::Enumerator;
 using build::Handling;
 using build::integer;
@@ -21,7 +24,7 @@ using conditions::eq;
 
 // While the target mode is MAN: writable, and the status halves carry the
 // status-limit reset as their post-edit action.
-conditions::Condition manual(const Filled& f) { return eq(f.twin(oid::func2_TOT_target_mode), profile::kModeManual); }
+conditions::Condition manual(const Filled& f) { return eq(f.totalizer.variables.targetMode, profile::kModeManual); }
 
 CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
@@ -47,8 +50,9 @@ CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* obj
     build::Variable v(self, context, object);
     v.label(profile::kQualityLabel).help(profile::kOutputStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(19));
-    profile::addQualities(v, v.holds(manual(f)));
-    v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
+    const conditions::Condition manualMode = manual(f);
+    profile::addQualities(v, v.holds(manualMode));
+    v.postEditActionsWhen(manualMode, {oid::method_set_status_limit_1}).writableWhen(manualMode);
     return v.done();
 }
 
@@ -58,8 +62,9 @@ CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* objec
     build::Variable v(self, context, object);
     v.label(profile::kLimitLabel).help(profile::kOutputStatusHelp);
     v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(3));
-    profile::addLimits(v, f.twin(oid::func2_TOT_total_status_quality));
-    v.postEditActionsWhen(manual(f), {oid::method_set_status_limit_1}).writableWhen(manual(f));
+    profile::addLimits(v, f.totalizer.variables.totalQuality);
+    const conditions::Condition manualMode = manual(f);
+    v.postEditActionsWhen(manualMode, {oid::method_set_status_limit_1}).writableWhen(manualMode);
     return v.done();
 }
 
@@ -114,7 +119,7 @@ constexpr const char* kUnitText =
 
 CDDObject* unit(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
-    const int32_t channel = f.twin(oid::func2_TOT_channel_new);
+    const int32_t channel = f.totalizer.outside.channelCopy;
     const auto offers = [channel](int32_t group) { return any(eq(channel, group), eq(channel, kOff)); };
     build::Variable v(self, context, object);
     v.label(kUnitText).help(kUnitText).classes({14}).enumerated(2, 0).defaultValue(integer(1034));
@@ -146,21 +151,21 @@ constexpr Enumerator kFailModes[] = {
 };
 
 constexpr build::FixedVariable kControls[] = {
-    {oid::func2_TOT_set_tot,
+    {v.setTotal,
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Valor totalizador"_t,
      "Start, reset or preset the totalizer  |de|Zählwerk starten, rücksetzen oder vorladen  "
      "|fr|Démarrer, remettre à zéro ou  prérégler le comptage  |it|Avvio, reset o preimpostazione del contatore"_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kSettings},
     // The only enumeration here that sets no default, and the only one
     // whose largest index is its largest value.
-    {oid::func2_TOT_mode_tot,
+    {v.modeTotal,
      "Mode  |de|Betriebsart  |fr|Mode   |it|Modo  |es|Modo",
      "Operating mode switch for the totalizer.  |de|Betriebsartenschalter des Zählwerks.  "
      "|fr|Sélecteur du mode d'opération du compteur.  "
      "|it|Interruttore per le modalità d'esercizio del contatore.  "
      "|es|Conmutador de modos de operación del totalizador."_t,
      kDynamicParameterClasses, ddTypeEnumerated, 1, 3, {}, Handling::ReadWrite, kModes},
-    {oid::func2_TOT_fail_tot,
+    {v.failTotal,
      "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  "
      "|it|Comportamento in caso di caduta  |es|Comportamiento en caso de fallo",
      "This parameter governs the behavior of the totalizer function during   the occurrence of a bad status. "
@@ -183,7 +188,7 @@ constexpr build::FixedVariable kControls[] = {
      "se paraliza   mientras persiste el estado no válido de los valores entrantes. SEGURIDAD:   el contador "
      "funciona sólo a base del último valor válido de entrada   mientras persiste el estado no válido."_t,
      kBlockParameterClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadWrite, kFailModes},
-    {oid::func2_TOT_preset_tot,
+    {v.presetTotal,
      "Preset Value  |de|Vorladewert  |fr|Valeur d'initialisation  |it|Valore di preimpostazione  "
      "|es|Valor predeterminado",
      "Preset of the Totalizer Value.  |de|Startwert des Zählwerkausgangs.  "
@@ -195,10 +200,10 @@ constexpr build::FixedVariable kControls[] = {
 }  // namespace
 
 void describeValues(description::Catalogue& catalogue, const Totalizer& t) {
-    catalogue.builder(t.twin(oid::func2_TOT_total_value), totalValue);
-    catalogue.builder(t.twin(oid::func2_TOT_total_status_quality), statusQuality);
-    catalogue.builder(t.twin(oid::func2_TOT_total_status_limit), statusLimit);
-    catalogue.builder(t.twin(oid::func2_TOT_unit_tot), unit);
+    catalogue.builder(t.variables.totalValue, totalValue);
+    catalogue.builder(t.variables.totalQuality, statusQuality);
+    catalogue.builder(t.variables.totalLimit, statusLimit);
+    catalogue.builder(t.variables.unit, unit);
     family(catalogue, t, kControls, fixedVariableOf<kControls>);
 }
 

@@ -53,18 +53,19 @@ protected:
     Differences differences(const totalizer::Totalizer& instance) {
         const totalizer::Totalizer& template1 = totalizer::kTotalizer1;
         std::vector<ObjectPair> own;
-        for (int32_t role : totalizerRoles()) own.emplace_back(role, instance.twin(role));
-        own.emplace_back(template1.block.id, instance.block.id);
+        for (int32_t role : totalizerRoles()) own.emplace_back(role, totalizer::twin(instance, role));
+        own.emplace_back(template1.outside.blockObject, instance.outside.blockObject);
         std::vector<ObjectPair> named = own;
-        for (int32_t role : {template1.channelCopy, template1.copyChannel, template1.alarmOverview})
-            named.emplace_back(role, instance.twin(role));
-        pairUp(named, {}, {template1.refresh, template1.saveAndRestoreUnits});
+        const totalizer::Outside& outside = template1.outside;
+        for (int32_t role : {outside.channelCopy, outside.copyChannel, outside.alarmOverview})
+            named.emplace_back(role, totalizer::twin(instance, role));
+        pairUp(named, {}, {template1.refreshRelation, outside.saveAndRestoreUnits});
 
         Differences found;
         const std::vector<int> values(std::begin(kHostValues), std::end(kHostValues));
         for (const auto& [role, id] : own) compareFills(found, role, id, values);
         for (int32_t role : {oid::func2_reset_totalizer, oid::func2_preset_totalizer})
-            for (const MethodRun& r : kRuns) compare(found, role, runOf(role, r), runOf(instance.twin(role), r));
+            for (const MethodRun& r : kRuns) compare(found, role, runOf(role, r), runOf(totalizer::twin(instance, role), r));
         return found;
     }
 
