@@ -29,18 +29,9 @@ AttributeCalculation::~AttributeCalculation() {
     host_ = nullptr;
 }
 
-void AttributeCalculation::init(AttributeCalculationHost* host) {
-    host_ = host;
-    fillBuilderTable();
-    afterInit();
-}
-
-void AttributeCalculation::fillBuilderTable() {
-    const description::Catalogue& catalogue = description::catalogue();
-    for (int32_t id = 1; id <= kObjectCount; ++id) builderTable_[id] = catalogue.builderOf(id);
-}
-
-void AttributeCalculation::afterInit() {}
+// The builders, rules and method entries stay in the builder catalogue, made
+// once per process: every request looks its object up there.
+void AttributeCalculation::init(AttributeCalculationHost* host) { host_ = host; }
 
 bool AttributeCalculation::isValid() { return true; }
 
@@ -68,7 +59,7 @@ CDDObject* AttributeCalculation::calculateAttributes(int context, CDDObject* obj
     // A negative identifier, one outside the description, or a request the
     // object is not ready for leaves the object as it is.
     if (!registry::isObjectId(id) || !host_ || !built_) return object;
-    AttributeBuilder build = builderTable_[id];
+    AttributeBuilder build = description::catalogue().builderOf(id);
     if (!build) return object;
     try {
         return build(*this, context, object);

@@ -1,6 +1,8 @@
 // AttributeCalculation: the object through which the host drives the device
-// description. It owns the builder table and the definition table through
-// which every builder, rule and method body reaches the other objects.
+// description. It sends each request to the object's builder, rule or method
+// entry in the builder catalogue (frame/description.h), and owns the
+// definition table through which every builder, rule and method body reaches
+// the other objects.
 #pragma once
 
 #include "core/object_access.h"
@@ -74,11 +76,8 @@ public:
 private:
     CDDObject* calculateAttributes(int context, CDDObject* object);
     bool calculateValidity(int context, const CDDObject* object, enumDDObjectKind kind, const char* errorText);
-    void fillBuilderTable();
-    void afterInit();
 
     AttributeCalculationHost* host_ = nullptr;
-    AttributeBuilder builderTable_[kTableSize] = {};
     CDDDefinition* definitionTable_[kTableSize] = {};
     bool built_ = false;
 };

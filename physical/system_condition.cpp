@@ -443,9 +443,10 @@ std::string entryText(const char* title, const char* explanation) {
     return std::string(title) + "\n  " + explanation;
 }
 
-// The English entries, one after the other, then the German ones, each
-// section's entries separated by a line break and two blanks.
-std::string catalogue() {
+// The help of the condition variables, the whole catalogue: the English
+// entries, one after the other, then the German ones, each section's entries
+// separated by a line break and two blanks.
+std::string catalogueHelp() {
     std::string english, german;
     for (const Entry* entry : kCatalogue) {
         english += (english.empty() ? "" : "\n  ") + entryText(entry->title, entry->english);
@@ -479,7 +480,7 @@ constexpr ConditionVariable kConditionVariables[] = {
 CDDObject* systemCondition(AttributeCalculation& self, int context, CDDObject* object) {
     const ConditionVariable& row = build::rowOf(kConditionVariables, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(catalogue().c_str()).classes({9, 14});
+    v.label(row.label).help(catalogueHelp().c_str()).classes({9, 14});
     v.enumerated(2, 0).defaultValue(integer(0));
     for (const Condition& condition : kConditions) {
         if (row.previous && !condition.previous) continue;
