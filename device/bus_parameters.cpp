@@ -115,7 +115,7 @@ CDDObject* slotProtection(AttributeCalculation& self, int context, CDDObject* ob
     const Slot* slot = nullptr;
     for (const Slot& row : kSlots)
         if (row.protection == id) slot = &row;
-    if (!slot) return object;
+    if (!slot) build::notInTable(id);
     build::Variable v(self, context, object);
     v.label(slot->protectionLabel).classes({12}).signedInt(1).defaultValue(0);
     return v.done();

@@ -7,6 +7,7 @@
 #include "validity/validity.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,8 @@ int32_t identifierOf(const CDDObject* object) {
 
 AttributeCalculation::AttributeCalculation() = default;
 
+AttributeCalculation::AttributeCalculation(const description::Catalogue& description) : catalogue_(&description) {}
+
 AttributeCalculation::~AttributeCalculation() {
     for (CDDDefinition*& definition : definitionTable_) {
         delete definition;
@@ -33,22 +36,45 @@ AttributeCalculation::~AttributeCalculation() {
 // once per process: every request looks its object up there.
 void AttributeCalculation::init(AttributeCalculationHost* host) { host_ = host; }
 
+const description::Catalogue& AttributeCalculation::catalogue() const {
+    return catalogue_ ? *catalogue_ : description::catalogue();
+}
+
+// Every request of the host ends here, so that no exception of the module's
+// own reaches the host: a host that gives no answer ends the request
+// quietly; a wiring fault ends it the same way but is no state of the host's,
+// so it goes to the host's log, where an integrator sees it and where the
+// tests fail on it.
+template <class Answer, class Work>
+Answer AttributeCalculation::answer(const char* request, int32_t id, Answer neutral, Work&& work) {
+    try {
+        return work();
+    } catch (const HostCannotAnswer&) {
+        return neutral;
+    } catch (const WiringFault& fault) {
+        std::string text = std::string(kWiringFaultText) + request + ")";
+        if (id) text += " for object " + registry::objectInWords(id);
+        reportError((text + ": " + fault.what()).c_str());
+        return neutral;
+    }
+}
+
 bool AttributeCalculation::isValid() { return true; }
 
 void AttributeCalculation::detachHost() { host_ = nullptr; }
 
 void AttributeCalculation::buildAll() {
-    // Without a host there is no one to announce the objects to.
+    // Without a host there is no one to announce the objects to. A host
+    // without a store cannot take the description; what was registered
+    // before stays with this object until it is destroyed.
     if (!host_) return;
-    try {
+    answer("build all", 0, false, [&] {
         registry::registerAll(*this);
         built_ = true;
-        handover::registerTransactionVariables(*this, description::catalogue().transactions());
+        handover::registerTransactionVariables(*this, catalogue().transactions());
         handover::registerVariableDependents(*this, description::dependentsTable());
-    } catch (const HostCannotAnswer&) {
-        // A host without a store cannot take the description; what was
-        // registered before stays with this object until it is destroyed.
-    }
+        return true;
+    });
 }
 
 // --- Attributes ------------------------------------------------------------
@@ -59,13 +85,10 @@ CDDObject* AttributeCalculation::calculateAttributes(int context, CDDObject* obj
     // A negative identifier, one outside the description, or a request the
     // object is not ready for leaves the object as it is.
     if (!registry::isObjectId(id) || !host_ || !built_) return object;
-    AttributeBuilder build = description::catalogue().builderOf(id);
-    if (!build) return object;
-    try {
-        return build(*this, context, object);
-    } catch (const HostCannotAnswer&) {
-        return object;
-    }
+    return answer("calculate attributes", id, object, [&] {
+        AttributeBuilder build = catalogue().builderOf(id);
+        return build ? build(*this, context, object) : object;
+    });
 }
 
 CDDObject* AttributeCalculation::calculateVariableAttributes(int c, CDDObject* o) { return calculateAttributes(c, o); }
@@ -94,16 +117,14 @@ bool AttributeCalculation::calculateValidity(int context, const CDDObject* objec
     if (!object) return false;
     int32_t id = identifierOf(object);
     if (id < 0 || !host_ || !built_) return false;
-    try {
+    return answer("calculate validity", id, false, [&] {
         if (!registry::isOfKind(id, kind)) {
             CStrPP name = object->getcDefinition()->getName();
             reportError(errorText, &name);
             return false;
         }
-        return validity::evaluate(*this, context, description::catalogue().ruleOf(id));
-    } catch (const HostCannotAnswer&) {
-        return false;
-    }
+        return validity::evaluate(*this, context, catalogue().ruleOf(id));
+    });
 }
 
 bool AttributeCalculation::calculateVariableValidity(int context, const CDDObject* object) {
@@ -125,16 +146,14 @@ int AttributeCalculation::executeMethod(int context, CDDMethod* method, int argu
     if (!method) return -1;
     int32_t id = identifierOf(method);
     if (id < 0 || !host_ || !built_) return -1;
-    try {
-        MethodEntry entry = description::methodEntry(id);
+    return answer("execute", id, -1, [&] {
+        MethodEntry entry = registry::isObjectId(id) ? catalogue().methodOf(id) : nullptr;
         if (!entry) {
             reportError("illegal method ID (execute)");
             return -1;
         }
         return entry(*this, context, method, argument, continueOnFailure);
-    } catch (const HostCannotAnswer&) {
-        return -1;
-    }
+    });
 }
 
 // --- The store, the definitions and the values ------------------------------

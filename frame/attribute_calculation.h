@@ -12,6 +12,9 @@
 #include <cstdint>
 
 class AttributeCalculation;
+namespace description {
+class Catalogue;
+}
 
 using registry::kObjectCount;
 constexpr int32_t kTableSize = kObjectCount + 1;  // entry 0 belongs to no object
@@ -22,9 +25,18 @@ using AttributeBuilder = CDDObject* (*)(AttributeCalculation& self, int context,
 using MethodEntry = int (*)(AttributeCalculation& self, int context, CDDMethod* method, int argument,
                             bool continueOnFailure);
 
+// What a wiring fault's line in the host's message log says first, after
+// the module's prefix: "wiring fault (calculate attributes) for object ...".
+inline constexpr char kWiringFaultText[] = "wiring fault (";
+
 class AttributeCalculation final : public AttributeCalculationInterface, public ObjectAccess {
 public:
+    // A module whose description is its subsystems' builder catalogue
+    // (description::catalogue()).
     AttributeCalculation();
+    // A module whose description is `description`, which outlives it: a
+    // test's own wiring.
+    explicit AttributeCalculation(const description::Catalogue& description);
     ~AttributeCalculation() override;
     AttributeCalculation(const AttributeCalculation&) = delete;
     AttributeCalculation& operator=(const AttributeCalculation&) = delete;
@@ -76,7 +88,15 @@ public:
 private:
     CDDObject* calculateAttributes(int context, CDDObject* object);
     bool calculateValidity(int context, const CDDObject* object, enumDDObjectKind kind, const char* errorText);
+    // The module's answer to one request of the host, `work`: `neutral`
+    // where the host gives no answer or the module's own wiring fails, the
+    // wiring fault written to the host's log, naming the request and the
+    // object asked for (`id`; 0 for none).
+    template <class Answer, class Work>
+    Answer answer(const char* request, int32_t id, Answer neutral, Work&& work);
+    const description::Catalogue& catalogue() const;
 
+    const description::Catalogue* catalogue_ = nullptr;
     AttributeCalculationHost* host_ = nullptr;
     CDDDefinition* definitionTable_[kTableSize] = {};
     bool built_ = false;

@@ -1,7 +1,6 @@
 #include "frame/builders.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -653,7 +652,7 @@ CDDObject* parameterCommand(AttributeCalculation& self, int context, CDDObject* 
                             {id, id == parameter.read ? ddOperationRead : ddOperationWrite,
                              onBlock(block, parameter.index), parameter.items});
     }
-    throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+    notInTable(id);
 }
 
 namespace {
@@ -735,8 +734,6 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, co
     return m.done();
 }
 
-void notInTable(int32_t id) {
-    throw std::logic_error("no row of the block template for object " + std::to_string(id));
-}
+void notInTable(int32_t id) { throw WiringFault("object " + registry::objectInWords(id) + " is not in the table"); }
 
 }  // namespace build

@@ -451,21 +451,22 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, co
 
 // --- Families: tables of rows, one builder for all ----------------------------
 
+// A builder, rule or method body that looks object `id` up in its table and
+// does not find it: a registration under an identifier its table lacks. A
+// fault of the module's own wiring, never of the host (the builder catalogue
+// sends each builder only the identifiers listed with it): a WiringFault
+// that names the object, which the operation the host called writes to the
+// host's log (AttributeCalculation). Every lookup of the module ends so.
+[[noreturn]] void notInTable(int32_t id);
+
 // The row of a family table (an array of rows, or a std::array made at
 // compile time) whose `id` is `id`.
 template <class Rows>
 const auto& rowOf(const Rows& rows, int32_t id) {
     for (const auto& row : rows)
         if (row.id == id) return row;
-    throw HostCannotAnswer{};  // the builder table sends only the family's own identifiers
+    notInTable(id);
 }
-
-// A block template's builder asked for an object that its table does not
-// hold: a registration under an identifier of the wrong role. A fault of the
-// module's own wiring, never of the host (the builder table sends only the
-// identifiers registered), so a logic error, and no operation answers it as
-// it answers a host that gives nothing.
-[[noreturn]] void notInTable(int32_t id);
 
 // The row of a block template's table for `role`, the row's `id`.
 template <class Row, std::size_t N>

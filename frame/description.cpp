@@ -2,7 +2,6 @@
 
 #include "registry/object_table.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace description {
@@ -13,18 +12,16 @@ namespace {
 // says, is a fault of the lists, as a second listing is.
 void expectObject(int32_t id, bool ofKind, const char* what) {
     if (!registry::isObjectId(id))
-        throw std::logic_error("the builder catalogue is given object " + std::to_string(id) + ", which the table lacks");
+        throw WiringFault("the builder catalogue is given object " + std::to_string(id) + ", which the table lacks");
     if (!ofKind)
-        throw std::logic_error("the builder catalogue is given object " + std::to_string(id) + " (" +
-                               registry::findRow(id)->name + ") as " + what);
+        throw WiringFault("the builder catalogue is given object " + registry::objectInWords(id) + " as " + what);
 }
 
 }  // namespace
 
 void Catalogue::list(int32_t id) {
     if (listed_.test(id))
-        throw std::logic_error("the builder catalogue lists object " + std::to_string(id) + " (" +
-                               registry::findRow(id)->name + ") twice");
+        throw WiringFault("the builder catalogue lists object " + registry::objectInWords(id) + " twice");
     listed_.set(id);
 }
 
@@ -71,8 +68,8 @@ void Catalogue::rule(int32_t id, const conditions::Statement& body) {
                          registry::isOfKind(id, ddKindMenu),
                  "a variable, method or menu with a validity rule");
     if (rules_[id])
-        throw std::logic_error("the builder catalogue is given a second validity rule of object " +
-                               std::to_string(id) + " (" + registry::findRow(id)->name + ")");
+        throw WiringFault("the builder catalogue is given a second validity rule of object " +
+                          registry::objectInWords(id));
     rules_[id] = &body;
 }
 

@@ -20,7 +20,7 @@ namespace description {
 class Catalogue {
 public:
     // The builder of object `id`. An object is listed once: a second builder
-    // or method of one identifier is a fault of the lists (std::logic_error
+    // or method of one identifier is a fault of the lists (a WiringFault
     // naming the object), not a replacement.
     void builder(int32_t id, AttributeBuilder build);
     // One builder for every row of a family table.

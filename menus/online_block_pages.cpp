@@ -141,7 +141,7 @@ CDDObject* analogInputPage(AttributeCalculation& self, int context, CDDObject* o
                 return fixedPage(self, context, object, kAnalogInputPageLabels[kind],
                                  pageVariablesOf(row.block.variables, kind).view());
             }
-    throw HostCannotAnswer{};  // the builder table sends only the pages of the table
+    build::notInTable(id);
 }
 
 // --- The totalizer blocks -----------------------------------------------------------
@@ -196,7 +196,7 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
         if (row.pages[1] == id)
             return fixedPage(self, context, object, kLimitsLabel, itemsOf(row.totalizer, kTotalizerLimits));
     }
-    throw HostCannotAnswer{};  // the builder table sends only the pages of the table
+    build::notInTable(id);
 }
 
 // --- The transducer tab, identification, certificates and write locking ---------------

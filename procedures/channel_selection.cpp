@@ -91,7 +91,7 @@ CDDObject* channelCommand(AttributeCalculation& self, int context, CDDObject* ob
             return build::fixedCommand(self, context, object,
                                        {id, command.operation, build::onBlock(t.block, kChannelIndex),
                                         std::span(&command.item, 1)});
-    throw HostCannotAnswer{};  // the builder table sends only the channel commands
+    build::notInTable(id);
 }
 
 // --- The copies between the block's channel and the selector ---------------------------------

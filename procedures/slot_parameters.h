@@ -32,7 +32,7 @@ CDDObject* slotCommandOf(AttributeCalculation& self, int context, CDDObject* obj
                                     build::inSlot(kServiceSlot, parameter.index), parameter.items,
                                     build::WriteLists::ListsFirst});
     }
-    throw HostCannotAnswer{};  // the builder table sends only the table's own commands
+    build::notInTable(id);
 }
 
 }  // namespace procedures

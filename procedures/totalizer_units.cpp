@@ -50,7 +50,9 @@ Memory memoryOf(const TotalizerObjects& t, int32_t id) {
     if (id == b.massFlowUnit) return kMassFlowUnit;
     if (id == b.volumeFlowUnit) return kVolumeFlowUnit;
     if (id == b.correctedVolumeFlowUnit) return kCorrectedVolumeFlowUnit;
-    return kFlag;
+    for (int32_t flag : t.flags)
+        if (id == flag) return kFlag;
+    build::notInTable(id);
 }
 
 CDDObject* memory(AttributeCalculation& self, int context, CDDObject* object) {

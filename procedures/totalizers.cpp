@@ -27,7 +27,7 @@ const TotalizerObjects& totalizerObjectsOf(int32_t id) {
                                  t.bookkeeping.correctedVolumeFlowUnit};
         if (std::find(std::begin(named), std::end(named), id) != std::end(named)) return t;
     }
-    throw HostCannotAnswer{};
+    build::notInTable(id);
 }
 
 }  // namespace procedures

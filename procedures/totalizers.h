@@ -119,8 +119,8 @@ inline constexpr TotalizerObjects kTotalizerObjects[] = {
     },
 };
 
-// The row whose object `id` is (any identifier the row names); HostCannotAnswer
-// for none: the builder table and the method switch send only these objects.
+// The row whose object `id` is (any identifier the row names);
+// build::notInTable for none.
 const TotalizerObjects& totalizerObjectsOf(int32_t id);
 
 }  // namespace procedures

@@ -21,4 +21,9 @@ const ObjectRow kObjectTable[kObjectCount] = {
 #include "registry/objects.def"
 };
 
+std::string objectInWords(int32_t id) {
+    const ObjectRow* row = findRow(id);
+    return row ? std::to_string(id) + " (" + row->name + ")" : std::to_string(id);
+}
+
 }  // namespace registry

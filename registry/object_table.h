@@ -5,6 +5,7 @@
 #include "platform/ddlib/ddenums.h"
 
 #include <cstdint>
+#include <string>
 
 namespace registry {
 
@@ -40,5 +41,9 @@ inline bool isOfKind(int32_t id, enumDDObjectKind kind) {
     const ObjectRow* row = findRow(id);
     return row && row->kind == kind;
 }
+
+// Object `id` as a fault names it: its identifier and item name,
+// "917 (func2_TOT_blk_reserve)"; the identifier alone outside the table.
+std::string objectInWords(int32_t id);
 
 }  // namespace registry

@@ -152,6 +152,7 @@ TEST(HostValues, AWholePassReadsEveryVariableAtTheLimits) {
         const testsupport::PassOutcome outcome = testsupport::fullPass(*module, host, false);
         module.reset();
         EXPECT_EQ(host.runtimesCreated(), host.runtimesDeleted());
+        EXPECT_EQ(std::vector<std::string>{}, outcome.wiringFaults);
         return outcome.caught;
     };
     // The first pass of the process also makes what the module makes once

@@ -416,6 +416,7 @@ TEST(ReliabilitySweep, ACleanPassIsTheSameEveryTime) {
                                   "readCommand", "hasCommunicationError", "setNamedValues", "endMethod"})
         EXPECT_TRUE(operations.count(operation)) << operation;
     EXPECT_TRUE(clean.outcome.caught.empty());
+    EXPECT_EQ(std::vector<std::string>{}, clean.outcome.wiringFaults);
     std::cout << "a clean pass: " << clean.calls.size() << " host calls ("
               << std::count_if(clean.calls.begin(), clean.calls.end(), StandInHost::canGiveNoAnswer)
               << " answer with an object), " << clean.constructions << " library constructions\n";

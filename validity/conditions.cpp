@@ -1,10 +1,8 @@
 #include "validity/conditions.h"
 
-#include <stdexcept>
-
 namespace conditions {
 
-void rejectDecision(const char* reason) { throw std::logic_error(reason); }
+void rejectDecision(const char* reason) { throw WiringFault(reason); }
 
 namespace {
 

@@ -68,7 +68,7 @@ struct Node {
 
 // Refuses a decision that breaks the vocabulary's limits. Reached while a
 // constant expression is evaluated, it makes the table that holds the
-// decision fail to compile.
+// decision fail to compile; reached at run time, it is a WiringFault.
 [[noreturn]] void rejectDecision(const char* reason);
 
 // The nodes of a decision, or of the arms of a CASE, in prefix order.

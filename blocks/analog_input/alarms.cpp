@@ -135,7 +135,7 @@ const RecordTexts& recordOf(const AnalogInput& block, CDDObject* object) {
     const int32_t id = build::idOf(object);
     for (int limit = 0; limit < kLimits; ++limit)
         if (block.variables.records[limit].*Field == id) return kRecords[limit];
-    throw HostCannotAnswer{};
+    notInTable(id);
 }
 
 void member(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {

@@ -205,7 +205,15 @@ PassOutcome fullPass(AttributeCalculationInterface& module, standin::StandInHost
     } catch (const PassStopped&) {
         outcome.stopped = true;
     }
+    outcome.wiringFaults = wiringFaultsIn(host.log());
     return outcome;
+}
+
+std::vector<std::string> wiringFaultsIn(const standin::StandInLog& log) {
+    std::vector<std::string> faults;
+    for (const std::string& line : log.messages())
+        if (line.find(kWiringFaultText) != std::string::npos) faults.push_back(line);
+    return faults;
 }
 
 int64_t heapInUse() {

@@ -68,6 +68,9 @@ struct PassOutcome {
     std::vector<std::string> caught;
     // Whether the pass ended early (see fullPass).
     bool stopped = false;
+    // The wiring faults the pass met, as the host's log received them: none
+    // where the module is wired right (wiringFaultsIn).
+    std::vector<std::string> wiringFaults;
     // Where each operation of the pass began: the host calls counted and the
     // library constructions made before it, the operation and the kind of
     // object it was asked for (the method kind for executeMethod, none for
@@ -85,6 +88,12 @@ struct PassOutcome {
                caught == other.caught;
     }
 };
+
+// The lines of the host's log that report a wiring fault of the module
+// (frame/attribute_calculation.h, kWiringFaultText): a builder, rule or
+// method body reached with an object its table lacks, which the module
+// answers as for a host that gives no answer.
+std::vector<std::string> wiringFaultsIn(const standin::StandInLog& log);
 
 // One full pass on `module`, initialised on `host` (init is part of the pass),
 // from a fresh host: nothing received, nothing logged, an empty data set.

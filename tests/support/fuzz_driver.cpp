@@ -408,6 +408,7 @@ std::string fuzzOne(const uint8_t* data, size_t size) {
     w.host.clearRequests();
     w.host.clearCalls();
     w.host.clearRuntimeCalls();
+    for (const std::string& line : wiringFaultsIn(w.host.log())) problem += line + "; ";
     w.host.log().clear();
     const std::map<std::string, int64_t> now = World::counts();
     for (const auto& [name, count] : now) {

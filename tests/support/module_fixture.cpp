@@ -1,5 +1,7 @@
 #include "tests/support/module_fixture.h"
 
+#include "tests/support/full_pass.h"
+
 #if defined(_WIN32)
 #include <process.h>
 #define KORVANT_PROCESS_ID _getpid
@@ -125,7 +127,12 @@ void ModuleTest::SetUp() {
     host->attachModule(module.get());
 }
 
+void expectNoWiringFault(const standin::StandInLog& log) {
+    for (const std::string& line : wiringFaultsIn(log)) ADD_FAILURE() << line;
+}
+
 void ModuleTest::TearDown() {
+    expectNoWiringFault(host->log());
     module.reset();
     host.reset();
     ddlib::CallLog::disable();

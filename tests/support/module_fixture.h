@@ -33,6 +33,10 @@ std::map<std::string, int64_t> liveCounts();
 // Adds a failure for every class whose live count differs from `baseline`.
 void expectSameLiveCounts(const std::map<std::string, int64_t>& baseline);
 
+// Adds a failure for every wiring fault in the host's log (wiringFaultsIn),
+// with the line that names it. Every ModuleTest checks it as it ends.
+void expectNoWiringFault(const standin::StandInLog& log);
+
 // Checks, on destruction, that every library object created during its life
 // was deleted exactly once.
 class LeakGuard {
