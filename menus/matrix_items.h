@@ -1,6 +1,8 @@
 // The item lists that a page of the offline service matrix shares with its
 // online twin: the same variables and members, in the same order, with the
-// same qualifications. A page's access and its sub-pages are its own.
+// same qualifications; and the pages whose twins take the same steps, each
+// written once for both matrices. A page's access and its sub-pages are its
+// own.
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
@@ -122,6 +124,57 @@ inline constexpr TotalizerItems kTotalizer2Items = {totalizer::kTotalizer2, oid:
                                                     "std_func3_TOT_preset_tot", "std_func3_TOT_mode_tot"};
 inline constexpr TotalizerItems kTotalizer3Items = {totalizer::kTotalizer3, oid::TOT3_overflow, "std_func4_TOT_set_tot",
                                                     "std_func4_TOT_preset_tot", "std_func4_TOT_mode_tot"};
+
+// A totalizer page of one matrix: its identifier, label and totalizer.
+struct TotalizerPage {
+    int32_t id;
+    const char* label;
+    const TotalizerItems& totalizer;
+};
+
+// --- The pages that take the same steps online and offline ---------------------------
+
+// The main values: the corrected volume flow and the reference density only
+// on a Korvant 30, each after a read of its own.
+template <int32_t Access>
+CDDObject* mainValuesPage(AttributeCalculation& self, int context, CDDObject* object) {
+    MatrixPage<Access> m(self, context, object, "Main values  |de|Hauptwerte");
+    m.item(oid::trans1_mass_flow_value).item(oid::trans1_volume_flow_value);
+    if (m.holds(kKorvant30)) m.item(oid::trans1_corr_vol_flow_value);
+    m.item(oid::trans1_density);
+    if (m.holds(kKorvant30)) m.item(oid::trans1_ref_density_value);
+    m.item(oid::trans1_temperature_value);
+    return m.done();
+}
+
+// The basic settings of the local display: the language, then in two
+// separate tests, each reading the model variant, the access items of a
+// Korvant 10 (although only a Korvant 30's tree lists the page) and the
+// display damping and contrast of a Korvant 30.
+template <int32_t Access>
+CDDObject* basicSettingsPage(AttributeCalculation& self, int context, CDDObject* object) {
+    MatrixPage<Access> m(self, context, object, "Basic config  |de|Grundeinstellungen");
+    m.item(par("std_Disp_V3H0"));
+    if (m.holds(kKorvant10)) m.append(kKorvant10AccessItems);
+    if (m.holds(kKorvant30)) m.append(kKorvant30DisplayItems);
+    return m.done();
+}
+
+// The builder of every totalizer page of `Pages`: the total, its overflow
+// count and its channel copy; the unit only while a channel is selected
+// (one read, after the channel copy); then the members of the totalizer's
+// set selection, preset value and mode.
+template <const auto& Pages, int32_t Access>
+CDDObject* totalizerPageOf(AttributeCalculation& self, int context, CDDObject* object) {
+    const TotalizerPage& row = build::rowOf(Pages, build::idOf(object));
+    const TotalizerItems& i = row.totalizer;
+    const totalizer::Totalizer& t = i.totalizer;
+    MatrixPage<Access> m(self, context, object, row.label);
+    m.item(t.variables.totalValue).item(i.overflow).item(t.outside.channelCopy);
+    if (m.holds(conditions::ne(t.outside.channelCopy, 0))) m.item(t.variables.unit);
+    m.item(par(i.setMember)).item(par(i.presetMember)).item(par(i.modeMember));
+    return m.done();
+}
 
 // The PROFIBUS DP settings and information.
 inline constexpr build::MenuItem kDpConfigurationItems[] = {par("std_DevMat_VAH0"), par("std_DevMat_V7H0"),

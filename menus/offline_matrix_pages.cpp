@@ -81,19 +81,6 @@ constexpr build::FixedMenu kPages[] = {
 
 // --- The pages whose items follow the device ------------------------------------
 
-// The main values: the corrected volume flow and the reference density on a
-// Korvant 30 only, each after a reading of its own.
-CDDObject* mainValues(AttributeCalculation& self, int context, CDDObject* object) {
-    build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label("Main values  |de|Hauptwerte").items({oid::trans1_mass_flow_value, oid::trans1_volume_flow_value});
-    if (m.holds(kKorvant30)) m.item(oid::trans1_corr_vol_flow_value);
-    m.item(oid::trans1_density);
-    if (m.holds(kKorvant30)) m.item(oid::trans1_ref_density_value);
-    m.item(oid::trans1_temperature_value);
-    m.access(1);
-    return m.done();
-}
-
 constexpr conditions::Condition kKorvant30Manufacturer = conditions::all(kKorvant30, kManufacturerIdent);
 
 // The outputs of func1 and of totalizer 1; totalizer 3's on a Korvant 30
@@ -121,28 +108,7 @@ CDDObject* arbitraryUnits(AttributeCalculation& self, int context, CDDObject* ob
     return m.done();
 }
 
-// The language; a Korvant 10's code placeholders and access status, a
-// Korvant 30's damping and contrast, each variant read on its own.
-
-CDDObject* basicSettings(AttributeCalculation& self, int context, CDDObject* object) {
-    build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label("Basic config  |de|Grundeinstellungen").items();
-    m.item(par("std_Disp_V3H0"));
-    if (m.holds(kKorvant10)) m.append(kKorvant10AccessItems);
-    if (m.holds(kKorvant30)) m.append(kKorvant30DisplayItems);
-    m.access(1);
-    return m.done();
-}
-
-// A totalizer page: the total, its overflow count and its channel copy; the
-// unit only while a channel is selected (one reading, after the channel);
-// then the totalizer's set, preset and mode members.
-struct TotalizerPage {
-    int32_t id;
-    const char* label;
-    const TotalizerItems& totalizer;
-};
-
+// The totalizer pages (totalizerPageOf).
 constexpr TotalizerPage kTotalizerPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler, "Totalizer  |de|Summenzähler"_t, kTotalizer1Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1, "Totalizer 1  |de|Summenzähler 1"_t,
@@ -153,28 +119,16 @@ constexpr TotalizerPage kTotalizerPages[] = {
      kTotalizer3Items},
 };
 
-CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
-    const TotalizerPage& row = build::rowOf(kTotalizerPages, build::idOf(object));
-    const TotalizerItems& i = row.totalizer;
-    const totalizer::Totalizer& t = i.totalizer;
-    const MenuItem members[] = {par(i.setMember), par(i.presetMember), par(i.modeMember)};
-    build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label(row.label).items({t.variables.totalValue, i.overflow, t.outside.channelCopy});
-    if (m.holds(conditions::ne(t.outside.channelCopy, 0))) m.item(t.variables.unit);
-    m.append(members);
-    m.access(1);
-    return m.done();
-}
-
 }  // namespace
 
 void describeOfflineMatrixPages(description::Catalogue& catalogue) {
     catalogue.family(kPages, build::fixedMenuOf<kPages, NoAnswer::GoesOn>);
-    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values, mainValues);
+    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values,
+                      mainValuesPage<ddAccessOffline>);
     catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Basic_function_Profibus_dp, profibusOutputs);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_freie_Einheit, arbitraryUnits);
-    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen, basicSettings);
-    catalogue.family(kTotalizerPages, totalizerPage);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen, basicSettingsPage<ddAccessOffline>);
+    catalogue.family(kTotalizerPages, totalizerPageOf<kTotalizerPages, ddAccessOffline>);
 }
 
 }  // namespace menus

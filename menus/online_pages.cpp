@@ -17,7 +17,6 @@ namespace {
 using namespace online;
 using conditions::any;
 using conditions::gt;
-using conditions::ne;
 
 constexpr const char* kConfigurationLabel = "Configuration  |de|Einstellungen";
 constexpr const char* kOperationLabel = "Operation  |de|Betrieb";
@@ -60,20 +59,6 @@ CDDObject* ampVersion(AttributeCalculation& self, int context, CDDObject* object
         m.append(kAmpVersionServiceItems);
     else
         m.append(kAmpVersionItems);
-    return m.done();
-}
-
-// --- Main values ------------------------------------------------------------------------
-
-// The corrected volume flow and the reference density only on a Korvant 30,
-// each after a read of its own.
-CDDObject* mainValues(AttributeCalculation& self, int context, CDDObject* object) {
-    Page m(self, context, object, "Main values  |de|Hauptwerte");
-    m.item(oid::trans1_mass_flow_value).item(oid::trans1_volume_flow_value);
-    if (m.holds(kKorvant30)) m.item(oid::trans1_corr_vol_flow_value);
-    m.item(oid::trans1_density);
-    if (m.holds(kKorvant30)) m.item(oid::trans1_ref_density_value);
-    m.item(oid::trans1_temperature_value);
     return m.done();
 }
 
@@ -132,16 +117,7 @@ CDDObject* processParameters(AttributeCalculation& self, int context, CDDObject*
     return m.done();
 }
 
-// --- The totalizer pages ----------------------------------------------------------------
-
-// A totalizer's page: its total, overflow count and channel copy, its unit
-// while the channel copy is not 0 (read once), then the members of its set
-// selection, preset value and mode.
-struct TotalizerPage {
-    int32_t id;
-    const char* label;
-    const TotalizerItems& totalizer;
-};
+// --- The totalizer pages (totalizerPageOf) ----------------------------------------------
 
 constexpr TotalizerPage kTotalizerPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_ONLINE, "Totalizer 1  |de|Summenzähler 1"_t,
@@ -152,30 +128,6 @@ constexpr TotalizerPage kTotalizerPages[] = {
      kTotalizer3Items},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler_ONLINE, "Totalizer  |de|Summenzähler"_t, kTotalizer1Items},
 };
-
-CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* object) {
-    const TotalizerPage& row = build::rowOf(kTotalizerPages, build::idOf(object));
-    const TotalizerItems& i = row.totalizer;
-    const totalizer::Totalizer& t = i.totalizer;
-    Page m(self, context, object, row.label);
-    m.item(t.variables.totalValue).item(i.overflow).item(t.outside.channelCopy);
-    if (m.holds(ne(t.outside.channelCopy, 0))) m.item(t.variables.unit);
-    m.item(par(i.setMember)).item(par(i.presetMember)).item(par(i.modeMember));
-    return m.done();
-}
-
-// --- Display control --------------------------------------------------------------------
-
-// The language, then in two separate tests the access items of a Korvant 10
-// (although only a Korvant 30's tree lists the page) and the display
-// damping and contrast of a Korvant 30.
-CDDObject* basicConfiguration(AttributeCalculation& self, int context, CDDObject* object) {
-    Page m(self, context, object, "Basic config  |de|Grundeinstellungen");
-    m.item(par("std_Disp_V3H0"));
-    if (m.holds(kKorvant10)) m.append(kKorvant10AccessItems);
-    if (m.holds(kKorvant30)) m.append(kKorvant30DisplayItems);
-    return m.done();
-}
 
 // --- Sensor version and supervision ------------------------------------------------------
 
@@ -298,12 +250,13 @@ void describeOnlinePages(description::Catalogue& catalogue) {
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module_ONLINE, ioModule);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Messverstaerker_ONLINE, amplifier);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Sensor_ONLINE, sensor);
-    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values_ONLINE, mainValues);
+    catalogue.builder(oid::Tab_s_TV_SM_Process_values_Measured_variables_Measure_values_ONLINE,
+                      mainValuesPage<kOnline.code>);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Amp_Version_ONLINE, ampVersion);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich_ONLINE, adjustment);
-    catalogue.family(kTotalizerPages, totalizerPage);
+    catalogue.family(kTotalizerPages, totalizerPageOf<kTotalizerPages, kOnline.code>);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter_ONLINE, processParameters);
-    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen_ONLINE, basicConfiguration);
+    catalogue.builder(oid::Tab_s_TV_SM_Conf_Display_Control_Grundeinstellungen_ONLINE, basicSettingsPage<kOnline.code>);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Sensor_Version_ONLINE, sensorVersion);
     catalogue.builder(oid::Tab_s_TV_SM_Conf_Supervision_System_Betrieb_ONLINE, supervisionOperation);
     catalogue.family(kPages, pageOf<kPages>);

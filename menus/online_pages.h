@@ -20,20 +20,7 @@ CDDObject* pageOf(AttributeCalculation& self, int context, CDDObject* object) {
     return build::fixedMenuOf<Rows, NoAnswer::GoesOn>(self, context, object);
 }
 
-// A page whose items follow current values: the label and a new item list
-// at once; the builder adds its items, then `done` sets access 0 and marks
-// the attributes available.
-class Page : public build::Menu {
-public:
-    Page(AttributeCalculation& self, int context, CDDObject* object, const char* label)
-        : Menu(self, context, object, NoAnswer::GoesOn) {
-        this->label(label).items();
-    }
-
-    CDDObject* done() {
-        access(kOnline.code);
-        return Menu::done();
-    }
-};
+// A page whose items follow current values, with the online access.
+using Page = MatrixPage<kOnline.code>;
 
 }  // namespace menus::online
