@@ -2,7 +2,7 @@
 // module setup: eleven module slots whose selection may be written only
 // while the slot's protection value is 0.
 #include "device/subsystems.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 namespace device {
 namespace {

@@ -4,7 +4,7 @@
 // CommErrorSetting that sums the flags up, kept consistent with them by its
 // pre-edit and post-edit methods.
 #include "device/subsystems.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // (read from the physical block) beside the values this description is made
 // for, and the fillers that take the block record's other fields.
 #include "device/subsystems.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 namespace device {
 namespace {

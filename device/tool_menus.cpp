@@ -2,7 +2,7 @@
 // module carries out none of these commands: each method's run only begins
 // and ends a runtime; the host tells the command by the method's name.
 #include "device/subsystems.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 namespace device {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/attribute_calculation.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "frame/method_run.h"
 #include "handover/rows.h"
 #include "validity/validity.h"

@@ -7,7 +7,7 @@
 // among the identifiers of the descriptors' fields, taken in field order.
 #pragma once
 
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 #include <array>
 #include <bit>

@@ -7,7 +7,7 @@
 // method. The single-point dialogs name their point by model variant: a
 // Korvant 10 has one point, any other variant numbers it 1, beside the
 // two-point dialog's second point.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/subsystems.h"
 #include "validity/korvant.h"
 

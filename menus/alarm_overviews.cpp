@@ -5,7 +5,7 @@
 // member's description and help. No value of the device changes a page.
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/subsystems.h"
 
 namespace menus {

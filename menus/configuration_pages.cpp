@@ -8,7 +8,7 @@
 // items only with customer or service access, reading the access status
 // anew for every group. Among them lies a placeholder for the density
 // adjustment, which no page shows.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"
 #include "menus/subsystems.h"

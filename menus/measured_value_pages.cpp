@@ -4,7 +4,7 @@
 // chooses its items by a current value.
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/subsystems.h"
 
 namespace menus {

@@ -6,7 +6,7 @@
 // the pages below them, and the collecting tabs that no menu lists. A
 // Korvant 30 shows the matrix in groups; any other model variant shows its
 // pages in one flat row.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"

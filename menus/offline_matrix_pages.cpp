@@ -5,7 +5,7 @@
 // each), the totalizers, the communication and the pages below the
 // PROFIBUS DP tab. A member item shows its variable under the profile
 // parameter's description in place of the variable's own label.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/page_items.h"
 #include "menus/matrix_items.h"

@@ -5,6 +5,7 @@
 // member stays without definition, description and help.
 #pragma once
 
+#include "frame/rows.h"
 #include "menus/page_items.h"
 
 namespace menus::online {

@@ -3,7 +3,7 @@
 // observe, simulation and trend menus offer the function blocks that the
 // device exposes under the current model variant and ident-number
 // selection, reading the selectors anew for every test.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 #include "validity/korvant.h"

@@ -2,7 +2,7 @@
 // function or parameter of the device and, through the description of its
 // one value, tells the user where to find it or that the bus does not reach
 // it. No menu, command or method names these variables.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/subsystems.h"
 #include "physical/texts.h"
 #include "validity/korvant.h"

@@ -3,7 +3,7 @@
 // block's menu gathers its simulation switch, simulated value and status,
 // fail-safe settings, modes and output; a totalizer's its total with the
 // quality of its status and its modes.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 

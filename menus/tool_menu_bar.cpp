@@ -6,7 +6,7 @@
 // hold nothing. Only the specialist's alarm menu reads the device: it offers
 // the alarm windows of the blocks that the ident number exposes, and it is
 // the one menu that sets no access at all.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 #include "validity/korvant.h"

@@ -7,7 +7,7 @@
 // label. The display, diagnosis and simulation menus list one entry per
 // function block, for the blocks that the model variant and the ident
 // number expose.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "menus/function_blocks.h"
 #include "menus/subsystems.h"
 #include "validity/korvant.h"

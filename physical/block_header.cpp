@@ -2,7 +2,7 @@
 // (relative index 0), the static revision, tag, strategy and alert key
 // (1 to 4), the target mode (5), the mode record (6) and the alarm summary
 // record (7), parameters of the PROFIBUS PA profile.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "profile/texts.h"
 #include "physical/texts.h"

@@ -4,7 +4,7 @@
 // and the settings of the local display with the revision of its data memory
 // (indexes 61 to 64, 88 to 91 and 99 to 117). One row per command: its
 // operation, its block and index, and the variables it carries.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "profile/status_byte.h"
 

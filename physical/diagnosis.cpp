@@ -2,7 +2,7 @@
 // PA profile, relative indexes 13 to 16, 18, 19 and 25): the diagnosis and
 // its mask, the manufacturer's diagnosis extension and its mask, the write
 // locking, the factory reset and the hardware write protection.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
 

@@ -3,7 +3,7 @@
 // number format, for the latter two also a display mode, and each a second
 // time for the multiplex display; a second assignment of line 2; and two
 // parameters of the transducer block that the description places among them.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "validity/korvant.h"
 

@@ -2,7 +2,7 @@
 // relative indexes 8 to 12, 17 and 20 to 22): the software and hardware
 // revisions, the manufacturer, the serial number, the certification and the
 // user's texts about the device.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
 #include "profile/texts.h"

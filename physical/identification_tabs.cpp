@@ -3,7 +3,7 @@
 // characters) read a second way, as six one-character variables and the
 // rest, whose decimal digits at the positions 1 to 5 a method joins into one
 // number.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "frame/method_run.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"

@@ -2,7 +2,7 @@
 // basic settings of the local display (language, damping, contrast), and the
 // unit of corrected volume flow of the transducer block, which the
 // description places among them.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
 #include "validity/korvant.h"

@@ -1,7 +1,7 @@
 // The placeholders of the local operating matrix that refer the user to the
 // tool's menus (the I/O type, the ident-number selection, the simulation),
 // and the device identifier of the physical block (relative index 11).
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"
 

@@ -3,7 +3,7 @@
 // parameter: code 1 restores the factory settings, 2506 makes a warm start,
 // 2712 resets the bus address to 126, and the device-specific reset sends
 // the code the user enters.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "frame/method_run.h"
 #include "physical/subsystems.h"
 #include "physical/texts.h"

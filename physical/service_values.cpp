@@ -3,7 +3,7 @@
 // status, the overflow counters of the three totalizers, the operating hours
 // and the troubleshooting selection, with the local operating matrix's
 // placeholder of the "Set Unit to Bus" function.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 #include "profile/status_byte.h"
 

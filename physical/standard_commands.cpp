@@ -2,7 +2,7 @@
 // (PROFIBUS PA profile, relative indexes 0 to 25; no command addresses 23),
 // and the second read of the software revision, character by character. A
 // record parameter is read as one variable per field, in the record's order.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 
 namespace physical {

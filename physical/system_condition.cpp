@@ -3,7 +3,7 @@
 // error number or numbers, the title and the category, S for a system error,
 // P for a process error), what happened and the remedy, in English and in
 // German. An enumerator of an error carries that error's entry as its help.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/subsystems.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "profile/block_number.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/subsystems.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 // totalizer address the block's channel parameter at relative index 12. The
 // copies between the block's channel and the selector keep the two equal.
 #include "blocks/totalizer/texts.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"

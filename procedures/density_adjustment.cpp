@@ -4,7 +4,7 @@
 // device holds in slot 1 at absolute indexes rather than in the transducer
 // block; the overvoltage time; and the replacement of nominal-diameter codes
 // when the unit of the nominal size is edited.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/methods.h"
 #include "procedures/slot_parameters.h"
 #include "procedures/subsystems.h"

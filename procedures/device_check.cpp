@@ -5,7 +5,7 @@
 // of the method. `meth_abort`, registered by the procedures as their abort
 // method, leaves the flag set and tells the user that settings may be
 // incomplete. The host keeps the flag; nothing in the module reads it.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "validity/korvant.h"

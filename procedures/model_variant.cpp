@@ -6,7 +6,7 @@
 // pass and edit, and the write pass stops before its first item when the
 // remembered selection differs from the device's; its abort method then
 // writes the new selection alone.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"

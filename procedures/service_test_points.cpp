@@ -4,7 +4,7 @@
 // slot 1 at absolute indexes. No method uses them and no builder reads a
 // current value; only the validity of amplitude and gain follows the
 // monitoring mode.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/slot_parameters.h"
 #include "procedures/subsystems.h"
 

@@ -4,7 +4,7 @@
 // carries its variable, as a read does.
 #pragma once
 
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // status bar and the update. The module carries out none of them: each
 // method's run only begins and ends a runtime; the host tells the entry by
 // the method's name.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/subsystems.h"
 
 namespace procedures {

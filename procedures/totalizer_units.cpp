@@ -12,7 +12,7 @@
 // The memories are host-side variables, per totalizer: the channel last seen
 // and one unit per kind of flow. Every value moves by the long-value
 // operations, except the fixed unit of the correction, an integer.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 #include "procedures/totalizers.h"

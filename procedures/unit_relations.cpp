@@ -5,7 +5,7 @@
 // from the current assignment, a placeholder while the cut-off is off; after
 // the assignment is edited, the flow units and the switch-on value are read
 // again from the device.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"
 

@@ -14,7 +14,7 @@
 // Mass flow, temperature and density always take part; volume flow,
 // corrected volume flow and reference density only while the ident-number
 // selection is not the profile-specific one (0).
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "procedures/analog_inputs.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"

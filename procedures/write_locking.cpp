@@ -3,7 +3,7 @@
 // reaches the device. A write pass runs with the device's write locking
 // lifted: the locking the device holds (its diagnostic copy) is kept, the
 // unlock value is written, and after the pass the kept value is written back.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "physical/texts.h"
 #include "procedures/methods.h"
 #include "procedures/subsystems.h"

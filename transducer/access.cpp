@@ -4,7 +4,7 @@
 // access: validity/korvant.h), which decides what may be written and offered
 // here and elsewhere. The system reset is chosen in a local selector whose
 // post-edit method copies the choice to the device parameter and writes it.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "transducer/subsystems.h"
 #include "validity/korvant.h"
 

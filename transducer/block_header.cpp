@@ -4,7 +4,7 @@
 // and the alarm summary record), with the commands that read and write them.
 #include "profile/modes.h"
 #include "profile/texts.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {

@@ -5,7 +5,7 @@
 // under different variables; every command is built with its own variable,
 // whatever the device holds, and the variables' validity decides which of
 // them the host shows.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "registry/object_ids.h"
 #include "profile/status_byte.h"
 #include "transducer/subsystems.h"

@@ -1,7 +1,7 @@
 // The small menus that each show one measured value of the transducer block
 // or the status of one, and the unit relation that has the host read the
 // density values again when the density unit changes.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "transducer/subsystems.h"
 #include "validity/korvant.h"
 

@@ -3,7 +3,7 @@
 // point and its adjustment, nominal size, the limits of volume flow, mass
 // flow, temperature and density, the sampling frequency) and the commands
 // that read and write them and their units on the transducer block.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "profile/status_byte.h"
 #include "transducer/subsystems.h"
 #include "validity/korvant.h"

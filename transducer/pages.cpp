@@ -3,7 +3,7 @@
 // diagnosis page with the block header, the measured-value page, and the
 // tabs of the volume-flow limits and of the zero point and nominal size.
 // Every page is fixed: no value of the device changes what it shows.
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "transducer/subsystems.h"
 
 namespace transducer {

@@ -3,7 +3,7 @@
 // placeholders, and the texts and classes that several of them share.
 #pragma once
 
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 #include <span>
 

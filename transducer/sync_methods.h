@@ -2,7 +2,7 @@
 // has nothing but its label, class 14, its access and its validity.
 #pragma once
 
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "frame/description.h"
 
 namespace transducer {

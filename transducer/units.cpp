@@ -6,7 +6,7 @@
 // codes below 32768 are those of the PROFIBUS PA profile's unit table.
 #include "profile/output_units.h"
 #include "profile/texts.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "transducer/subsystems.h"
 
 #include <span>

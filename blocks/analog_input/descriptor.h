@@ -9,7 +9,7 @@
 #pragma once
 
 #include "frame/attribute_calculation.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "profile/alarm_records.h"
 #include "profile/block_number.h"
 #include "validity/korvant.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "blocks/totalizer/totalizer.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 
 #include <array>
 #include <span>

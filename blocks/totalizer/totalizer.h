@@ -18,7 +18,7 @@
 
 #include "profile/alarm_records.h"
 #include "profile/block_number.h"
-#include "frame/builders.h"
+#include "frame/rows.h"
 #include "frame/description.h"
 #include "frame/roles.h"
 #include "frame/text.h"
