@@ -49,7 +49,7 @@ constexpr BusParameter kBusParameters[] = {
 CDDObject* busParameter(AttributeCalculation& self, int context, CDDObject* object) {
     const BusParameter& row = build::rowOf(kBusParameters, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).classes({12});
+    v.label(row.label).classes(build::kLocalClass);
     if (row.type == ddTypeInteger) {
         v.signedInt(row.size).defaultValue(CDDCommonVariant(row.integer));
     } else {
@@ -104,7 +104,7 @@ constexpr Slot kSlots[] = {
 CDDObject* slotSelection(AttributeCalculation& self, int context, CDDObject* object) {
     const Slot& slot = build::rowOf(kSlots, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(slot.label).classes({12});
+    v.label(slot.label).classes(build::kLocalClass);
     v.writableWhen(conditions::eq(slot.protection, 0));
     v.enumerated(1, slot.modules.back().value).enumerators(slot.modules).defaultValue(slot.defaultModule);
     return v.done();
@@ -117,13 +117,13 @@ CDDObject* slotProtection(AttributeCalculation& self, int context, CDDObject* ob
         if (row.protection == id) slot = &row;
     if (!slot) build::notInTable(id);
     build::Variable v(self, context, object);
-    v.label(slot->protectionLabel).classes({12}).signedInt(1).defaultValue(0);
+    v.label(slot->protectionLabel).classes(build::kLocalClass).signedInt(1).defaultValue(0);
     return v.done();
 }
 
 CDDObject* channelModuleSetup(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object);
-    m.label("Channel Module Setup").access(1).items();
+    m.label("Channel Module Setup").access(ddAccessOffline).items();
     for (const Slot& slot : kSlots) m.item(slot.id);
     return m.done();
 }

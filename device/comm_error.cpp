@@ -108,7 +108,7 @@ constexpr Enumerator kFlagValues[] = {
 
 CDDObject* flag(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(build::rowOf(kFlags, build::idOf(object)).label).help("").classes({12});
+    v.label(build::rowOf(kFlags, build::idOf(object)).label).help("").classes(build::kLocalClass);
     v.enumerated(1, 1).enumerators(kFlagValues);
     return v.done();
 }
@@ -127,7 +127,7 @@ CDDObject* showIgnoredErrors(AttributeCalculation& self, int context, CDDObject*
            "|fr|Le paramètre définit l'affichage de l'erreur ignorée.  "
            "|it|Questo parametro stabilisce se gli errori ignorati vengono visualizzati.  "
            "|es|El parámetro determina si se visualizarán los errores ignorados "_t);
-    v.classes({12}).enumerated(1, 0).defaultValue(1).enumerators(kShowIgnored);
+    v.classes(build::kLocalClass).enumerated(1, 0).defaultValue(1).enumerators(kShowIgnored);
     return v.done();
 }
 
@@ -157,7 +157,7 @@ constexpr Delay kDelays[] = {
 CDDObject* delay(AttributeCalculation& self, int context, CDDObject* object) {
     const Delay& row = build::rowOf(kDelays, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({12}).unsignedInt(4).defaultValue(0).constantUnit("ms");
+    v.label(row.label).help(row.help).classes(build::kLocalClass).unsignedInt(4).defaultValue(0).constantUnit("ms");
     return v.done();
 }
 
@@ -180,14 +180,14 @@ constexpr const char* kErrorHandling =
 // classes.
 CDDObject* preset(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(kErrorHandling).enumerated(1, 3).enumerators(kPresets).classes({12});
+    v.label(kErrorHandling).enumerated(1, 3).enumerators(kPresets).classes(build::kLocalClass);
     v.preEditActions({oid::pre_edit_CommErrorSetting}).postEditActions({oid::post_edit_CommErrorSetting});
     return v.done();
 }
 
 CDDObject* savedPreset(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().enumerated(1, 3).enumerators(kPresets).classes({12});
+    v.label().enumerated(1, 3).enumerators(kPresets).classes(build::kLocalClass);
     return v.done();
 }
 

@@ -11,13 +11,13 @@ using build::Enumerator;
 
 CDDObject* deviceInteger(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes({14}).signedInt(2).readOnly();
+    v.label().classes(build::kBlockParameterClass).signedInt(2).readOnly();
     return v.done();
 }
 
 CDDObject* deviceText(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes({14}).type(ddTypeString, 16).readOnly();
+    v.label().classes(build::kBlockParameterClass).type(ddTypeString, 16).readOnly();
     return v.done();
 }
 
@@ -26,13 +26,13 @@ CDDObject* dummy(AttributeCalculation& self, int context, CDDObject* object) {
     int32_t id = build::idOf(object);
     int32_t size = id == oid::__MPX__dummy__8bit ? 1 : id == oid::__MPX__dummy__16bit ? 2 : 4;
     build::Variable v(self, context, object);
-    v.label().classes({14}).unsignedInt(size);
+    v.label().classes(build::kBlockParameterClass).unsignedInt(size);
     return v.done();
 }
 
 CDDObject* deviceManufacturer(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes({12}).signedInt(2).defaultValue(17);
+    v.label().classes(build::kLocalClass).signedInt(2).defaultValue(17);
     return v.done();
 }
 
@@ -60,7 +60,7 @@ constexpr LocalValue kLocalValues[] = {
 CDDObject* localValue(AttributeCalculation& self, int context, CDDObject* object) {
     const LocalValue& row = build::rowOf(kLocalValues, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label().classes({12}).enumerated(row.size, row.maxIndex).enumerators(row.enumerators);
+    v.label().classes(build::kLocalClass).enumerated(row.size, row.maxIndex).enumerators(row.enumerators);
     return v.done();
 }
 

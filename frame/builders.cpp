@@ -78,7 +78,7 @@ Variable& Variable::help(const char* text) {
     return *this;
 }
 
-Variable& Variable::classes(Ints codes) {
+Variable& Variable::classes(ClassSet codes) {
     clearVariableClasses(variable_.getClass());
     for (int32_t code : codes) variable_.getClass()->putClassInfo(static_cast<enumDDVariableClassType>(code), true);
     return *this;
@@ -381,8 +381,8 @@ CDDObject* Command::done() {
 Menu::Menu(AttributeCalculation& self, int context, CDDObject* object, NoAnswer noAnswer)
     : Builder(self, context, noAnswer), menu_(as<CDDMenu>(object)) {}
 
-Menu& Menu::access(int32_t access) {
-    menu_.putAccess(static_cast<enumDDAccessType>(access));
+Menu& Menu::access(enumDDAccessType access) {
+    menu_.putAccess(access);
     return *this;
 }
 
@@ -512,8 +512,8 @@ CDDObject* Menu::done() {
 Method::Method(AttributeCalculation& self, int context, CDDObject* object)
     : Builder(self, context), object_(object), method_(as<CDDMethod>(object)) {}
 
-Method& Method::access(int32_t access) {
-    method_.putAccess(static_cast<enumDDAccessType>(access));
+Method& Method::access(enumDDAccessType access) {
+    method_.putAccess(access);
     return *this;
 }
 
@@ -637,8 +637,8 @@ CDDObject* Refresh::done() {
     return &refresh_;
 }
 
-CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label, int32_t access,
-                  int32_t methodClass) {
+CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label,
+                  enumDDAccessType access, int32_t methodClass) {
     Method m(self, context, object);
     m.access(access).methodClass(methodClass).label(label).validity();
     return m.done();

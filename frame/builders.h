@@ -23,7 +23,7 @@
 //   - `done` marks the attributes available and returns the object.
 //
 //     build::Variable v(self, context, object);
-//     v.label("Delay Read  |de|Lese-Verzögerung"_t).help("..."_t).classes({12});
+//     v.label("Delay Read  |de|Lese-Verzögerung"_t).help("..."_t).classes(kLocalClass);
 //     v.unsignedInt(4).defaultValue(0).constantUnit("ms");
 //     return v.done();
 #pragma once
@@ -129,6 +129,27 @@ private:
     std::span<const int32_t> values_;
 };
 
+// A variable's class codes, switched on in the order given. The description
+// uses seven sets, each named here; a builder names its set, never the codes.
+using ClassSet = std::span<const int32_t>;
+// A block parameter; a row's classes unless it gives others.
+inline constexpr int32_t kBlockParameterClass[] = {14};
+// A block parameter that the device changes by itself.
+inline constexpr int32_t kDynamicParameterClasses[] = {ddClassDynamic, 14};
+// A local variable, which the host keeps and no command carries.
+inline constexpr int32_t kLocalClass[] = {ddClassLocal};
+// A service parameter: the gas and pressure settings and the troubleshooting
+// selection.
+inline constexpr int32_t kServiceClass[] = {2};
+// The diagnostic copies of the ident number and of the write locking.
+inline constexpr int32_t kDiagnosticClass[] = {10};
+// A function block's output value and its status.
+inline constexpr int32_t kOutputClasses[] = {ddClassDynamic, 15};
+// A block parameter that sets what a block puts out: an analog-input block's
+// simulation values and output unit, the transducer block's volume-flow
+// range limits.
+inline constexpr int32_t kOutputSettingClasses[] = {11, 14};
+
 class Variable : public Builder {
 public:
     Variable(AttributeCalculation& self, int context, CDDObject* object);
@@ -144,8 +165,8 @@ public:
     Variable& label(const conditions::Condition& condition, const char* whenHolds, const char* otherwise);
     // The empty help, then `text`.
     Variable& help(const char* text);
-    // clearVariableClasses, then each code true in the order given.
-    Variable& classes(Ints codes);
+    // clearVariableClasses, then each code of the set true in its order.
+    Variable& classes(ClassSet codes);
     // clearVariableHandling, then read.
     Variable& readOnly();
     // clearVariableHandling, then read and write.
@@ -312,7 +333,7 @@ public:
     // is added without definition, description and help.
     Menu(AttributeCalculation& self, int context, CDDObject* object, NoAnswer noAnswer = NoAnswer::Stops);
 
-    Menu& access(int32_t access);
+    Menu& access(enumDDAccessType access);
     // The empty label, then `text` if there is one.
     Menu& label(const char* text = nullptr);
     // The empty label, then the condition read from the host, then
@@ -428,7 +449,7 @@ class Method : public Builder {
 public:
     Method(AttributeCalculation& self, int context, CDDObject* object);
 
-    Method& access(int32_t access);
+    Method& access(enumDDAccessType access);
     // clearMethodClasses, then `code` true.
     Method& methodClass(int32_t code);
     // The method's one label.
@@ -447,20 +468,10 @@ private:
 
 // The common method builder: access, class, label, validity.
 CDDObject* method(AttributeCalculation& self, int context, CDDObject* object, const char* label,
-                  int32_t access = 1, int32_t methodClass = 14);
+                  enumDDAccessType access = ddAccessOffline, int32_t methodClass = 14);
 
 // The identifier of the object a builder fills.
 inline int32_t idOf(const CDDObject* object) { return object->getcDefinition()->getID(); }
-
-// The class of a block parameter, a row's classes unless it gives others;
-// the classes of a dynamic block parameter (one the device changes by
-// itself); the class of a local variable, which the host keeps and no
-// command carries; the class of a service parameter (the gas and pressure
-// settings and the troubleshooting selection).
-inline constexpr int32_t kBlockParameterClass[] = {14};
-inline constexpr int32_t kDynamicParameterClasses[] = {9, 14};
-inline constexpr int32_t kLocalClass[] = {12};
-inline constexpr int32_t kServiceClass[] = {2};
 
 }  // namespace build
 

@@ -40,7 +40,7 @@ const Row& templateRow(const Row (&rows)[N], int32_t role) {
 }
 
 // A method that the description fixes whole but for its label: the common
-// method builder with access 1 and class 14.
+// method builder with offline access and class 14.
 struct FixedMethod {
     int32_t id;
     const char* label;
@@ -57,12 +57,12 @@ CDDObject* fixedMethodOf(AttributeCalculation& self, int context, CDDObject* obj
 struct MenuAccess {
     enum class At : uint8_t { BeforeLabel, AfterLabel, AfterItems, None };
     At at = At::BeforeLabel;
-    int32_t code = 1;
+    enumDDAccessType code = ddAccessOffline;
 };
-constexpr MenuAccess accessBeforeLabel(int32_t code) { return {MenuAccess::At::BeforeLabel, code}; }
-constexpr MenuAccess accessAfterLabel(int32_t code) { return {MenuAccess::At::AfterLabel, code}; }
-constexpr MenuAccess accessAfterItems(int32_t code) { return {MenuAccess::At::AfterItems, code}; }
-inline constexpr MenuAccess kNoAccess{MenuAccess::At::None, 0};
+constexpr MenuAccess accessBeforeLabel(enumDDAccessType code) { return {MenuAccess::At::BeforeLabel, code}; }
+constexpr MenuAccess accessAfterLabel(enumDDAccessType code) { return {MenuAccess::At::AfterLabel, code}; }
+constexpr MenuAccess accessAfterItems(enumDDAccessType code) { return {MenuAccess::At::AfterItems, code}; }
+inline constexpr MenuAccess kNoAccess{MenuAccess::At::None, ddAccessOnline};
 
 // Sets `access` on the menu if its place is `at`: a builder calls it at every
 // place where the menu may put its access.
@@ -71,13 +71,13 @@ inline void putAccess(Menu& m, MenuAccess access, MenuAccess::At at) {
 }
 
 // A menu that the description fixes whole: its label, items (plain,
-// qualified or members), access with its place (access 1 before the label
-// unless given) and help (none unless given).
+// qualified or members), access with its place (offline access before the
+// label unless given) and help (none unless given).
 struct FixedMenu {
     int32_t id;
     const char* label;
     std::span<const MenuItem> items;
-    MenuAccess access = accessBeforeLabel(1);
+    MenuAccess access = accessBeforeLabel(ddAccessOffline);
     const char* help = nullptr;
 };
 
@@ -118,7 +118,7 @@ struct FixedVariable {
     // No label: the empty label alone; no help: none put.
     const char* label = nullptr;
     const char* help = nullptr;
-    std::span<const int32_t> classes = kBlockParameterClass;
+    ClassSet classes = kBlockParameterClass;
     enumDDVariableType type = ddTypeFloat;
     int32_t size = 1;
     int32_t maxIndex = 0;

@@ -45,27 +45,27 @@ constexpr MenuItem kDensityAdjustItems[] = {qualified(oid::trans1_density_adjust
 constexpr MenuItem kRestoreItems[] = {qualified(oid::trans1_restore_origin, 3), oid::local_trans1_restore_origin,
                                       oid::method_uebertragen_original_wiederherstellen};
 
-// The dialogs with access 1 set it before their labels, those with access 0
-// after their items.
+// The dialogs with offline access set it before their labels, those with
+// online access after their items.
 constexpr build::FixedMenu kDialogs[] = {
     {oid::OnlineDialog_Dichte_abgleich_Zweipunkt, "Density adjust (2 Point)  |de|Dichteabgleich (2 Punkt)",
      kTwoPointItems},
     {oid::OnlineDialog_Sollwert_Dichte_2, "Ref.value density 2  |de|Sollwert Dichte 2", kSecondReferenceItems},
-    {oid::OnlineDialog_Nullpunkt_abgleich_r, kZeroPointLabel, kZeroPointReadItems, accessAfterItems(0)},
-    {oid::OnlineDialog_Nullpunkt_abgleich_rw, kZeroPointLabel, kZeroPointWriteItems, accessAfterItems(0)},
-    {oid::Page_Nullpunkt_abgleich_rw, kZeroPointLabel, kZeroPointPageItems, accessAfterItems(0)},
-    {oid::Page_Nullpunkt_abgleich_r, kZeroPointLabel, kZeroPointReadItems, accessAfterItems(0)},
+    {oid::OnlineDialog_Nullpunkt_abgleich_r, kZeroPointLabel, kZeroPointReadItems, accessAfterItems(ddAccessOnline)},
+    {oid::OnlineDialog_Nullpunkt_abgleich_rw, kZeroPointLabel, kZeroPointWriteItems, accessAfterItems(ddAccessOnline)},
+    {oid::Page_Nullpunkt_abgleich_rw, kZeroPointLabel, kZeroPointPageItems, accessAfterItems(ddAccessOnline)},
+    {oid::Page_Nullpunkt_abgleich_r, kZeroPointLabel, kZeroPointReadItems, accessAfterItems(ddAccessOnline)},
     {oid::Page_Nullpunkt, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", kZeroPointItems,
-     accessAfterItems(0)},
+     accessAfterItems(ddAccessOnline)},
     {oid::OnlineDialog_Messstoff_ausmessen_2, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2",
      kSecondMeasuringItems},
-    {oid::OnlineDialog_Dichte_abgleich, kDensityAdjustLabel, kDensityAdjustItems, accessAfterItems(0)},
+    {oid::OnlineDialog_Dichte_abgleich, kDensityAdjustLabel, kDensityAdjustItems, accessAfterItems(ddAccessOnline)},
     {oid::OnlineDialog_Original_wiederhestellen, "Restore original  |de|Orig.Wiederherst", kRestoreItems,
-     accessAfterItems(0)},
+     accessAfterItems(ddAccessOnline)},
 };
 
 // A single-point dialog: its label on a Korvant 10 and on any other model
-// variant, and its items; access 0 after the items.
+// variant, and its items; online access after the items.
 struct PointDialog {
     int32_t id;
     const char* korvant10Label;
@@ -97,7 +97,7 @@ constexpr PointDialog kPointDialogs[] = {
 CDDObject* pointDialog(AttributeCalculation& self, int context, CDDObject* object) {
     const PointDialog& row = build::rowOf(kPointDialogs, build::idOf(object));
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.label(korvant::kKorvant10, row.korvant10Label, row.otherLabel).items(row.items).access(0);
+    m.label(korvant::kKorvant10, row.korvant10Label, row.otherLabel).items(row.items).access(ddAccessOnline);
     return m.done();
 }
 
@@ -107,7 +107,7 @@ CDDObject* pointDialog(AttributeCalculation& self, int context, CDDObject* objec
 // adjustment.
 CDDObject* adjustmentMenu(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Adjustment  |de|Abgleich").items();
+    m.access(ddAccessOffline).label("Adjustment  |de|Abgleich").items();
     bool access = m.holds(any(korvant::kServiceAccess, korvant::kCustomerAccess));
     m.item(access ? oid::OnlineDialog_Nullpunkt_abgleich_rw : oid::OnlineDialog_Nullpunkt_abgleich_r);
     m.item(oid::OnlineDialog_Dichte_abgleich_komplett);

@@ -63,7 +63,7 @@ CDDObject* alarmOverview(AttributeCalculation& self, int context, CDDObject* obj
         build::qualified(row.loLoLimit, 1), build::member(c, "lo_lo_alm_state"), build::member(c, "lo_lo_alm_value"),
     };
     build::Menu m(self, context, object);
-    m.access(0).label(kOverviewLabel);
+    m.access(ddAccessOnline).label(kOverviewLabel);
     if (row.help) m.help(kColumnsHelp);
     m.items(items);
     return m.done();

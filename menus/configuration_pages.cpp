@@ -62,29 +62,29 @@ constexpr MenuItem kSubModuleItems[] = {par("std_Type_Sub_Ae", 1), par("std_Sw_R
 // Access 1 after the items, on the sub-module page before the label.
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Prozessparameter, "Processparameter  |de|Prozessparameter",
-     kProcessParameterItems, accessAfterItems(1)},
+     kProcessParameterItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Einstellungen, kConfigurationLabel, kProcessConfigurationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_MSUE, "EPD Parameter  |de|MSÜ Parameter"_t,
-     kEmptyPipeItems, accessAfterItems(1)},
+     kEmptyPipeItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Abgleich, "Adjustment  |de|Abgleich", kAdjustmentItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Druckkorrektur, "Pressure Cor.  |de|Druckkorrektur",
-     kPressureCorrectionItems, accessAfterItems(1)},
+     kPressureCorrectionItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter_Ref_Parameter, "Ref.Parameters  |de|Ref.Parameter",
-     kReferenceParameterItems, accessAfterItems(1)},
+     kReferenceParameterItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Einstellungen, kConfigurationLabel, kSensorSettingItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Supervision_System_Einstellungen, kConfigurationLabel, kSupervisionConfigurationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Simulat_System, "Simulat. system  |de|Simulat. System", kSimulationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Durchfluss_Koef, "Flow Coef  |de|Durchfluss Koef.",
-     kFlowCoefficientItems, accessAfterItems(1)},
+     kFlowCoefficientItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Dichte_Koef, "Dens.Coef  |de|Dichte Koef.",
-     kDensityCoefficientItems, accessAfterItems(1)},
+     kDensityCoefficientItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Sensor_data_Zusatz_koef, "Add.Coef  |de|Zusatz Koef.",
-     kAdditionalCoefficientItems, accessAfterItems(1)},
+     kAdditionalCoefficientItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Sub_Module1, "I/O Sub Module 1", kSubModuleItems},
 };
 
@@ -92,12 +92,12 @@ constexpr build::FixedMenu kPages[] = {
 
 // A page whose items come in rows, each added while its condition holds
 // (always where it has none), every condition reading the access status
-// anew; access 1 after the items unless the row says before the label.
+// anew; offline access after the items unless the row says before the label.
 struct RowPage {
     int32_t id;
     const char* label;
     std::span<const build::ItemRow> rows;
-    build::MenuAccess access = accessAfterItems(1);
+    build::MenuAccess access = accessAfterItems(ddAccessOffline);
 };
 
 constexpr MenuItem kOperationFirst[] = {
@@ -151,7 +151,7 @@ constexpr RowPage kRowPages[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Sensor, "Sensor  |de|Aufnehmer", kSensorInfo},
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_Messverstaerker, "Amplifier  |de|Messverstärker"_t,
      kAmplifierInfo},
-    {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_QPlug, "Q Plug", kQPlug, build::accessBeforeLabel(1)},
+    {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_QPlug, "Q Plug", kQPlug, build::accessBeforeLabel(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info_IO_Module, "I/O Module", kIoModule},
 };
 
@@ -173,7 +173,7 @@ CDDObject* amplifierVersion(AttributeCalculation& self, int context, CDDObject* 
     m.label("Amp. Version  |de|Verstärker Version"_t).items();
     bool service = m.holds(kServiceAccess);
     m.append(service ? std::span<const MenuItem>(kAmpVersionServiceItems) : kAmpVersionItems);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -181,7 +181,7 @@ CDDObject* amplifierVersion(AttributeCalculation& self, int context, CDDObject* 
 // not reach it.
 CDDObject* densityAdjustmentPlaceholder(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("Density adjust  |de|Dichteabgleich").classes({12}).readOnly().enumerated(1, 0);
+    v.label("Density adjust  |de|Dichteabgleich").classes(build::kLocalClass).readOnly().enumerated(1, 0);
     v.enumerator({0, "Not available for PROFIBUS  |de|Über PROFIBUS nicht verfügbar"_t});
     return v.done();
 }

@@ -136,7 +136,7 @@ struct TotalizerPage {
 
 // The main values: the corrected volume flow and the reference density only
 // on a Korvant 30, each after a read of its own.
-template <int32_t Access>
+template <enumDDAccessType Access>
 CDDObject* mainValuesPage(AttributeCalculation& self, int context, CDDObject* object) {
     MatrixPage<Access> m(self, context, object, "Main values  |de|Hauptwerte");
     m.item(oid::trans1_mass_flow_value).item(oid::trans1_volume_flow_value);
@@ -151,7 +151,7 @@ CDDObject* mainValuesPage(AttributeCalculation& self, int context, CDDObject* ob
 // separate tests, each reading the model variant, the access items of a
 // Korvant 10 (although only a Korvant 30's tree lists the page) and the
 // display damping and contrast of a Korvant 30.
-template <int32_t Access>
+template <enumDDAccessType Access>
 CDDObject* basicSettingsPage(AttributeCalculation& self, int context, CDDObject* object) {
     MatrixPage<Access> m(self, context, object, "Basic config  |de|Grundeinstellungen");
     m.item(par("std_Disp_V3H0"));
@@ -164,7 +164,7 @@ CDDObject* basicSettingsPage(AttributeCalculation& self, int context, CDDObject*
 // count and its channel copy; the unit only while a channel is selected
 // (one read, after the channel copy); then the members of the totalizer's
 // set selection, preset value and mode.
-template <const auto& Pages, int32_t Access>
+template <const auto& Pages, enumDDAccessType Access>
 CDDObject* totalizerPageOf(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerPage& row = build::rowOf(Pages, build::idOf(object));
     const TotalizerItems& i = row.totalizer;

@@ -13,7 +13,7 @@ namespace {
 using build::MenuItem;
 using build::qualified;
 
-// A page whose items the description fixes whole: label, then access 0.
+// A page whose items the description fixes whole: label, then online access.
 struct Page {
     int32_t id;
     const char* label;
@@ -48,7 +48,7 @@ constexpr Page kPages[] = {
 CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
     const Page& row = build::rowOf(kPages, build::idOf(object));
     build::Menu m(self, context, object);
-    m.label(row.label).access(0).items(row.items);
+    m.label(row.label).access(ddAccessOnline).items(row.items);
     return m.done();
 }
 
@@ -126,7 +126,7 @@ CDDObject* displayPage(AttributeCalculation& self, int context, CDDObject* objec
         qualified(row.limit, 1), qualified(row.channel, 1), qualified(row.simulation, 1),
     };
     build::Menu m(self, context, object);
-    m.label(row.label).access(0).items(std::span(items, row.analogInput() ? 6 : 5));
+    m.label(row.label).access(ddAccessOnline).items(std::span(items, row.analogInput() ? 6 : 5));
     return m.done();
 }
 

@@ -84,16 +84,18 @@ constexpr MenuItem kVersionInfoItems[] = {oid::Tab_s_TV_SM_Conf_Supervision_Vers
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Service_Analyse,
      "Service + Analysis  |de|Service + Analyse  |fr|Maintenance  |it|Service / Analis", kServiceItems,
-     accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Aplication, "Application  |de|Anwendung", kApplicationItems, accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Aplication, "Application  |de|Anwendung", kApplicationItems,
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_TESTPOINTS_ONLINE, kTestpointsLabel, kOnlineTestpointItems},
     {oid::Tab_s_TV_SM_TESTPOINTS, kTestpointsLabel, kTestpointItems},
     {oid::Tab_s_TV_SM_MONITORING_ONLINE, "Monitoring", kOnlineMonitoringItems},
     {oid::Tab_s_TV_SM_MONITORING, "Monitoring", kMonitoringItems},
-    {oid::Tab_s_TV_SM_Gas_Measurement, "Gas measurement  |de|Gas Messung", kGasItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Gas_Measurement, "Gas measurement  |de|Gas Messung", kGasItems,
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_m_TV_Std_Matrix, kStandardViewLabel, {}},
     {oid::Tab_s_PA_Profil, "Coriolis Flowmeter  |de|Coriolis Durchfluß-Meßeinrichtung"_t, kProfileViewItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     // The maintenance profile view carries a label of another device.
     {oid::Tab_m_PA_Profil,
      "Electromagnetic Flowmeter   |de|Elektromagnetische Durchflußmeßeinrichtung  "
@@ -105,24 +107,24 @@ constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf, "Configuration  |de|Konfiguration", kGroupTabs},
     {oid::Tab_s_TV_SM_Process_values, "Process values  |de|Prozesswerte", kProcessValueItems},
     {oid::Tab_s_TV_SM_Conf_Measured_var, "Measured variables  |de|Messgrössen"_t, kMeasuredVariableItems,
-     accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display, "User interface  |de|Anzeige", kDisplayItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Basic_function, kBasicFunctionLabel, kBasicFunctionItems, accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display, "User interface  |de|Anzeige", kDisplayItems, accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Basic_function, kBasicFunctionLabel, kBasicFunctionItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Process_values_Measured_variables, "Measurands  |de|Messgrössen"_t, kMeasurandItems},
     {oid::Tab_s_TV_SM_Process_values_Measured_variables_Basic_function, kBasicFunctionLabel,
      kProcessBasicFunctionItems},
-    {oid::Tab_s_TV_SM_Conf_Display_Control, "Control  |de|Bedienung", kControlItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control, "Control  |de|Bedienung", kControlItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line,
      "Information line  |de|Infozeile  |fr|Ligne information  |it|Linea informazione", kInfoLineItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Process_parameter, "Process parameter  |de|Prozessparameter",
-     kProcessParameterItems, accessAfterItems(1)},
+     kProcessParameterItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter_Einstellungen, kConfigurationLabel,
-     kSystemConfigurationItems, accessAfterItems(1)},
+     kSystemConfigurationItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Supervision_System, "System  |de|System  |fr|Système  |it|Sistema"_t,
-     kSupervisionSystemItems, accessAfterItems(1)},
+     kSupervisionSystemItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Supervision_Version_Info, "Version info  |de|Version-Info", kVersionInfoItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
 };
 
 // --- The pages whose items follow the device ------------------------------------
@@ -152,7 +154,7 @@ CDDObject* standardView(AttributeCalculation& self, int context, CDDObject* obje
     bool grouped = m.holds(kKorvant30);
     m.append(grouped ? std::span<const MenuItem>(kGroupTabs) : kFlatMatrix);
     if (m.holds(kServiceAccess)) m.item(oid::Tab_s_TV_SM_Conf_Service_Analyse);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -167,7 +169,7 @@ static_assert(kAllBlocks[0] == analog_input::kFunc5 && kProfileBlocks[0] == anal
 // whatever the model variant.
 CDDObject* outputs(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida");
+    m.access(ddAccessOffline).label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida");
     m.items({analog_input::kFunc5.menus.tab});
     bool manufacturer = m.holds(kManufacturerIdent);
     std::span<const MenuItem> tabs = manufacturer ? std::span<const MenuItem>(kManufacturerOutputs) : kProfileOutputs;
@@ -193,7 +195,7 @@ CDDObject* supervision(AttributeCalculation& self, int context, CDDObject* objec
     } else {
         m.append(kSupervisionPages);
     }
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -206,7 +208,7 @@ CDDObject* systemUnits(AttributeCalculation& self, int context, CDDObject* objec
     m.label("System units  |de|Systemeinheiten  |fr|Choix unités  |it|Unità sistema"_t).items();
     if (m.holds(kKorvant10)) m.append(kSystemUnits);
     if (m.holds(kKorvant30)) m.append(kUnitPages);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -215,7 +217,7 @@ constexpr MenuItem kSpecialUnitPages[] = {oid::Tab_s_TV_SM_Conf_Measured_var_Spe
 
 CDDObject* specialUnits(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Special-units  |de|Spezialeinheiten").items();
+    m.access(ddAccessOffline).label("Special-units  |de|Spezialeinheiten").items();
     if (m.holds(kKorvant30)) m.append(kSpecialUnitPages);
     return m.done();
 }
@@ -225,7 +227,7 @@ CDDObject* mainLine(AttributeCalculation& self, int context, CDDObject* object) 
     m.label("Main line  |de|Hauptzeile  |fr|Ligne principale  |it|Linea principale");
     m.items({oid::Tab_s_TV_SM_Conf_Display_Main_line_Konfiguration});
     if (m.holds(kKorvant30)) m.item(oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -237,7 +239,7 @@ CDDObject* addLine(AttributeCalculation& self, int context, CDDObject* object) {
     m.label("Addition line  |de|Zusatzzeile  |fr|Ligne additionn.  |it|Linea addizion.").items();
     if (m.holds(kKorvant30)) m.append(kAddLinePages);
     else m.item(par("std_Zuordnung_Zeile2"));
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -254,7 +256,7 @@ CDDObject* profibusDp(AttributeCalculation& self, int context, CDDObject* object
     if (m.holds(conditions::all(kKorvant30, kManufacturerIdent))) m.append(kFurtherTotalizerPages);
     m.item(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus);
     m.item(oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -268,7 +270,7 @@ CDDObject* systemParameters(AttributeCalculation& self, int context, CDDObject* 
     m.label("System parameter  |de|Systemparameter").items();
     if (m.holds(kKorvant30)) m.item(oid::Tab_s_TV_SM_Conf_Basic_function_System_parameter_Einstellungen);
     else m.append(kFlatSystemParameters);
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 
@@ -306,7 +308,7 @@ CDDObject* sensorData(AttributeCalculation& self, int context, CDDObject* object
     } else if (m.holds(kKorvant30)) {
         m.append(kSensorDataPages);
     }
-    m.access(1);
+    m.access(ddAccessOffline);
     return m.done();
 }
 

@@ -43,30 +43,36 @@ constexpr MenuItem kOperatingModeItems[] = {qualified(oid::phys_ident_number, 1)
 // Access 1, after the items unless the row says before the label.
 constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Einstellungen, kConfigurationLabel, kUnitConfigurationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Sys_units_Zusatzeinstell, "Additional Conf.  |de|Zusatz Einstell",
-     kAdditionalUnitItems, accessAfterItems(1)},
+     kAdditionalUnitItems, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Measured_var_Special_units_Dichte, "Density  |de|Dichte", kDensityItems},
-    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb, kOperationLabel, kDisplayOperationItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2, kOperationLabel, kDisplayTestItems, accessAfterItems(1)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb, kOperationLabel, kDisplayOperationItems,
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display_Control_Betrieb2, kOperationLabel, kDisplayTestItems,
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Display_Control_EntVerriegelung, "Un-/Locking  |de|Ent/Verriegelung", kLockingItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Display_Control_Anzeige, "User interface  |de|Anzeige", kUserInterfaceItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Display_Main_line_Konfiguration, kConfigurationLabel, kMainLineItems,
-     accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex, "Multiplex", kMainLineMultiplexItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration, kConfigurationLabel, kAddLineItems, accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex, "Multiplex", kAddLineMultiplexItems, accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display_Main_line_Multiplex, "Multiplex", kMainLineMultiplexItems,
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Konfiguration, kConfigurationLabel, kAddLineItems,
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display_Add_line_Multiplex, "Multiplex", kAddLineMultiplexItems,
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration, kConfigurationLabel, kInfoLineItems,
-     accessAfterItems(1)},
-    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex, "Multiplex", kInfoLineMultiplexItems, accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
+    {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex, "Multiplex", kInfoLineMultiplexItems,
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Kommunikation, "Communication  |de|Kommunikation", kCommunicationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Einstellungen, kConfigurationLabel, kDpConfigurationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Funktionsbloecke, "Function blocks  |de|Funktionsblöcke"_t,
-     {}, accessAfterItems(1)},
+     {}, accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator1_value, kTotalizerValueLabel,
      kTotalizer1ValueItems},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator2_value, kTotalizerValueLabel,
@@ -74,9 +80,9 @@ constexpr build::FixedMenu kPages[] = {
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Totalisator3_value, kTotalizerValueLabel,
      kTotalizer3ValueItems},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Betriebsmodus, kOperationLabel, kOperatingModeItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
     {oid::Tab_s_TV_SM_Conf_Basic_function_Profibus_dp_Information, "Information", kDpInformationItems,
-     accessAfterItems(1)},
+     accessAfterItems(ddAccessOffline)},
 };
 
 // --- The pages whose items follow the device ------------------------------------
@@ -87,7 +93,7 @@ constexpr conditions::Condition kKorvant30Manufacturer = conditions::all(kKorvan
 // with the manufacturer's ident number (none of totalizer 2).
 CDDObject* profibusOutputs(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
+    m.access(ddAccessOffline).label("PROFIBUS-DP  |de|PROFIBUS-DP  |fr|PROFIBUS-DP  |it|PROFIBUS-DP");
     m.items({analog_input::kFunc1.variables.outValue});
     m.item(par("std_Tot1_Outvalue"));
     if (m.holds(kKorvant30Manufacturer)) m.item(par("std_Tot3_Outvalue"));
@@ -103,7 +109,7 @@ constexpr MenuItem kArbitraryUnits[] = {
 
 CDDObject* arbitraryUnits(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Arbitrary Units  |de|Freie Einheit").items();
+    m.access(ddAccessOffline).label("Arbitrary Units  |de|Freie Einheit").items();
     if (m.holds(kKorvant30)) m.append(kArbitraryUnits);
     return m.done();
 }

@@ -21,7 +21,7 @@ namespace {
 
 using namespace online;
 
-// A page of fixed items: label, items, access 0.
+// A page of fixed items: label, items, online access.
 CDDObject* fixedPage(AttributeCalculation& self, int context, CDDObject* object, const char* label,
                      std::span<const int32_t> items) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
@@ -29,7 +29,8 @@ CDDObject* fixedPage(AttributeCalculation& self, int context, CDDObject* object,
     return m.done();
 }
 
-// A block's tab: label, the block's variables, then its sub-pages, access 0.
+// A block's tab: label, the block's variables, then its sub-pages, online
+// access.
 CDDObject* blockTab(AttributeCalculation& self, int context, CDDObject* object, const char* label,
                     std::span<const int32_t> variables, std::span<const int32_t> pages) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
@@ -234,8 +235,8 @@ constexpr MenuItem kCertificatesItems[] = {qualified(oid::phys_device_certificat
 constexpr build::FixedMenu kBlockPages[] = {
     {oid::Tab_s_trans1_ONLINE, "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal"_t, kTransducerItems, kOnline},
     // The one page with a help, and its access before its items.
-    {oid::OnlineDialog_write_locking, physical::kWriteLockingLabel, kWriteLockingItems, build::accessAfterLabel(0),
-     physical::kWriteLockingHelp},
+    {oid::OnlineDialog_write_locking, physical::kWriteLockingLabel, kWriteLockingItems,
+     build::accessAfterLabel(ddAccessOnline), physical::kWriteLockingHelp},
     {oid::Tab_s_ident_opunit_ONLINE,
      "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa"_t,
      kOperationUnitItems, kOnline},

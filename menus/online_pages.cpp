@@ -230,7 +230,7 @@ constexpr build::FixedMenu kPages[] = {
     // The access-code page sets its access before its items.
     {oid::Tab_s_TV_SM_Conf_Display_Control_EntVerriegelung_ONLINE,
      "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t, kAccessCodeItems,
-     build::accessAfterLabel(0)},
+     build::accessAfterLabel(ddAccessOnline)},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line_Konfiguration_ONLINE, kConfigurationLabel, kInfoLineItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Display_Info_line_Multiplex_ONLINE, kMultiplexLabel, kInfoLineMultiplexItems, kOnline},
     {oid::Tab_s_TV_SM_Conf_Display_Main_line_Konfiguration_ONLINE, kConfigurationLabel, kMainLineItems, kOnline},

@@ -1,5 +1,5 @@
 // What the online parameter pages share beyond what every page shares
-// (menus/page_items.h): their access (0, set after the items), and the way
+// (menus/page_items.h): their online access, set after the items, and the way
 // every page goes on where the host gives no value or collection: a missing
 // value fails its comparison, a member item of a missing collection or
 // member stays without definition, description and help.
@@ -13,7 +13,7 @@ namespace menus::online {
 using build::MenuItem;
 using build::qualified;
 
-inline constexpr build::MenuAccess kOnline = build::accessAfterItems(0);
+inline constexpr build::MenuAccess kOnline = build::accessAfterItems(ddAccessOnline);
 
 // The builder of every page of the table `Rows`.
 template <const auto& Rows>

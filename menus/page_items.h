@@ -23,12 +23,12 @@ using korvant::kProfileIdent;
 using korvant::kServiceAccess;
 
 // A page of the service matrix whose items follow current values, online
-// (access 0) or offline (access 1): the label and a new item list at once;
-// the builder adds its items, then `done` sets the access and marks the
-// attributes available. A value the host does not give fails its
+// (ddAccessOnline) or offline (ddAccessOffline): the label and a new item
+// list at once; the builder adds its items, then `done` sets the access and
+// marks the attributes available. A value the host does not give fails its
 // comparison, a member item of a missing collection or member stays without
 // definition, description and help.
-template <int32_t Access>
+template <enumDDAccessType Access>
 class MatrixPage : public build::Menu {
 public:
     MatrixPage(AttributeCalculation& self, int context, CDDObject* object, const char* label)

@@ -28,7 +28,7 @@ struct Choice {
 struct RoleMenu {
     int32_t id;
     const char* label;
-    int32_t access;
+    enumDDAccessType access;
     std::span<const int32_t> items;
     std::span<const Choice> choices = {};
 };
@@ -100,15 +100,15 @@ constexpr Choice kSimulationChoices[] = {{kManufacturerIdent, kAllSimulationMenu
 constexpr Choice kTrendChoices[] = {{kManufacturerIdent, kAllOutputValues, kProfileOutputValues}};
 
 constexpr RoleMenu kRoleMenus[] = {
-    {oid::DTM_diagnosis_menu, nullptr, 0, kDiagnosisItems},
+    {oid::DTM_diagnosis_menu, nullptr, ddAccessOnline, kDiagnosisItems},
     {oid::DTM_observe_menu,
      "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  |it|Visualizza valori di misura/processo  "
      "|es|Visualizar valores medidos"_t,
-     1, kObserveItems, kObserveChoices},
-    {oid::DTM_trend_menu, "Trend", 0, {}, kTrendChoices},
-    {oid::DTM_simulation_menu, "Simulation", 0, kSimulationItems, kSimulationChoices},
-    {oid::DTM_offline_root_menu, "Offline", 1, kOfflineItems},
-    {oid::DTM_online_root_menu, "Online", 0, kOnlineItems},
+     ddAccessOffline, kObserveItems, kObserveChoices},
+    {oid::DTM_trend_menu, "Trend", ddAccessOnline, {}, kTrendChoices},
+    {oid::DTM_simulation_menu, "Simulation", ddAccessOnline, kSimulationItems, kSimulationChoices},
+    {oid::DTM_offline_root_menu, "Offline", ddAccessOffline, kOfflineItems},
+    {oid::DTM_online_root_menu, "Online", ddAccessOnline, kOnlineItems},
 };
 
 CDDObject* roleMenu(AttributeCalculation& self, int context, CDDObject* object) {

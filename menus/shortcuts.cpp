@@ -15,6 +15,8 @@ constexpr const char* kNotAvailable = "Not available for PROFIBUS  |de|Über PRO
 constexpr const char* kDensityRefValueHelp = " trans_density_ref_value_help";
 constexpr const char* kTestpointAssignHelp = " trans_service_testpoint_assign_help";
 
+using build::kBlockParameterClass;
+using build::kLocalClass;
 using physical::kIdentNumberHelp;
 
 constexpr const char* kZeroPointAdjustHelp =
@@ -32,52 +34,54 @@ struct Shortcut {
     int32_t id;
     const char* label;
     const char* help;
-    int32_t variableClass;
+    build::ClassSet classes;
     const char* where;
     const char* korvant10Label = nullptr;
 };
 
 constexpr Shortcut kShortcuts[] = {
     {oid::shortcut_System_reset, "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t,
-     "System reset", 12, kSeeOnlineMenu},
-    {oid::shortcut_adjustment_zeropoint, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", "Zero point", 12,
+     "System reset", kLocalClass, kSeeOnlineMenu},
+    {oid::shortcut_adjustment_zeropoint, "Zeropoint  |de|Nullpunkt  |fr|Zero  |it|Punto di zero", "Zero point",
+     kLocalClass, kSeeOnlineMenu},
+    {oid::shortcut_phys_ident_number, "Selection GSD  |de|Selection GSD", kIdentNumberHelp, kLocalClass,
      kSeeOnlineMenu},
-    {oid::shortcut_phys_ident_number, "Selection GSD  |de|Selection GSD", kIdentNumberHelp, 12, kSeeOnlineMenu},
     {oid::shortcut_phys_pa_set_unit_to_bus,
-     "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr, 12, kSeeOnlineMenu},
+     "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus", nullptr, kLocalClass,
+     kSeeOnlineMenu},
     {oid::shortcut_trans1_zero_point_adjust,
      "Zero Point Adjust  |de|Nullpunkteinstellung  |fr|Réglage du point zéro  |it|Impostazione del punto zero  "
      "|es|Ajuste punto cero"_t,
-     kZeroPointAdjustHelp, 14, kSeeOnlineMenu},
-    {oid::shortcut_trans1_density_ref_value, "Ref.value density 1  |de|Sollwert Dichte 1", kDensityRefValueHelp, 14,
-     kSeeOnlineMenu, "Ref.value density  |de|Sollwert Dichte"},
-    {oid::shortcut_trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, 14, kNotAvailable},
-    {oid::shortcut_trans1_service_testpoint_assign, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
-     kTestpointAssignHelp, 14, kSeeOnlineMenu, "Analyzing.Meas.point  |de|Messst.ausmessen"},
-    {oid::shortcut_trans1_density_adjust_assign, "Density adjust  |de|Dichteabgleich",
-     " trans_density_adjust_assign_help", 14, kSeeOnlineMenu},
-    {oid::shortcut_trans1_restore_origin, "Restore original  |de|Orig.Wiederherst",
-     "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"_t, 14,
-     kSeeOnlineMenu},
-    {oid::shortcut_trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2", kDensityRefValueHelp, 14,
+     kZeroPointAdjustHelp, kBlockParameterClass, kSeeOnlineMenu},
+    {oid::shortcut_trans1_density_ref_value, "Ref.value density 1  |de|Sollwert Dichte 1", kDensityRefValueHelp,
+     kBlockParameterClass, kSeeOnlineMenu, "Ref.value density  |de|Sollwert Dichte"},
+    {oid::shortcut_trans1_mode_dens_adjust, "Dens.Adj.Mode  |de|Mode Dichteabgleich", nullptr, kBlockParameterClass,
      kNotAvailable},
+    {oid::shortcut_trans1_service_testpoint_assign, "Analyzing.Meas.point 1  |de|Messst.ausmessen 1",
+     kTestpointAssignHelp, kBlockParameterClass, kSeeOnlineMenu, "Analyzing.Meas.point  |de|Messst.ausmessen"},
+    {oid::shortcut_trans1_density_adjust_assign, "Density adjust  |de|Dichteabgleich",
+     " trans_density_adjust_assign_help", kBlockParameterClass, kSeeOnlineMenu},
+    {oid::shortcut_trans1_restore_origin, "Restore original  |de|Orig.Wiederherst",
+     "Restore the Factory calibration for density  |de|Werkseinstellungen für die Dichte wiederherstellen"_t,
+     kBlockParameterClass, kSeeOnlineMenu},
+    {oid::shortcut_trans1_density_ref_2_value, "Ref.value density 2  |de|Sollwert Dichte 2", kDensityRefValueHelp,
+     kBlockParameterClass, kNotAvailable},
     {oid::shortcut_trans1_service_testpoint_2_assign, "Analyzing.Meas.point 2  |de|Messst.ausmessen 2",
-     kTestpointAssignHelp, 14, kNotAvailable},
+     kTestpointAssignHelp, kBlockParameterClass, kNotAvailable},
     {oid::shortcut_trans1_block_selection,
-     "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection", "Block selection", 14,
-     kSeeOnlineMenu},
-    {oid::shortcut_phys_pa_input_value, "Out value", nullptr, 14, kSeeOnlineMenu},
-    {oid::shortcut_trans1_out_value, "Display value  |de|Display value  |fr|Display value  |it|Display value",
-     nullptr, 14, kSeeOnlineMenu},
+     "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection", "Block selection",
+     kBlockParameterClass, kSeeOnlineMenu},
+    {oid::shortcut_phys_pa_input_value, "Out value", nullptr, kBlockParameterClass, kSeeOnlineMenu},
+    {oid::shortcut_trans1_out_value, "Display value  |de|Display value  |fr|Display value  |it|Display value", nullptr,
+     kBlockParameterClass, kSeeOnlineMenu},
     {oid::shortcut_trans1_access_code, "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso"_t,
-     "Access Code", 12, kSeeOnlineMenu},
-    {oid::shortcut_define_private_code,
-     "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato", "Define private code", 12,
-     kSeeOnlineMenu},
+     "Access Code", kLocalClass, kSeeOnlineMenu},
+    {oid::shortcut_define_private_code, "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato",
+     "Define private code", kLocalClass, kSeeOnlineMenu},
     {oid::shortcut_trans1_status_access,
-     "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t, "Status access", 12,
+     "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t, "Status access", kLocalClass,
      kSeeOnlineMenu},
-    {oid::shortcut_std_Test_Anzeige, "Test display  |de|Test Anzeige", nullptr, 12, kNotAvailable},
+    {oid::shortcut_std_Test_Anzeige, "Test display  |de|Test Anzeige", nullptr, kLocalClass, kNotAvailable},
 };
 
 CDDObject* shortcut(AttributeCalculation& self, int context, CDDObject* object) {
@@ -88,7 +92,7 @@ CDDObject* shortcut(AttributeCalculation& self, int context, CDDObject* object) 
     else
         v.label(row.label);
     if (row.help) v.help(row.help);
-    v.classes({row.variableClass}).enumerated(1, 1).enumerator({1, row.where}).readOnly();
+    v.classes(row.classes).enumerated(1, 1).enumerator({1, row.where}).readOnly();
     return v.done();
 }
 
@@ -96,7 +100,7 @@ constexpr build::Enumerator kUserRoles[] = {{0, "Maintenance"}, {1, "Specialist"
 
 CDDObject* userRole(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes({12}).enumerated(1, 1).enumerators(kUserRoles).defaultValue(build::integer(0)).readWrite();
+    v.label().classes(kLocalClass).enumerated(1, 1).enumerators(kUserRoles).defaultValue(build::integer(0)).readWrite();
     return v.done();
 }
 

@@ -69,7 +69,7 @@ constexpr int32_t kTotalizerItems[] = {tot.totalValue, tot.totalQuality, tot.tar
 CDDObject* simulationMenu(AttributeCalculation& self, int context, CDDObject* object, const char* label,
                           std::span<const int32_t> items) {
     build::Menu m(self, context, object);
-    m.access(0).label(label).items(items);
+    m.access(ddAccessOnline).label(label).items(items);
     return m.done();
 }
 

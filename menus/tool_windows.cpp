@@ -56,11 +56,11 @@ constexpr build::FixedMenu kMenus[] = {
     {oid::Val_volume_flow_display, kVolumeFlowLabel, kVolumeFlowItems},
     {oid::Val_mass_flow_display, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t, kMassFlowItems},
     {oid::BarVal_volume_flow_display, kVolumeFlowLabel, kVolumeFlowBarItems},
-    {oid::Page_display_ao, kOutputDisplayLabel, kOutputDisplayItems, accessBeforeLabel(0)},
+    {oid::Page_display_ao, kOutputDisplayLabel, kOutputDisplayItems, accessBeforeLabel(ddAccessOnline)},
     {oid::Group_display_ao, kOutputDisplayLabel, kOutputGroupItems},
-    {oid::OnlineDialog_tv_simulation, kSimulationLabel, kSimulationItems, accessAfterItems(0)},
+    {oid::OnlineDialog_tv_simulation, kSimulationLabel, kSimulationItems, accessAfterItems(ddAccessOnline)},
     {oid::Page_tv_simulation, kSimulationLabel, kSimulationItems},
-    {oid::OnlineDialog_access_code, kAccessCodeLabel, kAccessDialogItems, accessAfterLabel(1)},
+    {oid::OnlineDialog_access_code, kAccessCodeLabel, kAccessDialogItems, accessAfterLabel(ddAccessOffline)},
     {oid::Page_access_code, kAccessCodeLabel, kAccessPageItems},
     {oid::Group_access_code, kAccessCodeLabel, kAccessGroupItems},
     {oid::debug_code, "debug codeeingabe", kDebugCodeItems},
@@ -68,13 +68,14 @@ constexpr build::FixedMenu kMenus[] = {
      "Calibrating procedures  |de|Abgleichprozeduren  |fr|Procédures de calibrage  |it|Procedure di calibratura"_t,
      kProcedureItems},
     {oid::OnlineDialog_phys_troubleshooting, "Troubleshooting  |de|Fehlerbehebung", kTroubleshootingItems},
-    {oid::OnlineDialog_system_reset, kSystemResetLabel, kSystemResetDialogItems, accessAfterItems(0)},
-    {oid::Page_system_reset, kSystemResetLabel, kSystemResetItems, accessAfterItems(0)},
-    {oid::OnlineDialog_reset, "PROFIBUS reset  |de|PROFIBUS Reset", kProfibusResetItems, accessBeforeLabel(0)},
+    {oid::OnlineDialog_system_reset, kSystemResetLabel, kSystemResetDialogItems, accessAfterItems(ddAccessOnline)},
+    {oid::Page_system_reset, kSystemResetLabel, kSystemResetItems, accessAfterItems(ddAccessOnline)},
+    {oid::OnlineDialog_reset, "PROFIBUS reset  |de|PROFIBUS Reset", kProfibusResetItems,
+     accessBeforeLabel(ddAccessOnline)},
 };
 
-// A totalizer's reset dialog: access 0, the totalizer's name, and its reset
-// page.
+// A totalizer's reset dialog: online access, the totalizer's name, and its
+// reset page.
 struct TotalizerReset {
     int32_t id;
     const totalizer::Totalizer& totalizer;
@@ -89,7 +90,8 @@ constexpr TotalizerReset kTotalizerResets[] = {
 CDDObject* totalizerReset(AttributeCalculation& self, int context, CDDObject* object) {
     const TotalizerReset& row = build::rowOf(kTotalizerResets, build::idOf(object));
     const MenuItem items[] = {row.totalizer.menus.resetPage};
-    return build::fixedMenu(self, context, object, {row.id, row.totalizer.blockLabel, items, accessBeforeLabel(0)});
+    return build::fixedMenu(self, context, object,
+                            {row.id, row.totalizer.blockLabel, items, accessBeforeLabel(ddAccessOnline)});
 }
 
 // A menu with one entry per function block: what stands before and after
@@ -116,17 +118,17 @@ constexpr BlockMenu kBlockMenus[] = {
     {oid::OnlineWindow_display,
      "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  |it|Visualizza valori di misura/processo  "
      "|es|Visualizar valores medidos"_t,
-     accessBeforeLabel(1),
+     accessBeforeLabel(ddAccessOffline),
      kDisplayLeading,
      {kAnalogInputRoles.menus.displayPage, kTotalizerRoles.menus.displayPage}},
     {oid::OnlineWindow_diagnosis,
      "Device Status  |de|Gerätezustand  |fr|Etat de l'appareil  |it|Stato del dispositivo  |es|Estado del aparato"_t,
-     accessAfterItems(0),
+     accessAfterItems(ddAccessOnline),
      kDiagnosisLeading,
      {kAnalogInputRoles.menus.diagnosisPage, kTotalizerRoles.menus.diagnosisPage}},
     {oid::Menu_S_simulation,
      "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"_t,
-     accessBeforeLabel(1),
+     accessBeforeLabel(ddAccessOffline),
      {},
      {kAnalogInputRoles.menus.simulationDialog, kTotalizerRoles.menus.simulationDialog},
      true,
@@ -169,7 +171,7 @@ CDDObject* totalizerResets(AttributeCalculation& self, int context, CDDObject* o
             "|es|Reset totalizador"_t);
     m.items({oid::OnlineDialog_reset_func2});
     if (m.holds(korvant::kKorvant30Manufacturer)) m.append(kFurtherTotalizerResets);
-    m.access(0);
+    m.access(ddAccessOnline);
     return m.done();
 }
 
@@ -178,8 +180,9 @@ CDDObject* totalizerResets(AttributeCalculation& self, int context, CDDObject* o
 // observes it.
 CDDObject* massFlowBar(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).label("Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  "
-                      "|it|Portata massa calc."_t);
+    m.access(ddAccessOffline);
+    m.label("Calc. mass flow  |de|Berechn.Massefl.  |fr|Débit masse calc.  |sp|Caudal másico  "
+            "|it|Portata massa calc."_t);
     m.items({oid::trans1_calc_mass_flow});
     if (m.holds(eq(oid::phys_measid, 2))) m.append(kMassFlowRange);
     return m.done();
@@ -201,7 +204,7 @@ constexpr MainTable kMainTables[] = {
 CDDObject* mainTable(AttributeCalculation& self, int context, CDDObject* object) {
     const MainTable& row = build::rowOf(kMainTables, build::idOf(object));
     build::Menu m(self, context, object, NoAnswer::GoesOn);
-    m.access(1).labelOf(oid::phys_device_id).items(row.items);
+    m.access(ddAccessOffline).labelOf(oid::phys_device_id).items(row.items);
     return m.done();
 }
 

@@ -62,7 +62,7 @@ constexpr FixedVariable kRevisionVariables[] = {
 
 CDDObject* numericRevisionMethod(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.methodClass(14).label("GetNumericSoftwareRevision").access(0).validity();
+    m.methodClass(14).label("GetNumericSoftwareRevision").access(ddAccessOnline).validity();
     return m.done();
 }
 

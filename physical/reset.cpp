@@ -17,7 +17,7 @@ CDDObject* diagnosisPage(AttributeCalculation& self, int context, CDDObject* obj
     m.items({oid::phys_blk_object, oid::phys_blk_parent_class, oid::phys_blk_class, oid::phys_blk_dd_reference,
              oid::phys_blk_dd_rev, oid::phys_blk_profile, oid::phys_blk_profile_rev, oid::phys_st_rev,
              oid::phys_actual_mode});
-    m.access(0);
+    m.access(ddAccessOnline);
     return m.done();
 }
 
@@ -31,7 +31,7 @@ CDDObject* resetPage(AttributeCalculation& self, int context, CDDObject* object)
            "|es|Ordena el reset de la electrónica del aparato de campo."_t);
     m.items({oid::phys_diagnosis, oid::method_phys_factory_reset_params, oid::method_phys_factory_reset_warm,
              oid::method_phys_factory_reset_address});
-    m.access(0);
+    m.access(ddAccessOnline);
     return m.done();
 }
 
@@ -58,7 +58,7 @@ constexpr ResetMethod kResetMethods[] = {
 CDDObject* resetMethod(AttributeCalculation& self, int context, CDDObject* object) {
     const ResetMethod& row = build::rowOf(kResetMethods, build::idOf(object));
     build::Method m(self, context, object);
-    m.methodClass(14).access(0).label(row.label).validity();
+    m.methodClass(14).access(ddAccessOnline).label(row.label).validity();
     return m.done();
 }
 

@@ -480,7 +480,7 @@ constexpr ConditionVariable kConditionVariables[] = {
 CDDObject* systemCondition(AttributeCalculation& self, int context, CDDObject* object) {
     const ConditionVariable& row = build::rowOf(kConditionVariables, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(catalogueHelp().c_str()).classes({9, 14});
+    v.label(row.label).help(catalogueHelp().c_str()).classes(build::kDynamicParameterClasses);
     v.enumerated(2, 0).defaultValue(integer(0));
     for (const Condition& condition : kConditions) {
         if (row.previous && !condition.previous) continue;

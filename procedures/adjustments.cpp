@@ -22,7 +22,7 @@ constexpr const char* kTransferHelp =
 // Access 1, class 14, the label, a help for `method_set` alone.
 CDDObject* transferMethod(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.access(kOffline).methodClass(14).label(kTransfer);
+    m.access(ddAccessOffline).methodClass(14).label(kTransfer);
     if (build::idOf(object) == oid::method_set) m.help(kTransferHelp);
     m.validity();
     return m.done();

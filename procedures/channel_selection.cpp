@@ -50,7 +50,10 @@ CDDObject* selector(AttributeCalculation& self, int context, CDDObject* object) 
     const TotalizerObjects& t = totalizerObjectsOf(build::idOf(object));
     build::Variable v(self, context, object);
     v.label(totalizer::kChannelLabel).help(totalizer::kChannelHelp);
-    v.classes({14}).enumerated(2, 0).defaultValue(build::integer(kDefaultChannel)).enumerators(kFlowChannels);
+    v.classes(build::kBlockParameterClass)
+        .enumerated(2, 0)
+        .defaultValue(build::integer(kDefaultChannel))
+        .enumerators(kFlowChannels);
     if (v.holds(korvant::kKorvant30)) v.enumerator(kCorrectedVolumeFlow);
     v.readWrite();
     v.preEditActions({t.save}).postEditActions({t.correctUnit}).postReadActions({t.afterRead});
@@ -61,7 +64,7 @@ CDDObject* selector(AttributeCalculation& self, int context, CDDObject* object) 
 // Read-only, every channel code the device may report, no text of its own.
 CDDObject* diagnosticCopy(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().readOnly().classes({14});
+    v.label().readOnly().classes(build::kBlockParameterClass);
     v.enumerated(2, 0).defaultValue(build::integer(kDefaultChannel)).enumerators(kDeviceChannels);
     return v.done();
 }
@@ -133,9 +136,9 @@ void describeChannelSelection(description::Catalogue& catalogue) {
         catalogue.builder(t.diagnosticCopy, diagnosticCopy);
         for (const ChannelCommand& command : channelCommandsOf(t))
             catalogue.command(command.id, channelCommand, command.operation, std::span(&command.item, 1));
-        catalogue.method(t.copyChannel, method<kOffline, 14>, description::entry<copyChannel>);
-        catalogue.method(t.afterRead, method<kOffline, 14>, description::entry<copyAfterRead>);
-        catalogue.method(t.copyIntoChannel, method<kOffline, 14>, description::entry<copyIntoChannel>);
+        catalogue.method(t.copyChannel, method<ddAccessOffline, 14>, description::entry<copyChannel>);
+        catalogue.method(t.afterRead, method<ddAccessOffline, 14>, description::entry<copyAfterRead>);
+        catalogue.method(t.copyIntoChannel, method<ddAccessOffline, 14>, description::entry<copyIntoChannel>);
     }
 }
 

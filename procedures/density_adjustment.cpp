@@ -35,14 +35,14 @@ constexpr SlotParameter kSecondPoint[] = {
 CDDObject* overvoltageTime(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Overvolt.time  |de|Übersp.Zeit Feld  |fr|Temps surtension champ  |it|Tempo pulizia"_t);
-    v.help("Overvoltage time").classes({14}).floating(0).defaultValue(build::integer(1));
+    v.help("Overvoltage time").classes(build::kBlockParameterClass).floating(0).defaultValue(build::integer(1));
     v.minValue(build::real(0.0)).maxValue(build::real(100.0)).constantUnit("ms").readWrite();
     return v.done();
 }
 
 CDDObject* diameterMethod(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.methodClass(14).label("method_Diameter_replace").access(kOffline).validity();
+    m.methodClass(14).label("method_Diameter_replace").access(ddAccessOffline).validity();
     return m.done();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 CDDObject* abortFlag(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label("ABORT").classes({12}).signedInt(1).defaultValue(0);
+    v.label("ABORT").classes(build::kLocalClass).signedInt(1).defaultValue(0);
     return v.done();
 }
 
@@ -102,8 +102,8 @@ void checkDevice(MethodRun& run) {
 void describeDeviceCheck(description::Catalogue& catalogue) {
     catalogue.builder(oid::local_abort, abortFlag);
     using description::entry;
-    catalogue.method(oid::meth_abort, method<kOnline, 14>, entry<abortProcedure>);
-    catalogue.method(oid::pre_write_upload_variables, method<kOnline, 2>, entry<checkDevice>);
+    catalogue.method(oid::meth_abort, method<ddAccessOnline, 14>, entry<abortProcedure>);
+    catalogue.method(oid::pre_write_upload_variables, method<ddAccessOnline, 2>, entry<checkDevice>);
 }
 
 }  // namespace procedures

@@ -23,7 +23,7 @@ constexpr Enumerator kModelVariants[] = {{korvant::measid::kKorvant10, "Korvant 
 CDDObject* modelVariant(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Device name  |de|Gerätename  |fr|Nom appareil  |it|Nome apparecchi"_t).help("");
-    v.classes({14}).enumerated(1, korvant::measid::kKorvant30).enumerators(kModelVariants);
+    v.classes(build::kBlockParameterClass).enumerated(1, korvant::measid::kKorvant30).enumerators(kModelVariants);
     v.defaultValue(korvant::measid::kKorvant30).readOnly();
     return v.done();
 }
@@ -32,13 +32,13 @@ CDDObject* modelVariant(AttributeCalculation& self, int context, CDDObject* obje
 // diagnostic copy (what the device holds): one variable, three classes.
 struct Selection {
     int32_t id;
-    int32_t variableClass;
+    build::ClassSet classes;
 };
 
 constexpr Selection kSelections[] = {
-    {oid::phys_ident_number, 14},
-    {oid::phys_ident_number_LOCAL, 12},
-    {oid::phys_ident_number_DIAGNOSTIC, 10},
+    {oid::phys_ident_number, build::kBlockParameterClass},
+    {oid::phys_ident_number_LOCAL, build::kLocalClass},
+    {oid::phys_ident_number_DIAGNOSTIC, build::kDiagnosticClass},
 };
 
 constexpr Enumerator kIdentNumbers[] = {
@@ -57,7 +57,7 @@ CDDObject* selection(AttributeCalculation& self, int context, CDDObject* object)
     v.label("PROFIBUS Ident Number  |fr|Numéro d'indentification PROFIBUS  |it|Numero di identificazione "
             "PROFIBUS  |es|Nº de identificación PROFIBUS"_t)
         .help(kIdentNumberHelp);
-    v.classes({row.variableClass}).readWrite().enumerated(1, 0).defaultValue(1).enumerators(kIdentNumbers);
+    v.classes(row.classes).readWrite().enumerated(1, 0).defaultValue(1).enumerators(kIdentNumbers);
     v.preEditActions({oid::method_phys_ident_number_remember});
     v.postEditActions({oid::method_phys_ident_number_remember});
     return v.done();
@@ -108,9 +108,9 @@ void describeModelVariant(description::Catalogue& catalogue) {
     catalogue.family(kSelections, selection);
     catalogue.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
     using description::entry;
-    catalogue.method(oid::method_phys_ident_number_remember, method<kOffline, 14>, entry<remember>);
-    catalogue.method(oid::method_write_phys_ident_number, method<kOnline, 14>, entry<writeSelection>);
-    catalogue.method(oid::method_WriteToDevice_PRE_WRITE, method<kOnline, 14>, entry<stopOnChangedSelection>);
+    catalogue.method(oid::method_phys_ident_number_remember, method<ddAccessOffline, 14>, entry<remember>);
+    catalogue.method(oid::method_write_phys_ident_number, method<ddAccessOnline, 14>, entry<writeSelection>);
+    catalogue.method(oid::method_WriteToDevice_PRE_WRITE, method<ddAccessOnline, 14>, entry<stopOnChangedSelection>);
 }
 
 }  // namespace procedures

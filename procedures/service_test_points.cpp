@@ -35,7 +35,7 @@ constexpr ServiceValue kValues[] = {
 CDDObject* serviceValue(AttributeCalculation& self, int context, CDDObject* object) {
     const ServiceValue& row = build::rowOf(kValues, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).classes({14}).floating(row.lowest ? 0 : -1);
+    v.label(row.label).classes(build::kBlockParameterClass).floating(row.lowest ? 0 : -1);
     if (row.lowest) v.minValue(row.lowest).maxValue(row.highest);
     if (row.readOnly) v.readOnly();
     if (row.unit) v.constantUnit(row.unit);

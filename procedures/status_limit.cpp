@@ -30,7 +30,7 @@ void resetStatusLimit(MethodRun& run) {
 }  // namespace
 
 void describeStatusLimit(description::Catalogue& catalogue) {
-    catalogue.method(oid::method_set_status_limit_1, method<kOnline, 2>, description::entry<resetStatusLimit>);
+    catalogue.method(oid::method_set_status_limit_1, method<ddAccessOnline, 2>, description::entry<resetStatusLimit>);
 }
 
 }  // namespace procedures

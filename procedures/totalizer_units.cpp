@@ -59,7 +59,7 @@ CDDObject* memory(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
     const Memory m = memoryOf(totalizerObjectsOf(id), id);
     build::Variable v(self, context, object);
-    v.label().classes({12}).unsignedInt(m.size).defaultValue(build::integer(m.defaultValue));
+    v.label().classes(build::kLocalClass).unsignedInt(m.size).defaultValue(build::integer(m.defaultValue));
     return v.done();
 }
 
@@ -159,16 +159,16 @@ void correctUnit(MethodRun& run) {
 void describeTotalizerUnits(description::Catalogue& catalogue) {
     using description::entry;
     for (const TotalizerObjects& t : kTotalizerObjects) {
-        catalogue.method(t.save, method<kOffline, 14>, entry<saveUnits>);
-        catalogue.method(t.restore, method<kOffline, 14>, entry<restoreUnits>);
-        catalogue.method(t.saveAndRestore, method<kOnline, 14>, entry<saveAndRestoreUnits>);
+        catalogue.method(t.save, method<ddAccessOffline, 14>, entry<saveUnits>);
+        catalogue.method(t.restore, method<ddAccessOffline, 14>, entry<restoreUnits>);
+        catalogue.method(t.saveAndRestore, method<ddAccessOnline, 14>, entry<saveAndRestoreUnits>);
         for (int32_t id : t.flags) catalogue.builder(id, memory);
         const totalizer::Bookkeeping& b = t.bookkeeping;
         for (int32_t id : {b.channel, b.massFlowUnit, b.volumeFlowUnit, b.correctedVolumeFlowUnit})
             catalogue.builder(id, memory);
-        catalogue.method(t.correctUnit, method<kOffline, 14>, entry<correctUnit>);
+        catalogue.method(t.correctUnit, method<ddAccessOffline, 14>, entry<correctUnit>);
         // The selector's action after a write does nothing.
-        if (t.afterWrite) catalogue.method(t.afterWrite, method<kOffline, 14>, entry<description::emptyBody>);
+        if (t.afterWrite) catalogue.method(t.afterWrite, method<ddAccessOffline, 14>, entry<description::emptyBody>);
     }
 }
 

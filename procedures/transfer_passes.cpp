@@ -262,7 +262,8 @@ constexpr ItemRow kReadPass[] = {
 
 CDDObject* readPass(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object);
-    m.label("&Upload Menu  |de|&Uploadmenü  |fr|Menu &Upload  |it|Menu Cari&ca  |es|&Menú Cargar"_t).access(0);
+    m.label("&Upload Menu  |de|&Uploadmenü  |fr|Menu &Upload  |it|Menu Cari&ca  |es|&Menú Cargar"_t)
+        .access(ddAccessOnline);
     m.preReadActions({oid::pre_read_download_variables, oid::pre_read_lockUnlock});
     m.postReadActions({oid::post_read_lockUnlock, oid::method_phys_ident_number_remember});
     m.rows(kReadPass);
@@ -390,7 +391,7 @@ constexpr ItemRow kWritePass[] = {
 CDDObject* writePass(AttributeCalculation& self, int context, CDDObject* object) {
     build::Menu m(self, context, object);
     m.label("&Download Menu  |de|&Downloadmenü  |fr|Menu &Download  |it|Menu Scar&ica  |es|&Menú Descargar"_t);
-    m.access(0);
+    m.access(ddAccessOnline);
     m.preWriteActions({oid::meth_pre_write_lock, oid::method_WriteToDevice_PRE_WRITE});
     m.postWriteActions({oid::meth_post_write_lock});
     m.rows(kWritePass);
@@ -400,7 +401,7 @@ CDDObject* writePass(AttributeCalculation& self, int context, CDDObject* object)
 }  // namespace
 
 void describeTransferPasses(description::Catalogue& catalogue) {
-    catalogue.method(oid::pre_read_download_variables, method<kOnline, 2>, description::entry<beforeReadPass>);
+    catalogue.method(oid::pre_read_download_variables, method<ddAccessOnline, 2>, description::entry<beforeReadPass>);
     catalogue.builder(oid::download_variables, readPass);
     catalogue.builder(oid::upload_variables, writePass);
 }

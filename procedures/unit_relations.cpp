@@ -77,7 +77,7 @@ void describeUnitRelations(description::Catalogue& catalogue) {
     catalogue.commands(kAssignmentRead, build::fixedCommandOf<kAssignmentRead>);
     catalogue.family(kPlaceholder, build::fixedVariableOf<kPlaceholder>);
     catalogue.builder(oid::Bug_No_1942, cutOffUnit);
-    catalogue.method(oid::Meth_CR_1942, method<kOffline, 14>, description::entry<rereadCutOff>);
+    catalogue.method(oid::Meth_CR_1942, method<ddAccessOffline, 14>, description::entry<rereadCutOff>);
 }
 
 }  // namespace procedures

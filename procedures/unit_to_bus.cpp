@@ -61,7 +61,7 @@ constexpr Starter kStarters[] = {
 CDDObject* starter(AttributeCalculation& self, int context, CDDObject* object) {
     const Starter& row = build::rowOf(kStarters, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(kSetUnitToBus).help(kSetUnitToBus).classes({12});
+    v.label(kSetUnitToBus).help(kSetUnitToBus).classes(build::kLocalClass);
     v.enumerated(1, 1).enumerator({1, "confirm|de|Bestätigen"_t}).readWrite().postEditActions({row.postEdit});
     return v.done();
 }
@@ -71,14 +71,14 @@ CDDObject* starter(AttributeCalculation& self, int context, CDDObject* object) {
 struct TransferMethod {
     int32_t id;
     const char* label;
-    int32_t access;
+    enumDDAccessType access;
 };
 
 constexpr TransferMethod kMethods[] = {
     {oid::meth_set_unit_to_bus, "Set Unit to Bus  |de|Set Unit to Bus  |fr|Set Unit to Bus  |it|Set Unit to Bus",
-     kOnline},
-    {oid::set_unit_to_bus_offline_post_edit, kSetUnitToBus, kOffline},
-    {oid::set_unit_to_bus_online_post_edit, kSetUnitToBus, kOnline},
+     ddAccessOnline},
+    {oid::set_unit_to_bus_offline_post_edit, kSetUnitToBus, ddAccessOffline},
+    {oid::set_unit_to_bus_online_post_edit, kSetUnitToBus, ddAccessOnline},
 };
 
 CDDObject* transferMethod(AttributeCalculation& self, int context, CDDObject* object) {

@@ -21,12 +21,12 @@ constexpr int32_t kUnlocked = 2457;
 
 struct LockingCopy {
     int32_t id;
-    int32_t variableClass;
+    build::ClassSet classes;
 };
 
 constexpr LockingCopy kLockingCopies[] = {
-    {oid::phys_write_locking_BACKUP, 12},
-    {oid::phys_write_locking_DIAGNOSTIC, 10},
+    {oid::phys_write_locking_BACKUP, build::kLocalClass},
+    {oid::phys_write_locking_DIAGNOSTIC, build::kDiagnosticClass},
 };
 
 constexpr Enumerator kLocking[] = {
@@ -39,7 +39,7 @@ CDDObject* lockingCopy(AttributeCalculation& self, int context, CDDObject* objec
     const LockingCopy& row = build::rowOf(kLockingCopies, build::idOf(object));
     build::Variable v(self, context, object);
     v.label(physical::kWriteLockingLabel).help(physical::kWriteLockingHelp);
-    v.classes({row.variableClass}).enumerated(2, 0).defaultValue(kUnlocked).enumerators(kLocking).readWrite();
+    v.classes(row.classes).enumerated(2, 0).defaultValue(kUnlocked).enumerators(kLocking).readWrite();
     return v.done();
 }
 
@@ -81,10 +81,10 @@ void relock(MethodRun& run) {
 
 void describeWriteLocking(description::Catalogue& catalogue) {
     using description::entry;
-    catalogue.method(oid::pre_read_lockUnlock, method<kOnline, 2>, entry<raiseAccess>);
-    catalogue.method(oid::post_read_lockUnlock, method<kOnline, 2>, entry<restoreAccess>);
-    catalogue.method(oid::meth_pre_write_lock, method<kOnline, 14>, entry<unlock>);
-    catalogue.method(oid::meth_post_write_lock, method<kOnline, 14>, entry<relock>);
+    catalogue.method(oid::pre_read_lockUnlock, method<ddAccessOnline, 2>, entry<raiseAccess>);
+    catalogue.method(oid::post_read_lockUnlock, method<ddAccessOnline, 2>, entry<restoreAccess>);
+    catalogue.method(oid::meth_pre_write_lock, method<ddAccessOnline, 14>, entry<unlock>);
+    catalogue.method(oid::meth_post_write_lock, method<ddAccessOnline, 14>, entry<relock>);
     catalogue.family(kLockingCopies, lockingCopy);
     catalogue.commands(kDiagnosticRead, build::parameterCommandOf<oid::physical_block, kDiagnosticRead>);
 }

@@ -106,14 +106,14 @@ void addLimits(build::Variable& v, int32_t quality) {
 
 CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(kQualityLabel).help(kStatusHelp).classes({9, 14});
+    v.label(kQualityLabel).help(kStatusHelp).classes(build::kDynamicParameterClasses);
     v.enumerated(1, 0).defaultValue(0).enumerators(kStatusQualities).readOnly();
     return v.done();
 }
 
 CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(kLimitLabel).help(kStatusHelp).classes({9, 14});
+    v.label(kLimitLabel).help(kStatusHelp).classes(build::kDynamicParameterClasses);
     v.enumerated(1, 3).enumerators(kStatusLimits).readOnly();
     return v.done();
 }

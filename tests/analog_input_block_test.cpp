@@ -543,7 +543,7 @@ constexpr analog_input::AnalogInput offsetBlock(int32_t d) {
     block.channel = {398, "cor. volume flow  |de|Normvolumenfluss"};
     block.pvUpperDefault = build::integer(10);
     block.outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubic, .appended = kAppended};
-    block.alarmPagesAccess = build::accessAfterItems(0);
+    block.alarmPagesAccess = build::accessAfterItems(ddAccessOnline);
     return block;
 }
 constexpr analog_input::AnalogInput kOtherBlock = offsetBlock(oid::func13_AI_alarm_hys - oid::func12_AI_alarm_hys);

@@ -18,7 +18,7 @@ using conditions::any;
 
 struct Code {
     int32_t id;
-    int32_t variableClass;
+    build::ClassSet classes;
     const char* label;
     const char* help;
 };
@@ -28,10 +28,10 @@ constexpr const char* kPrivateCodeLabel =
     "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato";
 
 constexpr Code kCodes[] = {
-    {oid::trans1_access_code, 14, kAccessCodeLabel, "Access Code"},
-    {oid::local_access_code, 12, kAccessCodeLabel, "Access Code"},
-    {oid::trans1_define_private_code, 14, kPrivateCodeLabel, "Define private code"},
-    {oid::local_define_private_code, 12, kPrivateCodeLabel, "Define private code"},
+    {oid::trans1_access_code, build::kBlockParameterClass, kAccessCodeLabel, "Access Code"},
+    {oid::local_access_code, build::kLocalClass, kAccessCodeLabel, "Access Code"},
+    {oid::trans1_define_private_code, build::kBlockParameterClass, kPrivateCodeLabel, "Define private code"},
+    {oid::local_define_private_code, build::kLocalClass, kPrivateCodeLabel, "Define private code"},
 };
 
 // Label, help, class, a two-byte integer, then the code's own default,
@@ -39,7 +39,7 @@ constexpr Code kCodes[] = {
 CDDObject* code(AttributeCalculation& self, int context, CDDObject* object) {
     const Code& row = build::rowOf(kCodes, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({row.variableClass}).signedInt(2);
+    v.label(row.label).help(row.help).classes(row.classes).signedInt(2);
     switch (row.id) {
         case oid::trans1_define_private_code:
             // The factory code of the model variant: 47 on Korvant 10, 59 otherwise.
@@ -70,7 +70,11 @@ constexpr Enumerator kAccessStatus[] = {
 CDDObject* accessStatus(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"_t).help("Status access");
-    v.classes({12}).enumerated(1, 0).initialValue(korvant::access::kLocked).enumerators(kAccessStatus).readOnly();
+    v.classes(build::kLocalClass)
+        .enumerated(1, 0)
+        .initialValue(korvant::access::kLocked)
+        .enumerators(kAccessStatus)
+        .readOnly();
     return v.done();
 }
 
@@ -91,7 +95,7 @@ constexpr Enumerator kRestores[] = {
 CDDObject* systemReset(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"_t).help("System reset");
-    v.classes({12}).enumerated(1, 0).defaultValue(0).enumerators(kResets);
+    v.classes(build::kLocalClass).enumerated(1, 0).defaultValue(0).enumerators(kResets);
     if (v.holds(korvant::kServiceAccess)) v.enumerators(kRestores);
     v.readWrite();
     if (build::idOf(object) == oid::trans1_system_reset) v.postEditActions({oid::trans1_system_reset_post_edit});
@@ -100,7 +104,7 @@ CDDObject* systemReset(AttributeCalculation& self, int context, CDDObject* objec
 
 CDDObject* systemResetMethod(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.label("").methodClass(14).access(0).validity();
+    m.label("").methodClass(14).access(ddAccessOnline).validity();
     return m.done();
 }
 

@@ -45,11 +45,11 @@ void readAccessStatus(MethodRun& run) { run.readCommand(oid::read_trans1_status_
 
 using description::entry;
 
-// Online (access 0), the access after the class.
+// Online, the access after the class.
 constexpr BlockMethod kAccessMethods[] = {
-    {oid::enter_access_code, entry<enterAccessCode>, false, "Set Access Code", 0},
-    {oid::enter_private_code, entry<enterPrivateCode>, false, "Set Private Code", 0},
-    {oid::meth_pre_read_status_access, entry<readAccessStatus>, false, "", 0},
+    {oid::enter_access_code, entry<enterAccessCode>, false, "Set Access Code", ddAccessOnline},
+    {oid::enter_private_code, entry<enterPrivateCode>, false, "Set Private Code", ddAccessOnline},
+    {oid::meth_pre_read_status_access, entry<readAccessStatus>, false, "", ddAccessOnline},
 };
 
 }  // namespace

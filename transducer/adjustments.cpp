@@ -16,7 +16,7 @@ using build::integer;
 constexpr Enumerator kTrigger[] = {{1, "Start  |de|Start"}, {0, "abort  |de|abbrechen"}};
 constexpr Enumerator kNotAvailableHere[] = {{0, kNotAvailable}};
 
-constexpr FixedVariable trigger(int32_t id, std::span<const int32_t> classes, const char* label, const char* help) {
+constexpr FixedVariable trigger(int32_t id, build::ClassSet classes, const char* label, const char* help) {
     return {.id = id,
             .label = label,
             .help = help,

@@ -191,7 +191,7 @@ CDDObject* blockClass(AttributeCalculation& self, int context, CDDObject* object
            "|fr|Catégorie : définit la catégorie du bloc transducteur (différentielle, absolue, relative).  "
            "|it|Classe: definisce la classe del blocco trasduttore (differenziale, assoluta, relativa).  "
            "|es|Clase: define la clase del bloque transductor (diferencial, absoluta, relativa)."_t);
-    v.classes({14}).enumerated(1, 0).defaultValue(252);
+    v.classes(build::kBlockParameterClass).enumerated(1, 0).defaultValue(252);
     const CDDCommonVariant parentClass = v.value(oid::trans1_blk_parent_class);
     v.enumerators(classGroup(parentClass)).enumerators(kCommonClasses).readOnly();
     return v.done();

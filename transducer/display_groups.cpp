@@ -38,7 +38,7 @@ constexpr Korvant30Value kKorvant30Values[] = {
 CDDObject* korvant30Value(AttributeCalculation& self, int context, CDDObject* object) {
     const Korvant30Value& row = build::rowOf(kKorvant30Values, build::idOf(object));
     build::Menu m(self, context, object);
-    m.access(1).label(row.label).items();
+    m.access(ddAccessOffline).label(row.label).items();
     if (m.holds(korvant::kKorvant30)) m.item(row.value);
     return m.done();
 }

@@ -46,7 +46,7 @@ int genericSync(AttributeCalculation& self, int context, CDDMethod* method, int 
     return description::entry<description::emptyBody>(self, context, method, argument, continueOnFailure);
 }
 
-// No label text, class 14, then access 1.
+// No label text, class 14, then offline access.
 constexpr BlockMethod kGenericSyncMethods[] = {
     {oid::method_integer_sync, genericSync<int>},
     {oid::method_integer_sync_fx, genericSync<int>},

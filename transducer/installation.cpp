@@ -25,7 +25,7 @@ CDDObject* installDirection(AttributeCalculation& self, int context, CDDObject* 
     build::Variable v(self, context, object);
     v.label("Instl.dir.sensor  |de|Einbauricht.Aufn  |fr|Sens installation capteur  "
             "|it|Installazione direzione sensore");
-    v.help("Installation direction sensor").classes({14}).enumerated(1, 0).defaultValue(0);
+    v.help("Installation direction sensor").classes(build::kBlockParameterClass).enumerated(1, 0).defaultValue(0);
     v.enumerators(kInstallDirections);
     v.postEditActions({oid::method_integer_sync__trans1_install_direction_sensor_WITH_trans1_flow_direction});
     v.readWrite();
@@ -34,7 +34,7 @@ CDDObject* installDirection(AttributeCalculation& self, int context, CDDObject* 
 
 CDDObject* actualDiameter(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label(" trans_actual_diameter").help(" trans_actual_diameter_help").classes({14});
+    v.label(" trans_actual_diameter").help(" trans_actual_diameter_help").classes(build::kBlockParameterClass);
     v.floating().defaultValue(0).readWrite();
     return v.done();
 }
@@ -72,7 +72,7 @@ constexpr Diameter nominalDiameterSizeTable[] = {
 CDDObject* nominalDiameter(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Nominal diameter  |de|Nennweite  |fr|Diamètre nominal  |it|Diametro nominale"_t);
-    v.help("Nominal diameter").classes({14}).enumerated(1, 0).defaultValue(11);
+    v.help("Nominal diameter").classes(build::kBlockParameterClass).enumerated(1, 0).defaultValue(11);
     const CDDCommonVariant& unit = v.value(oid::trans1_nominal_size_units);
     bool inches = unit == CDDCommonVariant(kInch);
     if (inches || unit == CDDCommonVariant(kMillimetre))
@@ -85,7 +85,7 @@ CDDObject* nominalDiameter(AttributeCalculation& self, int context, CDDObject* o
 
 CDDObject* nominalDiameterMethod(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
-    m.label("").access(1).methodClass(14).validity();
+    m.label("").access(ddAccessOffline).methodClass(14).validity();
     return m.done();
 }
 

@@ -30,14 +30,13 @@ void handling(build::Variable& v, Access access) {
 }
 
 using build::kBlockParameterClass;
-constexpr int32_t kRangeLimit[] = {11, 14};
 using build::kDynamicParameterClasses;
 
 // --- Floating-point parameters ------------------------------------------------------
 
 struct FloatParameter {
     int32_t id;
-    std::span<const int32_t> classes;
+    build::ClassSet classes;
     int32_t maxRange;
     build::Value defaultValue;
     build::Value minimum;
@@ -89,7 +88,13 @@ constexpr FloatParameter kFloatParameters[] = {
      "|es|Valor de compensación para el sensor de caudal, para que la indicación del caudal tenga la precisión "
      "especificada por el fabricante."_t,
      "8.6f", ".6f", kCalibrationFactorEdited},
-    {oid::trans1_low_flow_cutoff, kBlockParameterClass, 0, real(0.0), real(0.0), {}, Access::None,
+    {oid::trans1_low_flow_cutoff,
+     kBlockParameterClass,
+     0,
+     real(0.0),
+     real(0.0),
+     {},
+     Access::None,
      "Low Flow Cut Off  |de|Einpkt. Schleichm.  |it|Soppressione delle quantità diffuse  "
      "|es|Supresión de flujo lento"_t,
      "Low flow threshold value underneath which the transmitter indicates   zero flow.  "
@@ -97,8 +102,16 @@ constexpr FloatParameter kFloatParameters[] = {
      "|fr|Seuil de débit de fuite en dessous duquel le transmetteur indique un débit nul.  "
      "|it|Soglia di portata minima al di sotto della quale il trasmettitore indica portata zero.  "
      "|es|Valor umbral de flujo lento por debajo del cual el transmisor indica caudal cero."_t,
-     nullptr, nullptr, kLowFlowCutoffEdited},
-    {oid::trans1_zero_point, kBlockParameterClass, 0, {}, integer(-1000), integer(1000), Access::Read,
+     nullptr,
+     nullptr,
+     kLowFlowCutoffEdited},
+    {oid::trans1_zero_point,
+     kBlockParameterClass,
+     0,
+     {},
+     integer(-1000),
+     integer(1000),
+     Access::Read,
      "Zero Point Offset  |de|Nullpunkt Offset  |fr|Offset point zéro  |it|Offset punto zero  "
      "|es|Offset punto cero"_t,
      "Offset compensation value for the flow sensor so that true zero flow   value can be indicated during no "
@@ -111,27 +124,84 @@ constexpr FloatParameter kFloatParameters[] = {
      "indicato il vero valore zero.  "
      "|es|Valor de compensación del offset para el sensor de caudal, para que en ausencia de caudal se indique "
      "el verdadero valor cero."_t,
-     nullptr, "4.3f", kZeroPointEdited},
-    {oid::trans1_nominal_size, kBlockParameterClass, -1, real(50.0), {}, {}, Access::ReadWrite,
+     nullptr,
+     "4.3f",
+     kZeroPointEdited},
+    {oid::trans1_nominal_size,
+     kBlockParameterClass,
+     -1,
+     real(50.0),
+     {},
+     {},
+     Access::ReadWrite,
      "Nominal size  |de|Istwert Durchmesser",
      "Ideal size of the measuring pipe, or process pipe size for insertion type flow transmitter.  "
      "|de|Ideale Grösse der Messröhre, oder Arbeitsröhrengrösse des eingesetzten Durchflussmessers."_t},
-    {oid::trans1_volume_flow_lower_limit, kRangeLimit, -1, real(-26397.9), {}, {}, Access::Read, kLowerLabel,
+    {oid::trans1_volume_flow_lower_limit,
+     build::kOutputSettingClasses,
+     -1,
+     real(-26397.9),
+     {},
+     {},
+     Access::Read,
+     kLowerLabel,
      kLowerHelp},
-    {oid::trans1_volume_flow_upper_limit, kRangeLimit, -1, real(26397.9), {}, {}, Access::Read, kUpperLabel,
+    {oid::trans1_volume_flow_upper_limit,
+     build::kOutputSettingClasses,
+     -1,
+     real(26397.9),
+     {},
+     {},
+     Access::Read,
+     kUpperLabel,
      kUpperHelp},
     {oid::trans1_mass_flow_hi_limit, kBlockParameterClass, -1, {}, {}, {}, Access::ReadWrite, kUpperLabel, kUpperHelp},
     {oid::trans1_mass_flow_lo_limit, kBlockParameterClass, -1, {}, {}, {}, Access::ReadWrite, kLowerLabel, kLowerHelp},
-    {oid::trans1_temperature_hi_limit, kBlockParameterClass, -1, integer(100), {}, {}, Access::ReadWrite, kUpperLabel,
+    {oid::trans1_temperature_hi_limit,
+     kBlockParameterClass,
+     -1,
+     integer(100),
+     {},
+     {},
+     Access::ReadWrite,
+     kUpperLabel,
      kUpperHelp},
-    {oid::trans1_temperature_lo_limit, kBlockParameterClass, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
+    {oid::trans1_temperature_lo_limit,
+     kBlockParameterClass,
+     -1,
+     integer(0),
+     {},
+     {},
+     Access::ReadWrite,
+     kLowerLabel,
      kLowerHelp},
-    {oid::trans1_density_hi_limit, kBlockParameterClass, -1, integer(1), {}, {}, Access::ReadWrite, kUpperLabel,
+    {oid::trans1_density_hi_limit,
+     kBlockParameterClass,
+     -1,
+     integer(1),
+     {},
+     {},
+     Access::ReadWrite,
+     kUpperLabel,
      kUpperHelp},
-    {oid::trans1_density_lo_limit, kBlockParameterClass, -1, integer(0), {}, {}, Access::ReadWrite, kLowerLabel,
+    {oid::trans1_density_lo_limit,
+     kBlockParameterClass,
+     -1,
+     integer(0),
+     {},
+     {},
+     Access::ReadWrite,
+     kLowerLabel,
      kLowerHelp},
-    {oid::trans1_sampling_freq_value, kDynamicParameterClasses, -1, real(0.0), {}, {}, Access::Read,
-     "Sampling frequency  |de|Abtastfrequenz", "Indicates the field frequency of the sensor."},
+    {oid::trans1_sampling_freq_value,
+     kDynamicParameterClasses,
+     -1,
+     real(0.0),
+     {},
+     {},
+     Access::Read,
+     "Sampling frequency  |de|Abtastfrequenz",
+     "Indicates the field frequency of the sensor."},
 };
 
 // Label, help, classes; the type with its formats and range number; the
@@ -197,7 +267,11 @@ constexpr Choice kChoices[] = {
 CDDObject* choice(AttributeCalculation& self, int context, CDDObject* object) {
     const Choice& row = build::rowOf(kChoices, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({14}).enumerated(1, 0).defaultValue(row.defaultValue);
+    v.label(row.label)
+        .help(row.help)
+        .classes(build::kBlockParameterClass)
+        .enumerated(1, 0)
+        .defaultValue(row.defaultValue);
     v.enumerators(row.enumerators);
     handling(v, row.access);
     if (!row.postEdit.empty()) v.postEditActions(row.postEdit);

@@ -39,7 +39,7 @@ constexpr Placeholder kPlaceholders[] = {
 CDDObject* additionalLine(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label("Add. Line  |de| Zusatzzeile").help(" trans1_hmi_assign_line_2_help");
-    v.classes({12}).signedInt(1).readOnly();
+    v.classes(build::kLocalClass).signedInt(1).readOnly();
     return v.done();
 }
 
@@ -54,7 +54,7 @@ CDDObject* menuTreeSelection(AttributeCalculation& self, int context, CDDObject*
     v.label("Standard view  |de|Standard Ansicht");
     v.help("Depending on the selection only a part of the menu tree is visible.  "
            "|de|Je nach Auswahl ist nur ein Teil des Menübaums sichtbar."_t);
-    v.classes({12}).enumerated(1, 0).defaultValue(2).enumerators(kMenuTrees).readWrite();
+    v.classes(build::kLocalClass).enumerated(1, 0).defaultValue(2).enumerators(kMenuTrees).readWrite();
     return v.done();
 }
 
@@ -68,7 +68,7 @@ constexpr Enumerator kFurtherTotalizers[] = {
 CDDObject* totalizerSelection(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
     v.label(" select_Totalizer").help(" select_Totalizer_help");
-    v.classes({12}).enumerated(1, 0).defaultValue(1).enumerators(kFirstTotalizer);
+    v.classes(build::kLocalClass).enumerated(1, 0).defaultValue(1).enumerators(kFirstTotalizer);
     if (v.holds(korvant::kKorvant30)) v.enumerators(kFurtherTotalizers);
     v.readWrite();
     return v.done();

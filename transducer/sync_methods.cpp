@@ -35,7 +35,7 @@ void readOnValue(MethodRun& run) {
 using description::entry;
 constexpr MethodEntry kEmpty = entry<description::emptyBody>;
 
-// No label text, class 14, access 1 (offline); some put the access right
+// No label text, class 14, offline access; some put the access right
 // after the label.
 constexpr BlockMethod kSyncMethods[] = {
     {oid::method_integer_sync__trans1_zero_point_adjust_WITH_local_trans1_zero_point_adjust,

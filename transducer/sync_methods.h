@@ -15,7 +15,7 @@ struct BlockMethod {
     MethodEntry run;
     bool accessFirst = false;
     const char* label = "";
-    int32_t access = 1;
+    enumDDAccessType access = ddAccessOffline;
 };
 
 CDDObject* blockMethod(AttributeCalculation& self, int context, CDDObject* object, const BlockMethod& method);

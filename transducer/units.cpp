@@ -325,7 +325,11 @@ constexpr UnitVariable kUnitVariables[] = {
 CDDObject* unitVariable(AttributeCalculation& self, int context, CDDObject* object) {
     const UnitVariable& row = build::rowOf(kUnitVariables, build::idOf(object));
     build::Variable v(self, context, object);
-    v.label(row.label).help(row.help).classes({14}).enumerated(2, 0).defaultValue(row.defaultUnit);
+    v.label(row.label)
+        .help(row.help)
+        .classes(build::kBlockParameterClass)
+        .enumerated(2, 0)
+        .defaultValue(row.defaultUnit);
     for (std::span<const Enumerator> run : row.units) v.enumerators(run);
     if (row.id == oid::trans1_volume_flow_units && v.holds(conditions::eq(oid::phys_measid, 2)))
         v.enumerator(kSpecialVolumeFlowUnit);

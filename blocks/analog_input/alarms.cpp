@@ -139,7 +139,7 @@ const RecordTexts& recordOf(const AnalogInput& block, CDDObject* object) {
 }
 
 void member(build::Variable& v, const AnalogInput& block, const char* label, const char* help) {
-    texts(v, block, label, help).classes({9, 14});
+    texts(v, block, label, help).classes(build::kDynamicParameterClasses);
 }
 
 }  // namespace
@@ -147,8 +147,8 @@ void member(build::Variable& v, const AnalogInput& block, const char* label, con
 CDDObject* alarmSum(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const AlarmSumRow& row = build::templateRow(kAlarmSums, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
-    if (block.alarmSumsTwice) v.label().classes({14});
-    texts(v, block, row.label, row.help).classes({9, 14});
+    if (block.alarmSumsTwice) v.label().classes(build::kBlockParameterClass);
+    texts(v, block, row.label, row.help).classes(build::kDynamicParameterClasses);
     v.bitEnumerated(2, 0x8000).bitEnumerators(profile::kFunctionBlockAlarmSums).readOnly();
     return v.done();
 }

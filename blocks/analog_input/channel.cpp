@@ -25,7 +25,7 @@ CDDObject* filterTime(const AnalogInput& block, AttributeCalculation& self, int 
           "L'informazione avviene sempre in secondi.  "
           "|es|Duración para un incremento de 63,21% de la salida como consecuencia   de un salto en la "
           "entrada del filtro. La unidad física en este caso   se expresa siempre en segundos "_t);
-    v.classes({14}).floating(0).defaultValue(block.filterTimeDefault);
+    v.classes(build::kBlockParameterClass).floating(0).defaultValue(block.filterTimeDefault);
     v.minValue(build::real(0.0)).maxValue(build::integer(300)).constantUnit("s").readWrite();
     return v.done();
 }
@@ -45,7 +45,7 @@ CDDObject* channel(const AnalogInput& block, AttributeCalculation& self, int con
           "determina il blocco trasduttore.  "
           "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
           "transductor correspondiente. "_t);
-    v.classes({14}).enumerated(2, block.channelMaxIndex.value_or(block.channel.value));
+    v.classes(build::kBlockParameterClass).enumerated(2, block.channelMaxIndex.value_or(block.channel.value));
     v.defaultValue(block.channelDefault).enumerator(block.channel).readWrite();
     return v.done();
 }
@@ -65,7 +65,7 @@ CDDObject* fsafeValue(const AnalogInput& block, AttributeCalculation& self, int 
           "|it|Valori di default per il paremetro d'uscita, se il guasto del trasduttore   o dei "
           "componenti elettronici è stato individuato. L'unità di questo   parametro è la stessa del "
           "parametro d'uscita"_t);
-    v.classes({14}).floating(-1).defaultValue(build::integer(0)).readWrite();
+    v.classes(build::kBlockParameterClass).floating(-1).defaultValue(build::integer(0)).readWrite();
     return v.done();
 }
 

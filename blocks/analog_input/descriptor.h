@@ -172,7 +172,7 @@ struct AnalogInput {
     // it.
     bool alarmSumsTwice = false;
     // The diagnosis page, the simulation dialog and its two pages.
-    build::MenuAccess onlinePagesAccess = build::accessAfterItems(0);
+    build::MenuAccess onlinePagesAccess = build::accessAfterItems(ddAccessOnline);
     // Whether the parameter tab lists the channel after the static revision
     // and the display's input group shows it first (qualification 1).
     bool channelOnPages = false;

@@ -181,7 +181,7 @@ inline constexpr AnalogInput kFunc13 = {
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
-    .alarmPagesAccess = build::accessAfterItems(0),
+    .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .checkItemIds = CheckItemIds::HysteresisOnly,
     .manufacturerSelectionOnly = true,
     .blockNumber = {3, 6},

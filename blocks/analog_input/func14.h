@@ -169,7 +169,7 @@ inline constexpr AnalogInput kFunc14 = {
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1103, .maxIndex = 1999},
-    .alarmPagesAccess = build::accessAfterItems(0),
+    .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .blockNumber = {4, 2},
 };
 

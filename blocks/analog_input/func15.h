@@ -174,7 +174,7 @@ inline constexpr AnalogInput kFunc15 = {
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = kKilogramsPerNormalLitre},
-    .alarmPagesAccess = build::accessAfterItems(0),
+    .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .manufacturerSelectionOnly = true,
     .blockNumber = {5, 7},
 };

@@ -173,7 +173,7 @@ inline constexpr AnalogInput kFunc5 = {
     .outUpperDefault = build::integer(100),
     .outLowerDefault = build::integer(0),
     .outputUnits = {.defaultCode = 1324, .maxIndex = 0},
-    .alarmPagesAccess = build::accessAfterItems(0),
+    .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .hysteresisMinimum = HysteresisMinimum::AfterFormat,
     .checkAction = CheckAction::BeforeHandling,
     .checkMethodOrder = MethodOrder::ClassThenAccess,

@@ -170,7 +170,7 @@ inline constexpr AnalogInput kFunc6 = {
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
     .outputUnits = {.defaultCode = 1001, .maxIndex = 1999},
-    .alarmPagesAccess = build::accessAfterItems(0),
+    .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .alarmSumsTwice = true,
     .blockNumber = {6, 3},
 };

@@ -111,7 +111,7 @@ CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int 
           "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
           "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
           "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
-    v.classes({14});
+    v.classes(build::kBlockParameterClass);
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
     const bool minimumFirst = block.hysteresisMinimum == HysteresisMinimum::BeforeDefault;
     if (!zeroToFifty)
@@ -133,7 +133,7 @@ CDDObject* limit(const AnalogInput& block, AttributeCalculation& self, int conte
     const std::size_t position = positionOf(block.variables.limits, build::idOf(object));
     const LimitRow& row = kLimitRows[position];
     build::Variable v(self, context, object);
-    texts(v, block, kLimitLabels[position], row.help).classes({14});
+    texts(v, block, kLimitLabels[position], row.help).classes(build::kBlockParameterClass);
     v.floating(-1).defaultValue(build::real(row.defaultValue));
     decimalPointFormat(v, block);
     checkAndHandling(v, block);
@@ -144,9 +144,9 @@ CDDObject* checkMethod(const AnalogInput& block, AttributeCalculation& self, int
     build::Method m(self, context, object);
     m.label("");
     if (block.checkMethodOrder == MethodOrder::AccessThenClass)
-        m.access(1).methodClass(2);
+        m.access(ddAccessOffline).methodClass(2);
     else
-        m.methodClass(2).access(1);
+        m.methodClass(2).access(ddAccessOffline);
     m.validity();
     return m.done();
 }

@@ -18,20 +18,16 @@ struct ModeRow {
     int32_t id;
     const char* label;
     const char* help;
-    int32_t classes[2];
+    build::ClassSet classes;
     bool bits;
     bool writable;
 };
 
 constexpr ModeRow kModeRows[] = {
-    {v.targetMode, kTargetMode.label, kTargetMode.help,
-     {14}, false, true},
-    {v.actualMode, kActualMode.label, kActualMode.help,
-     {9, 14}, false, false},
-    {v.permittedMode, kPermittedMode.label, kPermittedMode.help,
-     {14}, true, false},
-    {v.normalMode, kNormalMode.label, kNormalMode.help,
-     {14}, false, false},
+    {v.targetMode, kTargetMode.label, kTargetMode.help, build::kBlockParameterClass, false, true},
+    {v.actualMode, kActualMode.label, kActualMode.help, build::kDynamicParameterClasses, false, false},
+    {v.permittedMode, kPermittedMode.label, kPermittedMode.help, build::kBlockParameterClass, true, false},
+    {v.normalMode, kNormalMode.label, kNormalMode.help, build::kBlockParameterClass, false, false},
 };
 
 }  // namespace
@@ -39,7 +35,7 @@ constexpr ModeRow kModeRows[] = {
 CDDObject* mode(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const ModeRow& row = build::templateRow(kModeRows, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
-    texts(v, block, row.label, row.help).classes(std::span<const int32_t>(row.classes, row.classes[1] ? 2 : 1));
+    texts(v, block, row.label, row.help).classes(row.classes);
     if (row.bits)
         v.bitEnumerated(1, 0).defaultValue(build::integer(8)).bitEnumerators(profile::kFunctionBlockModeBits);
     else

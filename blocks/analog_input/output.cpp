@@ -64,7 +64,7 @@ conditions::Condition manualMode(const AnalogInput& block) {
 
 CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, block.outValueLabel, kOutputValueHelp).classes({9, 15});
+    texts(v, block, block.outValueLabel, kOutputValueHelp).classes(build::kOutputClasses);
     v.floating(-1).defaultValue(build::real(0.0));
     decimalPointFormat(v, block);
     v.writableWhen(manualMode(block));
@@ -78,7 +78,7 @@ build::Ints statusActions(build::Variable& v, const AnalogInput& block) {
 
 CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kQualityLabel, profile::kOutputStatusHelp).classes({9, 15});
+    texts(v, block, profile::kQualityLabel, profile::kOutputStatusHelp).classes(build::kOutputClasses);
     v.enumerated(1, 0).defaultValue(build::integer(0));
     profile::addQualities(v, v.holds(manualMode(block)));
     v.postEditActions(statusActions(v, block));
@@ -88,7 +88,7 @@ CDDObject* outQuality(const AnalogInput& block, AttributeCalculation& self, int 
 
 CDDObject* outLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kLimitLabel, profile::kOutputStatusHelp).classes({9, 15});
+    texts(v, block, profile::kLimitLabel, profile::kOutputStatusHelp).classes(build::kOutputClasses);
     v.enumerated(1, 3);
     profile::addLimits(v, block.variables.outQuality);
     v.postEditActions(statusActions(v, block));
@@ -102,7 +102,11 @@ CDDObject* decimalPoint(const AnalogInput& block, AttributeCalculation& self, in
           "The number of digits to the right of the decimal point.  "
           "|de|Die Stellenanzahl nach dem Dezimalpunkt.  |fr|Nombre de positions à droite du point décimal.  "
           "|it|Cifre dopo la virgola.  |es|El número de dígitos a la derecha del punto decimal. "_t);
-    v.classes({14}).signedInt(1).defaultValue(build::integer(2)).dedicatedValues(kDecimalPoints).readWrite();
+    v.classes(build::kBlockParameterClass)
+        .signedInt(1)
+        .defaultValue(build::integer(2))
+        .dedicatedValues(kDecimalPoints)
+        .readWrite();
     return v.done();
 }
 

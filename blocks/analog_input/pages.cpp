@@ -114,7 +114,7 @@ const std::array<int32_t, 20> kPages = rolesOf(kPageRows, &Page::id);
 // block shows it), then the access after the items where the row puts it.
 CDDObject* page(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const Page& row = build::templateRow(kPageRows, roleOf(block, build::idOf(object)));
-    const build::MenuAccess access = row.access ? block.*row.access : build::accessBeforeLabel(1);
+    const build::MenuAccess access = row.access ? block.*row.access : build::accessBeforeLabel(ddAccessOffline);
     build::Menu menu(self, context, object);
     build::putAccess(menu, access, kBeforeLabel);
     menu.label(row.label ? row.label : block.blockLabel);

@@ -69,7 +69,7 @@ constexpr RangeRow kRanges[] = {
 CDDObject* rangeValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const RangeRow& row = build::templateRow(kRanges, roleOf(block, build::idOf(object)));
     build::Variable v(self, context, object);
-    texts(v, block, row.label, row.help).classes({14});
+    texts(v, block, row.label, row.help).classes(build::kBlockParameterClass);
     v.floating(-1).defaultValue(block.*row.defaultValue).readWrite();
     return v.done();
 }
@@ -79,7 +79,7 @@ CDDObject* rangeValue(const AnalogInput& block, AttributeCalculation& self, int 
 CDDObject* dummy(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t id = build::idOf(object);
     build::Variable v(self, context, object);
-    v.label().classes({14});
+    v.label().classes(build::kBlockParameterClass);
     if (id == block.variables.dummy2Bytes)
         v.unsignedInt(2);
     else if (id == block.variables.dummy1Byte)

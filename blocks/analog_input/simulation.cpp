@@ -26,7 +26,7 @@ CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, i
           "valore di simulazione come ingresso per il blocco   funzionale.  "
           "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de "
           "simulación es usa como la entrada al bloque funcional. "_t);
-    v.classes({11, 14}).floating(-1).defaultValue(build::real(0.0)).readWrite();
+    v.classes(build::kOutputSettingClasses).floating(-1).defaultValue(build::real(0.0)).readWrite();
     return v.done();
 }
 
@@ -34,7 +34,7 @@ CDDObject* simulateValue(const AnalogInput& block, AttributeCalculation& self, i
 // qualities and its post-edit action whatever the block's mode.
 CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kQualityLabel, profile::kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kQualityLabel, profile::kSimulatedStatusHelp).classes(build::kOutputSettingClasses);
     v.enumerated(1, 0).defaultValue(build::integer(0));
     profile::addQualities(v, true);
     v.postEditActions(kSetStatusLimit).readWrite();
@@ -43,7 +43,7 @@ CDDObject* simulateQuality(const AnalogInput& block, AttributeCalculation& self,
 
 CDDObject* simulateLimit(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, profile::kLimitLabel, profile::kSimulatedStatusHelp).classes({11, 14});
+    texts(v, block, profile::kLimitLabel, profile::kSimulatedStatusHelp).classes(build::kOutputSettingClasses);
     v.enumerated(1, 3);
     profile::addLimits(v, block.variables.simulateQuality);
     v.postEditActions(kSetStatusLimit).readWrite();
@@ -58,11 +58,13 @@ CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, 
     const int32_t id = build::idOf(object);
     build::Menu m(self, context, object);
     if (id == menus.simulationInputGroup) {
-        m.access(1).label(kSimulationValueLabel).items({b.simulateValue, b.simulateQuality, b.simulateLimit});
+        m.access(ddAccessOffline)
+            .label(kSimulationValueLabel)
+            .items({b.simulateValue, b.simulateQuality, b.simulateLimit});
         return m.done();
     }
     if (id == menus.simulationOutputGroup) {
-        m.access(1).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
+        m.access(ddAccessOffline).label(kOutputValueLabel).items({b.outValue, b.outQuality, b.outLimit});
         return m.done();
     }
     build::putAccess(m, block.onlinePagesAccess, kBeforeLabel);

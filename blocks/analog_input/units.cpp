@@ -11,7 +11,9 @@ CDDObject* outUnit(const AnalogInput& block, AttributeCalculation& self, int con
     const OutputUnits& units = block.outputUnits;
     build::Variable v(self, context, object);
     texts(v, block, profile::kUnit.label, profile::kUnit.help);
-    v.classes({11, 14}).enumerated(2, units.maxIndex).defaultValue(build::integer(units.defaultCode));
+    v.classes(build::kOutputSettingClasses)
+        .enumerated(2, units.maxIndex)
+        .defaultValue(build::integer(units.defaultCode));
     for (const build::Enumerator& row : profile::kUnitRows) {
         v.enumerator(row);
         if (row.value == profile::kInsertAfterCode) v.enumerators(units.inserted);

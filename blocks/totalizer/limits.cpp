@@ -271,7 +271,10 @@ CDDObject* channel(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
     build::Variable v(self, context, object);
     v.label(kChannelLabel).help(kChannelHelp);
-    v.classes({14}).enumerated(2, 0).defaultValue(integer(korvant::channel::kVolumeFlow)).enumerator(kChannelOff);
+    v.classes(build::kBlockParameterClass)
+        .enumerated(2, 0)
+        .defaultValue(integer(korvant::channel::kVolumeFlow))
+        .enumerator(kChannelOff);
     if (v.holds(conditions::ne(oid::phys_measid, 1))) v.enumerator(kChannelMassFlow);
     v.enumerator(kChannelVolumeFlow);
     v.postEditActions({f.totalizer.outside.copyChannel, f.totalizer.outside.saveAndRestoreUnits});

@@ -30,7 +30,7 @@ CDDObject* method(AttributeCalculation& self, int context, CDDObject* object) {
     build::Method m(self, context, object);
     if (f.totalizer.methodLabel == MethodLabel::First) m.label(row.label).methodClass(14);
     else m.methodClass(14).label(row.label);
-    m.access(0).validity();
+    m.access(ddAccessOnline).validity();
     return m.done();
 }
 

@@ -16,8 +16,6 @@ constexpr const Menus& m = kTemplateBlock.menus;
 using build::MenuItem;
 using build::qualified;
 
-constexpr int32_t kOnline = 0;
-constexpr int32_t kOffline = 1;
 
 constexpr MenuItem kOutDisplayItems[] = {v.totalValue};
 constexpr MenuItem kDiagnosisItems[] = {
@@ -81,47 +79,47 @@ constexpr const char* kTotalizerSimulation =
 struct Page {
     int32_t id;
     const char* label;
-    int32_t access;
+    enumDDAccessType access;
     std::span<const MenuItem> items;
 };
 
 constexpr Page kPages[] = {
-    {m.valueDisplay, nullptr, kOffline, kOutDisplayItems},
-    {m.diagnosisPage, nullptr, kOnline, kDiagnosisItems},
-    {m.alarmWindow, nullptr, kOnline, kAlarmWindowItems},
-    {m.alarmPages[HiHi], kHiHiLimLabel, kOnline, kAlarmItems[HiHi]},
-    {m.alarmPages[Hi], kHiLimLabel, kOnline, kAlarmItems[Hi]},
-    {m.alarmPages[Lo], kLoLimLabel, kOnline, kAlarmItems[Lo]},
-    {m.alarmPages[LoLo], kLoLoLimLabel, kOnline, kAlarmItems[LoLo]},
-    {m.alarmSumPage, kAlarmSummary, kOnline, kAlarmSumItems},
-    {m.resetPage, nullptr, kOnline, kResetItems},
-    {m.displayPage, nullptr, kOffline, kDisplayItems},
-    {m.displayGroup, nullptr, kOffline, kDisplayGroupItems},
+    {m.valueDisplay, nullptr, ddAccessOffline, kOutDisplayItems},
+    {m.diagnosisPage, nullptr, ddAccessOnline, kDiagnosisItems},
+    {m.alarmWindow, nullptr, ddAccessOnline, kAlarmWindowItems},
+    {m.alarmPages[HiHi], kHiHiLimLabel, ddAccessOnline, kAlarmItems[HiHi]},
+    {m.alarmPages[Hi], kHiLimLabel, ddAccessOnline, kAlarmItems[Hi]},
+    {m.alarmPages[Lo], kLoLimLabel, ddAccessOnline, kAlarmItems[Lo]},
+    {m.alarmPages[LoLo], kLoLoLimLabel, ddAccessOnline, kAlarmItems[LoLo]},
+    {m.alarmSumPage, kAlarmSummary, ddAccessOnline, kAlarmSumItems},
+    {m.resetPage, nullptr, ddAccessOnline, kResetItems},
+    {m.displayPage, nullptr, ddAccessOffline, kDisplayItems},
+    {m.displayGroup, nullptr, ddAccessOffline, kDisplayGroupItems},
     {m.totalDisplay,
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"_t,
-     kOffline, kOutDisplayItems},
-    {m.displayGroupOut, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", kOffline,
+     ddAccessOffline, kOutDisplayItems},
+    {m.displayGroupOut, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", ddAccessOffline,
      kOutputGroupItems},
-    {m.displayGroupIn, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, kOffline,
+    {m.displayGroupIn, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, ddAccessOffline,
      kInputGroupItems},
-    {m.simulationDialog, nullptr, kOnline, kSimulationItems},
+    {m.simulationDialog, nullptr, ddAccessOnline, kSimulationItems},
     {m.simulationOutputPage,
      "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
      "|es|Simulación (salida)"_t,
-     kOffline, kSimulationPageItems},
-    {m.simulationOutputGroup, kOutputValue, kOffline, kSimulationGroupItems},
-    {m.tab, nullptr, kOffline, kTabItems},
+     ddAccessOffline, kSimulationPageItems},
+    {m.simulationOutputGroup, kOutputValue, ddAccessOffline, kSimulationGroupItems},
+    {m.tab, nullptr, ddAccessOffline, kTabItems},
     {m.batchTab,
      "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
      "|es|Información batch"_t,
-     kOffline, kBatchItems},
+     ddAccessOffline, kBatchItems},
     {m.limitsTab,
      "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
      "|es|Límites de salida"_t,
-     kOffline, kLimitItems},
-    {m.totalizerSimulationDialog, kTotalizerSimulation, kOffline, kTotalizerSimulationItems},
-    {m.totalizerSimulationPage, kTotalizerSimulation, kOffline, kTotalizerSimulationPageItems},
-    {m.totalizerSimulationGroup, kOutputValue, kOffline, kSimulationGroupItems},
+     ddAccessOffline, kLimitItems},
+    {m.totalizerSimulationDialog, kTotalizerSimulation, ddAccessOffline, kTotalizerSimulationItems},
+    {m.totalizerSimulationPage, kTotalizerSimulation, ddAccessOffline, kTotalizerSimulationPageItems},
+    {m.totalizerSimulationGroup, kOutputValue, ddAccessOffline, kSimulationGroupItems},
 };
 
 // The label, the access code and the items of the instance: an item names
@@ -133,7 +131,7 @@ CDDObject* page(AttributeCalculation& self, int context, CDDObject* object) {
     const char* label = row.label ? row.label : f.totalizer.blockLabel;
     using At = build::MenuAccess::At;
     const build::MenuAccess access = {
-        row.access == kOffline ? f.totalizer.offlineAccessAt : f.totalizer.onlineAccessAt, row.access};
+        row.access == ddAccessOffline ? f.totalizer.offlineAccessAt : f.totalizer.onlineAccessAt, row.access};
     build::Menu m(self, context, object);
     build::putAccess(m, access, At::BeforeLabel);
     m.label(label);

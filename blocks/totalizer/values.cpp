@@ -40,7 +40,7 @@ CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object
            "dalla configurazione.  "
            "|es|Valor actual del totalizador. Contiene una unidad física especificada   por el fabricante o "
            "dependiente de la configuración. "_t);
-    v.classes({9, 15}).floating().defaultValue(real(0.0)).writableWhen(manual(f));
+    v.classes(build::kOutputClasses).floating().defaultValue(real(0.0)).writableWhen(manual(f));
     return v.done();
 }
 
@@ -49,7 +49,7 @@ CDDObject* statusQuality(AttributeCalculation& self, int context, CDDObject* obj
     const Filled f(object);
     build::Variable v(self, context, object);
     v.label(profile::kQualityLabel).help(profile::kOutputStatusHelp);
-    v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(19));
+    v.classes(build::kOutputClasses).enumerated(1, 0).defaultValue(integer(19));
     const conditions::Condition manualMode = manual(f);
     profile::addQualities(v, v.holds(manualMode));
     v.postEditActionsWhen(manualMode, {oid::method_set_status_limit_1}).writableWhen(manualMode);
@@ -61,7 +61,7 @@ CDDObject* statusLimit(AttributeCalculation& self, int context, CDDObject* objec
     const Filled f(object);
     build::Variable v(self, context, object);
     v.label(profile::kLimitLabel).help(profile::kOutputStatusHelp);
-    v.classes({9, 15}).enumerated(1, 0).defaultValue(integer(3));
+    v.classes(build::kOutputClasses).enumerated(1, 0).defaultValue(integer(3));
     profile::addLimits(v, f.totalizer.variables.totalQuality);
     const conditions::Condition manualMode = manual(f);
     v.postEditActionsWhen(manualMode, {oid::method_set_status_limit_1}).writableWhen(manualMode);
@@ -122,7 +122,11 @@ CDDObject* unit(AttributeCalculation& self, int context, CDDObject* object) {
     const int32_t channel = f.totalizer.outside.channelCopy;
     const auto offers = [channel](int32_t group) { return any(eq(channel, group), eq(channel, kOff)); };
     build::Variable v(self, context, object);
-    v.label(kUnitText).help(kUnitText).classes({14}).enumerated(2, 0).defaultValue(integer(1034));
+    v.label(kUnitText)
+        .help(kUnitText)
+        .classes(build::kBlockParameterClass)
+        .enumerated(2, 0)
+        .defaultValue(integer(1034));
     if (v.holds(offers(kMassFlow))) v.enumerators(kMassUnits).enumerator({f.totalizer.ton, kTon, kTonHelp});
     if (v.holds(offers(kVolumeFlow))) v.enumerators(kVolumeUnits);
     if (v.holds(offers(kCorrectedVolumeFlow))) v.enumerators(kCorrectedVolumeUnits);
