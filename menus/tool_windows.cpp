@@ -137,25 +137,25 @@ constexpr BlockMenu kBlockMenus[] = {
 
 CDDObject* blockMenu(AttributeCalculation& self, int context, CDDObject* object) {
     const BlockMenu& row = build::rowOf(kBlockMenus, build::idOf(object));
-    const auto nine = itemsOf<MenuItem>(kAllBlocks, row.entry);
-    const auto five = itemsOf<MenuItem>(kKorvant10Blocks, row.entry);
-    const auto four = itemsOf<MenuItem>(kProfileBlocks, row.entry);
+    const auto allBlocks = itemsOf<MenuItem>(kAllBlocks, row.entry);
+    const auto korvant10Blocks = itemsOf<MenuItem>(kKorvant10Blocks, row.entry);
+    const auto profileBlocks = itemsOf<MenuItem>(kProfileBlocks, row.entry);
     build::Menu m(self, context, object, NoAnswer::GoesOn);
     auto variant = [&](const conditions::Condition& model, std::span<const MenuItem> blocks) {
         if (m.holds(model)) m.append(blocks);
     };
-    if (row.access.at == build::MenuAccess::At::BeforeLabel) m.access(row.access.code);
+    build::putAccess(m, row.access, build::MenuAccess::At::BeforeLabel);
     m.label(row.label).items(row.before);
     if (row.korvant10First) {
-        variant(korvant::kKorvant10Manufacturer, five);
-        variant(korvant::kKorvant30Manufacturer, nine);
+        variant(korvant::kKorvant10Manufacturer, korvant10Blocks);
+        variant(korvant::kKorvant30Manufacturer, allBlocks);
     } else {
-        variant(korvant::kKorvant30Manufacturer, nine);
-        variant(korvant::kKorvant10Manufacturer, five);
+        variant(korvant::kKorvant30Manufacturer, allBlocks);
+        variant(korvant::kKorvant10Manufacturer, korvant10Blocks);
     }
-    if (m.holds(korvant::kProfileIdent)) m.append(four);
+    if (m.holds(korvant::kProfileIdent)) m.append(profileBlocks);
     m.append(row.after);
-    if (row.access.at == build::MenuAccess::At::AfterItems) m.access(row.access.code);
+    build::putAccess(m, row.access, build::MenuAccess::At::AfterItems);
     return m.done();
 }
 
