@@ -121,7 +121,7 @@ private:
 
 std::string describe(const CDDObject& object) {
     std::string out = "{";
-    object.describe(out);
+    object.writeJson(out);
     return out + "}";
 }
 

@@ -124,7 +124,7 @@ TEST_F(AnalogInputTest, CommandsCarryWhatTheHandOverNamesAtTheirRelativeIndex) {
             std::string name = nameOf(variable);
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         items += static_cast<int>(variables.size());
@@ -557,7 +557,7 @@ TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
         result.json = "{";
         int before = host->count("getVariableValue");
         EXPECT_EQ(result.object.get(), catalogue.builderOf(id)(*module, 1, result.object.get()));
-        result.object->describe(result.json);
+        result.object->writeJson(result.json);
         result.json += "}";
         result.reads = host->count("getVariableValue") - before;
         return result;

@@ -776,7 +776,7 @@ CDDDefinitionList* listOf(const char* name) {
 
 std::string described(const CDDObject& object) {
     std::string json = "{";
-    object.describe(json);
+    object.writeJson(json);
     return json + "}";
 }
 

@@ -177,7 +177,7 @@ TEST(Objects, CollectionsAndUnitRelationsOwnTheirSetsAndCopiesCopyThem) {
         unit.getReread()->Insert(item);
         std::unique_ptr<CDDObject> unitCopy(unit.clone());
         std::string json;
-        unitCopy->describe(json);
+        unitCopy->writeJson(json);
         EXPECT_NE(std::string::npos,
                   json.find(R"("unit":"trans1_nominal_size_units","reread":["phys_actual_error_code"])"));
     }
@@ -319,7 +319,7 @@ TEST(Numbers, ReadBackToTheSameValue) {
     ddlib::CallLog::disable();
     EXPECT_EQ("CDDType.putScalingFactor(0.30000000000000004)", ddlib::CallLog::entries().at(1));
     std::string json;
-    type.describe(json);
+    type.writeJson(json);
     EXPECT_NE(std::string::npos, json.find("\"scalingFactor\":0.30000000000000004")) << json;
     ddlib::CallLog::clear();
 }

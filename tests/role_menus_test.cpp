@@ -587,7 +587,7 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
             item.putDescription(member->getDescription());
             item.putHelp(member->getHelp());
             EXPECT_EQ("", member->getHelp().bytes());
-            item.describe(memberItems[name]);
+            item.writeJson(memberItems[name]);
         }
         std::vector<std::string> expected;
         for (const char* limit : {"hi_hi", "hi", "lo", "lo_lo"}) {

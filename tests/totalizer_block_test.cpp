@@ -448,7 +448,7 @@ TEST_F(TotalizerTest, CommandsCarryWhatTheHandOverNamesOnTheTotalizerBlock) {
             variables.push_back(item.reference().definition()->getID());
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         EXPECT_EQ(read ? handedOver[id].second : handedOver[id].first, variables);
@@ -708,7 +708,7 @@ TEST_F(TotalizerTest, TheDescriptorsBlockRuleBuildsTheBlockTheDeviceWideObjectsB
         EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getVariableValue phys_ident_number"}),
                   registered.requests);
         std::string json = "{";
-        block.describe(json);
+        block.writeJson(json);
         EXPECT_EQ(registered.json, json + "}");
         EXPECT_TRUE(registered.has(R"("blockType":2,"number":)" + std::to_string(number) + R"(,"blockKind":0})"));
     }

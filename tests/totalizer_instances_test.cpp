@@ -155,7 +155,7 @@ TEST_F(TotalizerInstancesTest, FillingAnObjectAgainGivesWhatAFirstFillGives) {
                 host->setFallbackValue(CDDCommonVariant(value));
                 ASSERT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
                 std::string again = "{";
-                object->describe(again);
+                object->writeJson(again);
                 EXPECT_EQ(describe(id), again + "}") << "after the host's values turned to " << value;
             }
         }
@@ -176,7 +176,7 @@ TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt)
         std::unique_ptr<CDDCollection> handed(host->store().getCollection(1, &module->definition(id)));
         ASSERT_TRUE(handed && handed->getMemberSet());
         std::string json = "{";
-        handed->describe(json);
+        handed->writeJson(json);
         EXPECT_EQ(describe(id), json + "}");
     }
     EXPECT_EQ(31, collections);

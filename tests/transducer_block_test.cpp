@@ -256,7 +256,7 @@ TEST_F(TransducerTest, CommandsCarryWhatTheHandOverNamesOnTheTransducerBlock) {
             std::string name = nameOf(variable);
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         EXPECT_EQ(read ? handedOver[id].second : handedOver[id].first, variables);

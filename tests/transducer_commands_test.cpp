@@ -333,7 +333,7 @@ TEST_F(TransducerCommandTest, AHostThatThrowsOrGivesNoBlockLeavesNothingBehind) 
                           R"(","kind":1,"class":"CDDCommand"})",
                       [&] {
                           std::string json = "{";
-                          command->describe(json);
+                          command->writeJson(json);
                           return json + "}";
                       }());
         }

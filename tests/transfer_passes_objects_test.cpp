@@ -188,7 +188,7 @@ TEST_F(TransferPassObjectsTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
         std::unique_ptr<CDDBlock> block(host->store().getBlock(1, &module->definition(oid::function_block_12)));
         ASSERT_TRUE(block);
         std::string json;
-        block->describe(json);
+        block->writeJson(json);
         EXPECT_NE(std::string::npos, json.find("\"number\":" + std::to_string(number))) << json;
     }
 }

@@ -67,7 +67,7 @@ void CDDEnumerator::putHelp(const CStrPP& help) {
     help_ = help;
 }
 
-void CDDEnumerator::describe(std::string& json) const {
+void CDDEnumerator::writeJson(std::string& json) const {
     json += "{\"value\":" + std::to_string(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
@@ -95,7 +95,7 @@ void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
     method_ = method;
 }
 
-void CDDBitEnumerator::describe(std::string& json) const {
+void CDDBitEnumerator::writeJson(std::string& json) const {
     json += "{\"mask\":" + std::to_string(mask_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes());
     if (method_) json += ",\"method\":" + ddlib::jsonText(method_->nameBytes());
@@ -120,7 +120,7 @@ void CDDDedicatedValue::putHelp(const CStrPP& help) {
     help_ = help;
 }
 
-void CDDDedicatedValue::describe(std::string& json) const {
+void CDDDedicatedValue::writeJson(std::string& json) const {
     json += "{\"value\":" + variantJson(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
@@ -213,7 +213,7 @@ CDDDedicatedValueSet* CDDType::getDedicatedValues() {
     return &dedicatedValues_;
 }
 
-void CDDType::describe(std::string& json) const {
+void CDDType::writeJson(std::string& json) const {
     json += "{\"code\":" + std::to_string(type_);
     if (size_) json += ",\"size\":" + std::to_string(*size_);
     if (scalingFactor_) json += ",\"scalingFactor\":" + ddlib::doubleText(*scalingFactor_);
@@ -239,7 +239,7 @@ void CDDType::describe(std::string& json) const {
         json += ",\"" + std::string(key) + "\":[";
         for (size_t i = 0; i < items.size(); ++i) {
             if (i) json += ",";
-            items[i].describe(json);
+            items[i].writeJson(json);
         }
         json += "]";
     };
@@ -300,7 +300,7 @@ void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
     constant_ = value;
 }
 
-void CDDDataItem::describe(std::string& json) const {
+void CDDDataItem::writeJson(std::string& json) const {
     json += "{\"kind\":" + (kind_ ? std::to_string(*kind_) : std::string("null"));
     if (const CDDDefinition* definition = reference_.definition())
         json += ",\"variable\":" + ddlib::jsonText(definition->nameBytes());
@@ -361,13 +361,13 @@ CDDDataItemList* CDDTransaction::getReply() {
     return reply_;
 }
 
-void CDDTransaction::describe(std::string& json) const {
+void CDDTransaction::writeJson(std::string& json) const {
     auto items = [&](const char* key, const CDDDataItemList* list) {
         if (!list) return;
         json += ",\"" + std::string(key) + "\":[";
         for (size_t i = 0; i < list->items().size(); ++i) {
             if (i) json += ",";
-            list->items()[i].describe(json);
+            list->items()[i].writeJson(json);
         }
         json += "]";
     };
@@ -419,7 +419,7 @@ void CDDMenuItem::putHelp(const CStrPP& help) {
     help_ = help.bytes();
 }
 
-void CDDMenuItem::describe(std::string& json) const {
+void CDDMenuItem::writeJson(std::string& json) const {
     json += "{\"item\":" + ddlib::jsonText(item_.nameBytes());
     if (!qualifications_.empty()) ddlib::appendFlags(json, "qualifications", qualifications_);
     if (description_) json += ",\"description\":" + ddlib::jsonText(*description_);
@@ -471,7 +471,7 @@ CStrPP CDDMember::getHelp() const {
     return help_;
 }
 
-void CDDMember::describe(std::string& json) const {
+void CDDMember::writeJson(std::string& json) const {
     json += "{\"name\":" + ddlib::jsonText(name_.bytes());
     if (definition_) json += ",\"item\":" + ddlib::jsonText(definition_->nameBytes());
     json += ",\"description\":" + ddlib::jsonText(description_.bytes()) +
