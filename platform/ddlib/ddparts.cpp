@@ -5,14 +5,14 @@
 
 #include <memory>
 
-using ddlib::entry::Described;
+using ddlib::entry::VariantText;
 using ddlib::entry::Quoted;
 using ddlib::entry::Real;
 using ddlib::entry::record;
 
 namespace {
 
-std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
+std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.toText()); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void CDDBitEnumerator::writeJson(std::string& json) const {
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : value_(value) {
-    record("new CDDDedicatedValue(", Described{value}, ")");
+    record("new CDDDedicatedValue(", VariantText{value}, ")");
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
 CDDDedicatedValue::~CDDDedicatedValue() {
@@ -169,12 +169,12 @@ void CDDType::putMaxRangeNo(int32_t range) {
 }
 
 void CDDType::putMinValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMinValues(", range, ",", Described{value}, ")");
+    record("CDDType.putMinValues(", range, ",", VariantText{value}, ")");
     minValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMaxValues(", range, ",", Described{value}, ")");
+    record("CDDType.putMaxValues(", range, ",", VariantText{value}, ")");
     maxValues_.insert_or_assign(range, value);
 }
 
@@ -189,12 +189,12 @@ void CDDType::putMaxBitEnumIndex(DDLong index) {
 }
 
 void CDDType::putDefaultValue(const CDDCommonVariant& value) {
-    record("CDDType.putDefaultValue(", Described{value}, ")");
+    record("CDDType.putDefaultValue(", VariantText{value}, ")");
     defaultValue_ = value;
 }
 
 void CDDType::putInitialValue(const CDDCommonVariant& value) {
-    record("CDDType.putInitialValue(", Described{value}, ")");
+    record("CDDType.putInitialValue(", VariantText{value}, ")");
     initialValue_ = value;
 }
 
@@ -296,7 +296,7 @@ void CDDDataItem::putMask(DDLong mask) {
 }
 
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
-    record("CDDDataItem.putConstantValue(", Described{value}, ")");
+    record("CDDDataItem.putConstantValue(", VariantText{value}, ")");
     constant_ = value;
 }
 
@@ -500,6 +500,6 @@ CVBCollection::~CVBCollection() {
 }
 
 void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) {
-    record("CVBCollection.Add(", Quoted{name.bytes()}, ",", Described{value}, ")");
+    record("CVBCollection.Add(", Quoted{name.bytes()}, ",", VariantText{value}, ")");
     items_.emplace_back(name, value);
 }
