@@ -29,7 +29,7 @@ protected:
     // The filled object as the inspector prints it, and the host reads of its fill.
     std::pair<std::string, int> filled(int32_t id) {
         const int before = host->count("getVariableValue");
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         return {json, host->count("getVariableValue") - before};
     }
     bool has(int32_t id, const std::string& fragment) {

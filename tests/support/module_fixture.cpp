@@ -216,7 +216,7 @@ std::map<enumDDObjectKind, int> ModuleTest::fillWhole(const std::vector<int32_t>
     return kinds;
 }
 
-std::string ModuleTest::describe(int32_t id) {
+std::string ModuleTest::jsonOf(int32_t id) {
     std::string json = "{";
     fill(id)->writeJson(json);
     return json + "}";
