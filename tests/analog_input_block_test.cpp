@@ -550,7 +550,7 @@ constexpr analog_input::AnalogInput kOtherBlock = offsetBlock(oid::func13_AI_ala
 
 TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
     description::Catalogue catalogue;
-    analog_input::describe<kOtherBlock>(catalogue);
+    analog_input::describeBlock<kOtherBlock>(catalogue);
     auto fillOther = [&](int32_t id) {
         Filled result;
         result.object.reset(ddNewObjectOfKind(module->definition(id)));

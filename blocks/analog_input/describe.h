@@ -1,5 +1,5 @@
 // Binds the template to one block: the registration of every builder under
-// the block's identifiers. An instance calls describe<its descriptor>.
+// the block's identifiers. An instance calls describeBlock<its descriptor>.
 #pragma once
 
 #include "blocks/analog_input/template.h"
@@ -39,7 +39,7 @@ void describeRules(description::Catalogue& catalogue) {
 
 // Every builder, the method and the validity rules of the block.
 template <const AnalogInput& Block>
-void describe(description::Catalogue& catalogue) {
+void describeBlock(description::Catalogue& catalogue) {
     const Variables& v = Block.variables;
     const Menus& m = Block.menus;
     auto each = [&catalogue](std::initializer_list<int32_t> ids, AttributeBuilder builder) {

@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc1(description::Catalogue& catalogue) { describe<kFunc1>(catalogue); }
+void describeFunc1(description::Catalogue& catalogue) { describeBlock<kFunc1>(catalogue); }
 
 }  // namespace analog_input

@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc12(description::Catalogue& catalogue) { describe<kFunc12>(catalogue); }
+void describeFunc12(description::Catalogue& catalogue) { describeBlock<kFunc12>(catalogue); }
 
 }  // namespace analog_input

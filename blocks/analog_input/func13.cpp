@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc13(description::Catalogue& catalogue) { describe<kFunc13>(catalogue); }
+void describeFunc13(description::Catalogue& catalogue) { describeBlock<kFunc13>(catalogue); }
 
 }  // namespace analog_input

@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc14(description::Catalogue& catalogue) { describe<kFunc14>(catalogue); }
+void describeFunc14(description::Catalogue& catalogue) { describeBlock<kFunc14>(catalogue); }
 
 }  // namespace analog_input

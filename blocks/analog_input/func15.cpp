@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc15(description::Catalogue& catalogue) { describe<kFunc15>(catalogue); }
+void describeFunc15(description::Catalogue& catalogue) { describeBlock<kFunc15>(catalogue); }
 
 }  // namespace analog_input

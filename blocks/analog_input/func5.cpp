@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc5(description::Catalogue& catalogue) { describe<kFunc5>(catalogue); }
+void describeFunc5(description::Catalogue& catalogue) { describeBlock<kFunc5>(catalogue); }
 
 }  // namespace analog_input

@@ -4,6 +4,6 @@
 
 namespace analog_input {
 
-void describeFunc6(description::Catalogue& catalogue) { describe<kFunc6>(catalogue); }
+void describeFunc6(description::Catalogue& catalogue) { describeBlock<kFunc6>(catalogue); }
 
 }  // namespace analog_input
