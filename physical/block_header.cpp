@@ -3,7 +3,7 @@
 // (1 to 4), the target mode (5), the mode record (6) and the alarm summary
 // record (7), parameters of the PROFIBUS PA profile.
 #include "frame/builders.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "profile/texts.h"
 #include "physical/texts.h"
 

@@ -5,7 +5,7 @@
 #include "profile/modes.h"
 #include "profile/texts.h"
 #include "frame/builders.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 namespace transducer {
 namespace {

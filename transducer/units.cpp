@@ -7,7 +7,7 @@
 #include "profile/output_units.h"
 #include "profile/texts.h"
 #include "frame/builders.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 #include <span>
 
