@@ -1,7 +1,7 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
-#include "blocks/analog_input/subsystems.h"
+#include "blocks/analog_input/describe.h"
 #include "blocks/totalizer/totalizer.h"
 #include "device/describe.h"
 #include "frame/description.h"

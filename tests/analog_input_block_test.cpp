@@ -4,7 +4,7 @@
 // current values with the reads it costs, the pages with their access and
 // order, and the check through its cases. A second descriptor on another
 // block's identifiers shows that an instance is a descriptor.
-#include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"

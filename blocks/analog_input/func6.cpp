@@ -1,6 +1,6 @@
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/func6.h"
-#include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
 
