@@ -1,7 +1,7 @@
 // The PROFIBUS DP bus parameters of the device master data, and the channel
 // module setup: eleven module slots whose selection may be written only
 // while the slot's protection value is 0.
-#include "device/subsystems.h"
+#include "device/describe.h"
 #include "frame/rows.h"
 
 namespace device {

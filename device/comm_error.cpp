@@ -3,7 +3,7 @@
 // or Check 1), the display switch, the read and write delays, and the preset
 // CommErrorSetting that sums the flags up, kept consistent with them by its
 // pre-edit and post-edit methods.
-#include "device/subsystems.h"
+#include "device/describe.h"
 #include "frame/rows.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The device identity items: what the connected device reports about itself
 // (read from the physical block) beside the values this description is made
 // for, and the fillers that take the block record's other fields.
-#include "device/subsystems.h"
+#include "device/describe.h"
 #include "frame/rows.h"
 
 namespace device {

@@ -1,7 +1,7 @@
 // The tool's File, Help and Options menus and their standard methods. The
 // module carries out none of these commands: each method's run only begins
 // and ends a runtime; the host tells the command by the method's name.
-#include "device/subsystems.h"
+#include "device/describe.h"
 #include "frame/rows.h"
 
 namespace device {

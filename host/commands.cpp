@@ -119,9 +119,10 @@ private:
     std::unique_ptr<AttributeCalculationInterface> module_;
 };
 
-std::string describe(const CDDObject& object) {
+// The object as one JSON object, as `show` and `dump` print it.
+std::string jsonOf(const CDDObject& object) {
     std::string out = "{";
-    object.describe(out);
+    object.writeJson(out);
     return out + "}";
 }
 
@@ -403,13 +404,13 @@ int showOne(Session& session, const std::string& target, bool trace, bool names)
         filled = session.fill(*announced);
         timeline = recording.stop();
     }
-    printObject(describe(*filled), names);
+    printObject(jsonOf(*filled), names);
     if (trace) printTimeline(timeline);
     return 0;
 }
 
 int dumpAll(Session& session, bool names) {
-    for (const CDDObject* announced : session.announced()) printObject(describe(*session.fill(*announced)), names);
+    for (const CDDObject* announced : session.announced()) printObject(jsonOf(*session.fill(*announced)), names);
     return 0;
 }
 

@@ -166,7 +166,7 @@ private:
             // The host's own reading: unlogged, and no library object it
             // makes meanwhile fails (this runs in the runtime's destructor).
             ddlib::CallLog::Suppress quiet;
-            for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.describe());
+            for (const CDDNamedVariant& item : named_->items()) values.emplace_back(item.getName().bytes(), item.toText());
         }
         host_.noteNamedValues(std::move(values));
         if (named_ && host_.keepsNamedValues()) host_.keep(std::move(named_));

@@ -8,7 +8,7 @@
 // Korvant 10 has one point, any other variant numbers it 1, beside the
 // two-point dialog's second point.
 #include "frame/rows.h"
-#include "menus/subsystems.h"
+#include "menus/describe.h"
 #include "validity/korvant.h"
 
 namespace menus {

@@ -6,7 +6,7 @@
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/rows.h"
-#include "menus/subsystems.h"
+#include "menus/describe.h"
 
 namespace menus {
 namespace {

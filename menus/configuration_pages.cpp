@@ -9,9 +9,9 @@
 // anew for every group. Among them lies a placeholder for the density
 // adjustment, which no page shows.
 #include "frame/rows.h"
-#include "menus/page_items.h"
+#include "menus/describe.h"
 #include "menus/matrix_items.h"
-#include "menus/subsystems.h"
+#include "menus/page_items.h"
 #include "validity/korvant.h"
 
 namespace menus {

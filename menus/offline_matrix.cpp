@@ -7,10 +7,10 @@
 // Korvant 30 shows the matrix in groups; any other model variant shows its
 // pages in one flat row.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/page_items.h"
 #include "menus/matrix_items.h"
-#include "menus/subsystems.h"
+#include "menus/page_items.h"
 
 namespace menus {
 namespace {

@@ -6,10 +6,10 @@
 // PROFIBUS DP tab. A member item shows its variable under the profile
 // parameter's description in place of the variable's own label.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/page_items.h"
 #include "menus/matrix_items.h"
-#include "menus/subsystems.h"
+#include "menus/page_items.h"
 
 namespace menus {
 namespace {

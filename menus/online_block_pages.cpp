@@ -6,9 +6,9 @@
 // interface), and so does every totalizer tab (six variables, then its
 // batch and limits pages); no page reads a current value.
 #include "blocks/analog_input/instances.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
 #include "menus/online_pages.h"
-#include "menus/subsystems.h"
 #include "physical/texts.h"
 
 #include <algorithm>

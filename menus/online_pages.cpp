@@ -7,8 +7,8 @@
 // items appear only with service access; a few pages follow the model
 // variant, the density adjustment mode or a totalizer's channel.
 #include "menus/online_pages.h"
+#include "menus/describe.h"
 #include "menus/matrix_items.h"
-#include "menus/subsystems.h"
 #include "validity/korvant.h"
 
 namespace menus {

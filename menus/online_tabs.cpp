@@ -8,10 +8,10 @@
 // parameters themselves for a Korvant 10 and sub-pages for a Korvant 30.
 // The output tab offers the function blocks that the model variant and the
 // ident-number selection expose.
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
 #include "menus/matrix_items.h"
 #include "menus/online_pages.h"
-#include "menus/subsystems.h"
 
 namespace menus {
 namespace {

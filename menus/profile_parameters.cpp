@@ -10,7 +10,7 @@
 // tag, a reference into the text dictionary (" std_trans1_ecc_polarity").
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
-#include "menus/subsystems.h"
+#include "menus/describe.h"
 
 namespace menus {
 namespace {

@@ -4,8 +4,8 @@
 // device exposes under the current model variant and ident-number
 // selection, reading the selectors anew for every test.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/subsystems.h"
 #include "validity/korvant.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 // one value, tells the user where to find it or that the bus does not reach
 // it. No menu, command or method names these variables.
 #include "frame/rows.h"
-#include "menus/subsystems.h"
+#include "menus/describe.h"
 #include "physical/texts.h"
 #include "validity/korvant.h"
 

@@ -4,8 +4,8 @@
 // fail-safe settings, modes and output; a totalizer's its total with the
 // quality of its status and its modes.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/subsystems.h"
 
 namespace menus {
 namespace {

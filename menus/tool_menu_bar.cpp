@@ -7,8 +7,8 @@
 // the alarm windows of the blocks that the ident number exposes, and it is
 // the one menu that sets no access at all.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/subsystems.h"
 #include "validity/korvant.h"
 
 namespace menus {

@@ -8,8 +8,8 @@
 // function block, for the blocks that the model variant and the ident
 // number expose.
 #include "frame/rows.h"
+#include "menus/describe.h"
 #include "menus/function_blocks.h"
-#include "menus/subsystems.h"
 #include "validity/korvant.h"
 
 namespace menus {

@@ -3,9 +3,9 @@
 // (1 to 4), the target mode (5), the mode record (6) and the alarm summary
 // record (7), parameters of the PROFIBUS PA profile.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
-#include "profile/texts.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
+#include "profile/texts.h"
 
 namespace physical {
 namespace {

@@ -5,7 +5,7 @@
 // (indexes 61 to 64, 88 to 91 and 99 to 117). One row per command: its
 // operation, its block and index, and the variables it carries.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "profile/status_byte.h"
 
 namespace physical {

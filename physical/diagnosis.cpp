@@ -3,7 +3,7 @@
 // its mask, the manufacturer's diagnosis extension and its mask, the write
 // locking, the factory reset and the hardware write protection.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
 
 #include <array>

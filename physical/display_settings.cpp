@@ -4,7 +4,7 @@
 // time for the multiplex display; a second assignment of line 2; and two
 // parameters of the transducer block that the description places among them.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "validity/korvant.h"
 
 #include <algorithm>

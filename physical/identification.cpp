@@ -3,7 +3,7 @@
 // revisions, the manufacturer, the serial number, the certification and the
 // user's texts about the device.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
 #include "profile/texts.h"
 

@@ -3,7 +3,7 @@
 // unit of corrected volume flow of the transducer block, which the
 // description places among them.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
 #include "validity/korvant.h"
 

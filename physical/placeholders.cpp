@@ -2,7 +2,7 @@
 // tool's menus (the I/O type, the ident-number selection, the simulation),
 // and the device identifier of the physical block (relative index 11).
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
 
 namespace physical {

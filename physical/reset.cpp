@@ -5,7 +5,7 @@
 // the code the user enters.
 #include "frame/rows.h"
 #include "frame/method_run.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "physical/texts.h"
 
 namespace physical {

@@ -4,7 +4,7 @@
 // and the troubleshooting selection, with the local operating matrix's
 // placeholder of the "Set Unit to Bus" function.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 #include "profile/status_byte.h"
 
 namespace physical {

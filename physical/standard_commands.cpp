@@ -3,7 +3,7 @@
 // and the second read of the software revision, character by character. A
 // record parameter is read as one variable per field, in the record's order.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 
 namespace physical {
 namespace {

@@ -4,7 +4,7 @@
 // P for a process error), what happened and the remedy, in English and in
 // German. An enumerator of an error carries that error's entry as its help.
 #include "frame/rows.h"
-#include "physical/subsystems.h"
+#include "physical/describe.h"
 
 #include <string>
 

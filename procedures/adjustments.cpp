@@ -6,8 +6,8 @@
 // PROFIBUS and sends nothing. `method_set`, with the same label and a help,
 // does nothing at all.
 #include "frame/builders.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 
 namespace procedures {
 namespace {

@@ -5,11 +5,12 @@
 // such a block addresses the block object, so the number decided here holds
 // for all of them. Which blocks they are, and their numbers, their
 // descriptors say.
-#include "profile/block_number.h"
 #include "blocks/analog_input/instances.h"
 #include "blocks/totalizer/totalizer.h"
 #include "frame/rows.h"
-#include "procedures/subsystems.h"
+#include "procedures/describe.h"
+#include "procedures/describe.h"
+#include "profile/block_number.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 // copies between the block's channel and the selector keep the two equal.
 #include "blocks/totalizer/texts.h"
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
 #include "validity/korvant.h"
 

@@ -5,9 +5,9 @@
 // block; the overvoltage time; and the replacement of nominal-diameter codes
 // when the unit of the nominal size is edited.
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
 #include "procedures/slot_parameters.h"
-#include "procedures/subsystems.h"
 
 namespace procedures {
 namespace {

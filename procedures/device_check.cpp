@@ -6,8 +6,8 @@
 // method, leaves the flag set and tells the user that settings may be
 // incomplete. The host keeps the flag; nothing in the module reads it.
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "validity/korvant.h"
 
 namespace procedures {

@@ -8,8 +8,8 @@
 // writes the new selection alone.
 #include "frame/rows.h"
 #include "physical/texts.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "validity/korvant.h"
 
 namespace procedures {

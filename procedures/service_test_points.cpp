@@ -5,8 +5,8 @@
 // current value; only the validity of amplitude and gain follows the
 // monitoring mode.
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/slot_parameters.h"
-#include "procedures/subsystems.h"
 
 namespace procedures {
 namespace {

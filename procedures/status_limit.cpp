@@ -8,8 +8,8 @@
 // hosts have it.
 #include "frame/builders.h"
 #include "procedures/analog_inputs.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "profile/modes.h"
 #include "profile/status_byte.h"
 

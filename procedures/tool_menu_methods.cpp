@@ -4,7 +4,7 @@
 // method's run only begins and ends a runtime; the host tells the entry by
 // the method's name.
 #include "frame/rows.h"
-#include "procedures/subsystems.h"
+#include "procedures/describe.h"
 
 namespace procedures {
 namespace {

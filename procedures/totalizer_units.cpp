@@ -13,8 +13,8 @@
 // and one unit per kind of flow. Every value moves by the long-value
 // operations, except the fixed unit of the correction, an integer.
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "procedures/totalizers.h"
 #include "validity/korvant.h"
 

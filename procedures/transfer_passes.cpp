@@ -9,8 +9,8 @@
 #include "blocks/totalizer/totalizer.h"
 #include "frame/builders.h"
 #include "procedures/analog_inputs.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "validity/korvant.h"
 
 #include <array>

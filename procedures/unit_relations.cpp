@@ -6,8 +6,8 @@
 // the assignment is edited, the flow units and the switch-on value are read
 // again from the device.
 #include "frame/rows.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 
 namespace procedures {
 namespace {

@@ -16,8 +16,8 @@
 // selection is not the profile-specific one (0).
 #include "frame/rows.h"
 #include "procedures/analog_inputs.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 
 namespace procedures {
 namespace {

@@ -5,8 +5,8 @@
 // unlock value is written, and after the pass the kept value is written back.
 #include "frame/rows.h"
 #include "physical/texts.h"
+#include "procedures/describe.h"
 #include "procedures/methods.h"
-#include "procedures/subsystems.h"
 #include "validity/korvant.h"
 
 namespace procedures {

@@ -1,14 +1,14 @@
 // Every subsystem of the description, in the order of the identifiers it
 // owns. The frame asks for this list once, the first time a builder or a
 // method entry is looked up; a new subsystem adds its describe function here.
-#include "blocks/analog_input/subsystems.h"
+#include "blocks/analog_input/describe.h"
 #include "blocks/totalizer/totalizer.h"
-#include "device/subsystems.h"
+#include "device/describe.h"
 #include "frame/description.h"
-#include "menus/subsystems.h"
-#include "physical/subsystems.h"
-#include "procedures/subsystems.h"
-#include "transducer/subsystems.h"
+#include "menus/describe.h"
+#include "physical/describe.h"
+#include "procedures/describe.h"
+#include "transducer/describe.h"
 
 namespace description {
 

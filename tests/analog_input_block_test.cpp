@@ -4,7 +4,7 @@
 // current values with the reads it costs, the pages with their access and
 // order, and the check through its cases. A second descriptor on another
 // block's identifiers shows that an instance is a descriptor.
-#include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/instances.h"
 #include "registry/object_ids.h"
 #include "tests/support/analog_input_comparison.h"
@@ -124,7 +124,7 @@ TEST_F(AnalogInputTest, CommandsCarryWhatTheHandOverNamesAtTheirRelativeIndex) {
             std::string name = nameOf(variable);
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         items += static_cast<int>(variables.size());
@@ -550,14 +550,14 @@ constexpr analog_input::AnalogInput kOtherBlock = offsetBlock(oid::func13_AI_ala
 
 TEST_F(AnalogInputTest, AnotherBlockIsTheTemplateWithItsOwnDescriptor) {
     description::Catalogue catalogue;
-    analog_input::describe<kOtherBlock>(catalogue);
+    analog_input::describeBlock<kOtherBlock>(catalogue);
     auto fillOther = [&](int32_t id) {
         Filled result;
         result.object.reset(ddNewObjectOfKind(module->definition(id)));
         result.json = "{";
         int before = host->count("getVariableValue");
         EXPECT_EQ(result.object.get(), catalogue.builderOf(id)(*module, 1, result.object.get()));
-        result.object->describe(result.json);
+        result.object->writeJson(result.json);
         result.json += "}";
         result.reads = host->count("getVariableValue") - before;
         return result;

@@ -29,7 +29,7 @@ protected:
     // The filled object as the inspector prints it, and the host reads of its fill.
     std::pair<std::string, int> filled(int32_t id) {
         const int before = host->count("getVariableValue");
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         return {json, host->count("getVariableValue") - before};
     }
     bool has(int32_t id, const std::string& fragment) {
@@ -119,7 +119,7 @@ TEST_F(Func1Func5Test, CommandsCarryWhatTheHandOverNames) {
             std::unique_ptr<CDDObject> object = fill(id);
             auto& command = dynamic_cast<CDDCommand&>(*object);
             std::string json;
-            command.describe(json);
+            command.writeJson(json);
             EXPECT_NE(std::string::npos, json.find("\"block\":\"" + block + "\""));
             CDDTransaction transaction(command.getTransactionSet()->items()[0]);
             const bool read = nameOf(id).rfind("read_", 0) == 0;

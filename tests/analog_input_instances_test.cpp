@@ -51,7 +51,7 @@ protected:
     }
     std::string json(int32_t id) {
         std::string text = "{";
-        fill(id)->describe(text);
+        fill(id)->writeJson(text);
         return text + "}";
     }
 };
@@ -203,7 +203,7 @@ TEST_P(AnalogInstanceBlockTest, CommandsNameTheBlocksObjectAndAreHandedOverAsThe
         ++commands;
         SCOPED_TRACE(nameOf(id));
         std::string text = "{";
-        fill(id)->describe(text);
+        fill(id)->writeJson(text);
         EXPECT_NE(std::string::npos, text.find(blockName));
         std::vector<int32_t> mapped;
         for (int32_t variable : handedOver[id]) mapped.push_back(counterpart.at(variable));
@@ -286,17 +286,17 @@ TEST_F(AnalogInstancesTest, EachOutputUnitHasTheSharedRowsWithTheBlocksOwn) {
         EXPECT_EQ(c.around, std::vector<int32_t>(at, at + static_cast<long>(c.around.size())));
         EXPECT_EQ(c.last, std::vector<int32_t>(values.end() - static_cast<long>(c.last.size()), values.end()));
         std::string text = "{";
-        fill(v.outUnit)->describe(text);
+        fill(v.outUnit)->writeJson(text);
         EXPECT_NE(std::string::npos, text.find("\"maxEnumIndex\":" + std::to_string(c.maxIndex) + ","));
         EXPECT_NE(std::string::npos, text.find("\"defaultValue\":\"int " + std::to_string(c.defaultCode) + "\""));
         EXPECT_NE(std::string::npos, text.find("{\"value\":1995,\"description\":\"own unit\",\"help\":\"\"}"));
     }
     // The rows of the blocks' own, as the description gives them.
     std::string text = "{";
-    fill(kFunc13.variables.outUnit)->describe(text);
+    fill(kFunc13.variables.outUnit)->writeJson(text);
     EXPECT_NE(std::string::npos, text.find("{\"value\":1524,\"description\":\"Nm³/h\",\"help\":\" unit_1524_help\"}"));
     text = "{";
-    fill(kFunc15.variables.outUnit)->describe(text);
+    fill(kFunc15.variables.outUnit)->writeJson(text);
     EXPECT_NE(std::string::npos, text.find("{\"value\":34405,\"description\":\"kg/Nl\",\"help\":\"\"}"));
 }
 

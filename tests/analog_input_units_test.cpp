@@ -186,7 +186,7 @@ TEST_F(OutputUnitTest, TheOutputUnitOffersTheTableThenTheSpecialRowsAndTheUnitTe
         EXPECT_EQ(kUnitRows[i].help, rows[i].getHelp().bytes());
     }
     std::string json = "{";
-    unit->describe(json);
+    unit->writeJson(json);
     EXPECT_NE(std::string::npos, json.find("\"classes\":[11,14],\"handling\":[0,1]"));
     EXPECT_NE(std::string::npos, json.find("\"code\":4,\"size\":2,\"maxEnumIndex\":1999"));
     EXPECT_NE(std::string::npos, json.find("\"defaultValue\":\"int 1349\""));

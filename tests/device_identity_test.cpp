@@ -57,13 +57,13 @@ TEST_F(DeviceTest, IdentityVariablesAreAsTheDescriptionGivesThem) {
          R"("enumerators":[{"value":768,"description":"3.0","help":""}]}})"},
     };
     for (const auto& [id, attributes] : expected) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         EXPECT_EQ(attributes, json.substr(json.find("\"label\""))) << id;
     }
 }
 
 TEST_F(DeviceTest, TheProfileRevisionReadTakesTheBlockRecordApartFieldByField) {
-    std::string json = describe(oid::read__MPX__profile_rev);
+    std::string json = jsonOf(oid::read__MPX__profile_rev);
     std::string reply;
     for (const char* field : {"8bit", "8bit", "8bit", "8bit", "32bit", "16bit", "16bit", "", "8bit", "16bit",
                               "16bit", "8bit"}) {
@@ -81,7 +81,7 @@ TEST_F(DeviceTest, TheProfileRevisionReadTakesTheBlockRecordApartFieldByField) {
         {oid::read__MPX__software_rev, "\"index\":8"},
     };
     for (const auto& [id, index] : others) {
-        std::string command = describe(id);
+        std::string command = jsonOf(id);
         EXPECT_NE(std::string::npos, command.find(index)) << command;
         EXPECT_NE(std::string::npos, command.find("\"request\":[],\"reply\":[{\"kind\":1")) << command;
     }
@@ -139,7 +139,7 @@ TEST_F(DeviceTest, BusParametersCarryTheirKeywordAndMasterDataDefault) {
         {oid::_MPXGSD_SlaveUserData, "SlaveUserData", R"("code":7,"size":256,)", R"(chars \"\")"},
     };
     for (const auto& c : cases) {
-        std::string json = describe(c.id);
+        std::string json = jsonOf(c.id);
         EXPECT_NE(std::string::npos, json.find(std::string("\"label\":\"") + c.label + "\",\"classes\":[12],"))
             << json;
         EXPECT_NE(std::string::npos, json.find(c.type)) << json;
@@ -164,7 +164,7 @@ TEST_F(DeviceTest, ASlotIsWritableOnlyWhileItsProtectionIsZero) {
     for (int32_t slot = 0; slot < 11; ++slot) {
         int32_t selection = oid::_MPXGSD_ChannelSetup01 + 2 * slot;
         host->clearRequests();
-        EXPECT_NE(std::string::npos, describe(selection).find("\"handling\":[0,1]")) << selection;
+        EXPECT_NE(std::string::npos, jsonOf(selection).find("\"handling\":[0,1]")) << selection;
         // One read, of its own slot's protection.
         EXPECT_EQ((std::vector<std::string>{"getObjectStore",
                                             "getVariableValue " + module->definition(selection + 1).nameBytes()}),
@@ -174,7 +174,7 @@ TEST_F(DeviceTest, ASlotIsWritableOnlyWhileItsProtectionIsZero) {
     for (int32_t slot = 0; slot < 11; ++slot) {
         int32_t selection = oid::_MPXGSD_ChannelSetup01 + 2 * slot;
         bool protectedSlot = selection == oid::_MPXGSD_ChannelSetup07;
-        EXPECT_NE(std::string::npos, describe(selection).find(protectedSlot ? "\"handling\":[1]" : "\"handling\":[0,1]"))
+        EXPECT_NE(std::string::npos, jsonOf(selection).find(protectedSlot ? "\"handling\":[1]" : "\"handling\":[0,1]"))
             << selection;
     }
     // Write access is put before read when it is granted.
@@ -208,9 +208,9 @@ TEST_F(DeviceTest, SlotsOfferTheirModulesUnderTheSameNumbers) {
          R"("label":"Protection 11","classes":[12],"type":{"code":2,"size":1,"scalingFactor":1,)"
          R"("displayFormats":["%d"],"editFormats":["%d"],"maxRangeNo":-1,"defaultValue":"int 0"}})"},
     };
-    for (const auto& [id, attributes] : expected) EXPECT_NE(std::string::npos, describe(id).find(attributes)) << id;
+    for (const auto& [id, attributes] : expected) EXPECT_NE(std::string::npos, jsonOf(id).find(attributes)) << id;
 
-    std::string menu = describe(oid::_MPXGSD_channel_module_setup);
+    std::string menu = jsonOf(oid::_MPXGSD_channel_module_setup);
     std::string items;
     for (int slot = 1; slot <= 11; ++slot) {
         char name[64];

@@ -26,7 +26,7 @@ protected:
     }
     // The names of a filled menu's items, in order.
     std::string items(int32_t menu) {
-        std::string json = describe(menu);
+        std::string json = jsonOf(menu);
         auto start = json.find("\"items\":[");
         return start == std::string::npos ? "none" : json.substr(start + 9, json.find(']', start) - start - 9);
     }
@@ -46,7 +46,7 @@ TEST_F(SettingsTest, ToolMenusHoldTheirMethodsInTheirOwnOrder) {
               items(oid::Menu_Help));
     EXPECT_EQ(itemList({"std_Einstellungen", "std_Untereintraege"}), items(oid::Menu_Options));
     // The same as Options in every attribute but its name.
-    std::string options = describe(oid::Menu_Options), shortOptions = describe(oid::Menu_S_Options);
+    std::string options = jsonOf(oid::Menu_Options), shortOptions = jsonOf(oid::Menu_S_Options);
     EXPECT_EQ(options.substr(options.find("\"class\"")), shortOptions.substr(shortOptions.find("\"class\"")));
     // An item list that exists and stays empty.
     EXPECT_EQ("", items(oid::Menu_M_Options));
@@ -102,7 +102,7 @@ TEST_F(SettingsTest, EveryToolMethodOnlyBeginsAndEndsARuntime) {
 }
 
 TEST_F(SettingsTest, CommunicationErrorVariablesAreAsTheDescriptionGivesThem) {
-    std::string flag = describe(oid::CommError_00B5_00B5);
+    std::string flag = jsonOf(oid::CommError_00B5_00B5);
     EXPECT_NE(std::string::npos,
               flag.find(std::string("\"label\":") +
                         ddlib::jsonText("State Conflict  |fr|Conflit d'\xE9tat  |it|State Conflict  |es|Conflicto estado") +
@@ -113,22 +113,22 @@ TEST_F(SettingsTest, CommunicationErrorVariablesAreAsTheDescriptionGivesThem) {
                         ",\"help\":\"\"}]}}"))
         << flag;
 
-    std::string delay = describe(oid::CommError_Delay_Write);
+    std::string delay = jsonOf(oid::CommError_Delay_Write);
     EXPECT_NE(std::string::npos, delay.find("\"type\":{\"code\":3,\"size\":4,\"scalingFactor\":1,\"displayFormats\":"
                                             "[\"%u\"],\"editFormats\":[\"%u\"],\"maxRangeNo\":-1,\"defaultValue\":"
                                             "\"int 0\"},\"constantUnit\":\"ms\"}"))
         << delay;
     EXPECT_NE(std::string::npos, delay.find("|es|Retardo tras cada comando de escritura\",")) << delay;
-    EXPECT_NE(std::string::npos, describe(oid::CommError_ShowIgnoredErrors)
+    EXPECT_NE(std::string::npos, jsonOf(oid::CommError_ShowIgnoredErrors)
                                      .find("\"maxEnumIndex\":0,\"enumerators\":[{\"value\":0,\"description\":\"don't "
                                            "show  |de|nicht anzeigen"))
         << "show ignored errors";
-    EXPECT_NE(std::string::npos, describe(oid::CommError_ShowIgnoredErrors).find("\"defaultValue\":\"int 1\""));
-    std::string preset = describe(oid::CommErrorSetting);
+    EXPECT_NE(std::string::npos, jsonOf(oid::CommError_ShowIgnoredErrors).find("\"defaultValue\":\"int 1\""));
+    std::string preset = jsonOf(oid::CommErrorSetting);
     EXPECT_NE(std::string::npos, preset.find("\"actions\":{\"PostEdit\":[\"post_edit_CommErrorSetting\"],"
                                              "\"PreEdit\":[\"pre_edit_CommErrorSetting\"]}"))
         << preset;
-    std::string saved = describe(oid::CommErrorSettingSav);
+    std::string saved = jsonOf(oid::CommErrorSettingSav);
     EXPECT_NE(std::string::npos, saved.find("\"label\":\"\",\"classes\":[12],\"type\":{\"code\":4,\"size\":1,"
                                             "\"maxEnumIndex\":3"))
         << saved;
@@ -173,7 +173,7 @@ TEST_F(SettingsTest, TheDialogShowsEveryFlagOnceOnItsPage) {
     for (const auto& [name, count] : pages) EXPECT_EQ(1, count) << name;
     std::string all = items(oid::Menu_CommError);
     EXPECT_EQ(26, static_cast<int>(std::count(all.begin(), all.end(), '{')));
-    EXPECT_NE(std::string::npos, describe(oid::Menu_CommError).find("\"label\":\" \",\"access\":1"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::Menu_CommError).find("\"label\":\" \",\"access\":1"));
 }
 
 // --- The preset's methods ------------------------------------------------------

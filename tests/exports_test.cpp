@@ -228,7 +228,7 @@ TEST(Exports, AHostDeletesTheNamedValuesItKeptBeforeItUnloadsTheModule) {
     std::vector<std::unique_ptr<CVBCollection>> kept = host.takeKeptNamedValues();
     ASSERT_EQ(1u, kept.size());
     std::vector<std::string> values;
-    for (const CDDNamedVariant& item : kept[0]->items()) values.push_back(item.getName().bytes() + " " + item.describe());
+    for (const CDDNamedVariant& item : kept[0]->items()) values.push_back(item.getName().bytes() + " " + item.toText());
     EXPECT_EQ((std::vector<std::string>{"hi_hi_lim float 100", "lo_lo_lim float 0", "hyst float 150",
                                         "hyst_new float 5", "fDiff float 100", "var_id longptr 7"}),
               values);

@@ -774,9 +774,9 @@ CDDDefinitionList* listOf(const char* name) {
     return list;
 }
 
-std::string described(const CDDObject& object) {
+std::string jsonOf(const CDDObject& object) {
     std::string json = "{";
-    object.describe(json);
+    object.writeJson(json);
     return json + "}";
 }
 
@@ -787,12 +787,12 @@ TEST(InspectorAttributes, EveryKindShowsEveryAttributeItWasGiven) {
     refresh.setChanged(setOf({"c"}));
     refresh.putAttributesAvailable(true);
     EXPECT_EQ(R"({"id":5,"name":"r","kind":5,"class":"CDDRefresh","attributesAvailable":true,"reread":["a","b"],"changed":["c"]})",
-              described(refresh));
+              jsonOf(refresh));
 
     CDDUnit unit(CDDDefinition(6, CStrPP("u"), ddKindUnit));
     unit.putUnit(CDDDefinition(7, CStrPP("units"), ddKindVariable));
     unit.setReread(setOf({"v"}));
-    EXPECT_EQ(R"({"id":6,"name":"u","kind":6,"class":"CDDUnit","unit":"units","reread":["v"]})", described(unit));
+    EXPECT_EQ(R"({"id":6,"name":"u","kind":6,"class":"CDDUnit","unit":"units","reread":["v"]})", jsonOf(unit));
 
     CDDCollection collection(CDDDefinition(9, CStrPP("c"), ddKindCollection));
     collection.putLabel(CStrPP("L"));
@@ -804,7 +804,7 @@ TEST(InspectorAttributes, EveryKindShowsEveryAttributeItWasGiven) {
     collection.setMemberSet(members);
     EXPECT_EQ(R"({"id":9,"name":"c","kind":9,"class":"CDDCollection","label":"L",)"
               R"("members":[{"name":"m","item":"v","description":"D","help":""}]})",
-              described(collection));
+              jsonOf(collection));
 
     CDDMenu menu(CDDDefinition(2, CStrPP("p"), ddKindMenu));
     menu.putAccess(static_cast<enumDDAccessType>(1));
@@ -817,7 +817,7 @@ TEST(InspectorAttributes, EveryKindShowsEveryAttributeItWasGiven) {
     menu.setPostWriteActions(listOf("m2"));
     EXPECT_EQ(R"({"id":2,"name":"p","kind":2,"class":"CDDMenu","access":1,"items":[{"item":"v","qualifications":[2]}],)"
               R"("actions":{"PostWrite":["m2"],"PreRead":["m1"]}})",
-              described(menu));
+              jsonOf(menu));
 
     CDDVariable variable(CDDDefinition(4, CStrPP("v"), ddKindVariable));
     variable.setTypeInfo(new CDDType(ddTypeFloat));
@@ -827,7 +827,7 @@ TEST(InspectorAttributes, EveryKindShowsEveryAttributeItWasGiven) {
     variable.setPreWriteActions(listOf("lock"));
     EXPECT_EQ(R"({"id":4,"name":"v","kind":0,"class":"CDDVariable","classes":[],"type":{"code":0,"scalingFactor":0.1,)"
               R"("defaultValue":"float 0.100000001"},"actions":{"PostEdit":["check"],"PreWrite":["lock"]}})",
-              described(variable));
+              jsonOf(variable));
 }
 
 }  // namespace

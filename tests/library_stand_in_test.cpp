@@ -52,7 +52,7 @@ TEST(Variant, RemembersWhatItWasBuiltFrom) {
     DDLong pointed = 7;
     EXPECT_EQ(7, CDDCommonVariant(&pointed).getLong());
     // An integer default and a double default are different attributes.
-    EXPECT_NE(CDDCommonVariant(0).describe(), CDDCommonVariant(0.0).describe());
+    EXPECT_NE(CDDCommonVariant(0).toText(), CDDCommonVariant(0.0).toText());
     CDDCommonVariant copy;
     copy = CDDCommonVariant(2.5f);
     EXPECT_EQ(Kind::Float, copy.kind());
@@ -81,7 +81,7 @@ TEST(Variant, ComparesNumbersByValueAndTextsByBytes) {
         {CDDCommonVariant(), CDDCommonVariant(), true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.left.describe() + " vs " + c.right.describe());
+        SCOPED_TRACE(c.left.toText() + " vs " + c.right.toText());
         EXPECT_EQ(c.equal, c.left == c.right);
         EXPECT_EQ(!c.equal, c.left != c.right);
         EXPECT_EQ(c.greater, c.left > c.right);
@@ -91,12 +91,12 @@ TEST(Variant, ComparesNumbersByValueAndTextsByBytes) {
 
 TEST(Variant, ArithmeticKeepsIntegersUnlessAFloatTakesPart) {
     LeakGuard guard;
-    EXPECT_EQ("int 12", (CDDCommonVariant(3) * CDDCommonVariant(4)).describe());
-    EXPECT_EQ("int -1", (CDDCommonVariant(3) - CDDCommonVariant(4)).describe());
-    EXPECT_EQ("int 2", (CDDCommonVariant(9) / CDDCommonVariant(4)).describe());
-    EXPECT_EQ("double 2.25", (CDDCommonVariant(9) / CDDCommonVariant(4.0)).describe());
-    EXPECT_EQ("empty", (CDDCommonVariant(9) / CDDCommonVariant(0)).describe());
-    EXPECT_EQ("empty", (CDDCommonVariant("a") * CDDCommonVariant(2)).describe());
+    EXPECT_EQ("int 12", (CDDCommonVariant(3) * CDDCommonVariant(4)).toText());
+    EXPECT_EQ("int -1", (CDDCommonVariant(3) - CDDCommonVariant(4)).toText());
+    EXPECT_EQ("int 2", (CDDCommonVariant(9) / CDDCommonVariant(4)).toText());
+    EXPECT_EQ("double 2.25", (CDDCommonVariant(9) / CDDCommonVariant(4.0)).toText());
+    EXPECT_EQ("empty", (CDDCommonVariant(9) / CDDCommonVariant(0)).toText());
+    EXPECT_EQ("empty", (CDDCommonVariant("a") * CDDCommonVariant(2)).toText());
 }
 
 TEST(Objects, SetOperationsTakeOverAndListsCopy) {
@@ -177,7 +177,7 @@ TEST(Objects, CollectionsAndUnitRelationsOwnTheirSetsAndCopiesCopyThem) {
         unit.getReread()->Insert(item);
         std::unique_ptr<CDDObject> unitCopy(unit.clone());
         std::string json;
-        unitCopy->describe(json);
+        unitCopy->writeJson(json);
         EXPECT_NE(std::string::npos,
                   json.find(R"("unit":"trans1_nominal_size_units","reread":["phys_actual_error_code"])"));
     }
@@ -299,7 +299,7 @@ TEST(Numbers, ReadBackToTheSameValue) {
         {CDDCommonVariant(1e-5), "double 1e-05"},
     };
     for (const Case& c : cases) {
-        const std::string text = c.value.describe();
+        const std::string text = c.value.toText();
         EXPECT_EQ(c.text, text);
         const std::string number = text.substr(text.find(' ') + 1);
         if (c.value.kind() == CDDCommonVariant::Kind::Float)
@@ -319,7 +319,7 @@ TEST(Numbers, ReadBackToTheSameValue) {
     ddlib::CallLog::disable();
     EXPECT_EQ("CDDType.putScalingFactor(0.30000000000000004)", ddlib::CallLog::entries().at(1));
     std::string json;
-    type.describe(json);
+    type.writeJson(json);
     EXPECT_NE(std::string::npos, json.find("\"scalingFactor\":0.30000000000000004")) << json;
     ddlib::CallLog::clear();
 }

@@ -121,7 +121,7 @@ protected:
         }
         if (qualification) expected.putQualification(static_cast<enumDDMenuItemQualificationType>(qualification), true);
         std::string json;
-        expected.describe(json);
+        expected.writeJson(json);
         return json;
     }
 

@@ -48,7 +48,7 @@ TEST_F(PhysicalBlockManufacturerTest, FillsEveryObjectReadingOnlyWhatItsConditio
                       {oid::trans1_simu_fail_safemode, 1}};
     expected.eachObject = [&](int32_t id, const testsupport::Filled& object) {
         EXPECT_NE(std::string::npos, object.json.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(object.json, describe(id));
+        EXPECT_EQ(object.json, jsonOf(id));
     };
     EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, 65}, {ddKindCommand, 101}, {ddKindMenu, 1}}),
               fillWhole(manufacturerObjects(), expected));
@@ -132,19 +132,19 @@ TEST_F(PhysicalBlockManufacturerTest, LanguagesAndMainLinesFollowTheModelVariant
     }
     // A code stands for what its list says.
     host->setValue("phys_measid", 8);
-    EXPECT_EQ("Temperature", englishOf(textsOf(describe(oid::phys_hmi_assign_line), "description").at(9)));
+    EXPECT_EQ("Temperature", englishOf(textsOf(jsonOf(oid::phys_hmi_assign_line), "description").at(9)));
     host->setValue("phys_ident_number", 0);
-    auto profile = textsOf(describe(oid::phys_hmi_mult_assign_line), "description");
+    auto profile = textsOf(jsonOf(oid::phys_hmi_mult_assign_line), "description");
     EXPECT_EQ("Volume flow", englishOf(profile.at(1)));
     EXPECT_EQ("Mass flow", englishOf(profile.at(2)));
     EXPECT_EQ("TOT1-Out value", profile.at(7));
     host->setValue("phys_ident_number", 1);
-    auto manufacturer = textsOf(describe(oid::phys_hmi_mult_assign_line), "description");
+    auto manufacturer = textsOf(jsonOf(oid::phys_hmi_mult_assign_line), "description");
     EXPECT_EQ("Mass flow", englishOf(manufacturer.at(1)));
     EXPECT_EQ("Mass flow in %", englishOf(manufacturer.at(2)));
     EXPECT_EQ("AI2-Out value", manufacturer.at(11));
     host->setValue("phys_measid", 8);
-    EXPECT_EQ("Bahasa  Indonesia", textsOf(describe(oid::phys_language), "description").at(10));
+    EXPECT_EQ("Bahasa  Indonesia", textsOf(jsonOf(oid::phys_language), "description").at(10));
 }
 
 TEST_F(PhysicalBlockManufacturerTest, TheSimulationFailSafeModeIsWritableAtCustomerOrServiceAccess) {
@@ -207,7 +207,7 @@ TEST_F(PhysicalBlockManufacturerTest, EachBuilderThatFollowsTheHostReadsOnceInIt
 // --- Special parameters and service values ------------------------------------------------
 
 TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem) {
-    EXPECT_NE(std::string::npos, describe(oid::Tab_spec_parameter)
+    EXPECT_NE(std::string::npos, jsonOf(oid::Tab_spec_parameter)
                                      .find(R"("access":1,"items":[{"item":"phys_actual_error_code"},)"
                                            R"({"item":"std_DevMat_V6H2"},{"item":"phys_bus_address"},)"
                                            R"({"item":"phys_measid"}]})"));
@@ -219,15 +219,15 @@ TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem)
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::std_DevMat_V6H2, "putHelp"));
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::phys_troubleshooting, "putHelp"));
 
-    EXPECT_NE(std::string::npos, describe(oid::phys_bus_address)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_bus_address)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":3,"size":1,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
                                            R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_pa_input_value)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_pa_input_value)
                                      .find(R"("classes":[9,14],"handling":[1],"type":{"code":0,"scalingFactor":1,)"
                                            R"("displayFormats":["%G"],"editFormats":["%G"],"maxRangeNo":-1,)"
                                            R"("defaultValue":"double 0"}})"));
-    std::string placeholder = describe(oid::std_DevMat_V6H2);
+    std::string placeholder = jsonOf(oid::std_DevMat_V6H2);
     EXPECT_NE(std::string::npos, placeholder.find(R"("classes":[12],"handling":[1],)"));
     EXPECT_EQ(std::vector<int64_t>{0}, numbersOf(placeholder, "value"));
     EXPECT_EQ("de fr it", tagsOf(textOf(placeholder, "description")));
@@ -235,8 +235,8 @@ TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem)
     // The status of the PA input value, quality first: Good, Uncertain, Bad.
     EXPECT_EQ((std::vector<int64_t>{32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4,
                                     5, 6, 7}),
-              numbersOf(describe(oid::phys_pa_input_value_quality), "value"));
-    std::string limit = describe(oid::phys_pa_input_value_limit);
+              numbersOf(jsonOf(oid::phys_pa_input_value_quality), "value"));
+    std::string limit = jsonOf(oid::phys_pa_input_value_limit);
     EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 3}), numbersOf(limit, "value"));
     EXPECT_EQ(3, numbersOf(limit, "maxEnumIndex").at(0));
     EXPECT_EQ("(none)", textOf(limit, "defaultValue"));
@@ -244,14 +244,14 @@ TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem)
 
     // Each counter is read only although its block has a write command for it.
     for (int32_t counter : {oid::TOT1_overflow, oid::TOT2_overflow, oid::TOT3_overflow}) {
-        std::string json = describe(counter);
+        std::string json = jsonOf(counter);
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[1],"type":{"code":3,"size":2,)")) << json;
         EXPECT_NE(std::string::npos, textOf(json, "help").find("9,999,999  |de|")) << json;
         EXPECT_NE(std::string::npos, textOf(json, "help").find("9.999.999")) << json;
     }
 
     // The operating hours: no default, and the unit after the handling.
-    std::string hours = describe(oid::phys_operating_hours);
+    std::string hours = jsonOf(oid::phys_operating_hours);
     EXPECT_EQ("(none)", textOf(hours, "defaultValue"));
     EXPECT_EQ("h", textOf(hours, "constantUnit"));
     EXPECT_EQ("Operating hours   |de|Betriebsstundenzähler ", textOf(hours, "label"));
@@ -262,7 +262,7 @@ TEST_F(PhysicalBlockManufacturerTest, ServiceValuesAreAsTheDescriptionGivesThem)
     EXPECT_LT(at("CDDVariable[phys_operating_hours].putHandling(1,true)"),
               at("CDDVariable[phys_operating_hours].putConstantUnit(\"\")"));
 
-    std::string troubleshooting = describe(oid::phys_troubleshooting);
+    std::string troubleshooting = jsonOf(oid::phys_troubleshooting);
     EXPECT_NE(std::string::npos,
               troubleshooting.find(R"("classes":[2],"handling":[0,1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"));
     std::vector<int64_t> groups(24);
@@ -325,8 +325,8 @@ std::vector<std::pair<std::string, std::string>> entriesOf(const std::string& se
 }
 
 TEST_F(PhysicalBlockManufacturerTest, TheErrorCatalogueHoldsTwentyNineEntriesInEachLanguage) {
-    std::string catalogue = textOf(describe(oid::phys_actual_error_code), "help");
-    EXPECT_EQ(catalogue, textOf(describe(oid::phys_prev_sys_cond), "help"));
+    std::string catalogue = textOf(jsonOf(oid::phys_actual_error_code), "help");
+    EXPECT_EQ(catalogue, textOf(jsonOf(oid::phys_prev_sys_cond), "help"));
     size_t german = catalogue.find("\n  |de|");
     ASSERT_NE(std::string::npos, german);
     EXPECT_EQ(std::string::npos, catalogue.find("|de|", german + 7));
@@ -361,8 +361,8 @@ TEST_F(PhysicalBlockManufacturerTest, TheErrorCatalogueHoldsTwentyNineEntriesInE
 }
 
 TEST_F(PhysicalBlockManufacturerTest, SystemConditionsNameTheErrorsWithTheirCatalogueEntries) {
-    std::string current = describe(oid::phys_actual_error_code);
-    std::string previous = describe(oid::phys_prev_sys_cond);
+    std::string current = jsonOf(oid::phys_actual_error_code);
+    std::string previous = jsonOf(oid::phys_prev_sys_cond);
     for (const std::string& json : {current, previous}) {
         EXPECT_NE(std::string::npos, json.find(R"("classes":[9,14],"handling":[1],"type":{"code":4,"size":2,)"
                                                R"("maxEnumIndex":0,)"));
@@ -468,7 +468,7 @@ TEST_F(PhysicalBlockManufacturerTest, ModuleIdentificationStringsHoldOneBlankAnd
                                         oid::phys_sw_rev_io,    oid::phys_sw_ident_io};
     int writable = 0;
     for (int32_t id = oid::phys_serial_num; id <= oid::trans1_unit_corr_vol_flow; ++id) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos, json.find(std::string(R"("classes":[14],"handling":)") +
                                                (readOnly.count(id) ? "[1]" : "[0,1]")));
@@ -478,13 +478,13 @@ TEST_F(PhysicalBlockManufacturerTest, ModuleIdentificationStringsHoldOneBlankAnd
         EXPECT_NE(std::string::npos, json.find(R"("type":{"code":7,"size":16,"defaultValue":"chars \" \""}})"));
     }
     EXPECT_EQ(14, writable);
-    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_prod_num_io), "label").find("Prod-Nr.  A/E"));
+    EXPECT_NE(std::string::npos, textOf(jsonOf(oid::phys_prod_num_io), "label").find("Prod-Nr.  A/E"));
 
-    std::string io = describe(oid::phys_io_type);
+    std::string io = jsonOf(oid::phys_io_type);
     EXPECT_EQ((std::vector<int64_t>{0, 1, 2}), numbersOf(io, "value"));
     EXPECT_EQ("int 0", textOf(io, "defaultValue"));
 
-    std::string units = describe(oid::trans1_unit_corr_vol_flow);
+    std::string units = jsonOf(oid::trans1_unit_corr_vol_flow);
     const std::vector<int64_t> codes = {1522, 1523, 1524, 1525, 1532, 1533, 1534, 1535,
                                         33024, 33025, 33026, 33027, 33028, 33029, 33030, 33031};
     EXPECT_EQ(codes, numbersOf(units, "value"));
@@ -510,7 +510,7 @@ TEST_F(PhysicalBlockManufacturerTest, DampingAndContrastAreShownWithoutDecimalsW
          R"("editFormats":["%G"],"maxRangeNo":0,"minValues":{"0":"double 10"},"maxValues":{"0":"double 100"},)"
          R"("defaultValue":"double 50"},"constantUnit":"%"})"},
     };
-    for (const auto& [id, fragment] : expected) EXPECT_NE(std::string::npos, describe(id).find(fragment)) << describe(id);
+    for (const auto& [id, fragment] : expected) EXPECT_NE(std::string::npos, jsonOf(id).find(fragment)) << jsonOf(id);
     // The default before the second format, the limits after it, the unit before the handling.
     std::vector<std::string> steps;
     for (const std::string& call : callsOf(oid::phys_display_damping)) {
@@ -535,7 +535,7 @@ TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps
         {oid::phys_hmi_mult_assign_line_info, "int 0", 26},
     };
     for (const auto& line : lines) {
-        std::string json = describe(line.id);
+        std::string json = jsonOf(line.id);
         SCOPED_TRACE(json);
         EXPECT_EQ(line.defaultValue, textOf(json, "defaultValue"));
         auto values = numbersOf(json, "value");
@@ -549,21 +549,21 @@ TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps
     }
     // A description stands for the same text in every list.
     host->setValue("phys_ident_number", 0);
-    EXPECT_EQ(textsOf(describe(oid::phys_hmi_assign_line_2), "description").at(3),
-              textsOf(describe(oid::phys_hmi_mult_assign_line), "description").at(1));
+    EXPECT_EQ(textsOf(jsonOf(oid::phys_hmi_assign_line_2), "description").at(3),
+              textsOf(jsonOf(oid::phys_hmi_mult_assign_line), "description").at(1));
 
     // The 100 % values: "%G" both ways, no default, no range, no handling at all.
     for (int32_t id : {oid::phys_hmi_100pc_value, oid::phys_hmi_mult_100pc_value, oid::phys_hmi_100pc_value_add,
                        oid::phys_hmi_mult_100pc_value_add, oid::phys_hmi_100pc_value_info,
                        oid::phys_hmi_mult_100pc_value_info}) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         EXPECT_NE(std::string::npos, json.find(R"("help":"100%-value","classes":[14],"type":{"code":0,)"
                                                R"("scalingFactor":1,"displayFormats":["%G"],"editFormats":["%G"],)"
                                                R"("maxRangeNo":-1}})"))
             << json;
         EXPECT_EQ(std::vector<std::string>{}, variableCalls(id, "putHandling"));
     }
-    std::string massflow = describe(oid::phys_hmi_100pc_value_for_massflow);
+    std::string massflow = jsonOf(oid::phys_hmi_100pc_value_for_massflow);
     EXPECT_NE(std::string::npos, massflow.find(R"("classes":[12],"handling":[1],)"));
     EXPECT_EQ(std::vector<int64_t>{1}, numbersOf(massflow, "value"));
     EXPECT_EQ("int 1", textOf(massflow, "defaultValue"));
@@ -576,7 +576,7 @@ TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps
         {oid::phys_hmi_format_info, german},        {oid::phys_hmi_mult_format_info, german},
     };
     for (const auto& [id, help] : formats) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         EXPECT_EQ(help, textOf(json, "help"));
         EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 3, 4}), numbersOf(json, "value"));
         EXPECT_EQ("X.XXXX", textsOf(json, "description").at(4));
@@ -584,35 +584,35 @@ TEST_F(PhysicalBlockManufacturerTest, DisplayLinesKeepTheirDefaultsListsAndHelps
     }
     for (int32_t id : {oid::phys_hmi_display_mode_add, oid::phys_hmi_mult_display_mode_add,
                        oid::phys_hmi_display_mode_info, oid::phys_hmi_mult_display_mode_info}) {
-        std::string json = describe(id), first = describe(oid::phys_hmi_display_mode_add);
+        std::string json = jsonOf(id), first = jsonOf(oid::phys_hmi_display_mode_add);
         EXPECT_EQ(first.substr(first.find("\"label\"")), json.substr(json.find("\"label\"")));
         EXPECT_EQ((std::vector<int64_t>{0, 1}), numbersOf(json, "value"));
         EXPECT_EQ("int 0", textOf(json, "defaultValue"));
     }
-    std::string selection = describe(oid::trans1_block_selection);
+    std::string selection = jsonOf(oid::trans1_block_selection);
     EXPECT_EQ((std::vector<int64_t>{1, 2}), numbersOf(selection, "value"));
     EXPECT_EQ("int 1", textOf(selection, "defaultValue"));
     EXPECT_EQ("fr it es", tagsOf(textsOf(selection, "description").at(1)));
 }
 
 TEST_F(PhysicalBlockManufacturerTest, PlaceholdersAndTheDeviceIdentifier) {
-    std::string ioType = describe(oid::std_phys_io_type);
+    std::string ioType = jsonOf(oid::std_phys_io_type);
     EXPECT_NE(std::string::npos, ioType.find(R"("classes":[12],"handling":[1],"type":{"code":4,"size":1,)"
                                              R"("maxEnumIndex":0,"defaultValue":"int 0"}})"));
-    EXPECT_EQ(textOf(describe(oid::phys_io_type), "label"), textOf(ioType, "label"));
+    EXPECT_EQ(textOf(jsonOf(oid::phys_io_type), "label"), textOf(ioType, "label"));
     EXPECT_EQ("(none)", textOf(ioType, "help"));
     for (int32_t id : {oid::phys_ident_number_verweis, oid::phys_ident_number_verweis_VH}) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         EXPECT_EQ(std::vector<int64_t>{1}, numbersOf(json, "value"));
         EXPECT_EQ("int 1", textOf(json, "defaultValue"));
         EXPECT_EQ("de fr it es", tagsOf(textOf(json, "help")));
     }
-    EXPECT_EQ("fr it es", tagsOf(textOf(describe(oid::phys_ident_number_verweis), "label")));
-    EXPECT_EQ("V6H1   Selection GSD", textOf(describe(oid::phys_ident_number_verweis_VH), "label"));
-    std::string simulate = describe(oid::std_simulate);
+    EXPECT_EQ("fr it es", tagsOf(textOf(jsonOf(oid::phys_ident_number_verweis), "label")));
+    EXPECT_EQ("V6H1   Selection GSD", textOf(jsonOf(oid::phys_ident_number_verweis_VH), "label"));
+    std::string simulate = jsonOf(oid::std_simulate);
     EXPECT_EQ(textOf(simulate, "label"), textOf(simulate, "description"));
     EXPECT_EQ(std::vector<std::string>{}, variableCalls(oid::std_simulate, "putHelp"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_device_id)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_device_id)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":16,)"
                                            R"("defaultValue":"chars \"KORVANT 30 PBUS\""}})"));
 }
@@ -637,7 +637,7 @@ TEST_F(PhysicalBlockManufacturerTest, CommandsAddressTheirBlockByIndexAndCarryWh
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     int reads = 0, writes = 0;
     for (int32_t id = 2226; id <= 2326; ++id) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         bool write = nameOf(id).rfind("write_", 0) == 0;
         (write ? writes : reads) += 1;

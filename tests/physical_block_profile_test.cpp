@@ -64,7 +64,7 @@ TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWit
     testsupport::WholeFill expected;
     expected.eachObject = [&](int32_t id, const testsupport::Filled& object) {
         EXPECT_NE(std::string::npos, object.json.find("\"attributesAvailable\":true"));
-        EXPECT_EQ(object.json, describe(id));
+        EXPECT_EQ(object.json, jsonOf(id));
     };
     EXPECT_EQ((std::map<enumDDObjectKind, int>{
                   {ddKindVariable, 47}, {ddKindCommand, 36}, {ddKindMenu, 6}, {ddKindMethod, 5}, {ddKindBlock, 1}}),
@@ -76,13 +76,13 @@ TEST_F(PhysicalBlockProfileTest, FillsEveryObjectTwiceAlikeAndRunsEveryMethodWit
 TEST_F(PhysicalBlockProfileTest, TheBlockObjectIsPhysicalBlockOne) {
     EXPECT_EQ(testsupport::trace::blockObject("physical_block", 0, 1),
               callsStartingWith(oid::physical_block, "CDDBlock"));
-    EXPECT_EQ("(none)", textOf(describe(oid::physical_block), "label"));
+    EXPECT_EQ("(none)", textOf(jsonOf(oid::physical_block), "label"));
 }
 
 TEST_F(PhysicalBlockProfileTest, TheBlockObjectRecordHasTwelveReadOnlyFieldsOfTwentyBytes) {
     std::vector<int64_t> sizes;
     for (int32_t id = oid::phys_blk_reserve; id <= oid::phys_blk_num_view_lists; ++id) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         sizes.push_back(numbersOf(json, "size").at(0));
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],"handling":[1])"));
@@ -114,27 +114,27 @@ TEST_F(PhysicalBlockProfileTest, HeaderEnumerationsKeepTheirOwnLargestIndex) {
         {oid::phys_blk_profile_rev, 0, {602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 768}, "int 768"},
     };
     for (const auto& c : cases) {
-        std::string json = describe(c.id);
+        std::string json = jsonOf(c.id);
         SCOPED_TRACE(json);
         EXPECT_EQ(c.maxIndex, numbersOf(json, "maxEnumIndex").at(0));
         EXPECT_EQ(c.values, numbersOf(json, "value"));
         EXPECT_EQ(c.defaultValue, textOf(json, "defaultValue"));
     }
-    std::string profiles = describe(oid::phys_blk_profile);
+    std::string profiles = jsonOf(oid::phys_blk_profile);
     for (const std::string& description : textsOf(profiles, "description")) EXPECT_EQ("fr it es", tagsOf(description));
     EXPECT_NE(std::string::npos, profiles.find("|it|PROFIBUS PA, Simple ClassA  |es|"));
-    EXPECT_EQ("3.0", textsOf(describe(oid::phys_blk_profile_rev), "description").back());
+    EXPECT_EQ("3.0", textsOf(jsonOf(oid::phys_blk_profile_rev), "description").back());
 }
 
 TEST_F(PhysicalBlockProfileTest, HeaderTextsKeepTheirQuirks) {
     EXPECT_EQ(utf8("DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD "_t),
-              textOf(describe(oid::phys_blk_dd_rev), "label"));
-    EXPECT_EQ("fr it es", tagsOf(textOf(describe(oid::phys_tag_desc), "label")));
+              textOf(jsonOf(oid::phys_blk_dd_rev), "label"));
+    EXPECT_EQ("fr it es", tagsOf(textOf(jsonOf(oid::phys_tag_desc), "label")));
     // The string tag has its size only; strategy and alert key default to 0.
-    EXPECT_NE(std::string::npos, describe(oid::phys_tag_desc).find(R"("handling":[0,1],"type":{"code":7,"size":32}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_strategy).find(R"("handling":[0,1],"type":{"code":3,"size":2,)"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_alert_key).find(R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_st_rev).find(R"("handling":[1],"type":{"code":3,"size":2,)"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_tag_desc).find(R"("handling":[0,1],"type":{"code":7,"size":32}})"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_strategy).find(R"("handling":[0,1],"type":{"code":3,"size":2,)"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_alert_key).find(R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_st_rev).find(R"("handling":[1],"type":{"code":3,"size":2,)"));
 }
 
 // --- Modes and alarm summaries ----------------------------------------------------------
@@ -147,7 +147,7 @@ TEST_F(PhysicalBlockProfileTest, ModesListFiveCodesWithAutoAsDefault) {
         {oid::phys_normal_mode, R"("classes":[14],"handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"},
     };
     for (const auto& [id, fragment] : expected) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos, json.find(fragment));
         EXPECT_EQ((std::vector<int64_t>{2, 8, 16, 32, 128}),
@@ -162,7 +162,7 @@ TEST_F(PhysicalBlockProfileTest, ModesListFiveCodesWithAutoAsDefault) {
 
 TEST_F(PhysicalBlockProfileTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod) {
     for (int32_t id = oid::phys_current_state_alarm_sum; id <= oid::phys_disabled_state_alarm_sum; ++id) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         EXPECT_NE(std::string::npos,
                   json.find(R"("classes":[9,14],"handling":[1],"type":{"code":5,"size":2,"maxBitEnumIndex":0,)"));
@@ -185,7 +185,7 @@ TEST_F(PhysicalBlockProfileTest, AlarmSummariesHaveTwoBitsEachWithAnEmptyMethod)
 // --- Identification ---------------------------------------------------------------------------
 
 TEST_F(PhysicalBlockProfileTest, TheManufacturerTableHasTheCodesOneToOneHundredThirteenAndTheReservedOnes) {
-    std::string json = describe(oid::phys_device_man_id);
+    std::string json = jsonOf(oid::phys_device_man_id);
     std::vector<int64_t> expected(113);
     std::iota(expected.begin(), expected.end(), 1);
     expected.insert(expected.end(), {250, 251, 252, 253});
@@ -221,13 +221,13 @@ TEST_F(PhysicalBlockProfileTest, IdentificationTextsHaveTheirSizesDefaultsAndHan
         {oid::phys_install_date, R"("handling":[0,1],"type":{"code":7,"size":16,"defaultValue":"chars \"\""}})"},
     };
     for (const auto& c : cases) {
-        std::string json = describe(c.id);
+        std::string json = jsonOf(c.id);
         EXPECT_NE(std::string::npos, json.find(R"("classes":[14],)" + c.fragment)) << json;
         EXPECT_EQ("de fr it es", tagsOf(textOf(json, "help"))) << json;
     }
     EXPECT_NE(std::string::npos,
-              textOf(describe(oid::phys_descriptor), "help").find("There is no specific recommended use."));
-    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_message), "help").find("There is no recommended use."));
+              textOf(jsonOf(oid::phys_descriptor), "help").find("There is no specific recommended use."));
+    EXPECT_NE(std::string::npos, textOf(jsonOf(oid::phys_message), "help").find("There is no recommended use."));
 }
 
 // --- Diagnosis and protection -----------------------------------------------------------------
@@ -237,7 +237,7 @@ TEST_F(PhysicalBlockProfileTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesIt
     const std::vector<int64_t> bits = {0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000,
                                        0x40000000, INT32_MIN,  0x00010000, 0x00020000, 0x00040000, 0x00080000,
                                        0x00100000, 0x00200000, 0x00400000, 0x00800000, 0x00000080};
-    std::string diagnosis = describe(oid::phys_diagnosis);
+    std::string diagnosis = jsonOf(oid::phys_diagnosis);
     std::vector<int64_t> withStatusOk = {0};
     withStatusOk.insert(withStatusOk.end(), bits.begin(), bits.end());
     EXPECT_EQ(withStatusOk, numbersOf(diagnosis, "mask"));
@@ -246,7 +246,7 @@ TEST_F(PhysicalBlockProfileTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesIt
                                                 R"("maxBitEnumIndex":0,)"));
     EXPECT_EQ("int 0", textOf(diagnosis, "defaultValue"));
 
-    std::string mask = describe(oid::phys_diagnosis_mask);
+    std::string mask = jsonOf(oid::phys_diagnosis_mask);
     EXPECT_EQ(bits, numbersOf(mask, "mask"));
     EXPECT_EQ("(none)", textOf(mask, "defaultValue"));
     EXPECT_EQ(std::vector<std::string>{"CDDType.putMaxBitEnumIndex(-2147483648)"},
@@ -276,31 +276,31 @@ TEST_F(PhysicalBlockProfileTest, DiagnosisBitsComeOctetByOctetAndTheMaskPassesIt
 }
 
 TEST_F(PhysicalBlockProfileTest, ProtectionParametersAreAsTheProfileDefinesThem) {
-    std::string locking = describe(oid::phys_write_locking);
+    std::string locking = jsonOf(oid::phys_write_locking);
     EXPECT_NE(std::string::npos, locking.find(R"("handling":[0,1],"type":{"code":4,"size":2,"maxEnumIndex":0,)"));
     EXPECT_EQ((std::vector<int64_t>{2457, 0}), numbersOf(locking, "value"));
     EXPECT_EQ("int 2457", textOf(locking, "defaultValue"));
     EXPECT_EQ("de fr it", tagsOf(textsOf(locking, "description").at(1)));
 
-    std::string protection = describe(oid::phys_hw_write_protection);
+    std::string protection = jsonOf(oid::phys_hw_write_protection);
     EXPECT_NE(std::string::npos, protection.find(R"("handling":[1],"type":{"code":4,"size":1,"maxEnumIndex":0,)"));
     EXPECT_EQ((std::vector<int64_t>{1, 0}), numbersOf(protection, "value"));
     EXPECT_EQ("int 0", textOf(protection, "defaultValue"));
 
-    EXPECT_NE(std::string::npos, describe(oid::phys_factory_reset)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_factory_reset)
                                      .find(R"("classes":[14],"handling":[0,1],"type":{"code":2,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%d"],"editFormats":["%d"],)"
                                            R"("maxRangeNo":-1}})"));
     EXPECT_NE(
         std::string::npos,
-        describe(oid::phys_diagnosis_extension).find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_diagnosis_extension_mask)
+        jsonOf(oid::phys_diagnosis_extension).find(R"("classes":[9,14],"handling":[1],"type":{"code":7,"size":6}})"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_diagnosis_extension_mask)
                                      .find(R"("classes":[14],"handling":[1],"type":{"code":7,"size":6}})"));
     // Three labels keep three blanks before one tag.
-    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis), "label").find("appareil   |it|"));
-    EXPECT_NE(std::string::npos, textOf(describe(oid::phys_diagnosis_mask), "label").find("Mask   |de|"));
+    EXPECT_NE(std::string::npos, textOf(jsonOf(oid::phys_diagnosis), "label").find("appareil   |it|"));
+    EXPECT_NE(std::string::npos, textOf(jsonOf(oid::phys_diagnosis_mask), "label").find("Mask   |de|"));
     EXPECT_NE(std::string::npos,
-              textOf(describe(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
+              textOf(jsonOf(oid::phys_diagnosis_extension_mask), "label").find("diagnostica   |es|"));
 }
 
 // --- Pages, tabs and method builders ----------------------------------------------------------
@@ -329,22 +329,22 @@ TEST_F(PhysicalBlockProfileTest, PagesPutTheirAccessAfterTheItemsAndTabsBeforeTh
         R"({"item":"phys_blk_class"},{"item":"phys_blk_dd_reference"},{"item":"phys_blk_dd_rev"},)"
         R"({"item":"phys_blk_profile"},{"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
         R"({"item":"phys_actual_mode"}]})",
-        describe(oid::Page_diagnosis_phys_block).substr(describe(oid::Page_diagnosis_phys_block).find("\"access\"")));
-    EXPECT_NE(std::string::npos, describe(oid::Page_reset)
+        jsonOf(oid::Page_diagnosis_phys_block).substr(jsonOf(oid::Page_diagnosis_phys_block).find("\"access\"")));
+    EXPECT_NE(std::string::npos, jsonOf(oid::Page_reset)
                                      .find(R"("access":0,"items":[{"item":"phys_diagnosis"},)"
                                            R"({"item":"method_phys_factory_reset_params"},)"
                                            R"({"item":"method_phys_factory_reset_warm"},)"
                                            R"({"item":"method_phys_factory_reset_address"}]})"));
-    EXPECT_EQ("de fr it es", tagsOf(textOf(describe(oid::Page_reset), "help")));
-    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident_device)
+    EXPECT_EQ("de fr it es", tagsOf(textOf(jsonOf(oid::Page_reset), "help")));
+    EXPECT_NE(std::string::npos, jsonOf(oid::Tab_s_ident_device)
                                      .find(R"("items":[{"item":"phys_device_man_id"},{"item":"phys_device_id"},)"
                                            R"({"item":"phys_device_ser_num","qualifications":[1]},)"
                                            R"({"item":"phys_software_rev"},{"item":"phys_hardware_rev"},)"
                                            R"({"item":"phys_blk_profile_rev"},{"item":"phys_st_rev"},)"
                                            R"({"item":"phys_ident_number"},{"item":"phys_install_date"}]})"));
-    EXPECT_NE(std::string::npos, describe(oid::Tab_s_certificates)
+    EXPECT_NE(std::string::npos, jsonOf(oid::Tab_s_certificates)
                                      .find(R"("items":[{"item":"phys_device_certification","qualifications":[1]}]})"));
-    EXPECT_NE(std::string::npos, describe(oid::Tab_s_ident)
+    EXPECT_NE(std::string::npos, jsonOf(oid::Tab_s_ident)
                                      .find(R"("items":[{"item":"Tab_s_ident_opunit"},)"
                                            R"({"item":"Tab_s_ident_device"}]})"));
 }
@@ -373,27 +373,27 @@ TEST_F(PhysicalBlockProfileTest, ResetMethodsPutTheirAccessBeforeTheLabelAndTheR
                                         "putAccess(0)", "putValidity(true)", "putAttributesAvailable(true)"}),
               order(oid::GetNumericSoftwareRevision));
     // The factory reset method is labelled like the parameter it writes.
-    EXPECT_EQ(textOf(describe(oid::phys_factory_reset), "label"),
-              textOf(describe(oid::method_phys_factory_reset_params), "label"));
+    EXPECT_EQ(textOf(jsonOf(oid::phys_factory_reset), "label"),
+              textOf(jsonOf(oid::method_phys_factory_reset_params), "label"));
 }
 
 TEST_F(PhysicalBlockProfileTest, RevisionCharactersShareOneLabelAndNoHelp) {
-    const std::string label = textOf(describe(oid::phys_software_rev), "label");
+    const std::string label = textOf(jsonOf(oid::phys_software_rev), "label");
     for (int32_t id = oid::phys_software_rev_numeric; id <= oid::phys_software_rev_rest; ++id) {
-        std::string json = describe(id);
+        std::string json = jsonOf(id);
         SCOPED_TRACE(json);
         EXPECT_EQ(label, textOf(json, "label"));
         EXPECT_EQ("(none)", textOf(json, "help"));
         EXPECT_NE(std::string::npos, json.find(R"("handling":[1])"));
     }
-    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_numeric)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_software_rev_numeric)
                                      .find(R"("classes":[12],"handling":[1],"type":{"code":3,"size":2,)"
                                            R"("scalingFactor":1,"displayFormats":["%u"],"editFormats":["%u"],)"
                                            R"("maxRangeNo":-1,"defaultValue":"int 0"}})"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_003)
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_software_rev_003)
                                      .find(R"("classes":[14],"handling":[1],)"
                                            R"("type":{"code":3,"size":1,)"));
-    EXPECT_NE(std::string::npos, describe(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));
+    EXPECT_NE(std::string::npos, jsonOf(oid::phys_software_rev_rest).find(R"("type":{"code":7,"size":10}})"));
 }
 
 // --- Commands ----------------------------------------------------------------------------------
@@ -452,7 +452,7 @@ TEST_F(PhysicalBlockProfileTest, StandardCommandsAddressTheBlockByRelativeIndex)
     for (const auto& record : host->store().transactions())
         (record.reply ? handedOver[record.command].second : handedOver[record.command].first) = record.variables;
     for (const auto& c : cases) {
-        std::string json = describe(c.id);
+        std::string json = jsonOf(c.id);
         SCOPED_TRACE(json);
         bool write = nameOf(c.id).rfind("write_", 0) == 0;
         std::string items;

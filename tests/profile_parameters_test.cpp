@@ -450,7 +450,7 @@ TEST_F(ProfileParametersTest, EveryMemberThatAPageNamesIsInTheCollection) {
             std::vector<const CDDMenuItem*> memberItems;
             for (const CDDMenuItem& item : dynamic_cast<CDDMenu&>(*object).getMenuItems()->items()) {
                 std::string json;
-                item.describe(json);
+                item.writeJson(json);
                 if (json.find("\"description\"") != std::string::npos) memberItems.push_back(&item);
             }
             ASSERT_EQ(asked.size(), memberItems.size()) << nameOf(id);
@@ -461,7 +461,7 @@ TEST_F(ProfileParametersTest, EveryMemberThatAPageNamesIsInTheCollection) {
                 const Member& member = byName[asked[i]];
                 EXPECT_EQ(member.item, memberItems[i]->getItem().nameBytes());
                 std::string json;
-                memberItems[i]->describe(json);
+                memberItems[i]->writeJson(json);
                 EXPECT_NE(std::string::npos, json.find("\"description\":" + ddlib::jsonText(member.description) +
                                                        ",\"help\":" + ddlib::jsonText(member.help)))
                     << json;

@@ -106,7 +106,7 @@ TEST_F(HostValueMethodTest, GenericSynchronisationConvertsValuesAtEveryLimit) {
                                        CDDCommonVariant()};
     for (int32_t id : {oid::method_integer_sync, oid::method_integer_sync_fx, oid::method_float_sync}) {
         for (const CDDCommonVariant& limit : limits) {
-            SCOPED_TRACE(nameOf(id) + " with " + limit.describe());
+            SCOPED_TRACE(nameOf(id) + " with " + limit.toText());
             {
                 ddlib::CallLog::Suppress hostsOwnWork;
                 host->setValue("trans1_density", limit);

@@ -524,12 +524,12 @@ TEST_F(RoleMenusTest, EveryShortcutCarriesItsWholeLabelAndHelp) {
             const char* label = measid == 4 && c.korvant10 ? c.korvant10 : c.label;
             std::string texts = "\"label\":\"" + std::string(label) + "\"," +
                                 (c.help ? "\"help\":\"" + std::string(c.help) + "\"," : std::string()) + "\"classes\"";
-            EXPECT_NE(std::string::npos, describe(c.id).find(texts)) << describe(c.id);
+            EXPECT_NE(std::string::npos, jsonOf(c.id).find(texts)) << jsonOf(c.id);
         }
     }
     // The selector and its copies give the same help as the shortcut that names it.
     for (int32_t id : {oid::phys_ident_number, oid::phys_ident_number_LOCAL, oid::phys_ident_number_DIAGNOSTIC})
-        EXPECT_NE(std::string::npos, describe(id).find("\"help\":\"" + std::string(kIdentNumberHelp) + "\","));
+        EXPECT_NE(std::string::npos, jsonOf(id).find("\"help\":\"" + std::string(kIdentNumberHelp) + "\","));
 }
 
 // --- The alarm overview pages ------------------------------------------------------
@@ -587,7 +587,7 @@ TEST_F(RoleMenusTest, AlarmOverviewsShowEachLimitWithItsAlarmsStateAndValue) {
             item.putDescription(member->getDescription());
             item.putHelp(member->getHelp());
             EXPECT_EQ("", member->getHelp().bytes());
-            item.describe(memberItems[name]);
+            item.writeJson(memberItems[name]);
         }
         std::vector<std::string> expected;
         for (const char* limit : {"hi_hi", "hi", "lo", "lo_lo"}) {

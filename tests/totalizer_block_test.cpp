@@ -93,7 +93,7 @@ const ModeCase kModeCases[] = {{16, true}, {8, false}, {128, false}, {0, false},
 
 TEST_F(TotalizerTest, TheValueIsWritableInManualModeOnlyAfterOneRead) {
     for (const ModeCase& c : kModeCases) {
-        SCOPED_TRACE(c.targetMode.describe());
+        SCOPED_TRACE(c.targetMode.toText());
         host->setValue("func2_TOT_target_mode", c.targetMode);
         Filled value = filled(oid::func2_TOT_total_value);
         EXPECT_EQ(std::vector<std::string>{"func2_TOT_target_mode"}, value.readNames());
@@ -121,7 +121,7 @@ TEST_F(TotalizerTest, TheQualityFollowsTheTargetModeWithThreeReads) {
     std::erase(manual, 2);
     std::erase(manual, 5);
     for (const ModeCase& c : kModeCases) {
-        SCOPED_TRACE(c.targetMode.describe());
+        SCOPED_TRACE(c.targetMode.toText());
         host->setValue("func2_TOT_target_mode", c.targetMode);
         Filled quality = filled(oid::func2_TOT_total_status_quality);
         EXPECT_EQ(std::vector<std::string>(3, "func2_TOT_target_mode"), quality.readNames());
@@ -160,7 +160,7 @@ TEST_F(TotalizerTest, TheLimitFollowsTheQualityAndReadsAnewForEveryComparison) {
         {CDDCommonVariant("32"), 8, {0, 1, 2, 3}, {q, q, m, m}},
     };
     for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.quality.describe() + ", mode " + c.targetMode.describe());
+        SCOPED_TRACE(c.quality.toText() + ", mode " + c.targetMode.toText());
         host->setValue(q, c.quality);
         host->setValue(m, c.targetMode);
         Filled limit = filled(oid::func2_TOT_total_status_limit);
@@ -193,7 +193,7 @@ TEST_F(TotalizerTest, TheUnitOffersTheGroupsOfTheSelectedChannel) {
         {CDDCommonVariant("0"), {}, 6},
     };
     for (const UnitCase& c : cases) {
-        SCOPED_TRACE(c.channel.describe());
+        SCOPED_TRACE(c.channel.toText());
         host->setValue("func2_TOT_channel_new", c.channel);
         Filled unit = filled(oid::func2_TOT_unit_tot);
         EXPECT_EQ(std::vector<std::string>(c.reads, "func2_TOT_channel_new"), unit.readNames());
@@ -230,7 +230,7 @@ TEST_F(TotalizerTest, TheChannelOffersMassFlowUnlessTheModelVariantReadsOne) {
         {4, {0, 277, 273}}, {8, {0, 277, 273}}, {1, {0, 273}}, {0, {0, 277, 273}}, {CDDCommonVariant(1.0), {0, 273}},
     };
     for (const auto& [measid, values] : cases) {
-        SCOPED_TRACE(measid.describe());
+        SCOPED_TRACE(measid.toText());
         host->setValue("phys_measid", measid);
         Filled channel = filled(oid::func2_TOT_channel);
         EXPECT_EQ(std::vector<std::string>{"phys_measid"}, channel.readNames());
@@ -448,7 +448,7 @@ TEST_F(TotalizerTest, CommandsCarryWhatTheHandOverNamesOnTheTotalizerBlock) {
             variables.push_back(item.reference().definition()->getID());
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         EXPECT_EQ(read ? handedOver[id].second : handedOver[id].first, variables);
@@ -708,7 +708,7 @@ TEST_F(TotalizerTest, TheDescriptorsBlockRuleBuildsTheBlockTheDeviceWideObjectsB
         EXPECT_EQ((std::vector<std::string>{"getObjectStore", "getVariableValue phys_ident_number"}),
                   registered.requests);
         std::string json = "{";
-        block.describe(json);
+        block.writeJson(json);
         EXPECT_EQ(registered.json, json + "}");
         EXPECT_TRUE(registered.has(R"("blockType":2,"number":)" + std::to_string(number) + R"(,"blockKind":0})"));
     }

@@ -155,8 +155,8 @@ TEST_F(TotalizerInstancesTest, FillingAnObjectAgainGivesWhatAFirstFillGives) {
                 host->setFallbackValue(CDDCommonVariant(value));
                 ASSERT_EQ(object.get(), module->calculateObjectAttributes(1, object.get()));
                 std::string again = "{";
-                object->describe(again);
-                EXPECT_EQ(describe(id), again + "}") << "after the host's values turned to " << value;
+                object->writeJson(again);
+                EXPECT_EQ(jsonOf(id), again + "}") << "after the host's values turned to " << value;
             }
         }
     }
@@ -176,8 +176,8 @@ TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt)
         std::unique_ptr<CDDCollection> handed(host->store().getCollection(1, &module->definition(id)));
         ASSERT_TRUE(handed && handed->getMemberSet());
         std::string json = "{";
-        handed->describe(json);
-        EXPECT_EQ(describe(id), json + "}");
+        handed->writeJson(json);
+        EXPECT_EQ(jsonOf(id), json + "}");
     }
     EXPECT_EQ(31, collections);
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
@@ -259,7 +259,7 @@ TEST_F(TotalizerInstancesTest, EachBlockHasItsOwnFixedBlockObjectAndEveryCommand
         for (int identNumber : {0, 1}) {
             host->setValue("phys_ident_number", identNumber);
             const std::size_t before = host->requests().size();
-            EXPECT_NE(std::string::npos, describe(t->outside.blockObject).find("\"blockType\":2,\"number\":" +
+            EXPECT_NE(std::string::npos, jsonOf(t->outside.blockObject).find("\"blockType\":2,\"number\":" +
                                                                     std::to_string(number) + ",\"blockKind\":0"));
             EXPECT_EQ(before, host->requests().size());
         }
@@ -329,8 +329,8 @@ TEST_F(TotalizerInstancesTest, NoRelationHasTheHostReadTheUnitAgainWhenTheChanne
     EXPECT_EQ(std::vector<int32_t>{kFunc2.refreshRelation}, refreshes);
     EXPECT_EQ(0, kFunc3.refreshRelation);
     EXPECT_EQ(0, kFunc4.refreshRelation);
-    EXPECT_EQ(std::string::npos, describe(kFunc2.refreshRelation).find("func3"));
-    EXPECT_EQ(std::string::npos, describe(kFunc2.refreshRelation).find("func4"));
+    EXPECT_EQ(std::string::npos, jsonOf(kFunc2.refreshRelation).find("func3"));
+    EXPECT_EQ(std::string::npos, jsonOf(kFunc2.refreshRelation).find("func4"));
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         EXPECT_THROW(totalizer::twin(*t, kFunc2.refreshRelation), std::logic_error);
         for (const standin::DependentsRecord& record : host->store().dependents()) {

@@ -256,7 +256,7 @@ TEST_F(TransducerTest, CommandsCarryWhatTheHandOverNamesOnTheTransducerBlock) {
             std::string name = nameOf(variable);
             int32_t mask = name.ends_with("_status_quality") ? 0xFC : name.ends_with("_status_limit") ? 0x03 : 0;
             std::string json;
-            item.describe(json);
+            item.writeJson(json);
             EXPECT_EQ("{\"kind\":1,\"variable\":\"" + name + "\",\"mask\":" + std::to_string(mask) + "}", json);
         }
         EXPECT_EQ(read ? handedOver[id].second : handedOver[id].first, variables);
@@ -768,7 +768,7 @@ TEST_F(TransducerTest, TheNominalDiameterIsOfferedInTheCurrentLengthUnit) {
     const DiameterCase cases[] = {{1019, "1/24\\\""}, {1013, "DN 1"}, {0, nullptr}, {1000, nullptr}};
     const std::vector<int32_t> values = {0, 1, 4, 6, 8, 9, 11, 12, 14, 15, 16, 17, 19, 20};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.unit.describe());
+        SCOPED_TRACE(c.unit.toText());
         host->setValue("trans1_nominal_size_units", c.unit);
         Filled diameter = filled(oid::trans1_nominal_diameter);
         EXPECT_EQ(c.first ? values : std::vector<int32_t>{}, diameter.values());

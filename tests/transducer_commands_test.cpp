@@ -74,7 +74,7 @@ protected:
     }
     std::vector<std::string> dumps() {
         std::vector<std::string> all;
-        for (int32_t id = kFirst; id <= kLast; ++id) all.push_back(describe(id));
+        for (int32_t id = kFirst; id <= kLast; ++id) all.push_back(jsonOf(id));
         return all;
     }
 };
@@ -253,7 +253,7 @@ TEST_F(TransducerCommandTest, TheSlotFormSetsASlotAndAnAbsoluteIndexWithoutAskin
 
     // The write, with its variable read only, is built all the same.
     EXPECT_NE(std::string::npos,
-              describe(oid::write_density4_text_unit_density)
+              jsonOf(oid::write_density4_text_unit_density)
                   .find(R"("index":51,"slot":4,"operation":3,"transactions":[{"number":0,"request":[{"kind":1,)"
                         R"("variable":"density4_text_unit_density","mask":0}],"reply":[]}]})"));
 }
@@ -333,7 +333,7 @@ TEST_F(TransducerCommandTest, AHostThatThrowsOrGivesNoBlockLeavesNothingBehind) 
                           R"(","kind":1,"class":"CDDCommand"})",
                       [&] {
                           std::string json = "{";
-                          command->describe(json);
+                          command->writeJson(json);
                           return json + "}";
                       }());
         }

@@ -308,11 +308,11 @@ TEST_F(TransducerMethodTest, TheBandMethodsKeepTheSetValueStrictlyInsideTheBand)
 // once to single precision: the product with a single-precision 0.1 would
 // differ in its last bit for these densities.
 TEST_F(TransducerMethodTest, TheDeltaIsFormedWithTheDoubleConstant) {
-    auto described = [](float value) { return CDDCommonVariant(value).describe(); };
+    auto asText = [](float value) { return CDDCommonVariant(value).toText(); };
     for (float density : {1.1f, 9.0f, -42.42f}) {
         SCOPED_TRACE(density);
         float delta = static_cast<float>(density * 0.1);
-        ASSERT_NE(described(delta), described(density * 0.1f));
+        ASSERT_NE(asText(delta), asText(density * 0.1f));
         host->script().floats = {{"trans1_density", density}};
         ddlib::CallLog::clear();
         ddlib::CallLog::enable();
@@ -321,7 +321,7 @@ TEST_F(TransducerMethodTest, TheDeltaIsFormedWithTheDoubleConstant) {
         std::vector<std::string> entries = ddlib::CallLog::entries();
         ddlib::CallLog::clear();
         EXPECT_NE(entries.end(),
-                  std::find(entries.begin(), entries.end(), "CVBCollection.Add(\"fDelta\"," + described(delta) + ")"));
+                  std::find(entries.begin(), entries.end(), "CVBCollection.Add(\"fDelta\"," + asText(delta) + ")"));
         EXPECT_TRUE(same(density + delta, floatOf("trans1_density_ref_upper_range_value")));
         EXPECT_TRUE(same(density - delta, floatOf("trans1_density_ref_lower_range_value")));
     }

@@ -188,7 +188,7 @@ TEST_F(TransferPassObjectsTest, TheStandInHostBuildsTheBlocksThroughTheModule) {
         std::unique_ptr<CDDBlock> block(host->store().getBlock(1, &module->definition(oid::function_block_12)));
         ASSERT_TRUE(block);
         std::string json;
-        block->describe(json);
+        block->writeJson(json);
         EXPECT_NE(std::string::npos, json.find("\"number\":" + std::to_string(number))) << json;
     }
 }
@@ -355,7 +355,7 @@ TEST_F(TransferPassObjectsTest, TheReadPassBuilderPutsItsAccessAndActionsBeforeI
               std::vector<std::string>(calls.begin(), calls.begin() + 17));
     EXPECT_EQ(menu + "putAttributesAvailable(true)", calls.back());
     EXPECT_NE(std::string::npos,
-              describe(oid::download_variables)
+              jsonOf(oid::download_variables)
                   .find(R"("actions":{"PostRead":["post_read_lockUnlock","method_phys_ident_number_remember"],)"
                         R"("PreRead":["pre_read_download_variables","pre_read_lockUnlock"]}})"));
 }
@@ -430,7 +430,7 @@ TEST_F(TransferPassObjectsTest, TheWritePassActionsDoNotFollowTheValues) {
     for (int measid : {4, 8}) {
         setValues({{"phys_measid", measid}, {"phys_ident_number", measid == 4 ? 0 : 1}});
         EXPECT_NE(std::string::npos,
-                  describe(oid::upload_variables)
+                  jsonOf(oid::upload_variables)
                       .find(R"("actions":{"PostWrite":["meth_post_write_lock"],)"
                             R"("PreWrite":["meth_pre_write_lock","method_WriteToDevice_PRE_WRITE"]}})"));
     }

@@ -311,10 +311,10 @@ protected:
         const int32_t id = idOf(e.object);
         const bool valid = askValidity(id);
         answers_[id].insert(valid);
-        EXPECT_EQ(e.valid, valid) << e.object << " " << describe(e.values);
+        EXPECT_EQ(e.valid, valid) << e.object << " " << jsonOf(e.values);
         const std::vector<std::string> reads = takeReads();
         if (e.reads >= 0) {
-            EXPECT_EQ(e.reads, static_cast<int>(reads.size())) << e.object << " " << describe(e.values);
+            EXPECT_EQ(e.reads, static_cast<int>(reads.size())) << e.object << " " << jsonOf(e.values);
         }
         if (!e.order.empty()) {
             EXPECT_EQ(e.order, reads) << e.object;
@@ -338,7 +338,7 @@ protected:
         ADD_FAILURE() << "no object " << name;
         return -1;
     }
-    static std::string describe(const Values& values) {
+    static std::string jsonOf(const Values& values) {
         std::string text;
         for (const auto& [name, value] : values) text += std::string(name) + "=" + std::to_string(value) + " ";
         return text;

@@ -5,7 +5,7 @@
 // here and elsewhere. The system reset is chosen in a local selector whose
 // post-edit method copies the choice to the device parameter and writes it.
 #include "frame/rows.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "validity/korvant.h"
 
 namespace transducer {

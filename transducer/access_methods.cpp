@@ -3,7 +3,7 @@
 // code); a new private code is stored and written to the device; and the
 // status can be read from the device. The entered codes stay on the host
 // side: no method writes the access code to the device.
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "transducer/sync_methods.h"
 #include "validity/korvant.h"
 

@@ -3,8 +3,8 @@
 // restoring of the factory calibration, the local copies of the triggers
 // (the zero-point trigger's among them), and the methods that read a
 // trigger back from the device after it was written.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 #include "transducer/sync_methods.h"
 
 namespace transducer {

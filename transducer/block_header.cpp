@@ -2,10 +2,10 @@
 // relative indices 0 to 7 of every block (the block object record, the
 // static revision, tag, strategy, alert key, target mode, the mode record
 // and the alarm summary record), with the commands that read and write them.
+#include "frame/rows.h"
 #include "profile/modes.h"
 #include "profile/texts.h"
-#include "frame/rows.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 namespace transducer {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/rows.h"
 #include "registry/object_ids.h"
 #include "profile/status_byte.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 #include <cstddef>
 #include <iterator>

@@ -3,8 +3,8 @@
 // mass flow and the five process values that the block reports; and the
 // corrected-volume calculation with its expansion coefficients and its
 // reference temperature.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 #include "transducer/sync_methods.h"
 
 #include <bit>

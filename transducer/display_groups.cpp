@@ -2,7 +2,7 @@
 // or the status of one, and the unit relation that has the host read the
 // density values again when the density unit changes.
 #include "frame/rows.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "validity/korvant.h"
 
 namespace transducer {

@@ -3,8 +3,8 @@
 // detection with its adjust values, electrode cleaning, damping, the
 // k-factors, the device's own zero point, the alarm delay, the simulation of
 // a measured variable, and four service values of the sensor.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 #include "validity/korvant.h"
 
 namespace transducer {

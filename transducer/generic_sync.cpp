@@ -2,7 +2,7 @@
 // forms, which take their two operands from named parameters of the
 // method's definition.
 #include "registry/object_table.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "transducer/sync_methods.h"
 
 #include <type_traits>

@@ -3,7 +3,7 @@
 // diameter, and the nominal diameter offered in the current length unit,
 // whose edit sets the numeric nominal size.
 #include "frame/builders.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "validity/korvant.h"
 
 #include <span>

@@ -6,8 +6,8 @@
 // in every language, with the position code; `_K10_30` stands for the model
 // pair and sets no condition: every placeholder is the same on both
 // variants and reads nothing of the host.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {

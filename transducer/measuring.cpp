@@ -5,7 +5,7 @@
 // that read and write them and their units on the transducer block.
 #include "frame/rows.h"
 #include "profile/status_byte.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 #include "validity/korvant.h"
 
 namespace transducer {

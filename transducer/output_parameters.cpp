@@ -2,9 +2,9 @@
 // the status parts nothing shows, the display value that the physical block
 // reports with its status, the bus baud rate, the configuration check, the
 // units of mass, temperature and reference density, and the density.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
 #include "profile/status_byte.h"
-#include "transducer/subsystems.h"
 #include "validity/korvant.h"
 
 namespace transducer {

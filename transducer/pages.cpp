@@ -4,7 +4,7 @@
 // tabs of the volume-flow limits and of the zero point and nominal size.
 // Every page is fixed: no value of the device changes what it shows.
 #include "frame/rows.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 namespace transducer {
 namespace {

@@ -2,8 +2,8 @@
 // which the host keeps and no computation uses, and the pressure settings of
 // the transducer block: the mode and the fixed pressure, for operation and
 // for service, and the pressure unit.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 
 namespace transducer {
 namespace {

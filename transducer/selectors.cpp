@@ -2,8 +2,8 @@
 // placeholders whose one value refers the user to a function in the device's
 // own menu, the additional display line, the visible part of the menu tree
 // and the totalizer selection. No command carries them.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 #include "validity/korvant.h"
 
 namespace transducer {

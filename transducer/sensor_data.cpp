@@ -4,8 +4,8 @@
 // fixed reference density of the corrected-volume calculation. Only the
 // density coefficients (at service access) and the fixed reference density
 // (while the calculation uses it) may be written.
+#include "transducer/describe.h"
 #include "transducer/parameter.h"
-#include "transducer/subsystems.h"
 #include "validity/korvant.h"
 
 namespace transducer {

@@ -1,6 +1,6 @@
 // The quality and limit variables of the transducer block's own status bytes.
 #include "profile/status_byte.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 namespace transducer {
 

@@ -6,7 +6,7 @@
 // (procedures/channel_selection.cpp).
 #include "transducer/sync_methods.h"
 
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 namespace transducer {
 namespace {

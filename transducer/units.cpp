@@ -4,10 +4,10 @@
 // when their unit changes. A unit variable's values are unit codes, its
 // enumerator descriptions the unit symbols and their helps the units' names;
 // codes below 32768 are those of the PROFIBUS PA profile's unit table.
+#include "frame/rows.h"
 #include "profile/output_units.h"
 #include "profile/texts.h"
-#include "frame/rows.h"
-#include "transducer/subsystems.h"
+#include "transducer/describe.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/func1.h"
-#include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
 
-void describeFunc1(description::Catalogue& catalogue) { describe<kFunc1>(catalogue); }
+void describeFunc1(description::Catalogue& catalogue) { describeBlock<kFunc1>(catalogue); }
 
 }  // namespace analog_input

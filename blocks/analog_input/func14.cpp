@@ -1,9 +1,9 @@
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/func14.h"
-#include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
 
-void describeFunc14(description::Catalogue& catalogue) { describe<kFunc14>(catalogue); }
+void describeFunc14(description::Catalogue& catalogue) { describeBlock<kFunc14>(catalogue); }
 
 }  // namespace analog_input

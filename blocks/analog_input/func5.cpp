@@ -1,9 +1,9 @@
 #include "blocks/analog_input/describe.h"
+#include "blocks/analog_input/describe_block.h"
 #include "blocks/analog_input/func5.h"
-#include "blocks/analog_input/subsystems.h"
 
 namespace analog_input {
 
-void describeFunc5(description::Catalogue& catalogue) { describe<kFunc5>(catalogue); }
+void describeFunc5(description::Catalogue& catalogue) { describeBlock<kFunc5>(catalogue); }
 
 }  // namespace analog_input

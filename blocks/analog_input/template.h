@@ -1,5 +1,5 @@
 // The analog-input block template: one builder per role, each taking the
-// block's descriptor, and the rules that several roles share. describe.h
+// block's descriptor, and the rules that several roles share. describe_block.h
 // binds them to a descriptor's identifiers.
 #pragma once
 
@@ -26,7 +26,7 @@ CDDObject* bound(AttributeCalculation& self, int context, CDDObject* object) {
     return Role(Block, self, context, object);
 }
 
-// A builder asked for an object that its table does not hold: describe.h
+// A builder asked for an object that its table does not hold: describe_block.h
 // registered it under an identifier of the wrong role (build::notInTable).
 using build::notInTable;
 
@@ -35,7 +35,7 @@ using build::notInTable;
 // A table of the template names a block's objects by role (roles.h): a row's
 // `id` is the object of its role in the template's first block.
 
-// The roles of a family table's rows, for describe.h to register the
+// The roles of a family table's rows, for describe_block.h to register the
 // family's builder under the block's objects of those roles (twin).
 template <class Row, std::size_t N, class Role>
 constexpr std::array<Role, N> rolesOf(const Row (&rows)[N], Role Row::*role) {

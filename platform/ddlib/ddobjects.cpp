@@ -24,7 +24,7 @@ std::unique_ptr<T> copyOf(const T* part) {
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 // A relation's set of variables, by name, as the member `key` of a dump.
-void describeVariables(std::string& json, const char* key, const CDDVariableDefinitionSet* set) {
+void writeVariablesJson(std::string& json, const char* key, const CDDVariableDefinitionSet* set) {
     if (!set) return;
     std::vector<std::string> names;
     for (const CDDDefinition& definition : set->items()) names.push_back(definition.nameBytes());
@@ -165,7 +165,7 @@ void CDDObject::logDelete() const {
     if (CallLog::enabled()) CallLog::record("delete " + logName());
 }
 
-void CDDObject::describe(std::string& json) const {
+void CDDObject::writeJson(std::string& json) const {
     json += "\"id\":" + std::to_string(definition_.getID());
     json += ",\"name\":" + ddlib::jsonText(definition_.nameBytes());
     json += ",\"kind\":" + std::to_string(definition_.getKind());
@@ -271,18 +271,18 @@ void CDDVariable::putConstantUnit(const CStrPP& unit) {
 
 CDDObject* CDDVariable::clone() const { return new CDDVariable(*this); }
 
-void CDDVariable::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDVariable::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
     if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
     ddlib::appendFlags(json, "classes", classes_.written());
     if (!handling_.empty()) ddlib::appendFlags(json, "handling", handling_);
     if (type_) {
         json += ",\"type\":";
-        type_->describe(json);
+        type_->writeJson(json);
     }
     if (constantUnit_) json += ",\"constantUnit\":" + ddlib::jsonText(*constantUnit_);
-    actions_.describe(json);
+    actions_.writeJson(json);
 }
 
 // --- Action lists ------------------------------------------------------------
@@ -310,7 +310,7 @@ void DDActionLists::set(const CDDObject& owner, const char* kind, CDDDefinitionL
     slot = actions;
 }
 
-void DDActionLists::describe(std::string& json) const {
+void DDActionLists::writeJson(std::string& json) const {
     if (lists_.empty()) return;
     json += ",\"actions\":{";
     bool first = true;
@@ -347,8 +347,8 @@ void CDDBlock::putBlockKind(enumDDBlockKind kind) {
     kind_ = kind;
 }
 
-void CDDBlock::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDBlock::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (type_) json += ",\"blockType\":" + std::to_string(*type_);
     if (number_) json += ",\"number\":" + std::to_string(*number_);
     json += ",\"blockKind\":" + std::to_string(kind_);
@@ -386,14 +386,14 @@ CDDMemberSet* CDDCollection::getMemberSet() {
 
 CDDObject* CDDCollection::clone() const { return new CDDCollection(*this); }
 
-void CDDCollection::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDCollection::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
     if (members_) {
         json += ",\"members\":[";
         for (size_t i = 0; i < members_->items().size(); ++i) {
             if (i) json += ",";
-            members_->items()[i].describe(json);
+            members_->items()[i].writeJson(json);
         }
         json += "]";
     }
@@ -430,10 +430,10 @@ CDDVariableDefinitionSet* CDDUnit::getReread() {
 
 CDDObject* CDDUnit::clone() const { return new CDDUnit(*this); }
 
-void CDDUnit::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDUnit::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (unit_) json += ",\"unit\":" + ddlib::jsonText(unit_->nameBytes());
-    describeVariables(json, "reread", reread_);
+    writeVariablesJson(json, "reread", reread_);
 }
 
 CDDRefresh::CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
@@ -475,10 +475,10 @@ CDDVariableDefinitionSet* CDDRefresh::getChanged() {
 
 CDDObject* CDDRefresh::clone() const { return new CDDRefresh(*this); }
 
-void CDDRefresh::describe(std::string& json) const {
-    CDDObject::describe(json);
-    describeVariables(json, "reread", reread_);
-    describeVariables(json, "changed", changed_);
+void CDDRefresh::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
+    writeVariablesJson(json, "reread", reread_);
+    writeVariablesJson(json, "changed", changed_);
 }
 
 CDDMethod::CDDMethod(const CDDDefinition& definition) : CDDObject(definition) { logNew(); }
@@ -512,8 +512,8 @@ void CDDMethod::putAccess(enumDDAccessType access) {
 
 CDDObject* CDDMethod::clone() const { return new CDDMethod(*this); }
 
-void CDDMethod::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDMethod::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
     if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
     if (access_) json += ",\"access\":" + std::to_string(*access_);
@@ -567,8 +567,8 @@ CDDMenuItemList* CDDMenu::getMenuItems() {
 
 CDDObject* CDDMenu::clone() const { return new CDDMenu(*this); }
 
-void CDDMenu::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDMenu::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (label_) json += ",\"label\":" + ddlib::jsonText(*label_);
     if (help_) json += ",\"help\":" + ddlib::jsonText(*help_);
     if (access_) json += ",\"access\":" + std::to_string(*access_);
@@ -576,11 +576,11 @@ void CDDMenu::describe(std::string& json) const {
         json += ",\"items\":[";
         for (size_t i = 0; i < items_->items().size(); ++i) {
             if (i) json += ",";
-            items_->items()[i].describe(json);
+            items_->items()[i].writeJson(json);
         }
         json += "]";
     }
-    actions_.describe(json);
+    actions_.writeJson(json);
 }
 
 // --- Command -----------------------------------------------------------------
@@ -645,8 +645,8 @@ void CDDCommand::putOperation(enumDDCommandOperationType operation) {
 
 CDDObject* CDDCommand::clone() const { return new CDDCommand(*this); }
 
-void CDDCommand::describe(std::string& json) const {
-    CDDObject::describe(json);
+void CDDCommand::writeJson(std::string& json) const {
+    CDDObject::writeJson(json);
     if (block_) json += ",\"block\":" + ddlib::jsonText(block_->nameBytes());
     if (index_) json += ",\"index\":" + std::to_string(index_->getIndex());
     if (slot_) json += ",\"slot\":" + std::to_string(slot_->getSlot());
@@ -655,7 +655,7 @@ void CDDCommand::describe(std::string& json) const {
         json += ",\"transactions\":[";
         for (size_t i = 0; i < transactions_->items().size(); ++i) {
             if (i) json += ",";
-            transactions_->items()[i].describe(json);
+            transactions_->items()[i].writeJson(json);
         }
         json += "]";
     }

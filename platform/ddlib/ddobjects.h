@@ -35,7 +35,7 @@ public:
     DDActionLists& operator=(const DDActionLists&) = delete;
     ~DDActionLists();
     void set(const CDDObject& owner, const char* kind, CDDDefinitionList* actions);
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     std::map<std::string, CDDDefinitionList*> lists_;
@@ -53,11 +53,12 @@ public:
     virtual CDDDefinition* getDefinition();
     void putAttributesAvailable(bool available);
 
-    // Stand-in operations: the host's copy, the class name, and a dump of
-    // the object's attributes as the members of a JSON object.
+    // Stand-in operations: the host's copy, the class name, and the
+    // object's attributes written onto `json` as the members of a JSON
+    // object (without its braces).
     virtual CDDObject* clone() const = 0;
     virtual const char* className() const = 0;
-    virtual void describe(std::string& json) const;
+    virtual void writeJson(std::string& json) const;
 #if !defined(DDLIB_MODULE_VIEW)
     std::optional<bool> attributesAvailable() const { return available_; }
 #endif
@@ -138,7 +139,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 #if !defined(DDLIB_MODULE_VIEW)
     // Stand-in access (not logged).
     const CDDType* type() const { return type_; }
@@ -172,7 +173,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDBlock> counted_;
@@ -199,7 +200,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDMethod> counted_;
@@ -229,7 +230,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDMenu> counted_;
@@ -257,7 +258,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDCommand> counted_;
@@ -283,7 +284,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDCollection> counted_;
@@ -308,7 +309,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDUnit> counted_;
@@ -333,7 +334,7 @@ public:
 
     CDDObject* clone() const override;
     const char* className() const override { return ddClassName; }
-    void describe(std::string& json) const override;
+    void writeJson(std::string& json) const override;
 
 private:
     DDCounted<CDDRefresh> counted_;

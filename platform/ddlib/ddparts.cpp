@@ -5,14 +5,14 @@
 
 #include <memory>
 
-using ddlib::entry::Described;
+using ddlib::entry::VariantText;
 using ddlib::entry::Quoted;
 using ddlib::entry::Real;
 using ddlib::entry::record;
 
 namespace {
 
-std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.describe()); }
+std::string variantJson(const CDDCommonVariant& value) { return ddlib::jsonText(value.toText()); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void CDDEnumerator::putHelp(const CStrPP& help) {
     help_ = help;
 }
 
-void CDDEnumerator::describe(std::string& json) const {
+void CDDEnumerator::writeJson(std::string& json) const {
     json += "{\"value\":" + std::to_string(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
@@ -95,7 +95,7 @@ void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
     method_ = method;
 }
 
-void CDDBitEnumerator::describe(std::string& json) const {
+void CDDBitEnumerator::writeJson(std::string& json) const {
     json += "{\"mask\":" + std::to_string(mask_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes());
     if (method_) json += ",\"method\":" + ddlib::jsonText(method_->nameBytes());
@@ -103,7 +103,7 @@ void CDDBitEnumerator::describe(std::string& json) const {
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : value_(value) {
-    record("new CDDDedicatedValue(", Described{value}, ")");
+    record("new CDDDedicatedValue(", VariantText{value}, ")");
 }
 CDDDedicatedValue::CDDDedicatedValue(const CDDDedicatedValue& other) = default;
 CDDDedicatedValue::~CDDDedicatedValue() {
@@ -120,7 +120,7 @@ void CDDDedicatedValue::putHelp(const CStrPP& help) {
     help_ = help;
 }
 
-void CDDDedicatedValue::describe(std::string& json) const {
+void CDDDedicatedValue::writeJson(std::string& json) const {
     json += "{\"value\":" + variantJson(value_) + ",\"description\":" + ddlib::jsonText(description_.bytes()) +
             ",\"help\":" + ddlib::jsonText(help_.bytes()) + "}";
 }
@@ -169,12 +169,12 @@ void CDDType::putMaxRangeNo(int32_t range) {
 }
 
 void CDDType::putMinValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMinValues(", range, ",", Described{value}, ")");
+    record("CDDType.putMinValues(", range, ",", VariantText{value}, ")");
     minValues_.insert_or_assign(range, value);
 }
 
 void CDDType::putMaxValues(int32_t range, const CDDCommonVariant& value) {
-    record("CDDType.putMaxValues(", range, ",", Described{value}, ")");
+    record("CDDType.putMaxValues(", range, ",", VariantText{value}, ")");
     maxValues_.insert_or_assign(range, value);
 }
 
@@ -189,12 +189,12 @@ void CDDType::putMaxBitEnumIndex(DDLong index) {
 }
 
 void CDDType::putDefaultValue(const CDDCommonVariant& value) {
-    record("CDDType.putDefaultValue(", Described{value}, ")");
+    record("CDDType.putDefaultValue(", VariantText{value}, ")");
     defaultValue_ = value;
 }
 
 void CDDType::putInitialValue(const CDDCommonVariant& value) {
-    record("CDDType.putInitialValue(", Described{value}, ")");
+    record("CDDType.putInitialValue(", VariantText{value}, ")");
     initialValue_ = value;
 }
 
@@ -213,7 +213,7 @@ CDDDedicatedValueSet* CDDType::getDedicatedValues() {
     return &dedicatedValues_;
 }
 
-void CDDType::describe(std::string& json) const {
+void CDDType::writeJson(std::string& json) const {
     json += "{\"code\":" + std::to_string(type_);
     if (size_) json += ",\"size\":" + std::to_string(*size_);
     if (scalingFactor_) json += ",\"scalingFactor\":" + ddlib::doubleText(*scalingFactor_);
@@ -239,7 +239,7 @@ void CDDType::describe(std::string& json) const {
         json += ",\"" + std::string(key) + "\":[";
         for (size_t i = 0; i < items.size(); ++i) {
             if (i) json += ",";
-            items[i].describe(json);
+            items[i].writeJson(json);
         }
         json += "]";
     };
@@ -296,11 +296,11 @@ void CDDDataItem::putMask(DDLong mask) {
 }
 
 void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
-    record("CDDDataItem.putConstantValue(", Described{value}, ")");
+    record("CDDDataItem.putConstantValue(", VariantText{value}, ")");
     constant_ = value;
 }
 
-void CDDDataItem::describe(std::string& json) const {
+void CDDDataItem::writeJson(std::string& json) const {
     json += "{\"kind\":" + (kind_ ? std::to_string(*kind_) : std::string("null"));
     if (const CDDDefinition* definition = reference_.definition())
         json += ",\"variable\":" + ddlib::jsonText(definition->nameBytes());
@@ -361,13 +361,13 @@ CDDDataItemList* CDDTransaction::getReply() {
     return reply_;
 }
 
-void CDDTransaction::describe(std::string& json) const {
+void CDDTransaction::writeJson(std::string& json) const {
     auto items = [&](const char* key, const CDDDataItemList* list) {
         if (!list) return;
         json += ",\"" + std::string(key) + "\":[";
         for (size_t i = 0; i < list->items().size(); ++i) {
             if (i) json += ",";
-            list->items()[i].describe(json);
+            list->items()[i].writeJson(json);
         }
         json += "]";
     };
@@ -419,7 +419,7 @@ void CDDMenuItem::putHelp(const CStrPP& help) {
     help_ = help.bytes();
 }
 
-void CDDMenuItem::describe(std::string& json) const {
+void CDDMenuItem::writeJson(std::string& json) const {
     json += "{\"item\":" + ddlib::jsonText(item_.nameBytes());
     if (!qualifications_.empty()) ddlib::appendFlags(json, "qualifications", qualifications_);
     if (description_) json += ",\"description\":" + ddlib::jsonText(*description_);
@@ -471,7 +471,7 @@ CStrPP CDDMember::getHelp() const {
     return help_;
 }
 
-void CDDMember::describe(std::string& json) const {
+void CDDMember::writeJson(std::string& json) const {
     json += "{\"name\":" + ddlib::jsonText(name_.bytes());
     if (definition_) json += ",\"item\":" + ddlib::jsonText(definition_->nameBytes());
     json += ",\"description\":" + ddlib::jsonText(description_.bytes()) +
@@ -500,6 +500,6 @@ CVBCollection::~CVBCollection() {
 }
 
 void CVBCollection::Add(const CStrPP& name, const CDDCommonVariant& value) {
-    record("CVBCollection.Add(", Quoted{name.bytes()}, ",", Described{value}, ")");
+    record("CVBCollection.Add(", Quoted{name.bytes()}, ",", VariantText{value}, ")");
     items_.emplace_back(name, value);
 }

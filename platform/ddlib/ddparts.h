@@ -35,7 +35,7 @@ public:
     CStrPP getDescription() const { return description_; }
     CStrPP getHelp() const { return help_; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDEnumerator> counted_;
@@ -59,7 +59,7 @@ public:
 #if !defined(DDLIB_MODULE_VIEW)
     int32_t getMask() const { return mask_; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDBitEnumerator> counted_;
@@ -79,7 +79,7 @@ public:
     virtual ~CDDDedicatedValue();
     void putDescription(const CStrPP& description);
     void putHelp(const CStrPP& help);
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDDedicatedValue> counted_;
@@ -180,7 +180,7 @@ public:
     const std::optional<CDDCommonVariant>& defaultValue() const { return defaultValue_; }
 #endif
 
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDType> counted_;
@@ -272,7 +272,7 @@ public:
     std::optional<enumDDDataItemType> kind() const { return kind_; }
     const CDDReference& reference() const { return reference_; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDDataItem> counted_;
@@ -320,7 +320,7 @@ public:
     const CDDDataItemList* request() const { return request_; }
     const CDDDataItemList* reply() const { return reply_; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDTransaction> counted_;
@@ -366,7 +366,7 @@ public:
 #if !defined(DDLIB_MODULE_VIEW)
     const CDDDefinition& getItem() const { return item_; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDMenuItem> counted_;
@@ -417,7 +417,7 @@ public:
     const CStrPP& name() const { return name_; }
     const CDDDefinition* definition() const { return definition_ ? &*definition_ : nullptr; }
 #endif
-    void describe(std::string& json) const;
+    void writeJson(std::string& json) const;
 
 private:
     DDCounted<CDDMember> counted_;

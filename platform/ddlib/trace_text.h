@@ -20,7 +20,7 @@ struct Quoted {
 struct Real {
     double value;
 };
-struct Described {
+struct VariantText {
     const CDDCommonVariant& value;
 };
 
@@ -29,7 +29,7 @@ inline void append(std::string& out, const std::string& piece) { out += piece; }
 inline void append(std::string& out, bool piece) { out += piece ? "true" : "false"; }
 inline void append(std::string& out, Quoted piece) { out += quote(piece.bytes); }
 inline void append(std::string& out, Real piece) { out += doubleText(piece.value); }
-inline void append(std::string& out, Described piece) { out += piece.value.describe(); }
+inline void append(std::string& out, VariantText piece) { out += piece.value.toText(); }
 template <class Number>
     requires((std::is_integral_v<Number> || std::is_enum_v<Number>) && !std::is_same_v<Number, bool>)
 void append(std::string& out, Number piece) {

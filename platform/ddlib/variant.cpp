@@ -106,7 +106,7 @@ const char* CDDCommonVariant::getCharString() const { return text_.c_str(); }
 
 CStrPP CDDCommonVariant::getString() const {
     if (isText(kind_) || kind_ == Kind::Empty) return CStrPP(text_.c_str());
-    return CStrPP(describe().substr(describe().find(' ') + 1).c_str());
+    return CStrPP(toText().substr(toText().find(' ') + 1).c_str());
 }
 
 const char* CDDCommonVariant::kindName(Kind kind) {
@@ -124,7 +124,7 @@ const char* CDDCommonVariant::kindName(Kind kind) {
     return "?";
 }
 
-std::string CDDCommonVariant::describe() const {
+std::string CDDCommonVariant::toText() const {
     std::string out = kindName(kind_);
     if (kind_ == Kind::Empty) return out;
     out += ' ';

@@ -53,7 +53,7 @@ public:
     // dumps. Numbers read back to the same value: a float with 9 significant
     // digits ("float 0.100000001"), a double in its shortest such form
     // ("double 0.1").
-    std::string describe() const;
+    std::string toText() const;
 #endif
 
 private:

@@ -32,7 +32,7 @@ std::vector<std::string> BuiltModuleTest::run(int32_t id, bool continueOnFailure
 }
 
 std::string BuiltModuleTest::attributes(int32_t id) {
-    std::string json = describe(id);
+    std::string json = jsonOf(id);
     return json.substr(json.find("\"attributesAvailable\""));
 }
 

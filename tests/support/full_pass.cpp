@@ -159,7 +159,7 @@ void runPass(AttributeCalculationInterface& module, standin::StandInHost& host, 
             if (!dumps) return;
             ddlib::CallLog::Suppress hostsOwnWork;
             std::string dump;
-            object->describe(dump);
+            object->writeJson(dump);
             outcome.filled.push_back(std::hash<std::string>{}(dump));
         });
     }

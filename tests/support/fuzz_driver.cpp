@@ -122,7 +122,7 @@ struct World {
             calculateByKind(module, kPassContext, object.get());
             ddlib::CallLog::Suppress hostsOwnWork;
             std::string dump;
-            object->describe(dump);
+            object->writeJson(dump);
             out.push_back(dump);
         }
         return out;

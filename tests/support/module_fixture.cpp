@@ -158,7 +158,7 @@ std::vector<std::string> itemsOf(CDDObject& object) {
     if (auto* menu = dynamic_cast<CDDMenu*>(&object); menu && menu->getMenuItems())
         for (const CDDMenuItem& item : menu->getMenuItems()->items()) {
             std::string text;
-            item.describe(text);
+            item.writeJson(text);
             items.push_back(text);
         }
     return items;
@@ -170,7 +170,7 @@ Filled ModuleTest::filled(int32_t id) {
     Filled result;
     result.object = fill(id);
     result.json = "{";
-    result.object->describe(result.json);
+    result.object->writeJson(result.json);
     result.json += "}";
     result.reads = host->count("getVariableValue") - before;
     result.requests = host->requests();
@@ -216,9 +216,9 @@ std::map<enumDDObjectKind, int> ModuleTest::fillWhole(const std::vector<int32_t>
     return kinds;
 }
 
-std::string ModuleTest::describe(int32_t id) {
+std::string ModuleTest::jsonOf(int32_t id) {
     std::string json = "{";
-    fill(id)->describe(json);
+    fill(id)->writeJson(json);
     return json + "}";
 }
 

@@ -177,7 +177,7 @@ protected:
     // One fill; the host's requests are cleared before it.
     Filled filled(int32_t id);
     // The filled object as the inspector prints it.
-    std::string describe(int32_t id);
+    std::string jsonOf(int32_t id);
     // Fills each of `ids` and checks it as `expected` says: its attributes
     // available, its reads, its block, collection and member requests, the
     // further checks, then, for a method, its runs; nothing leaks and nothing
