@@ -9,7 +9,6 @@
 #include "blocks/totalizer/totalizer.h"
 #include "frame/rows.h"
 #include "procedures/describe.h"
-#include "procedures/describe.h"
 #include "profile/block_number.h"
 
 #include <array>
