@@ -2,14 +2,17 @@
 // (one by default) and nothing else, for a profiler to count; without it the
 // program runs the benchmarks and takes Google Benchmark's options. A module
 // that cannot be loaded ends the program with one line and status 1; a
-// malformed command line with status 2. --help says so, then lists Google
-// Benchmark's options.
+// malformed command line with status 2; an output that cannot be written
+// whole (a full disk) with one line and status 1, as for dtmhost. --help
+// says so, then lists Google Benchmark's options.
 #include "bench/loaded_module.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -21,9 +24,31 @@ namespace {
 const char kUsage[] =
     "usage: korvant_bench [--full-pass [N]] [Google Benchmark's options]\n"
     "Times what a host pays for the module, loaded through its exports (docs/performance.md).\n"
-    "  --full-pass [N]       N full passes (1 by default) and nothing else, for a profiler to count\n"
-    "  KORVANT_MODULE=PATH   in the environment: the module file to load (by default the one the build made)\n"
+    "  --full-pass [N]       N full passes (1 by default) and nothing else, for a profiler to count;\n"
+    "                        alone on the line (--full-pass=N alike)\n"
+    "  KORVANT_MODULE=PATH   in the environment: the module file to load (unset: the one the build made;\n"
+    "                        empty: none, an error)\n"
     "Google Benchmark's options:\n";
+
+const std::string kFullPass = "--full-pass";
+
+// Bytes from the command line as a message shows them, as dtmhost's do:
+// quoted, every byte that is not printable ASCII as \xNN.
+std::string shown(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + "\"";
+}
 
 // The number of full passes a command line asks for: a whole decimal number
 // from 1 on; 0 for none such.
@@ -32,16 +57,24 @@ int passCount(const std::string& text) {
     return std::atoi(text.c_str());
 }
 
-int fullPasses(int argc, char** argv) {
-    if (argc > 3) {
-        std::cerr << "korvant_bench: --full-pass takes one number, not \"" << argv[3] << "\"\n";
-        return 2;
+// `--full-pass [N]` or `--full-pass=N`, and nothing after: the number of
+// passes; 0, with a message, where the line is malformed.
+int passesAsked(int argc, char** argv) {
+    const std::string option = argv[1];
+    const bool joined = option.size() > kFullPass.size();
+    if (argc > (joined ? 2 : 3)) {
+        std::cerr << "korvant_bench: --full-pass takes one number, not " << shown(argv[joined ? 2 : 3]) << "\n";
+        return 0;
     }
-    const int passes = argc == 3 ? passCount(argv[2]) : 1;
-    if (passes == 0) {
-        std::cerr << "korvant_bench: --full-pass \"" << argv[2] << "\": not a number of passes (1 to 999999999)\n";
-        return 2;
-    }
+    if (!joined && argc < 3) return 1;
+    const std::string count = joined ? option.substr(kFullPass.size() + 1) : argv[2];
+    const int passes = passCount(count);
+    if (passes == 0)
+        std::cerr << "korvant_bench: --full-pass " << shown(count) << ": not a number of passes (1 to 999999999)\n";
+    return passes;
+}
+
+int fullPasses(int passes) {
     long sum = 0;
     for (int i = 0; i < passes; ++i) sum += bench::fullPass();
     // The figure in brackets adds up, over the passes, the objects filled,
@@ -52,17 +85,84 @@ int fullPasses(int argc, char** argv) {
     return 0;
 }
 
+// std::cout's buffer: it writes through to the C library's standard output,
+// which Google Benchmark writes to as well, and keeps the reason of the
+// first write that failed, for the one message at the end.
+class OutputBuffer : public std::streambuf {
+public:
+    // 0 while every write succeeded; else the first failure's errno (EIO
+    // where it gave none).
+    int failure() const { return failure_; }
+    void fail() {
+        if (!failure_) failure_ = errno ? errno : EIO;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        errno = 0;
+        const size_t written = std::fwrite(text, 1, static_cast<size_t>(size), stdout);
+        if (written != static_cast<size_t>(size)) fail();
+        return static_cast<std::streamsize>(written);
+    }
+    int sync() override {
+        errno = 0;
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+        fail();
+        return -1;
+    }
+
+private:
+    int failure_ = 0;
+};
+
+OutputBuffer output;
+std::streambuf* standardOutput = nullptr;
+
+// Run however the program ends (Google Benchmark's --help ends it with
+// exit(0)): what is still buffered of the output is written, and where any
+// of it could not be, the program says so and exits with status 1.
+void endOutput() {
+    output.pubsync();
+    std::cout.rdbuf(standardOutput);
+    if (!output.failure()) return;
+    std::fprintf(stderr, "korvant_bench: cannot write the output: %s\n", std::strerror(output.failure()));
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    standardOutput = std::cout.rdbuf(&output);
+    std::atexit(endOutput);
     if (std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--help") == 0; }) !=
         argv + argc) {
         std::cout << kUsage << std::flush;
         benchmark::Initialize(&argc, argv);  // prints its options and ends the program
         return 0;
     }
+    if (argc >= 2 && (argv[1] == kFullPass || std::string(argv[1]).starts_with(kFullPass + "="))) {
+        const int passes = passesAsked(argc, argv);
+        if (passes == 0) return 2;
+        try {
+            return fullPasses(passes);
+        } catch (const std::exception& e) {
+            std::cerr << "korvant_bench: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    // What Google Benchmark left is none of its options.
+    if (argc > 1) {
+        std::cerr << "korvant_bench: " << (argv[1][0] == '-' ? "unknown option " : "unexpected argument ")
+                  << shown(argv[1]) << " (korvant_bench --help lists the options)\n";
+        return 2;
+    }
     try {
-        if (argc >= 2 && std::strcmp(argv[1], "--full-pass") == 0) return fullPasses(argc, argv);
         // The module is loaded once first, so that one that cannot be is
         // reported, not thrown out of a benchmark.
         bench::LoadedModule probe(false);
@@ -70,8 +170,6 @@ int main(int argc, char** argv) {
         std::cerr << "korvant_bench: " << e.what() << "\n";
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -6,8 +6,13 @@
 namespace bench {
 
 std::string modulePath() {
-    if (const char* path = std::getenv("KORVANT_MODULE")) return path;
-    return KORVANT_BENCH_MODULE;
+    const char* path = std::getenv("KORVANT_MODULE");
+    if (!path) return KORVANT_BENCH_MODULE;
+    // An empty name would load the program itself, which exports no module.
+    if (!*path)
+        throw std::runtime_error("KORVANT_MODULE is empty: an empty path names no file (unset it to load the module "
+                                 "the build made)");
+    return path;
 }
 
 LoadedModule::LoadedModule(bool build) : loader_(modulePath()) {

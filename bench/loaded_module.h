@@ -14,7 +14,8 @@ namespace bench {
 
 constexpr int kContext = 1;
 
-// The built module's file: $KORVANT_MODULE, or the file the build made.
+// The built module's file: $KORVANT_MODULE, or the file the build made
+// where it is unset. Set but empty, it names no file: std::runtime_error.
 std::string modulePath();
 
 class LoadedModule {

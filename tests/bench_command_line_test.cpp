@@ -1,6 +1,7 @@
-// The benchmark program's command line: a module that cannot be loaded and a
-// malformed number of passes end it with one line, not with an exception or
-// zero passes taken for success; --help says what it takes.
+// The benchmark program's command line: a module that cannot be loaded (or
+// an empty KORVANT_MODULE), a malformed number of passes, an unknown option
+// and an output that cannot be written end it with one line, not with an
+// exception or a failure taken for success; --help says what it takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,12 +28,22 @@ Result bench(const std::string& arguments, const std::string& environment = "") 
 }
 
 TEST(BenchCommandLine, AModuleThatCannotBeLoadedEndsItWithOneLine) {
-    for (const std::string arguments : {"", "--full-pass", "--benchmark_filter=BM_ValidityPass"}) {
-        SCOPED_TRACE(arguments);
-        const Result result = bench(arguments, "KORVANT_MODULE=/nonexistent ");
-        EXPECT_EQ(1, result.status);
-        EXPECT_TRUE(result.err.starts_with("korvant_bench: cannot load /nonexistent")) << result.err;
-        EXPECT_EQ(1u, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+    // Set but empty, the variable names no file: loaded as it stands, the
+    // name would give the program itself, which exports no module.
+    const std::pair<const char*, const char*> cases[] = {
+        {"KORVANT_MODULE=/nonexistent ", "korvant_bench: cannot load /nonexistent"},
+        {"KORVANT_MODULE= ",
+         "korvant_bench: KORVANT_MODULE is empty: an empty path names no file (unset it to load the module the build "
+         "made)\n"},
+    };
+    for (const auto& [environment, error] : cases) {
+        for (const std::string arguments : {"", "--full-pass", "--benchmark_filter=BM_ValidityPass"}) {
+            SCOPED_TRACE(environment + arguments);
+            const Result result = bench(arguments, environment);
+            EXPECT_EQ(1, result.status);
+            EXPECT_TRUE(result.err.starts_with(error)) << result.err;
+            EXPECT_EQ(1u, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+        }
     }
 }
 
@@ -43,6 +54,11 @@ TEST(BenchCommandLine, ANumberOfPassesIsAWholeNumberFromOne) {
         {"--full-pass 0", "korvant_bench: --full-pass \"0\": not a number of passes (1 to 999999999)\n"},
         {"--full-pass 2x", "korvant_bench: --full-pass \"2x\": not a number of passes (1 to 999999999)\n"},
         {"--full-pass 1 2", "korvant_bench: --full-pass takes one number, not \"2\"\n"},
+        {"--full-pass=", "korvant_bench: --full-pass \"\": not a number of passes (1 to 999999999)\n"},
+        {"--full-pass=x", "korvant_bench: --full-pass \"x\": not a number of passes (1 to 999999999)\n"},
+        {"--full-pass=1 2", "korvant_bench: --full-pass takes one number, not \"2\"\n"},
+        {"--full-pass --full-pass", "korvant_bench: --full-pass \"--full-pass\": not a number of passes (1 to 999999999)\n"},
+        {"--full-pass '1\n'", "korvant_bench: --full-pass \"1\\x0A\": not a number of passes (1 to 999999999)\n"},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments);
@@ -50,8 +66,55 @@ TEST(BenchCommandLine, ANumberOfPassesIsAWholeNumberFromOne) {
         EXPECT_EQ(2, result.status);
         EXPECT_EQ(error, result.err);
     }
-    const Result two = bench("--full-pass 2");
-    EXPECT_EQ(0, two.status) << two.err;
+    for (const char* arguments : {"--full-pass 2", "--full-pass=2"}) {
+        const Result two = bench(arguments);
+        EXPECT_EQ(0, two.status) << two.err;
+    }
+}
+
+// Anything Google Benchmark does not take is a usage error, told before a
+// module is loaded.
+TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frobnicate", "korvant_bench: unknown option \"--frobnicate\" (korvant_bench --help lists the options)\n"},
+        {"-h", "korvant_bench: unknown option \"-h\" (korvant_bench --help lists the options)\n"},
+        {"--benchmark_filter=Fill --full-pass",
+         "korvant_bench: unknown option \"--full-pass\" (korvant_bench --help lists the options)\n"},
+        {"passes", "korvant_bench: unexpected argument \"passes\" (korvant_bench --help lists the options)\n"},
+        {"''", "korvant_bench: unexpected argument \"\" (korvant_bench --help lists the options)\n"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments);
+        const Result result = bench(arguments, "KORVANT_MODULE=/nonexistent ");
+        EXPECT_EQ(2, result.status);
+        EXPECT_EQ(error, result.err);
+    }
+}
+
+// The output of the full pass, of --help, of a benchmark list and of a
+// benchmark run, to a full disk or into a pipe closed while SIGPIPE is
+// ignored: one line that says so, and status 1, as for dtmhost. With
+// SIGPIPE's default action, as from a terminal, the program ends quietly.
+TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
+    const char* const commands[] = {
+        "--full-pass", "--help", "--benchmark_list_tests=true",
+        "--benchmark_filter=BM_ValidityPass --benchmark_min_time=0.001 --benchmark_repetitions=1"};
+    for (const std::string command : commands) {
+        SCOPED_TRACE(command);
+        int status = -1;
+        testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + command + " >/dev/null 2>&1", status);
+        EXPECT_EQ(0, status);
+        // A benchmark run tells what it runs on, before, on the standard error.
+        const std::string full = testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + command + " 2>&1 >/dev/full",
+                                                          status);
+        EXPECT_EQ(1, status);
+        EXPECT_TRUE(full.ends_with("korvant_bench: cannot write the output: No space left on device\n")) << full;
+        const testsupport::ShellRun closed = testsupport::intoAClosedPipe("'" KORVANT_BENCH_PATH "' " + command, true);
+        EXPECT_EQ(1, closed.status);
+        EXPECT_TRUE(closed.err.ends_with("korvant_bench: cannot write the output: Broken pipe\n")) << closed.err;
+        if (command.starts_with("--benchmark_filter")) continue;
+        EXPECT_EQ("", testsupport::intoAClosedPipe("'" KORVANT_BENCH_PATH "' " + command).err);
+    }
 }
 
 // --help names what the program takes besides Google Benchmark's options,

@@ -1,0 +1,225 @@
+// The scripts of scripts/ answer their command line as programs do: -h and
+// --help print the usage that heads the script (written there once) to the
+// standard output with status 0; an unknown option or a malformed line is a
+// usage error, one line on the standard error and the usage, status 2;
+// output into a closed pipe ends quietly, and output that cannot be written
+// ends with a message and status 1, never a traceback. Every executable file
+// of the folder is run, so that a new script is held to the same.
+#include <gtest/gtest.h>
+
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path();
+
+// Every executable file of scripts/, by name.
+std::vector<std::string> scripts() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kRoot / "scripts"))
+        if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string scriptPath(const std::string& name) { return quoted((kRoot / "scripts" / name).string()); }
+
+testsupport::ShellRun script(const std::string& name, const std::string& arguments) {
+    const std::string scratch = testing::TempDir() + "scripts_command_line_" +
+                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
+    return testsupport::shellRun(scriptPath(name) + " " + arguments, scratch);
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t occurrences(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+bool aTraceback(const std::string& err) {
+    return err.find("Traceback") != std::string::npos || err.find("Exception") != std::string::npos ||
+           err.find("Error:") != std::string::npos;
+}
+
+TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
+    // The tests run what the folder holds: none found would check nothing.
+    ASSERT_GE(scripts().size(), 5u);
+    for (const std::string& name : scripts()) {
+        SCOPED_TRACE(name);
+        const auto help = script(name, "--help");
+        EXPECT_EQ(0, help.status);
+        EXPECT_EQ("", help.err);
+        const std::string usage = firstLine(help.out);
+        EXPECT_TRUE(usage.starts_with("usage: " + name)) << help.out;
+        // The usage is written once in the script, where --help takes it.
+        EXPECT_EQ(1u, occurrences(contents(kRoot / "scripts" / name), usage)) << usage;
+        const auto shortHelp = script(name, "-h");
+        EXPECT_EQ(0, shortHelp.status);
+        EXPECT_EQ(help.out, shortHelp.out);
+    }
+}
+
+TEST(ScriptsCommandLine, AnUnknownOptionIsAUsageError) {
+    for (const std::string& name : scripts()) {
+        SCOPED_TRACE(name);
+        const auto run = script(name, "--frobnicate");
+        EXPECT_EQ(2, run.status);
+        EXPECT_EQ("", run.out);
+        EXPECT_TRUE(run.err.starts_with(name + ": ")) << run.err;
+        EXPECT_NE(std::string::npos, firstLine(run.err).find("--frobnicate")) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("\nusage: " + name)) << run.err;
+    }
+}
+
+TEST(ScriptsCommandLine, OutputIntoAClosedPipeEndsQuietlyAndToAFullDiskWithAMessage) {
+    for (const std::string& name : scripts()) {
+        SCOPED_TRACE(name);
+        const auto piped = testsupport::intoAClosedPipe(scriptPath(name) + " --help");
+        EXPECT_EQ("", piped.err);
+        // What `| head -1` shows: the usage line, and nothing on the error.
+        int status = -1;
+        const std::string head = testsupport::shellOutput(scriptPath(name) + " --help 2>&1 | head -1", status);
+        EXPECT_TRUE(head.starts_with("usage: " + name)) << head;
+        const auto full = script(name, "--help >/dev/full");
+        EXPECT_EQ(1, full.status);
+        EXPECT_NE(std::string::npos, full.err.find("No space left on device")) << full.err;
+        EXPECT_EQ(1u, occurrences(full.err, "\n")) << full.err;
+        EXPECT_FALSE(aTraceback(full.err)) << full.err;
+    }
+}
+
+// Each script's own malformed lines: a usage error (status 2) or, where the
+// line is well formed but names what is not there, status 1; one line of
+// message first, never a traceback, and nothing done.
+TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
+    struct Case {
+        const char* script;
+        const char* arguments;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"callgrind-split", "", 2, "callgrind-split: no profile named"},
+        {"callgrind-split", "''", 2, "callgrind-split: an empty path names no profile"},
+        {"callgrind-split", "/nonexistent.out", 1, "callgrind-split: cannot read /nonexistent.out: No such file or directory"},
+        {"callgrind-split", "/", 1, "callgrind-split: cannot read /: Is a directory"},
+        {"callgrind-split", "-- --frobnicate", 1, "callgrind-split: cannot read --frobnicate: No such file or directory"},
+        {"check-docs", "", 2, "check-docs: --build and --module missing"},
+        {"check-docs", "--build / --build / --module /", 2, "check-docs: --build given twice"},
+        {"check-docs", "--build '' --module /", 2, "check-docs: --build: an empty path names no file"},
+        {"check-docs", "--build=/nonexistent --module=/", 2, "check-docs: --build /nonexistent: not a folder"},
+        {"check-docs", "--build / --module /", 2, "check-docs: --module /: not a file"},
+        {"check-docs", "--build /tmp --module /etc/passwd", 2, "check-docs: --module /etc/passwd: not in the build /tmp"},
+        {"check-exports", "", 2, "check-exports: no DLL named"},
+        {"check-exports", "''", 2, "check-exports: an empty path names no DLL"},
+        {"check-exports", "a b c", 2, "check-exports: one DLL and one objdump at most, not \"c\""},
+        {"check-exports", "/nonexistent.dll", 1, "check-exports: /nonexistent.dll: no such file"},
+        {"install-prerequisites", "now", 2, "install-prerequisites: unknown argument \"now\""},
+        {"install-prerequisites", "''", 2, "install-prerequisites: unknown argument \"\""},
+        {"observable-output", "", 2, "observable-output: no command"},
+        {"observable-output", "''", 2, "observable-output: an empty command"},
+        {"observable-output", "frobnicate", 2, "observable-output: unknown command \"frobnicate\""},
+        {"observable-output", "record", 2, "observable-output: record needs OUTDIR"},
+        {"observable-output", "record --frobnicate", 2, "observable-output: unknown option \"--frobnicate\""},
+        {"observable-output", "record a b c d", 2, "observable-output: too many arguments: \"d\""},
+        {"observable-output", "record a ''", 2, "observable-output: an empty argument names nothing"},
+        {"observable-output", "compare HEAD HEAD", 2, "observable-output: too many arguments: \"HEAD\""},
+        {"observable-output", "compare ''", 2, "observable-output: an empty argument names nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + " " + c.arguments);
+        const auto run = script(c.script, c.arguments);
+        EXPECT_EQ(c.status, run.status);
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(c.message, firstLine(run.err));
+        if (c.status == 2) {
+            EXPECT_TRUE(run.err.substr(run.err.find('\n') + 1).starts_with("usage: " + std::string(c.script)))
+                << run.err;
+        } else {
+            EXPECT_EQ(std::string(c.message) + "\n", run.err);
+        }
+        EXPECT_FALSE(aTraceback(run.err)) << run.err;
+    }
+}
+
+// A file that is not a callgrind profile would read as a profile of
+// nothing; the same profile twice would count twice.
+TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
+    const std::string folder = testing::TempDir() + "scripts_callgrind_split/";
+    fs::create_directories(folder);
+    const std::string profile = folder + "pass.out";
+    std::ofstream(profile) << "# callgrind format\nversion: 1\nevents: Ir\n"
+                              "ob=(1) /build/korvant_bench\nfn=(1) main\n0 300\n"
+                              "cob=(2) /usr/lib/libc.so.6\ncfn=(2) memcpy\ncalls=1 0\n0 100\n"
+                              "ob=(2)\nfn=(2)\n0 100\n";
+    std::ofstream(folder + "notes.txt") << "instructions: many\n";
+    const auto split = script("callgrind-split", quoted(profile));
+    EXPECT_EQ(0, split.status) << split.err;
+    EXPECT_EQ("instructions: 400\n"
+              "own:\n"
+              "              300   75.00 %  korvant_bench\n"
+              "              100   25.00 %  libc.so.6\n"
+              "with system code:\n"
+              "              400  100.00 %  korvant_bench\n"
+              "calls between our objects:\n",
+              split.out);
+    const auto notes = script("callgrind-split", quoted(profile) + " " + quoted(folder + "notes.txt"));
+    EXPECT_EQ(1, notes.status);
+    EXPECT_EQ("callgrind-split: cannot read " + folder + "notes.txt: not a callgrind profile\n", notes.err);
+    const auto twice = script("callgrind-split", quoted(profile) + " " + quoted(folder + "./pass.out"));
+    EXPECT_EQ(2, twice.status);
+    EXPECT_TRUE(twice.err.starts_with("callgrind-split: " + folder + "./pass.out given twice")) << twice.err;
+    fs::remove_all(folder);
+}
+
+// Run through a link from another folder, the scripts that work on the tree
+// still find it: check-docs runs a document's example in a copy of the tree,
+// and observable-output looks revisions up in its repository.
+TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
+    const std::string folder = testing::TempDir() + "scripts_through_a_link/";
+    fs::remove_all(folder);
+    fs::create_directories(folder + "build");
+    for (const char* name : {"check-docs", "observable-output"})
+        fs::create_symlink(kRoot / "scripts" / name, folder + name);
+    std::ofstream(folder + "example.md") << "# An example\n\n    $ test -x scripts/check-docs\n";
+    std::ofstream(folder + "build/module.so") << "";
+    const auto docs = testsupport::shellRun(quoted(folder + "check-docs") + " --build " + quoted(folder + "build") +
+                                                " --module " + quoted(folder + "build/module.so") + " " +
+                                                quoted(folder + "example.md"),
+                                            folder + "docs.err");
+    EXPECT_EQ(0, docs.status) << docs.out << docs.err;
+    EXPECT_EQ("examples of 1 documents: 1 passed, 0 failed\n", docs.out);
+    const auto observable =
+        testsupport::shellRun(quoted(folder + "observable-output") + " compare no-such-revision", folder + "o.err");
+    EXPECT_EQ(2, observable.status);
+    EXPECT_TRUE(observable.err.starts_with("observable-output: no revision \"no-such-revision\" in " +
+                                           fs::canonical(kRoot).string() + "\n"))
+        << observable.err;
+    fs::remove_all(folder);
+}
+
+}  // namespace
+#endif
