@@ -1,8 +1,8 @@
 // The benchmark program. `korvant_bench --full-pass [N]` makes N full passes
 // (one by default) and nothing else, for a profiler to count; without it the
 // program runs the benchmarks and takes Google Benchmark's options. A module
-// that cannot be loaded ends the program with one line and status 1; a
-// malformed command line with status 2; an output that cannot be written
+// that cannot be loaded, or a filter that matches no benchmark, ends the
+// program with one line and status 1; a malformed command line with status 2; an output that cannot be written
 // whole (a full disk) with one line and status 1, as for dtmhost. --help
 // says so, then lists Google Benchmark's options.
 #include "bench/loaded_module.h"
@@ -156,10 +156,15 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::Initialize(&argc, argv);
-    // What Google Benchmark left is none of its options.
+    // What Google Benchmark left is none of its options (or one of them
+    // with a value it does not take, which it has told).
     if (argc > 1) {
-        std::cerr << "korvant_bench: " << (argv[1][0] == '-' ? "unknown option " : "unexpected argument ")
-                  << shown(argv[1]) << " (korvant_bench --help lists the options)\n";
+        const std::string word = argv[1];
+        std::cerr << "korvant_bench: "
+                  << (word.starts_with("--benchmark_") ? "Google Benchmark does not take "
+                      : word.starts_with("-")          ? "unknown option "
+                                                       : "unexpected argument ")
+                  << shown(word) << " (korvant_bench --help lists the options)\n";
         return 2;
     }
     try {
@@ -170,7 +175,9 @@ int main(int argc, char** argv) {
         std::cerr << "korvant_bench: " << e.what() << "\n";
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    // A filter that matches no benchmark runs nothing, which Google
+    // Benchmark has told: not a success.
+    const size_t run = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return run == 0 ? 1 : 0;
 }

@@ -82,12 +82,30 @@ TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
          "korvant_bench: unknown option \"--full-pass\" (korvant_bench --help lists the options)\n"},
         {"passes", "korvant_bench: unexpected argument \"passes\" (korvant_bench --help lists the options)\n"},
         {"''", "korvant_bench: unexpected argument \"\" (korvant_bench --help lists the options)\n"},
+        {"--benchmark_frobnicate=1",
+         "korvant_bench: Google Benchmark does not take \"--benchmark_frobnicate=1\" (korvant_bench --help lists the "
+         "options)\n"},
+        // Google Benchmark tells what it expected first.
+        {"--benchmark_repetitions=x",
+         "The value of flag --benchmark_repetitions is expected to be a 32-bit integer, but actually has value "
+         "\"x\".\nkorvant_bench: Google Benchmark does not take \"--benchmark_repetitions=x\" (korvant_bench --help "
+         "lists the options)\n"},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments);
         const Result result = bench(arguments, "KORVANT_MODULE=/nonexistent ");
         EXPECT_EQ(2, result.status);
         EXPECT_EQ(error, result.err);
+    }
+}
+
+// A filter that matches no benchmark has run none: Google Benchmark says so,
+// and the program fails.
+TEST(BenchCommandLine, AFilterThatMatchesNoBenchmarkIsAFailure) {
+    for (const std::string listed : {"", " --benchmark_list_tests=true"}) {
+        const Result result = bench("--benchmark_filter=BM_NoSuchBenchmark" + listed);
+        EXPECT_EQ(1, result.status);
+        EXPECT_EQ("Failed to match any benchmarks against regex: BM_NoSuchBenchmark\n", result.err);
     }
 }
 
