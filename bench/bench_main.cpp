@@ -2,9 +2,10 @@
 // (one by default) and nothing else, for a profiler to count; without it the
 // program runs the benchmarks and takes Google Benchmark's options. A module
 // that cannot be loaded, or a filter that matches no benchmark, ends the
-// program with one line and status 1; a malformed command line with status 2; an output that cannot be written
-// whole (a full disk) with one line and status 1, as for dtmhost. --help
-// says so, then lists Google Benchmark's options.
+// program with one line and status 1; a malformed command line with status
+// 2; an output that cannot be written whole (a full disk) with one line and
+// status 1, as for dtmhost. --help says so, then lists Google Benchmark's
+// options.
 #include "bench/loaded_module.h"
 
 #include <benchmark/benchmark.h>
@@ -160,11 +161,15 @@ int main(int argc, char** argv) {
     // with a value it does not take, which it has told).
     if (argc > 1) {
         const std::string word = argv[1];
-        std::cerr << "korvant_bench: "
-                  << (word.starts_with("--benchmark_") ? "Google Benchmark does not take "
-                      : word.starts_with("-")          ? "unknown option "
-                                                       : "unexpected argument ")
-                  << shown(word) << " (korvant_bench --help lists the options)\n";
+        if (word == kFullPass || word.starts_with(kFullPass + "="))
+            std::cerr << "korvant_bench: --full-pass stands alone on the line";
+        else
+            std::cerr << "korvant_bench: "
+                      << (word.starts_with("--benchmark_") ? "Google Benchmark does not take "
+                          : word.starts_with("-")          ? "unknown option "
+                                                           : "unexpected argument ")
+                      << shown(word);
+        std::cerr << " (korvant_bench --help lists the options)\n";
         return 2;
     }
     try {

@@ -79,7 +79,7 @@ TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
         {"--frobnicate", "korvant_bench: unknown option \"--frobnicate\" (korvant_bench --help lists the options)\n"},
         {"-h", "korvant_bench: unknown option \"-h\" (korvant_bench --help lists the options)\n"},
         {"--benchmark_filter=Fill --full-pass",
-         "korvant_bench: unknown option \"--full-pass\" (korvant_bench --help lists the options)\n"},
+         "korvant_bench: --full-pass stands alone on the line (korvant_bench --help lists the options)\n"},
         {"passes", "korvant_bench: unexpected argument \"passes\" (korvant_bench --help lists the options)\n"},
         {"''", "korvant_bench: unexpected argument \"\" (korvant_bench --help lists the options)\n"},
         {"--benchmark_frobnicate=1",
