@@ -113,7 +113,9 @@ TEST(ScriptsCommandLine, OutputIntoAClosedPipeEndsQuietlyAndToAFullDiskWithAMess
 
 // Each script's own malformed lines: a usage error (status 2) or, where the
 // line is well formed but names what is not there, status 1; one line of
-// message first, never a traceback, and nothing done.
+// message first, never a traceback, and nothing done. (The lines of
+// observable-output name what is not there besides, so that a check that
+// went missing fails quickly instead of recording or building.)
 TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
     struct Case {
         const char* script;
@@ -143,11 +145,12 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         {"observable-output", "''", 2, "observable-output: an empty command"},
         {"observable-output", "frobnicate", 2, "observable-output: unknown command \"frobnicate\""},
         {"observable-output", "record", 2, "observable-output: record needs OUTDIR"},
-        {"observable-output", "record --frobnicate", 2, "observable-output: unknown option \"--frobnicate\""},
+        {"observable-output", "record --frobnicate /nonexistent-dtmhost", 2,
+         "observable-output: unknown option \"--frobnicate\""},
         {"observable-output", "record a b c d", 2, "observable-output: too many arguments: \"d\""},
-        {"observable-output", "record a ''", 2, "observable-output: an empty argument names nothing"},
-        {"observable-output", "compare HEAD HEAD", 2, "observable-output: too many arguments: \"HEAD\""},
-        {"observable-output", "compare ''", 2, "observable-output: an empty argument names nothing"},
+        {"observable-output", "record '' /nonexistent-dtmhost", 2, "observable-output: an empty argument names nothing"},
+        {"observable-output", "compare no-such-revision HEAD", 2, "observable-output: too many arguments: \"HEAD\""},
+        {"observable-output", "compare '' no-such-revision", 2, "observable-output: an empty argument names nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script) + " " + c.arguments);
