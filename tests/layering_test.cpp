@@ -1,8 +1,10 @@
 // The layering of the source folders, as the README's Layout gives it: a
 // folder includes its own files and those of the folders below it, never a
-// folder above it or beside it on its line; the stand-in host and the
-// benchmarks include only the library stand-in and the frame's interface to
-// the host. The order is read from the README, so the document and the check
+// folder above it or beside it on its line. The stand-in host (host/) and
+// the benchmarks (bench/) stand outside the layers: they include the library
+// stand-in and the frame's interface to the host, and the benchmarks also the
+// stand-in host and its module loader; nothing else of the module. The order
+// and the headers are read from the README, so the document and the check
 // cannot drift apart; every quoted include of every source is checked.
 
 #include "tests/support/pattern.h"
@@ -32,17 +34,19 @@ std::vector<std::string> linesOf(const fs::path& file) {
 }
 
 // The README's layers, from the top: each folder's rank (a higher rank
-// stands higher), and the frame's headers that the host and the benchmarks
-// may include.
+// stands higher); the frame's headers that the host and the benchmarks may
+// include; the headers of host/ that the benchmarks may include.
 struct Layout {
     std::map<std::string, int> rank;
     std::set<std::string> hostMayInclude;
+    std::set<std::string> benchMayInclude;
 };
 
 Layout readLayout() {
     static const Pattern layerLine(R"(^\d+\. ((`[a-z_]+/`(, )?)+)$)");
     static const Pattern folder(R"(`([a-z_]+)/`)");
     static const Pattern frameHeader(R"(`(frame/[a-z_]+\.h)`)");
+    static const Pattern hostHeader(R"(`(host/[a-z_]+\.h)`)");
     Layout layout;
     std::vector<std::string> lines = linesOf(kRoot / "README.md");
     std::vector<std::vector<std::string>> layers;
@@ -54,8 +58,9 @@ Layout readLayout() {
         }
         if (line.rfind("The stand-in host (`host/`)", 0) == 0) inHostParagraph = true;
         if (line.empty()) inHostParagraph = false;
-        if (inHostParagraph)
-            for (const Pattern::Match& header : frameHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
+        if (!inHostParagraph) continue;
+        for (const Pattern::Match& header : frameHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
+        for (const Pattern::Match& header : hostHeader.allIn(line)) layout.benchMayInclude.insert(header[1]);
     }
     for (size_t i = 0; i < layers.size(); ++i)
         for (const std::string& name : layers[i]) layout.rank[name] = static_cast<int>(layers.size() - i);
@@ -100,11 +105,19 @@ std::vector<std::string> faults(const Layout& layout, const std::vector<Include>
         const std::string where = include.file + ":" + std::to_string(include.line) + ": " + from + "/ includes \"" +
                                   include.target + "\"";
         if (!layout.rank.count(from)) {
-            // The host and the benchmarks: the library stand-in and the
-            // frame's interface to the host only.
-            if (to == "platform" || layout.hostMayInclude.count(include.target) || (from == "bench" && to == "host"))
-                continue;
-            found.push_back(where + ", which the host side may not include");
+            // host/ and bench/ see the module as a host does: loaded from its
+            // file and reached through its exports. What the inspector shows
+            // and what the benchmarks time is then what a host gets; a header
+            // of the module's own would let them reach past the exports (and
+            // build the module's code into them). So both take the library
+            // stand-in and the frame's interface to the host only, and the
+            // benchmarks besides the stand-in host and its module loader, with
+            // which they load the module and answer its requests as a host
+            // does; the inspector's own files are no part of that.
+            if (to == "platform" || layout.hostMayInclude.count(include.target)) continue;
+            if (from == "bench" && layout.benchMayInclude.count(include.target)) continue;
+            found.push_back(where + (from == "bench" ? ", which the benchmarks may not include"
+                                                     : ", which the host side may not include"));
         } else if (!layout.rank.count(to)) {
             found.push_back(where + ", a folder outside the layers");
         } else if (layout.rank.at(to) == layout.rank.at(from)) {
@@ -128,6 +141,8 @@ TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
     EXPECT_EQ(layout.rank["subsystems"], 9);
     EXPECT_EQ(layout.rank["platform"], 1);
     EXPECT_EQ(layout.hostMayInclude.size(), 3u);
+    EXPECT_EQ(layout.benchMayInclude, (std::set<std::string>{"host/module_loader.h", "host/stand_in_host.h"}))
+        << "the README's paragraph on the host and the benchmarks does not name the host's headers they use";
     // Every folder of sources is either a layer or one of the three that
     // stand outside them.
     for (const auto& entry : fs::directory_iterator(kRoot)) {
@@ -156,8 +171,10 @@ TEST(Layering, EveryIncludeRunsDownward) {
 }
 
 // The check itself: an include upward, across, to a folder outside the
-// layers, and from the host into the module are each found; the includes
-// that run downward or stay in their folder are not.
+// layers, from the host or the benchmarks into the module, and from the
+// benchmarks into the inspector are each found; the includes that run
+// downward or stay in their folder, and those the host side may make, are
+// not.
 TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
     Layout layout = readLayout();
     const std::vector<Include> includes = {
@@ -170,13 +187,23 @@ TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
         {"host/a.cpp", 9, "frame/builders.h"},       // the module, from the host
         {"host/a.cpp", 10, "frame/text.h"},          // the frame's interface to the host
         {"bench/a.cpp", 11, "platform/ddlib/b.h"},   // the library stand-in
+        {"bench/a.cpp", 12, "host/stand_in_host.h"}, // the stand-in host
+        {"bench/a.cpp", 13, "host/module_loader.h"}, // and its module loader
+        {"bench/a.cpp", 14, "frame/text.h"},         // the frame's interface to the host
+        {"bench/a.cpp", 15, "host/commands.h"},      // the inspector
+        {"bench/a.cpp", 16, "blocks/b.h"},           // the module
+        {"host/a.cpp", 17, "bench/b.h"},             // the benchmarks, from the host
+        {"host/a.cpp", 18, "host/b.h"},              // its own folder
     };
     EXPECT_EQ(joined(faults(layout, includes)),
               "profile/a.cpp:5: profile/ includes \"menus/b.h\", a folder above it\n"
               "blocks/a.cpp:6: blocks/ includes \"physical/b.h\", a folder beside it\n"
               "validity/a.cpp:7: validity/ includes \"handover/b.h\", a folder beside it\n"
               "core/a.cpp:8: core/ includes \"tests/b.h\", a folder outside the layers\n"
-              "host/a.cpp:9: host/ includes \"frame/builders.h\", which the host side may not include\n");
+              "host/a.cpp:9: host/ includes \"frame/builders.h\", which the host side may not include\n"
+              "bench/a.cpp:15: bench/ includes \"host/commands.h\", which the benchmarks may not include\n"
+              "bench/a.cpp:16: bench/ includes \"blocks/b.h\", which the benchmarks may not include\n"
+              "host/a.cpp:17: host/ includes \"bench/b.h\", which the host side may not include\n");
 }
 
 }  // namespace
