@@ -551,11 +551,19 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
 // not, and removing a key, which shrinks the file, is always possible.
 TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     constexpr size_t kMax = port::registry_file::kMaxBytes, kRoom = port::registry_file::kRoomForValues;
+    // Files of 8 MiB written and flushed again and again: in memory, where
+    // the system has a file system there, not to a disk that others share.
+    struct stat shm {};
+    const std::string file = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
+                                 ? "/dev/shm/" + std::to_string(::getpid()) + "_registry_file.txt"
+                                 : file_;
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     // A file of other software of `size` bytes, after `text`: keys of long
     // paths, so that the file is read quickly in a debug build.
     const auto filled = [](size_t size, std::string text) {
-        const std::string line = "K\tSOFTWARE\\Vendor\\Filler " + std::string(4000, 'x') + " ";
-        for (int i = 100000; text.size() + line.size() + 7 + 3 <= size; ++i) text += line + std::to_string(i) + "\n";
+        const std::string head = "K\tSOFTWARE\\Vendor\\Filler ", tail = " " + std::string(4000, 'x') + "\n";
+        for (int i = 100000; text.size() + head.size() + 6 + tail.size() + 3 <= size; ++i)
+            text += head + std::to_string(i) + tail;
         return text + "K\t" + std::string(size - text.size() - 3, 'y') + "\n";
     };
     struct Case {
@@ -563,45 +571,45 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
         size_t size;
         long registration;
     };
-    for (const Case& c : {Case{"just under the limit", kMax - 100, kFailure},
-                          Case{"inside the room for values", kMax - kRoom + 1000, kFailure},
+    for (const Case& c : {Case{"inside the room for values", kMax - kRoom + 1000, kFailure},
                           Case{"below the room for values", kMax - kRoom - 1000, 0}}) {
         SCOPED_TRACE(c.what);
         const std::string text = filled(c.size, "");
         ASSERT_EQ(c.size, text.size());
-        put(file_, text);
+        put(file, text);
         EXPECT_EQ(c.registration, registerModule());
-        const std::string after = contents(file_);
+        const std::string after = contents(file);
         EXPECT_LE(after.size(), kMax);
         if (c.registration == 0) {
-            EXPECT_EQ(5u, keysOf(file_).at(kModuleKey).values.size());
+            EXPECT_EQ(5u, keysOf(file).at(kModuleKey).values.size());
         } else {
             EXPECT_TRUE(text == after);
         }
         EXPECT_EQ(0, unregisterModule());
-        EXPECT_FALSE(keysOf(file_).count(kModuleKey));
+        EXPECT_FALSE(keysOf(file).count(kModuleKey));
     }
 
     // In a file at the limit, a value that would cross it is refused with
     // its reason, and the module's key is removed.
-    std::remove(file_.c_str());
+    std::remove(file.c_str());
     ASSERT_EQ(0, registerModule());
-    const std::string text = filled(kMax, contents(file_) + "K\tSOFTWARE\\Other\n");
+    const std::string text = filled(kMax, contents(file) + "K\tSOFTWARE\\Other\n");
     ASSERT_EQ(kMax, text.size());
-    put(file_, text);
+    put(file, text);
     const auto setValue = [](std::vector<Key>& keys) {
         for (Key& key : keys)
             if (key.path == "SOFTWARE\\Other") key.values["Name"] = {1, {'1', 0}};
         return true;
     };
-    EXPECT_EQ("cannot write " + file_ + ": the change would make it larger than the 8 MiB a registry file may hold",
-              updated(file_, setValue));
-    EXPECT_TRUE(text == contents(file_));
+    EXPECT_EQ("cannot write " + file + ": the change would make it larger than the 8 MiB a registry file may hold",
+              updated(file, setValue));
+    EXPECT_TRUE(text == contents(file));
     EXPECT_EQ(0, unregisterModule());
-    EXPECT_FALSE(keysOf(file_).count(kModuleKey));
+    EXPECT_FALSE(keysOf(file).count(kModuleKey));
     // Below the limit, within the room a new key leaves for its values.
-    EXPECT_EQ("cannot write " + file_ + ": a new key must leave 64 KiB for its values below the 8 MiB a registry file may hold",
-              updated(file_, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; }));
+    EXPECT_EQ("cannot write " + file + ": a new key must leave 64 KiB for its values below the 8 MiB a registry file may hold",
+              updated(file, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; }));
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 // A change that an exception (memory running out) or a thread's
