@@ -37,6 +37,9 @@
 
 #include <new>
 #include <utility>
+#if defined(KORVANT_SANITIZED_BUILD)
+#include <sanitizer/asan_interface.h>
+#endif
 
 // A disk whose flush, while armed, throws (as memory running out would) or
 // cancels the thread that flushes: the registry file's writer flushes its
@@ -51,6 +54,12 @@ extern "C" int fsync(int fd) {
     const FlushFault fault = std::exchange(flushFault, FlushFault::None);
     if (fault == FlushFault::Throw) throw std::bad_alloc();
     if (fault == FlushFault::Cancel) {
+#if defined(KORVANT_SANITIZED_BUILD)
+        // The address sanitizer sees a throw, not a cancellation's
+        // unwinding: told of it, it does not take the stack that the
+        // unwinding leaves for a fault.
+        __asan_handle_no_return();
+#endif
         ::pthread_cancel(::pthread_self());
         ::pthread_testcancel();
     }
@@ -650,7 +659,10 @@ TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
         EXPECT_FALSE(exists(file_ + ".new"));
         EXPECT_EQ(before, contents(file_));
     }
+#if !defined(KORVANT_SANITIZED_BUILD)
     // A thread cancelled while it waits for the lock ends when it gets it.
+    // (Not under the address sanitizer: the cancellation acts inside the C
+    // library, where the sanitizer cannot be told of the unwinding.)
     const int held = ::open((file_ + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(0, ::flock(held, LOCK_EX));
@@ -665,6 +677,7 @@ TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
     EXPECT_EQ(PTHREAD_CANCELED, result);
     EXPECT_EQ(descriptors, openDescriptors());
     EXPECT_EQ(before, contents(file_));
+#endif
     EXPECT_EQ("", updated(file_, addKey));
     EXPECT_EQ(1u, keysOf(file_).count("SOFTWARE\\New"));
 }

@@ -132,7 +132,7 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
     struct stat status {};
     if (::fstat(in.fd, &status) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
-    const std::string tooLarge = "more than " + std::to_string(kMaxBytes >> 20) + " MiB, too large for a registry file";
+    const std::string tooLarge = std::string("more than ") + std::to_string(kMaxBytes >> 20) + " MiB, too large for a registry file";
     if (static_cast<uint64_t>(status.st_size) > kMaxBytes) return refuse(tooLarge);
     // One byte more than the most a file may hold tells a file that grew
     // too large meanwhile.
