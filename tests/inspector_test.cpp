@@ -408,7 +408,8 @@ TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage
     const Output out = withRegistry(unwritable, "register");
     EXPECT_EQ(1, out.status);
     // The failure's code as Windows results are read.
-    EXPECT_TRUE(inOrder(out.lines, {"registry stand-in: cannot write /nonexistent-directory/registry.txt: No such file or directory",
+    EXPECT_TRUE(inOrder(out.lines, {"registry stand-in: cannot make the lock file /nonexistent-directory/registry.txt.lock: No such file or "
+                                    "directory",
                                     "register 0x80040201", "registry file /nonexistent-directory/registry.txt",
                                     "dtmhost: DllRegisterServer failed (0x80040201)"}))
         << ::testing::PrintToString(out.lines);

@@ -2,7 +2,11 @@
 // software: a damaged, overlarge or endless file is refused whole and left
 // as it is, a write that fails part-way leaves the old file, processes that
 // change one file at once lose no key, a long-lived process keeps what
-// others wrote meanwhile, and an empty setting is no setting.
+// others wrote meanwhile, and an empty setting is no setting. What the file
+// system puts in the way (links, FIFOs, folders at the file, its lock file
+// or its new copy; a file near the size limit; an exception or a thread
+// cancelled half-way) neither changes anything outside the file, nor waits
+// forever, nor leaves the file unusable.
 #if !defined(_WIN32)
 #include "frame/self_registration.h"
 #include "platform/port/registry_file.h"
@@ -21,10 +25,46 @@
 #include <functional>
 #include <sstream>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <new>
+#include <utility>
+#if defined(KORVANT_SANITIZED_BUILD)
+#include <sanitizer/asan_interface.h>
+#endif
+
+// A disk whose flush, while armed, throws (as memory running out would) or
+// cancels the thread that flushes: the registry file's writer flushes its
+// new copy before renaming it, and so meets either half-way through its
+// replacement. Unarmed it flushes as the system does.
+namespace {
+enum class FlushFault { None, Throw, Cancel };
+FlushFault flushFault = FlushFault::None;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    const FlushFault fault = std::exchange(flushFault, FlushFault::None);
+    if (fault == FlushFault::Throw) throw std::bad_alloc();
+    if (fault == FlushFault::Cancel) {
+#if defined(KORVANT_SANITIZED_BUILD)
+        // The address sanitizer sees a throw, not a cancellation's
+        // unwinding: told of it, it does not take the stack that the
+        // unwinding leaves for a fault.
+        __asan_handle_no_return();
+#endif
+        ::pthread_cancel(::pthread_self());
+        ::pthread_testcancel();
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -109,6 +149,39 @@ int inChild(const std::function<int()>& body) {
     return exitStatus(child);
 }
 
+// The exit status of a child process that runs `body`, -1 where it has not
+// ended within 20 seconds (it waits on something that never comes).
+int inChildWithinSeconds(const std::function<int()>& body) {
+    return inChild([&] {
+        ::alarm(20);
+        return body();
+    });
+}
+
+// The number of file descriptors the process has open.
+int openDescriptors() {
+    int count = 0;
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        while (::readdir(folder)) ++count;
+        ::closedir(folder);
+    }
+    return count;
+}
+
+struct stat statusOf(const std::string& file) {
+    struct stat status {};
+    ::lstat(file.c_str(), &status);
+    return status;
+}
+
+// The error of an update of `file`'s keys by `change`: empty where it
+// succeeded.
+std::string updated(const std::string& file, const std::function<bool(std::vector<Key>&)>& change) {
+    std::string error;
+    if (!port::registry_file::update(file, change, &error) && error.empty()) error = "failed without a reason";
+    return error;
+}
+
 class RegistryFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,8 +194,11 @@ protected:
     }
     void removeFiles() {
         for (const char* suffix : {"", ".lock", ".new"}) std::remove((file_ + suffix).c_str());
+        for (const std::string& other : {victim_, victim_ + ".lock", victim_ + ".new"}) std::remove(other.c_str());
     }
     const std::string file_ = testsupport::tempFile("registry_file.txt");
+    // A file of someone else's that a link may lead to.
+    const std::string victim_ = testsupport::tempFile("registry_file_victim.txt");
 };
 
 TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
@@ -179,22 +255,18 @@ TEST_F(RegistryFileTest, AKeyOrValueNameTheFileCannotHoldIsRefused) {
     EXPECT_FALSE(keysOf(file_).at("SOFTWARE\\Other").values.count("Name\x01"));
 }
 
-TEST_F(RegistryFileTest, AnEndlessOrOverlargeFileIsRefusedNotReadAndTheRegistrationFails) {
+TEST_F(RegistryFileTest, AnOverlargeFileIsRefusedNotReadAndTheRegistrationFails) {
     std::string large;
     while (large.size() <= port::registry_file::kMaxBytes) large += "K\tSOFTWARE\\Other\n";
     put(file_, large);
-    for (const std::string& file : {std::string("/dev/zero"), file_}) {
-        SCOPED_TRACE(file);
-        std::string error;
-        EXPECT_FALSE(port::registry_file::read(file, &error).has_value());
-        EXPECT_EQ("cannot read " + file + ": more than 8 MiB, too large for a registry file", error);
-        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
-        long registered = 0, unregistered = 0;
-        EXPECT_NO_THROW(registered = registerModule());
-        EXPECT_NO_THROW(unregistered = unregisterModule());
-        EXPECT_EQ(kFailure, registered);
-        EXPECT_EQ(kFailure, unregistered);
-    }
+    std::string error;
+    EXPECT_FALSE(port::registry_file::read(file_, &error).has_value());
+    EXPECT_EQ("cannot read " + file_ + ": more than 8 MiB, too large for a registry file", error);
+    long registered = 0, unregistered = 0;
+    EXPECT_NO_THROW(registered = registerModule());
+    EXPECT_NO_THROW(unregistered = unregisterModule());
+    EXPECT_EQ(kFailure, registered);
+    EXPECT_EQ(kFailure, unregistered);
     EXPECT_TRUE(large == contents(file_));
 }
 
@@ -320,6 +392,325 @@ TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
     EXPECT_FALSE(exists(folder + ".lock"));
     EXPECT_FALSE(exists(folder + ".new"));
     ::rmdir(folder.c_str());
+}
+
+// A FIFO at the file, or a device, or a folder, is refused at once by every
+// look at the keys and every change, not waited on: the registration and
+// the unregistration fail and end.
+TEST_F(RegistryFileTest, AnythingButAPlainFileIsRefusedWithoutWaitingOnIt) {
+    ASSERT_EQ(0, ::mkfifo(file_.c_str(), 0600));
+    const std::string folder = testsupport::tempFile("registry_folder");
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    for (const std::string& file : {file_, folder, std::string("/dev/null"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        EXPECT_EQ(0, inChildWithinSeconds([&] {
+                      std::string error;
+                      if (port::registry_file::read(file, &error) || error != "cannot read " + file + ": not a regular file")
+                          return 1;
+                      return registerModule() == kFailure && unregisterModule() == kFailure ? 0 : 2;
+                  }));
+        EXPECT_FALSE(exists(file + ".lock"));
+        EXPECT_FALSE(exists(file + ".new"));
+    }
+    EXPECT_TRUE(S_ISFIFO(statusOf(file_).st_mode));
+    ::rmdir(folder.c_str());
+}
+
+// What lies at FILE.new (the leftover of a writer that was killed, or what
+// another user of a shared folder put there) is removed, never written
+// through nor waited on: the file is replaced, and a file that a link there
+// leads to stays as it was.
+TEST_F(RegistryFileTest, WhatLiesAtTheNewCopysNameIsRemovedNotFollowed) {
+    const std::string victimText = "another user's file\n";
+    const struct {
+        const char* what;
+        std::function<int()> make;
+    } inTheWay[] = {
+        {"a leftover copy", [&] { return put(file_ + ".new", "K\tSOFTWARE\\Left\n"), 0; }},
+        {"a symbolic link to a file", [&] { return ::symlink(victim_.c_str(), (file_ + ".new").c_str()); }},
+        {"a symbolic link to no file yet",
+         [&] { return std::remove(victim_.c_str()), ::symlink(victim_.c_str(), (file_ + ".new").c_str()); }},
+        {"a hard link", [&] { return ::link(victim_.c_str(), (file_ + ".new").c_str()); }},
+        {"a FIFO", [&] { return ::mkfifo((file_ + ".new").c_str(), 0600); }},
+    };
+    for (const auto& c : inTheWay) {
+        SCOPED_TRACE(c.what);
+        removeFiles();
+        put(file_, otherSoftware(3));
+        put(victim_, victimText);
+        ASSERT_EQ(0, ::chmod(victim_.c_str(), 0604));
+        ASSERT_EQ(0, ::chmod(file_.c_str(), 0640));
+        ASSERT_EQ(0, c.make());
+        const bool victimExisted = exists(victim_);
+        EXPECT_EQ(0, inChildWithinSeconds([] { return static_cast<int>(registerModule()); }));
+        if (victimExisted) {
+            EXPECT_EQ(victimText, contents(victim_));
+            EXPECT_EQ(0604u, statusOf(victim_).st_mode & 07777);
+        } else {
+            EXPECT_FALSE(exists(victim_));
+        }
+        EXPECT_TRUE(S_ISREG(statusOf(file_).st_mode));
+        EXPECT_EQ(1u, statusOf(file_).st_nlink);
+        EXPECT_FALSE(exists(file_ + ".new"));
+        const std::map<std::string, Key> keys = keysOf(file_);
+        expectOtherSoftware(keys, 3);
+        EXPECT_EQ(5u, keys.count(kModuleKey) ? keys.at(kModuleKey).values.size() : 0u);
+        EXPECT_FALSE(keys.count("SOFTWARE\\Left"));
+    }
+}
+
+// A lock file or a new copy that cannot be made, or is no plain file,
+// refuses the change with a message that names it, and nothing that lies
+// there is followed, waited on or changed.
+TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
+    const std::string lock = file_ + ".lock", copy = file_ + ".new";
+    const std::string missing = testsupport::tempFile("no_such_folder") + "/registry.txt";
+    const struct {
+        const char* what;
+        std::function<int()> make;
+        std::string file;
+        std::string error;
+    } refused[] = {
+        {"a missing folder", [] { return 0; }, missing,
+         "cannot make the lock file " + missing + ".lock: No such file or directory"},
+        {"a symbolic link at the lock file", [&] { return ::symlink(victim_.c_str(), lock.c_str()); }, file_,
+         "cannot make the lock file " + lock + ": a symbolic link is in the way"},
+        {"a symbolic link to no file yet at the lock file",
+         [&] { return std::remove(victim_.c_str()), ::symlink(victim_.c_str(), lock.c_str()); }, file_,
+         "cannot make the lock file " + lock + ": a symbolic link is in the way"},
+        {"a FIFO at the lock file", [&] { return ::mkfifo(lock.c_str(), 0600); }, file_,
+         "cannot use the lock file " + lock + ": not a regular file"},
+        {"a folder at the lock file", [&] { return ::mkdir(lock.c_str(), 0700); }, file_,
+         "cannot make the lock file " + lock + ": Is a directory"},
+        {"a folder at the new copy", [&] { return ::mkdir(copy.c_str(), 0700); }, file_,
+         "cannot make " + copy + ": Is a directory"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        removeFiles();
+        put(file_, otherSoftware(3));
+        put(victim_, "another user's file\n");
+        ASSERT_EQ(0, c.make());
+        const bool victimExisted = exists(victim_);
+        const std::string before = contents(file_);
+        EXPECT_EQ(0, inChildWithinSeconds([&] {
+                      std::string error;
+                      const bool written = port::registry_file::update(
+                          c.file, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; },
+                          &error);
+                      if (written || error != c.error) {
+                          std::fprintf(stderr, "%s\n", error.c_str());
+                          return 1;
+                      }
+                      return 0;
+                  }));
+        EXPECT_EQ(before, contents(file_));
+        EXPECT_EQ(victimExisted, exists(victim_));
+        if (victimExisted) {
+            EXPECT_EQ("another user's file\n", contents(victim_));
+        }
+    }
+    ::rmdir(copy.c_str());
+    ::rmdir(lock.c_str());
+}
+
+// The file is replaced by a new one at each change, which keeps what the
+// old one was as far as the process may: reached through a symbolic link,
+// also to a file not yet made, it is made or replaced where the link leads
+// and the link stays; the new file has the old one's owner (where the
+// process may give a file away, as root) and permissions. A file of more
+// names than one (hard links) is replaced under the name the registry uses
+// alone: the other names keep the old file, as they would after any program
+// that saves a file by replacing it.
+TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
+    ASSERT_EQ(0, ::symlink(victim_.c_str(), file_.c_str()));
+    ASSERT_EQ(0, registerModule());
+    EXPECT_TRUE(S_ISLNK(statusOf(file_).st_mode));
+    EXPECT_EQ(5u, keysOf(victim_).at(kModuleKey).values.size());
+    removeFiles();
+
+    put(file_, otherSoftware(2));
+    ASSERT_EQ(0, ::chmod(file_.c_str(), 0604));
+    // As root the file is given to another owner; otherwise it stays the
+    // process's own.
+    const bool givenAway = ::chown(file_.c_str(), 4321, 4322) == 0;
+    const struct stat before = statusOf(file_);
+    ASSERT_EQ(0, registerModule());
+    const struct stat after = statusOf(file_);
+    EXPECT_EQ(0604u, after.st_mode & 07777);
+    EXPECT_EQ(before.st_uid, after.st_uid);
+    EXPECT_EQ(before.st_gid, after.st_gid);
+    if (givenAway) {
+        EXPECT_EQ(4321u, after.st_uid);
+    }
+
+    const std::string old = contents(file_);
+    ASSERT_EQ(0, ::link(file_.c_str(), victim_.c_str()));
+    ASSERT_EQ(0, unregisterModule());
+    EXPECT_EQ(old, contents(victim_));
+    EXPECT_EQ(1u, statusOf(file_).st_nlink);
+    EXPECT_FALSE(keysOf(file_).count(kModuleKey));
+}
+
+// No change leaves a file larger than the limit, which every change after
+// would refuse: a change that would is refused whole and writes nothing, a
+// change that makes a key leaves room for its values, so that a
+// registration does not stop half-way with its key made and its values
+// not, and removing a key, which shrinks the file, is always possible.
+TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
+    constexpr size_t kMax = port::registry_file::kMaxBytes, kRoom = port::registry_file::kRoomForValues;
+    // Files of 8 MiB written and flushed again and again: in memory, where
+    // the system has a file system there, not to a disk that others share.
+    struct stat shm {};
+    const std::string file = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
+                                 ? "/dev/shm/" + std::to_string(::getpid()) + "_registry_file.txt"
+                                 : file_;
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    // A file of other software of `size` bytes, after `text`: keys of long
+    // paths, so that the file is read quickly in a debug build.
+    const auto filled = [](size_t size, std::string text) {
+        const std::string head = "K\tSOFTWARE\\Vendor\\Filler ", tail = " " + std::string(4000, 'x') + "\n";
+        for (int i = 100000; text.size() + head.size() + 6 + tail.size() + 3 <= size; ++i)
+            text += head + std::to_string(i) + tail;
+        return text + "K\t" + std::string(size - text.size() - 3, 'y') + "\n";
+    };
+    struct Case {
+        const char* what;
+        size_t size;
+        long registration;
+    };
+    for (const Case& c : {Case{"inside the room for values", kMax - kRoom + 1000, kFailure},
+                          Case{"below the room for values", kMax - kRoom - 1000, 0}}) {
+        SCOPED_TRACE(c.what);
+        const std::string text = filled(c.size, "");
+        ASSERT_EQ(c.size, text.size());
+        put(file, text);
+        EXPECT_EQ(c.registration, registerModule());
+        const std::string after = contents(file);
+        EXPECT_LE(after.size(), kMax);
+        if (c.registration == 0) {
+            EXPECT_EQ(5u, keysOf(file).at(kModuleKey).values.size());
+        } else {
+            EXPECT_TRUE(text == after);
+        }
+        EXPECT_EQ(0, unregisterModule());
+        EXPECT_FALSE(keysOf(file).count(kModuleKey));
+    }
+
+    // In a file at the limit, a value that would cross it is refused with
+    // its reason, and the module's key is removed.
+    std::remove(file.c_str());
+    ASSERT_EQ(0, registerModule());
+    const std::string text = filled(kMax, contents(file) + "K\tSOFTWARE\\Other\n");
+    ASSERT_EQ(kMax, text.size());
+    put(file, text);
+    const auto setValue = [](std::vector<Key>& keys) {
+        for (Key& key : keys)
+            if (key.path == "SOFTWARE\\Other") key.values["Name"] = {1, {'1', 0}};
+        return true;
+    };
+    EXPECT_EQ("cannot write " + file + ": the change would make it larger than the 8 MiB a registry file may hold",
+              updated(file, setValue));
+    EXPECT_TRUE(text == contents(file));
+    EXPECT_EQ(0, unregisterModule());
+    EXPECT_FALSE(keysOf(file).count(kModuleKey));
+    // Below the limit, within the room a new key leaves for its values.
+    EXPECT_EQ("cannot write " + file + ": a new key must leave 64 KiB for its values below the 8 MiB a registry file may hold",
+              updated(file, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; }));
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
+}
+
+// A change that an exception (memory running out) or a thread's
+// cancellation ends half-way releases what it took: no file descriptor
+// stays open, no FILE.new stays, the file stays as it was and the next
+// change takes the lock.
+TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
+    put(file_, otherSoftware(3));
+    const std::string before = contents(file_);
+    const auto addKey = [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; };
+    struct Run {
+        std::string file;
+        std::function<bool(std::vector<Key>&)> change;
+        bool threw = false;
+    };
+    const auto inThread = [](void* argument) -> void* {
+        Run& run = *static_cast<Run*>(argument);
+        try {
+            updated(run.file, run.change);
+        } catch (const std::bad_alloc&) {
+            run.threw = true;
+        }
+        return nullptr;
+    };
+    const int descriptors = openDescriptors();
+    for (FlushFault fault : {FlushFault::Throw, FlushFault::Cancel}) {
+        SCOPED_TRACE(fault == FlushFault::Throw ? "an exception" : "a cancellation");
+        Run run{file_, addKey};
+        flushFault = fault;
+        pthread_t thread;
+        ASSERT_EQ(0, ::pthread_create(&thread, nullptr, inThread, &run));
+        void* result = nullptr;
+        ASSERT_EQ(0, ::pthread_join(thread, &result));
+        EXPECT_EQ(fault == FlushFault::Cancel, result == PTHREAD_CANCELED);
+        EXPECT_EQ(fault == FlushFault::Throw, run.threw);
+        EXPECT_EQ(FlushFault::None, flushFault);
+        EXPECT_EQ(descriptors, openDescriptors());
+        EXPECT_FALSE(exists(file_ + ".new"));
+        EXPECT_EQ(before, contents(file_));
+    }
+#if !defined(KORVANT_SANITIZED_BUILD)
+    // A thread cancelled while it waits for the lock ends when it gets it.
+    // (Not under the address sanitizer: the cancellation acts inside the C
+    // library, where the sanitizer cannot be told of the unwinding.)
+    const int held = ::open((file_ + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    Run run{file_, addKey};
+    pthread_t thread;
+    ASSERT_EQ(0, ::pthread_create(&thread, nullptr, inThread, &run));
+    ::usleep(100 * 1000);
+    ASSERT_EQ(0, ::pthread_cancel(thread));
+    ::close(held);
+    void* result = nullptr;
+    ASSERT_EQ(0, ::pthread_join(thread, &result));
+    EXPECT_EQ(PTHREAD_CANCELED, result);
+    EXPECT_EQ(descriptors, openDescriptors());
+    EXPECT_EQ(before, contents(file_));
+#endif
+    EXPECT_EQ("", updated(file_, addKey));
+    EXPECT_EQ(1u, keysOf(file_).count("SOFTWARE\\New"));
+}
+
+// Writers killed at random moments of their changes leave the file whole,
+// with every key of other software; a copy one of them left is removed by
+// the next change.
+TEST_F(RegistryFileTest, WritersKilledAtRandomMomentsLeaveTheFileWhole) {
+    put(file_, otherSoftware(50));
+    std::srand(7);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<pid_t> writers;
+        for (int i = 0; i < 4; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (;;) {
+                    registerModule();
+                    unregisterModule();
+                }
+            }
+            writers.push_back(child);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
+        for (pid_t writer : writers) {
+            ::kill(writer, SIGKILL);
+            ::waitpid(writer, nullptr, 0);
+        }
+        expectOtherSoftware(keysOf(file_), 50);
+    }
+    ASSERT_EQ(0, registerModule());
+    EXPECT_FALSE(exists(file_ + ".new"));
+    EXPECT_EQ(5u, keysOf(file_).at(kModuleKey).values.size());
+    expectOtherSoftware(keysOf(file_), 50);
 }
 
 // KORVANT_REGISTRY_FILE set but empty names no file: the stand-in's keys

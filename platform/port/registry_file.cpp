@@ -2,23 +2,27 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
-#if !defined(_WIN32)
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <climits>
+#if !defined(_WIN32)
+#include <sys/file.h>
 #endif
 
 namespace port::registry_file {
 namespace {
+
+#if defined(_WIN32)
+constexpr int kReadFlags = O_RDONLY | O_BINARY;
+#else
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+#endif
 
 int digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -66,11 +70,11 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
-// An open file, closed when it ends.
-struct File {
-    std::FILE* handle;
-    ~File() {
-        if (handle) std::fclose(handle);
+// A file descriptor, closed when it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
 };
 
@@ -114,27 +118,33 @@ std::optional<std::string> fromEnvironment() {
 }
 
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error) {
-    const File in{std::fopen(file.c_str(), "rb")};
-    if (!in.handle) {
-        if (errno == ENOENT) return std::vector<Key>{};
-        if (error) *error = "cannot read " + file + ": " + std::strerror(errno);
+    const auto refuse = [&](const std::string& why) {
+        if (error) *error = "cannot read " + file + ": " + why;
         return std::nullopt;
+    };
+    // Opened without waiting, so that a FIFO (or a device that waits for
+    // input) is refused rather than waited on.
+    const Descriptor in{::open(file.c_str(), kReadFlags)};
+    if (in.fd < 0) {
+        if (errno == ENOENT) return std::vector<Key>{};
+        return refuse(std::strerror(errno));
     }
-    // One byte more than the most a file may hold tells a file too large.
+    struct stat status {};
+    if (::fstat(in.fd, &status) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
+    const std::string tooLarge = std::string("more than ") + std::to_string(kMaxBytes >> 20) + " MiB, too large for a registry file";
+    if (static_cast<uint64_t>(status.st_size) > kMaxBytes) return refuse(tooLarge);
+    // One byte more than the most a file may hold tells a file that grew
+    // too large meanwhile.
     std::string text;
     char buffer[4096];
-    for (size_t n; text.size() <= kMaxBytes && (n = std::fread(buffer, 1, sizeof buffer, in.handle)) > 0;)
-        text.append(buffer, n);
-    if (std::ferror(in.handle)) {
-        if (error) *error = "cannot read " + file + ": " + std::strerror(errno);
-        return std::nullopt;
+    while (text.size() <= kMaxBytes) {
+        const auto n = ::read(in.fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR) return refuse(std::strerror(errno));
     }
-    if (text.size() > kMaxBytes) {
-        if (error)
-            *error = "cannot read " + file + ": more than " + std::to_string(kMaxBytes >> 20) +
-                     " MiB, too large for a registry file";
-        return std::nullopt;
-    }
+    if (text.size() > kMaxBytes) return refuse(tooLarge);
     Keys keys;
     size_t number = 0;
     for (size_t begin = 0; begin < text.size();) {
@@ -164,83 +174,210 @@ std::string hex(const std::vector<uint8_t>& data) {
     return out;
 }
 
-// An exclusive lock on the registry file at `target`, held while it lives;
-// `failure` is why it could not be taken (0 where it is held).
+std::string because(int failure) { return std::strerror(failure); }
+
+// An exclusive lock on the registry file, taken on its lock file `path`
+// (FILE.lock) and held while it lives; `failure` is why it could not be
+// taken, naming the lock file (empty where it is held). The lock file is
+// made where missing and never written; what is found at its name is not
+// followed (a symbolic link), waited on (a FIFO) or used unless it is a
+// plain file. It is opened to read only: the lock needs no more, and a
+// lock file that another user made may be read-only to the others.
 class Lock {
 public:
-    explicit Lock(const std::string& target) : fd_(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ < 0) failure_ = errno;
-        while (fd_ >= 0 && !failure_ && ::flock(fd_, LOCK_EX) != 0)
-            if (errno != EINTR) failure_ = errno;
+    explicit Lock(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            failure_ = "cannot make the lock file " + path + ": " +
+                       (errno == ELOOP ? std::string("a symbolic link is in the way") : because(errno));
+            return;
+        }
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+            failure_ = "cannot use the lock file " + path + ": not a regular file";
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) {
+                failure_ = "cannot lock " + path + ": " + because(errno);
+                return;
+            }
     }
     ~Lock() {
         if (fd_ >= 0) ::close(fd_);
     }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
-    int failure() const { return failure_; }
+    const std::string& failure() const { return failure_; }
 
 private:
-    int fd_;
-    int failure_ = 0;
+    int fd_ = -1;
+    std::string failure_;
 };
 
-// The file that `file` names, through any symbolic links: the one replaced.
-std::string resolved(const std::string& file) {
-    char path[PATH_MAX];
-    return ::realpath(file.c_str(), path) ? std::string(path) : file;
+// The file that `file` names, through any symbolic links, also where the
+// last one leads to no file yet: the file read and replaced, so that the
+// links stay. Nothing, with `failure` set, for a loop of links or a link
+// that cannot be read.
+std::optional<std::string> resolved(const std::string& file, int& failure) {
+    std::string path = file;
+    for (int links = 0; links <= 40; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        char to[4096];
+        const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+        if (n < 0 || static_cast<size_t>(n) == sizeof to) {
+            failure = n < 0 ? errno : ENAMETOOLONG;
+            return std::nullopt;
+        }
+        const size_t slash = path.rfind('/');
+        path = to[0] == '/' || slash == std::string::npos ? std::string(to, static_cast<size_t>(n))
+                                                          : path.substr(0, slash + 1) + std::string(to, static_cast<size_t>(n));
+    }
+    failure = ELOOP;
+    return std::nullopt;
 }
 
+// The new copy of the registry file (FILE.new), made under the file's lock
+// and removed when it ends unless it was renamed over the file: also where
+// an exception (memory running out, a thread cancelled) leaves the
+// replacement half-way. It is made exclusively, never through what is
+// found at its name: whatever lies there (the leftover of a writer that
+// was killed, or a link, a FIFO or a hard link that someone put there) is
+// only unlinked, which removes that name and follows nothing.
+class NewFile {
+public:
+    explicit NewFile(std::string path) : path_(std::move(path)) {}
+    ~NewFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (made_) ::unlink(path_.c_str());
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Makes the file with `mode` (less the umask); why it could not be made.
+    std::optional<std::string> make(mode_t mode) {
+        constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+        fd_ = ::open(path_.c_str(), flags, mode);
+        if (fd_ < 0 && errno == EEXIST) {
+            struct stat status {};
+            if (::lstat(path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return cannot("make", EISDIR);
+            if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return cannot("make", errno);
+            fd_ = ::open(path_.c_str(), flags, mode);
+        }
+        if (fd_ < 0) return cannot("make", errno);
+        made_ = true;
+        return std::nullopt;
+    }
+    // Gives the file the owner, group and permissions of `old` as far as
+    // the process may: another user's file stays theirs where the process
+    // may give it away (as root), and its group where the process is in it.
+    std::optional<std::string> keep(const struct stat& old) {
+        if (::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno == EPERM &&
+            ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+            return cannot("write", errno);
+        if (::fchmod(fd_, old.st_mode & 07777) != 0) return cannot("write", errno);
+        return std::nullopt;
+    }
+    // Writes `text` whole, flushes it to the disk and closes the file.
+    std::optional<std::string> write(const std::string& text) {
+        for (size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(fd_, text.data() + at, text.size() - at);
+            if (n > 0) at += static_cast<size_t>(n);
+            else if (n == 0 || errno != EINTR) return cannot("write", n == 0 ? EIO : errno);
+        }
+        if (::fsync(fd_) != 0) return cannot("write", errno);
+        const int fd = std::exchange(fd_, -1);  // closed, whatever close answers
+        if (::close(fd) != 0) return cannot("write", errno);
+        return std::nullopt;
+    }
+    // Renames the file over `target`: it is gone from its own name then.
+    std::optional<std::string> renameOver(const std::string& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            return "cannot rename " + path_ + " to " + target + ": " + because(errno);
+        made_ = false;
+        return std::nullopt;
+    }
+
+private:
+    std::string cannot(const char* what, int failure) const {
+        return std::string("cannot ") + what + " " + path_ + ": " + because(failure);
+    }
+    std::string path_;
+    int fd_ = -1;
+    bool made_ = false;  // the file stands under its name
+};
+
 // Writes `text` whole to FILE.new beside `target`, with the old file's
-// permissions, flushes it to the disk and renames it over `target`; why
-// that failed, or nothing. FILE.new does not stay.
+// owner and permissions, flushes it to the disk and renames it over
+// `target`; why that failed, or nothing. FILE.new does not stay.
 std::optional<std::string> replace(const std::string& target, const std::string& text) {
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    const std::string temporary = target + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
-    int failure = exists && ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
-    for (size_t at = 0; !failure && at < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-        if (n > 0) at += static_cast<size_t>(n);
-        else if (n == 0 || errno != EINTR) failure = n == 0 ? EIO : errno;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    NewFile made(target + ".new");
+    // A new file for an old one is made private until it has the old one's
+    // owner and permissions.
+    if (std::optional<std::string> failure = made.make(exists ? 0600 : 0666)) return failure;
+    if (exists)
+        if (std::optional<std::string> failure = made.keep(old)) return failure;
+    if (std::optional<std::string> failure = made.write(text)) return failure;
+    return made.renameOver(target);
+}
+
+// The keys as the file writes them; nothing, with `failure` set, for a key
+// path or value name that the file cannot hold.
+std::optional<std::string> text(const std::vector<Key>& keys, std::string& failure) {
+    std::string text;
+    for (const Key& key : keys) {
+        if (!plain(key.path)) {
+            failure = "a key path holds a control character";
+            return std::nullopt;
+        }
+        text += "K\t" + key.path + "\n";
+        for (const auto& [name, value] : key.values) {
+            if (!plain(name)) {
+                failure = "a value name holds a control character";
+                return std::nullopt;
+            }
+            text += "V\t" + key.path + "\t" + name + "\t" + std::to_string(value.type) + "\t" + hex(value.data) + "\n";
+        }
     }
-    if (!failure && ::fsync(fd) != 0) failure = errno;
-    if (::close(fd) != 0 && !failure) failure = errno;
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
-    if (!failure) return std::nullopt;
-    ::unlink(temporary.c_str());
-    return std::strerror(failure);
+    return text;
 }
 
 }  // namespace
 
 bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error) {
     const auto refuse = [&](const std::string& why) {
-        if (error) *error = "cannot write " + file + ": " + why;
+        if (error) *error = why;
         return false;
     };
-    const std::string target = resolved(file);
-    // A device (/dev/null), a pipe or a folder is no file to replace, nor to
+    int unresolved = 0;
+    const std::optional<std::string> target = resolved(file, unresolved);
+    if (!target) return refuse("cannot write " + file + ": " + because(unresolved));
+    const std::string cannotWrite = "cannot write " + *target + ": ";
+    // A device (/dev/null), a FIFO or a folder is no file to replace, nor to
     // make a lock file beside.
     struct stat status {};
-    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return refuse("not a regular file");
-    const Lock lock(target);
-    if (lock.failure()) return refuse(std::strerror(lock.failure()));
-    std::optional<std::vector<Key>> keys = read(file, error);
+    if (::lstat(target->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return refuse(cannotWrite + "not a regular file");
+    const Lock lock(*target + ".lock");
+    if (!lock.failure().empty()) return refuse(lock.failure());
+    std::optional<std::vector<Key>> keys = read(*target, error);
     if (!keys) return false;
+    const size_t keysBefore = keys->size();
     if (!change(*keys)) return true;
-    std::string text;
-    for (const Key& key : *keys) {
-        if (!plain(key.path)) return refuse("a key path holds a control character");
-        text += "K\t" + key.path + "\n";
-        for (const auto& [name, value] : key.values) {
-            if (!plain(name)) return refuse("a value name holds a control character");
-            text += "V\t" + key.path + "\t" + name + "\t" + std::to_string(value.type) + "\t" + hex(value.data) + "\n";
-        }
-    }
-    const std::optional<std::string> failure = replace(target, text);
+    std::string unwritable;
+    const std::optional<std::string> written = text(*keys, unwritable);
+    if (!written) return refuse(cannotWrite + unwritable);
+    // No change leaves a file that the next one refuses; a change that
+    // makes a key leaves room for the values that follow it.
+    const std::string limit = std::to_string(kMaxBytes >> 20) + " MiB a registry file may hold";
+    if (written->size() > kMaxBytes) return refuse(cannotWrite + "the change would make it larger than the " + limit);
+    if (keys->size() > keysBefore && written->size() > kMaxBytes - kRoomForValues)
+        return refuse(cannotWrite + "a new key must leave " + std::to_string(kRoomForValues >> 10) +
+                      " KiB for its values below the " + limit);
+    const std::optional<std::string> failure = replace(*target, *written);
     return !failure || refuse(*failure);
 }
 #endif

@@ -30,16 +30,21 @@ struct Key {
     std::map<std::string, Value> values;
 };
 
-// The most a registry file may hold: a larger one (or an endless one, such
-// as /dev/zero) is refused, not read.
+// The most a registry file may hold: a larger one is refused, not read, and
+// no change may make one.
 constexpr size_t kMaxBytes = 8 * 1024 * 1024;
+// The room below kMaxBytes that a change making a key must leave, so that
+// the values written into the key next (the module's registration writes
+// five, of under 20 KiB together) do not fail on the limit.
+constexpr size_t kRoomForValues = 64 * 1024;
 
 // The file that KORVANT_REGISTRY_FILE names; nothing where it is unset or
 // empty (the stand-in's keys then live in the process only).
 std::optional<std::string> fromEnvironment();
 
 // The keys of the file at `file`, in file order; none for a file that does
-// not exist. Null, with `error` set, for a file that cannot be read, is
+// not exist. Null, with `error` set, for a file that cannot be read, is no
+// plain file (a FIFO, a device, a folder: refused without waiting on it), is
 // larger than kMaxBytes, or holds a line of no such form (a cut last line
 // too): such a file is refused whole.
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error);
@@ -49,10 +54,17 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 // writers: waits for an exclusive lock (on FILE.lock beside it, made where
 // missing and left in place), reads the file afresh, lets `change` change
 // its keys and, where `change` answers true, replaces the file with them
-// before the lock is released. The keys are written to FILE.new, flushed to
-// the disk and renamed over the file, so that a reader sees the old file or
-// the new one whole, and a failed write leaves the old one as it was. False,
-// with `error` set, where the file cannot be locked, read or written.
+// before the lock is released. FILE is the file that `file` names through
+// its symbolic links, also where the last leads to no file yet. The keys
+// are written to FILE.new, made exclusively (what lies at that name is
+// removed, never followed), given the old file's owner and permissions as
+// far as the process may, flushed to the disk and renamed over the file, so
+// that a reader sees the old file or the new one whole, and a failed write
+// (or an exception) leaves the old one as it was and no FILE.new. A change
+// that would make the file larger than kMaxBytes, or that makes a key and
+// leaves less than kRoomForValues below it, is refused whole. False, with
+// `error` set and naming the file that failed (FILE, FILE.lock, FILE.new),
+// where the file cannot be locked, read or written.
 bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error);
 #endif
 
