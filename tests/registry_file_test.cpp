@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -274,17 +274,25 @@ TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
     std::string text;
     for (int i = 0; i < 100000; ++i) text += "K\tSOFTWARE\\Vendor\\Key " + std::to_string(i) + "\n";
     put(file_, text);
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's own processor time, not the clock on the wall: other work
+    // on a loaded machine (the suite runs eight tests at once) stretches the
+    // wall time of a linear read past any bound that a quadratic one misses.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    const double start = cpuSeconds();
     std::string error;
     const std::optional<std::vector<Key>> keys = port::registry_file::read(file_, &error);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = cpuSeconds() - start;
     ASSERT_TRUE(keys.has_value()) << error;
     EXPECT_EQ(100000u, keys->size());
     EXPECT_EQ("SOFTWARE\\Vendor\\Key 99999", keys->back().path);
-    // Read in linear time this takes under a second in a debug build, even
-    // with the address sanitizer; a search through the keys read so far for
-    // every line took two minutes there.
-    EXPECT_LT(took.count(), 5.0);
+    // Read in linear time this takes under a second of processor time in a
+    // debug build, even with the address sanitizer; a search through the keys
+    // read so far for every line took two minutes there.
+    EXPECT_LT(took, 5.0);
 }
 
 TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
