@@ -30,6 +30,8 @@ using testsupport::LeakGuard;
 using testsupport::ModuleTest;
 using Lines = std::vector<std::string>;
 
+#if !defined(_WIN32)
+
 std::vector<std::string> splitLines(const std::string& text) {
     Lines lines;
     std::istringstream in(text);
@@ -62,6 +64,8 @@ Lines jsonStrings(const std::string& json) {
     return strings;
 }
 
+#endif
+
 // Whether `expected` stands in `lines` in this order, each at a line of its
 // own; an entry ending in "*" matches the lines it begins.
 ::testing::AssertionResult inOrder(const Lines& lines, const Lines& expected) {
@@ -78,6 +82,8 @@ Lines jsonStrings(const std::string& json) {
     return ::testing::AssertionSuccess();
 }
 
+#if !defined(_WIN32)
+
 // What the runtime answered to the calls of one kind, in order.
 Lines withPrefix(const Lines& lines, const std::string& prefix) {
     Lines found;
@@ -85,8 +91,6 @@ Lines withPrefix(const Lines& lines, const std::string& prefix) {
         if (line.starts_with(prefix)) found.push_back(line);
     return found;
 }
-
-#if !defined(_WIN32)
 
 struct Output {
     Lines lines;

@@ -52,6 +52,7 @@ std::string blockOf(int32_t id) {
     return id == oid::read_trans1_out_value ? "physical_block" : "transducer_block_1";
 }
 
+#if !defined(_WIN32)
 // The masks of a command's data items, in order: the value whole and, where
 // a status byte follows, its quality and limit parts; the few commands that
 // take a value under another mask.
@@ -65,6 +66,7 @@ std::vector<int32_t> masksOf(int32_t id, size_t items) {
     if (other.count(id)) return other.at(id);
     return items == 3 ? std::vector<int32_t>{0, 0xFC, 0x03} : std::vector<int32_t>(items, 0);
 }
+#endif
 
 class TransducerCommandTest : public ModuleTest {
 protected:
