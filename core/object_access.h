@@ -6,24 +6,9 @@
 
 #include "core/auto_delete_list.h"
 #include "core/host_interfaces.h"
+#include "core/own_exceptions.h"
 
 #include <cstdint>
-#include <stdexcept>
-
-// Raised inside the module when the host gives no answer where it must give
-// an object (no host, no store, no value); the operation the host called
-// catches it and answers neutrally. The host's own exceptions pass through.
-struct HostCannotAnswer {};
-
-// Raised inside the module where its own wiring is wrong, never the host's
-// doing: a builder, rule or method body reached with an object its table
-// lacks (build::notInTable, which names the object), a decision built
-// wrong, a catalogue listed wrong. The operation the host called catches it,
-// writes it to the host's message log and answers as for a host that gives
-// no answer; the tests fail on that line.
-struct WiringFault : std::logic_error {
-    using std::logic_error::logic_error;
-};
 
 // What a builder does where the host gives no value or no collection: stop
 // (HostCannotAnswer; the object stays unfinished), or go on without it (a

@@ -44,19 +44,17 @@ const description::Catalogue& AttributeCalculation::catalogue() const {
 // own reaches the host: a host that gives no answer ends the request
 // quietly; a wiring fault ends it the same way but is no state of the host's,
 // so it goes to the host's log, where an integrator sees it and where the
-// tests fail on it.
+// tests fail on it. Whatever else ends the request (the host's exception of
+// any type and name, the library's bad_alloc) passes on to the host.
 template <class Answer, class Work>
 Answer AttributeCalculation::answer(const char* request, int32_t id, Answer neutral, Work&& work) {
-    try {
-        return work();
-    } catch (const HostCannotAnswer&) {
-        return neutral;
-    } catch (const WiringFault& fault) {
+    Answer answered = neutral;
+    const OwnException ended = catchOwnExceptions([&] { answered = work(); }, [&](const char* fault) {
         std::string text = std::string(kWiringFaultText) + request + ")";
         if (id) text += " for object " + registry::objectInWords(id);
-        reportError((text + ": " + fault.what()).c_str());
-        return neutral;
-    }
+        reportError((text + ": " + fault).c_str());
+    });
+    return ended == OwnException::None ? answered : neutral;
 }
 
 bool AttributeCalculation::isValid() { return true; }
@@ -160,13 +158,13 @@ int AttributeCalculation::executeMethod(int context, CDDMethod* method, int argu
 
 ObjectStore& AttributeCalculation::store() const {
     ObjectStore* store = host_ ? host_->getObjectStore() : nullptr;
-    if (!store) throw HostCannotAnswer{};
+    if (!store) raiseHostCannotAnswer();
     return *store;
 }
 
 const CDDDefinition& AttributeCalculation::definition(int32_t id) const {
     const CDDDefinition* definition = registry::isObjectId(id) ? definitionTable_[id] : nullptr;
-    if (!definition) throw HostCannotAnswer{};
+    if (!definition) raiseHostCannotAnswer();
     return *definition;
 }
 
@@ -181,7 +179,7 @@ void AttributeCalculation::storeDefinition(int32_t id, CDDDefinition* definition
 
 CDDCommonVariant& AttributeCalculation::readValue(int context, int32_t id, AutoDeleteList& owned) const {
     CDDCommonVariant* value = readValueIfAny(context, id, owned);
-    if (!value) throw HostCannotAnswer{};
+    if (!value) raiseHostCannotAnswer();
     return *value;
 }
 

@@ -13,7 +13,7 @@ constexpr int32_t kClearedClasses[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
 template <class T>
 T& as(CDDObject* object) {
     auto* typed = dynamic_cast<T*>(object);
-    if (!typed) throw HostCannotAnswer{};
+    if (!typed) raiseHostCannotAnswer();
     return *typed;
 }
 
@@ -56,7 +56,7 @@ Variable::Variable(AttributeCalculation& self, int context, CDDObject* object)
 
 CDDType& Variable::type() {
     CDDType* type = variable_.getTypeInfo();
-    if (!type) throw HostCannotAnswer{};
+    if (!type) raiseHostCannotAnswer();
     return *type;
 }
 
@@ -303,7 +303,7 @@ Command::Command(AttributeCalculation& self, int context, CDDObject* object)
 
 Command& Command::block(int32_t blockId) {
     CDDBlock* block = owned_.add(self_.store().getBlock(context_, &definition(blockId)));
-    if (!block) throw HostCannotAnswer{};
+    if (!block) raiseHostCannotAnswer();
     command_.putBlock(*block);
     return *this;
 }
@@ -487,14 +487,14 @@ Menu& Menu::postWriteActions(Ints methods) {
 void Menu::memberItem(CDDMenuItem& item, const MenuItem& row) {
     const CDDDefinition& collectionDefinition = definition(row.id);
     CDDCollection* collection = owned_.add(self_.store().getCollection(context_, &collectionDefinition));
-    if (!collection && noAnswer_ == NoAnswer::Stops) throw HostCannotAnswer{};
+    if (!collection && noAnswer_ == NoAnswer::Stops) raiseHostCannotAnswer();
     // A member the host cannot find (or of a collection it does not give)
     // names no object and has no texts to copy.
     CDDObject* object =
         collection ? owned_.add(self_.store().getCollectionMember(context_, collection, CStrPP(row.member))) : nullptr;
     if (object) item.putDefinition(*object->getDefinition());
     std::unique_ptr<CDDCollection> texts(self_.store().getCollection(context_, &collectionDefinition));
-    if (!texts && noAnswer_ == NoAnswer::Stops) throw HostCannotAnswer{};
+    if (!texts && noAnswer_ == NoAnswer::Stops) raiseHostCannotAnswer();
     CDDMemberSet* members = texts ? texts->getMemberSet() : nullptr;
     if (const CDDMember* member = members ? members->getItem(CStrPP(row.member)) : nullptr) {
         item.putDescription(member->getDescription());

@@ -12,16 +12,16 @@ namespace {
 // says, is a fault of the lists, as a second listing is.
 void expectObject(int32_t id, bool ofKind, const char* what) {
     if (!registry::isObjectId(id))
-        throw WiringFault("the builder catalogue is given object " + std::to_string(id) + ", which the table lacks");
+        raiseWiringFault("the builder catalogue is given object " + std::to_string(id) + ", which the table lacks");
     if (!ofKind)
-        throw WiringFault("the builder catalogue is given object " + registry::objectInWords(id) + " as " + what);
+        raiseWiringFault("the builder catalogue is given object " + registry::objectInWords(id) + " as " + what);
 }
 
 }  // namespace
 
 void Catalogue::list(int32_t id) {
     if (listed_.test(id))
-        throw WiringFault("the builder catalogue lists object " + registry::objectInWords(id) + " twice");
+        raiseWiringFault("the builder catalogue lists object " + registry::objectInWords(id) + " twice");
     listed_.set(id);
 }
 
@@ -68,8 +68,8 @@ void Catalogue::rule(int32_t id, const conditions::Statement& body) {
                          registry::isOfKind(id, ddKindMenu),
                  "a variable, method or menu with a validity rule");
     if (rules_[id])
-        throw WiringFault("the builder catalogue is given a second validity rule of object " +
-                          registry::objectInWords(id));
+        raiseWiringFault("the builder catalogue is given a second validity rule of object " +
+                         registry::objectInWords(id));
     rules_[id] = &body;
 }
 

@@ -13,19 +13,36 @@
 #  define MODULE_EXPORT extern "C"
 #  define MODULE_CALL __stdcall
 #else
+#  include <cxxabi.h>
 #  define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 #  define MODULE_CALL
+#endif
+
+// A POSIX thread that is cancelled inside an export (DllRegisterServer
+// waiting for the registry file's lock) unwinds through it: with glibc the
+// cancellation is an unwinding of its own (abi::__forced_unwind), which no
+// handler may end and which cannot leave a noexcept function. Elsewhere
+// (Windows) no exception leaves an export, as the noexcept says.
+#if defined(__GLIBC__) && defined(__GLIBCXX__)
+#  define MODULE_CANCELLATION_UNWINDS 1
+#  define MODULE_NOEXCEPT
+#else
+#  define MODULE_NOEXCEPT noexcept
 #endif
 
 namespace {
 
 // No exception leaves an export: its caller may be C (an installer). An
 // export's work that throws (memory running out, above all) answers the
-// export's failure result instead.
+// export's failure result instead. A thread's cancellation goes on.
 template <class Result, class Work>
-Result answerOrFail(Result failure, Work work) noexcept {
+Result answerOrFail(Result failure, Work work) MODULE_NOEXCEPT {
     try {
         return work();
+#if defined(MODULE_CANCELLATION_UNWINDS)
+    } catch (abi::__forced_unwind&) {
+        throw;
+#endif
     } catch (...) {
         return failure;
     }
@@ -34,11 +51,11 @@ Result answerOrFail(Result failure, Work work) noexcept {
 }  // namespace
 
 // Null where the object cannot be made.
-MODULE_EXPORT AttributeCalculationInterface* GetAttributeCalculation() noexcept {
+MODULE_EXPORT AttributeCalculationInterface* GetAttributeCalculation() MODULE_NOEXCEPT {
     return answerOrFail<AttributeCalculationInterface*>(nullptr, [] { return new AttributeCalculation(); });
 }
 
-MODULE_EXPORT ModuleInformationInterface* GetInformation() noexcept {
+MODULE_EXPORT ModuleInformationInterface* GetInformation() MODULE_NOEXCEPT {
     return answerOrFail<ModuleInformationInterface*>(nullptr, [] { return new ModuleInformation(); });
 }
 
@@ -49,11 +66,11 @@ MODULE_EXPORT void GetAttributeCalcDataCategory(const uint16_t** table, int* cou
 }
 
 // 0, or the registration's failure code.
-MODULE_EXPORT long MODULE_CALL DllRegisterServer() noexcept {
+MODULE_EXPORT long MODULE_CALL DllRegisterServer() MODULE_NOEXCEPT {
     return answerOrFail(self_registration::kFailure, self_registration::registerModule);
 }
 
-MODULE_EXPORT long MODULE_CALL DllUnregisterServer() noexcept {
+MODULE_EXPORT long MODULE_CALL DllUnregisterServer() MODULE_NOEXCEPT {
     return answerOrFail(self_registration::kFailure, self_registration::unregisterModule);
 }
 

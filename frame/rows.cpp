@@ -96,6 +96,6 @@ CDDObject* fixedMenu(AttributeCalculation& self, int context, CDDObject* object,
     return m.done();
 }
 
-void notInTable(int32_t id) { throw WiringFault("object " + registry::objectInWords(id) + " is not in the table"); }
+void notInTable(int32_t id) { raiseWiringFault("object " + registry::objectInWords(id) + " is not in the table"); }
 
 }  // namespace build

@@ -2,9 +2,37 @@
 
 #include "frame/text.h"
 
+#if !defined(_WIN32)
+#include <pthread.h>
+#endif
 
 namespace standin {
 namespace {
+
+// Throws what `fault` throws (Fault): `refused` is the text, `n` the number.
+[[noreturn]] void throwAs(Fault fault, const std::string& refused, int64_t n) {
+    switch (fault) {
+        case Fault::ThrowsInt: throw static_cast<int>(n);
+        case Fault::ThrowsRuntimeError: throw std::runtime_error(refused);
+        case Fault::ThrowsLogicError: throw std::logic_error(refused);
+        case Fault::ThrowsCString: throw kRefusedText;
+        case Fault::ThrowsString: throw refused;
+        case Fault::ThrowsBadAlloc: throw std::bad_alloc();
+        case Fault::ThrowsStruct: throw HostFault{static_cast<long>(n)};
+        case Fault::ThrowsHostCannotAnswer: throw ::HostCannotAnswer{};
+        case Fault::ThrowsWiringFault: throw ::WiringFault{static_cast<long>(n)};
+        case Fault::ThrowsBodyEnds: throw ::BodyEnds{};
+        case Fault::EndsThread:
+#if !defined(_WIN32)
+            pthread_exit(nullptr);
+#else
+            [[fallthrough]];
+#endif
+        case Fault::Throws:
+        case Fault::GivesNoAnswer: break;
+    }
+    throw HostError(refused);
+}
 
 std::string nameOf(const CDDDefinition* definition) { return definition ? definition->nameBytes() : "(null)"; }
 
@@ -375,13 +403,8 @@ bool StandInHost::countCall(const std::string& entry) {
     const std::string operation = entry.substr(0, entry.find_first_of("( "));
     calls_.push_back(operation);
     if (++callCount_ != failingCall_) return true;
-    const std::string refused = "host refused call " + std::to_string(callCount_) + ": " + entry;
-    switch (failingCallFault_) {
-        case Fault::Throws: throw HostError(refused);
-        case Fault::ThrowsInt: throw static_cast<int>(callCount_);
-        case Fault::ThrowsRuntimeError: throw std::runtime_error(refused);
-        case Fault::GivesNoAnswer: break;
-    }
+    if (failingCallFault_ != Fault::GivesNoAnswer)
+        throwAs(failingCallFault_, "host refused call " + std::to_string(callCount_) + ": " + entry, callCount_);
     return !canGiveNoAnswer(operation);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -141,10 +142,45 @@ private:
     std::vector<std::string> messages_;
 };
 
-// What the k-th call of StandInHost::failCall does: throw a HostError, an int
-// (the call's number) or a plain std::runtime_error (the HostError's text), or
-// give no answer.
-enum class Fault { Throws, ThrowsInt, ThrowsRuntimeError, GivesNoAnswer };
+// What the k-th call of StandInHost::failCall does: throw one of the types a
+// host may throw (N is the call's number, "text" the HostError's), or give no
+// answer.
+enum class Fault {
+    Throws,                  // the host's own HostError
+    ThrowsInt,               // the int N
+    ThrowsRuntimeError,      // a plain std::runtime_error with the text
+    ThrowsLogicError,        // a plain std::logic_error with the text
+    ThrowsCString,           // the const char* kRefusedText
+    ThrowsString,            // a std::string with the text
+    ThrowsBadAlloc,          // std::bad_alloc, as the host's own
+    ThrowsStruct,            // a HostFault{N}
+    ThrowsHostCannotAnswer,  // a ::HostCannotAnswer{}
+    ThrowsWiringFault,       // a ::WiringFault{N}
+    ThrowsBodyEnds,          // a ::BodyEnds{}
+    EndsThread,              // pthread_exit: the thread unwinds as a cancelled one does (POSIX)
+    GivesNoAnswer
+};
+
+// The const char* a call throws with Fault::ThrowsCString.
+inline constexpr const char kRefusedText[] = "host refused the call";
+
+// A host's exception of a plain struct.
+struct HostFault {
+    long code;
+};
+
+}  // namespace standin
+
+// Types of a host's own under the names the module gives its own exceptions
+// (a host names its types as it likes): the module must let them pass, as
+// any other exception of the host's.
+struct HostCannotAnswer {};
+struct WiringFault {
+    long code;
+};
+struct BodyEnds {};
+
+namespace standin {
 
 class StandInHost : public AttributeCalculationHost {
 public:
@@ -238,8 +274,8 @@ public:
     // One count over every call the module makes on the host, its store,
     // its message log and its runtimes: the k-th from now (1 = the next)
     // throws a HostError ("host refused call N: " and the call, N its number
-    // in the count), the int N or a std::runtime_error with the HostError's
-    // text, or gives no answer where the call can give none (see
+    // in the count) or another of the types a host may throw (Fault), or
+    // gives no answer where the call can give none (see
     // canGiveNoAnswer; any other call then answers as usual). A runtime's
     // deletion is not counted (a destructor cannot fail), nor is what the
     // module is asked while the host fills an object as its own work.

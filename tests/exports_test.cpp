@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +21,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 std::string runCommand(const std::string& command) {
@@ -170,6 +179,100 @@ TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
     }
     unsetenv("KORVANT_REGISTRY_FILE");
     std::remove(file.c_str());
+}
+
+// Whatever an export's work throws, the export answers its failure result:
+// where an allocation throws something else than std::bad_alloc (an int, a
+// text, a struct, a type named as one of the module's own), each export's
+// first allocation in turn.
+TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
+    if (!testsupport::failHeapAllocationAt(0)) GTEST_SKIP() << "this build cannot make an allocation fail";
+    const std::string file = testsupport::tempFile("exports_thrown_registry.txt");
+    std::remove(file.c_str());
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    standin::ModuleLoader module(KORVANT_MODULE_PATH);
+    const std::pair<const char*, void (*)()> thrown[] = {
+        {"an int", [] { throw 7; }},
+        {"a const char*", [] { throw "no"; }},
+        {"a std::string", [] { throw std::string("no"); }},
+        {"a std::logic_error", [] { throw std::logic_error("no"); }},
+        {"a struct", [] { throw standin::HostFault{7}; }},
+        {"a HostCannotAnswer", [] { throw HostCannotAnswer{}; }},
+        {"a WiringFault", [] { throw WiringFault{7}; }},
+        {"a BodyEnds", [] { throw BodyEnds{}; }},
+    };
+    const std::pair<const char*, std::function<bool()>> exports[] = {
+        {"GetAttributeCalculation",
+         [&] { return std::unique_ptr<AttributeCalculationInterface>(module.getAttributeCalculation()) == nullptr; }},
+        {"GetInformation",
+         [&] { return std::unique_ptr<ModuleInformationInterface>(module.getInformation()) == nullptr; }},
+        {"DllRegisterServer", [&] { return registration(module.dllRegisterServer()) == "failure"; }},
+        {"DllUnregisterServer", [&] { return registration(module.dllUnregisterServer()) == "failure"; }},
+    };
+    for (const auto& [kind, raise] : thrown) {
+        for (const auto& [name, fails] : exports) {
+            SCOPED_TRACE(std::string(name) + " where an allocation throws " + kind);
+            testsupport::failHeapAllocationAt(1, raise);
+            bool failed = false;
+            try {
+                failed = fails();
+            } catch (...) {
+                ADD_FAILURE() << "an exception left the export";
+            }
+            EXPECT_TRUE(testsupport::clearHeapAllocationFault());
+            EXPECT_TRUE(failed);
+        }
+    }
+    EXPECT_EQ("answer", registration(module.dllRegisterServer()));
+    unsetenv("KORVANT_REGISTRY_FILE");
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
+}
+
+// A host thread that calls DllRegisterServer while this thread holds the
+// registry file's lock, cancelled while it waits for the lock (where the wait
+// is seen within 10 s; elsewhere inside the export otherwise); the lock is
+// released after. Ends the process: 0 where the thread ended as cancelled.
+[[noreturn]] void registerAndCancel(const std::string& file) {
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    const int lock = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) std::_Exit(2);
+    standin::ModuleLoader module(KORVANT_MODULE_PATH);
+    struct Registering {
+        standin::ModuleLoader& module;
+        std::atomic<pid_t> thread{0};
+    } registering{module};
+    pthread_t thread;
+    auto registerModule = [](void* argument) -> void* {
+        auto* r = static_cast<Registering*>(argument);
+        r->thread = static_cast<pid_t>(::syscall(SYS_gettid));
+        r->module.dllRegisterServer();
+        return nullptr;
+    };
+    if (pthread_create(&thread, nullptr, registerModule, &registering) != 0) std::_Exit(2);
+    for (int i = 0; i < 1000; ++i) {
+        const pid_t tid = registering.thread.load();
+        std::ifstream call("/proc/self/task/" + std::to_string(tid) + "/syscall");
+        long number = -1;
+        if (tid && call >> number && number == SYS_flock) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pthread_cancel(thread);
+    ::close(lock);
+    void* ended = nullptr;
+    pthread_join(thread, &ended);
+    std::_Exit(ended == PTHREAD_CANCELED ? 0 : 3);
+}
+
+// A host thread cancelled inside DllRegisterServer unwinds through the
+// export (glibc's cancellation is an unwinding that no handler may end) and
+// ends as cancelled; the process goes on. In a process of its own, which an
+// export that ends the cancellation aborts.
+TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = testsupport::tempFile("cancelled_registry.txt");
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
+    EXPECT_EXIT(registerAndCancel(file), ::testing::ExitedWithCode(0), "");
+    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 // On POSIX only "/" separates the components of a file name: in a folder

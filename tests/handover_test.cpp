@@ -486,8 +486,9 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
     host->store().clearReceived();
     host->noAnswerFrom("getObjectStore");
     testsupport::LeakGuard guard;
-    EXPECT_THROW(handOverTransactions(*module), HostCannotAnswer);
-    EXPECT_THROW(handOverDependents(*module), HostCannotAnswer);
+    const auto noFault = [](const char*) {};
+    EXPECT_EQ(OwnException::HostCannotAnswer, catchOwnExceptions([&] { handOverTransactions(*module); }, noFault));
+    EXPECT_EQ(OwnException::HostCannotAnswer, catchOwnExceptions([&] { handOverDependents(*module); }, noFault));
     EXPECT_TRUE(host->store().transactions().empty());
     EXPECT_TRUE(host->store().dependents().empty());
 }

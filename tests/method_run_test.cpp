@@ -1,6 +1,7 @@
 // The run protocol of a method body on the scripted runtime.
 #include "frame/method_run.h"
 #include "registry/object_ids.h"
+#include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -101,14 +102,25 @@ TEST_F(MethodRunTest, AnotherExceptionPassesOnAndStillDeletesTheRuntime) {
 }
 
 // Whatever the host's runtime throws from a call inside the body reaches the
-// host, an int and a plain std::runtime_error as much as the host's own
-// error: none is taken for the body's own end (no abortMethod, no endMethod),
-// and the runtime is deleted on the way.
+// host, an int, a text and a struct as much as the host's own error, and the
+// host's types named as the module's own exceptions too: none is taken for
+// the body's own end (no abortMethod, no endMethod), and the runtime is
+// deleted on the way.
 TEST_F(MethodRunTest, WhatTheRuntimeThrowsInsideTheBodyPassesOn) {
     build();
     CDDMethod method(module->definition(oid::std_Save));
     const std::pair<Fault, const char*> kinds[] = {
-        {Fault::ThrowsInt, "int"}, {Fault::ThrowsRuntimeError, "runtime_error"}, {Fault::Throws, "HostError"}};
+        {Fault::ThrowsInt, "int "},
+        {Fault::ThrowsRuntimeError, "runtime_error: "},
+        {Fault::Throws, "HostError: "},
+        {Fault::ThrowsLogicError, "logic_error: "},
+        {Fault::ThrowsCString, "const char*: "},
+        {Fault::ThrowsString, "string: "},
+        {Fault::ThrowsBadAlloc, "bad_alloc"},
+        {Fault::ThrowsStruct, "HostFault "},
+        {Fault::ThrowsHostCannotAnswer, "HostCannotAnswer"},
+        {Fault::ThrowsWiringFault, "WiringFault "},
+        {Fault::ThrowsBodyEnds, "BodyEnds"}};
     // The body's calls are the 3rd (readCommand) to the 7th (saveValues) of
     // the run, after createMethodRuntime and beginMethod.
     for (int64_t k = 3; k <= 7; ++k) {
@@ -119,15 +131,11 @@ TEST_F(MethodRunTest, WhatTheRuntimeThrowsInsideTheBodyPassesOn) {
             std::string caught = "nothing";
             try {
                 runMethod(*module, 5, &method, 9, false, host.get(), readTwoCommands);
-            } catch (int) {
-                caught = "int";
-            } catch (const standin::HostError&) {
-                caught = "HostError";
-            } catch (const std::runtime_error&) {
-                caught = "runtime_error";
+            } catch (...) {
+                caught = testsupport::currentException();
             }
             host->clearFaults();
-            EXPECT_EQ(kind, caught);
+            EXPECT_TRUE(caught.starts_with(kind)) << caught;
             // beginMethod up to the call that threw, then the deletion.
             ASSERT_EQ(static_cast<size_t>(k), calls().size());
             EXPECT_EQ("delete", calls().back());

@@ -15,6 +15,10 @@
 #include <new>
 #include <thread>
 
+#if !defined(_WIN32)
+#include <pthread.h>
+#endif
+
 namespace {
 
 using standin::Fault;
@@ -92,6 +96,158 @@ TEST_F(HostFaultTest, NoAnswerFallsOnTheKthCallWhereItCanGiveNone) {
     for (const char* operation : {"addObject", "writeMessage", "beginMethod", "getIntValue", "formatIntValue"})
         EXPECT_FALSE(standin::StandInHost::canGiveNoAnswer(operation)) << operation;
 }
+
+// The number, counted from now, of the first call of `operation` that
+// `request` makes on `host`, from a run of it without faults (a request
+// makes the same calls each time).
+int64_t firstCallOf(standin::StandInHost& host, const std::string& operation, const std::function<void()>& request) {
+    const size_t before = host.calls().size();
+    request();
+    const std::vector<std::string>& calls = host.calls();
+    for (size_t i = before; i < calls.size(); ++i)
+        if (calls[i] == operation) return static_cast<int64_t>(i - before) + 1;
+    ADD_FAILURE() << "no call of " << operation;
+    return 0;
+}
+
+// Requests of a host that reach the host's calls of every kind: a method
+// run (the runtime, a call in the body, the end), a fill (the store's block,
+// a value), a validity (a value), buildAll (the store's addObject).
+struct HostRequest {
+    const char* operation;  // the host call that fails in it
+    std::function<void(AttributeCalculationInterface&)> ask;
+};
+
+std::vector<HostRequest> requestsOfEveryKind() {
+    using Module = AttributeCalculationInterface;
+    auto method = [](Module& m) {
+        std::unique_ptr<CDDObject> object =
+            testsupport::newObject(oid::pre_write_upload_variables, "pre_write_upload_variables", ddKindMethod);
+        m.executeMethod(1, static_cast<CDDMethod*>(object.get()), 0, false);
+    };
+    return {
+        {"createMethodRuntime", method},
+        {"readCommand", method},
+        {"endMethod", method},
+        {"getBlock",
+         [](Module& m) {
+             std::unique_ptr<CDDObject> object =
+                 testsupport::newObject(oid::read__MPX__software_rev, "read__MPX__software_rev", ddKindCommand);
+             m.calculateCommandAttributes(1, object.get());
+         }},
+        {"getVariableValue",
+         [](Module& m) {
+             std::unique_ptr<CDDObject> object = testsupport::newObject(
+                 oid::Tab_s_TV_SM_Conf_Display_Add_line_ONLINE, "Tab_s_TV_SM_Conf_Display_Add_line_ONLINE", ddKindMenu);
+             m.calculateMenuAttributes(1, object.get());
+         }},
+        {"getVariableValue",
+         [](Module& m) {
+             std::unique_ptr<CDDObject> object =
+                 testsupport::newObject(oid::trans1_sampling_freq_value, "trans1_sampling_freq_value", ddKindVariable);
+             m.calculateVariableValidity(1, object.get());
+         }},
+        {"addObject", [](Module& m) { m.buildAll(); }},
+    };
+}
+
+// A module that answers each of requestsOfEveryKind once: what the module
+// makes once per process is made before a test's guards.
+void makeWhatTheModuleMakesOnce() {
+    std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
+    standin::StandInHost host;
+    host.attachModule(module.get());
+    module->init(&host);
+    module->buildAll();
+    for (const HostRequest& request : requestsOfEveryKind()) request.ask(*module);
+    module.reset();
+    host.store().clearReceived();
+}
+
+// What a host call throws reaches the host unchanged, through every kind of
+// request and whatever its type is named: the module's own exceptions are of
+// types that no host can name (core/own_exceptions.h, frame/method_run.cpp).
+// The module is loaded from its file, as a host loads it, so that the C++
+// runtime matches the host's types with the module's as it does across
+// shared objects: by their names.
+TEST(HostExceptions, EveryTypeWhateverItsNamePassesThroughEveryRequest) {
+    const std::pair<Fault, const char*> kinds[] = {
+        {Fault::Throws, "HostError: "},
+        {Fault::ThrowsInt, "int "},
+        {Fault::ThrowsRuntimeError, "runtime_error: "},
+        {Fault::ThrowsLogicError, "logic_error: "},
+        {Fault::ThrowsCString, "const char*: "},
+        {Fault::ThrowsString, "string: "},
+        {Fault::ThrowsBadAlloc, "bad_alloc"},
+        {Fault::ThrowsStruct, "HostFault "},
+        {Fault::ThrowsHostCannotAnswer, "HostCannotAnswer"},
+        {Fault::ThrowsWiringFault, "WiringFault "},
+        {Fault::ThrowsBodyEnds, "BodyEnds"}};
+    makeWhatTheModuleMakesOnce();
+    for (const auto& [fault, kind] : kinds) {
+        LeakGuard guard;
+        std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
+        standin::StandInHost host;
+        host.attachModule(module.get());
+        module->init(&host);
+        module->buildAll();
+        for (const HostRequest& request : requestsOfEveryKind()) {
+            SCOPED_TRACE(std::string(kind) + " from " + request.operation);
+            host.failCall(firstCallOf(host, request.operation, [&] { request.ask(*module); }), fault);
+            std::string caught = "nothing";
+            try {
+                request.ask(*module);
+            } catch (...) {
+                caught = testsupport::currentException();
+            }
+            host.clearFaults();
+            EXPECT_TRUE(caught.starts_with(kind)) << caught;
+            EXPECT_EQ(host.runtimesCreated(), host.runtimesDeleted());
+        }
+        module.reset();
+        host.store().clearReceived();
+    }
+}
+
+#if !defined(_WIN32)
+// A host thread that ends inside a request (pthread_exit from a host call,
+// which glibc unwinds as it unwinds a cancellation) unwinds through the
+// module: the thread ends there, and what the module made is deleted, the
+// runtime too; the module answers the next request.
+TEST(HostExceptions, AThreadThatEndsInsideARequestUnwindsThroughTheModule) {
+    makeWhatTheModuleMakesOnce();
+    LeakGuard guard;
+    std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
+    standin::StandInHost host;
+    host.attachModule(module.get());
+    module->init(&host);
+    module->buildAll();
+    struct Asking {
+        AttributeCalculationInterface& module;
+        const HostRequest& request;
+    };
+    static int returned;  // what the thread gives where the request returns
+    auto ask = [](void* asking) -> void* {
+        auto* a = static_cast<Asking*>(asking);
+        a->request.ask(a->module);
+        return &returned;
+    };
+    for (const HostRequest& request : requestsOfEveryKind()) {
+        SCOPED_TRACE(request.operation);
+        host.failCall(firstCallOf(host, request.operation, [&] { request.ask(*module); }), Fault::EndsThread);
+        Asking asking{*module, request};
+        pthread_t thread;
+        ASSERT_EQ(0, pthread_create(&thread, nullptr, ask, &asking));
+        void* ended = &returned;
+        pthread_join(thread, &ended);
+        host.clearFaults();
+        EXPECT_EQ(nullptr, ended) << "the thread did not end in the host call";
+        EXPECT_EQ(host.runtimesCreated(), host.runtimesDeleted());
+    }
+    module.reset();
+    host.store().clearReceived();
+}
+#endif
 
 TEST(ConstructionFault, TheKthConstructionThrowsBadAllocAndTheHostsOwnWorkIsNotCounted) {
     LeakGuard guard;

@@ -1,10 +1,11 @@
 // The reliability sweep: a full pass over the module (loaded through its
 // exports, as a host loads it) with one fault at a time: the k-th call that
-// the module makes on its host throws (a HostError, an int or a plain
-// std::runtime_error, in turn), or gives no answer, or the k-th
-// library object made during the pass cannot be allocated, for k over every
-// call and every construction of a clean pass (every stride-th in a routine
-// run; docs/reliability.md gives the command for all of them). After each:
+// the module makes on its host throws (a HostError, an int, a std::string,
+// the host's types named as the module's own are, ... in turn), or gives no
+// answer, or the k-th library object made during the pass cannot be
+// allocated, for k over every call and every construction of a clean pass
+// (every stride-th in a routine run; docs/reliability.md gives the command
+// for all of them). After each:
 // the failure reached the host, or the request stopped as designed; the next
 // full pass on the same module (from a fresh host data set) answers exactly
 // as a clean pass does; every runtime was deleted; and once module and host
@@ -158,11 +159,23 @@ std::string difference(const PassOutcome& got, const PassOutcome& clean) {
 
 enum class Sweep { HostCallThrows, HostCallGivesNoAnswer, AllocationFails };
 
-// What a host call that throws throws: the host's own HostError, an int and a
-// plain std::runtime_error, in turn over the chosen faults of a sweep. A host
-// may throw anything; the module must take none of it for an exception of
-// its own.
-constexpr Fault kThrown[] = {Fault::Throws, Fault::ThrowsInt, Fault::ThrowsRuntimeError};
+// What a host call that throws throws, in turn over the chosen faults of a
+// sweep: the host's own HostError, an int, a plain std::runtime_error and
+// std::logic_error, a const char*, a std::string, a std::bad_alloc, a struct,
+// and the host's types named as the module's own exceptions are
+// (HostCannotAnswer, WiringFault, BodyEnds). A host may throw anything; the
+// module must take none of it for an exception of its own.
+constexpr Fault kThrown[] = {Fault::Throws,
+                             Fault::ThrowsInt,
+                             Fault::ThrowsRuntimeError,
+                             Fault::ThrowsLogicError,
+                             Fault::ThrowsCString,
+                             Fault::ThrowsString,
+                             Fault::ThrowsBadAlloc,
+                             Fault::ThrowsStruct,
+                             Fault::ThrowsHostCannotAnswer,
+                             Fault::ThrowsWiringFault,
+                             Fault::ThrowsBodyEnds};
 
 Fault thrownAt(size_t position) { return kThrown[position % std::size(kThrown)]; }
 
@@ -170,6 +183,14 @@ const char* thrownName(Fault thrown) {
     switch (thrown) {
         case Fault::ThrowsInt: return "an int";
         case Fault::ThrowsRuntimeError: return "a std::runtime_error";
+        case Fault::ThrowsLogicError: return "a std::logic_error";
+        case Fault::ThrowsCString: return "a const char*";
+        case Fault::ThrowsString: return "a std::string";
+        case Fault::ThrowsBadAlloc: return "a std::bad_alloc";
+        case Fault::ThrowsStruct: return "a struct";
+        case Fault::ThrowsHostCannotAnswer: return "the host's HostCannotAnswer";
+        case Fault::ThrowsWiringFault: return "the host's WiringFault";
+        case Fault::ThrowsBodyEnds: return "the host's BodyEnds";
         default: return "a HostError";
     }
 }
@@ -213,9 +234,20 @@ std::string faultName(Sweep sweep, int64_t k, Fault thrown) {
 // What the pass notes of the exception that host call k throws, up to the
 // call's arguments.
 std::string thrownText(Fault thrown, int64_t k) {
-    if (thrown == Fault::ThrowsInt) return "int " + std::to_string(k);
-    return std::string(thrown == Fault::Throws ? "HostError: " : "runtime_error: ") + "host refused call " +
-           std::to_string(k) + ": " + cleanPass().calls[k - 1];
+    const std::string refused = "host refused call " + std::to_string(k) + ": " + cleanPass().calls[k - 1];
+    switch (thrown) {
+        case Fault::ThrowsInt: return "int " + std::to_string(k);
+        case Fault::ThrowsRuntimeError: return "runtime_error: " + refused;
+        case Fault::ThrowsLogicError: return "logic_error: " + refused;
+        case Fault::ThrowsCString: return std::string("const char*: ") + standin::kRefusedText;
+        case Fault::ThrowsString: return "string: " + refused;
+        case Fault::ThrowsBadAlloc: return "bad_alloc";
+        case Fault::ThrowsStruct: return "HostFault " + std::to_string(k);
+        case Fault::ThrowsHostCannotAnswer: return "HostCannotAnswer";
+        case Fault::ThrowsWiringFault: return "WiringFault " + std::to_string(k);
+        case Fault::ThrowsBodyEnds: return "BodyEnds";
+        default: return "HostError: " + refused;
+    }
 }
 
 // Whether `caught` is the `expected` exception: the same text, or the same

@@ -28,12 +28,13 @@ class WiringFaultTest : public ModuleTest {
 protected:
     // What the wiring fault that `reach` raises says, or what it does instead.
     std::string faultOf(const std::function<void()>& reach) {
+        std::string fault;
         try {
-            reach();
-        } catch (const WiringFault& fault) {
-            return fault.what();
-        } catch (const HostCannotAnswer&) {
-            return "(the answer to a host that gives none)";
+            switch (catchOwnExceptions(reach, [&](const char* what) { fault = what; })) {
+                case OwnException::WiringFault: return fault;
+                case OwnException::HostCannotAnswer: return "(the answer to a host that gives none)";
+                case OwnException::None: break;
+            }
         } catch (const std::exception& error) {
             return std::string("(another exception: ") + error.what() + ")";
         }

@@ -2,7 +2,7 @@
 
 namespace conditions {
 
-void rejectDecision(const char* reason) { throw WiringFault(reason); }
+void rejectDecision(const char* reason) { raiseWiringFault(reason); }
 
 namespace {
 

@@ -35,12 +35,15 @@ std::atomic<int64_t> blocksInUse{0};
 // The operator new calls still to come before the one that fails (0: none
 // is to fail; -1: the fault fell).
 std::atomic<int64_t> allocationsBeforeFault{0};
+// What the allocation that fails throws, where not std::bad_alloc.
+std::atomic<void (*)()> faultRaises{nullptr};
 }  // namespace
 
 __attribute__((visibility("default"))) void* operator new(std::size_t size) {
     if (allocationsBeforeFault.load(std::memory_order_relaxed) > 0 &&
         allocationsBeforeFault.fetch_sub(1, std::memory_order_relaxed) == 1) {
         allocationsBeforeFault.store(-1, std::memory_order_relaxed);
+        if (void (*raise)() = faultRaises.load(std::memory_order_relaxed)) raise();
         throw std::bad_alloc();
     }
     void* block = std::malloc(size ? size : 1);
@@ -89,6 +92,38 @@ std::unique_ptr<CDDObject> newObject(int32_t id, const char* name, enumDDObjectK
     return std::unique_ptr<CDDObject>(ddNewObjectOfKind(CDDDefinition(id, CStrPP(name), kind)));
 }
 
+std::string currentException() {
+    try {
+        throw;
+    } catch (const standin::HostError& error) {
+        return std::string("HostError: ") + error.what();
+    } catch (const std::bad_alloc&) {
+        return "bad_alloc";
+    } catch (const std::runtime_error& error) {
+        return std::string("runtime_error: ") + error.what();
+    } catch (const std::logic_error& error) {
+        return std::string("logic_error: ") + error.what();
+    } catch (const std::exception& error) {
+        return std::string("exception: ") + error.what();
+    } catch (int number) {
+        return "int " + std::to_string(number);
+    } catch (const char* text) {
+        return std::string("const char*: ") + text;
+    } catch (const std::string& text) {
+        return "string: " + text;
+    } catch (const standin::HostFault& fault) {
+        return "HostFault " + std::to_string(fault.code);
+    } catch (const ::HostCannotAnswer&) {
+        return "HostCannotAnswer";
+    } catch (const ::WiringFault& fault) {
+        return "WiringFault " + std::to_string(fault.code);
+    } catch (const ::BodyEnds&) {
+        return "BodyEnds";
+    } catch (...) {
+        return "other";
+    }
+}
+
 namespace {
 
 // Ends a pass early (see fullPass's `stop`).
@@ -106,16 +141,8 @@ public:
         outcome_.operations.push_back({static_cast<int64_t>(host_.calls().size()), ddlib::Allocations::count(), name, kind});
         try {
             operation();
-        } catch (const standin::HostError& error) {
-            outcome_.caught.push_back(std::string("HostError: ") + error.what());
-        } catch (const std::bad_alloc&) {
-            outcome_.caught.push_back("bad_alloc");
-        } catch (const std::runtime_error& error) {
-            outcome_.caught.push_back(std::string("runtime_error: ") + error.what());
-        } catch (int number) {
-            outcome_.caught.push_back("int " + std::to_string(number));
         } catch (...) {
-            outcome_.caught.push_back("other");
+            outcome_.caught.push_back(currentException());
         }
         if (stop_ && stop_()) throw PassStopped{};
     }
@@ -226,12 +253,14 @@ int64_t heapInUse() {
 #endif
 }
 
-bool failHeapAllocationAt(int64_t k) {
+bool failHeapAllocationAt(int64_t k, void (*raise)()) {
 #if defined(KORVANT_HEAP_FROM_OPERATOR_NEW)
+    faultRaises.store(raise, std::memory_order_relaxed);
     allocationsBeforeFault.store(k > 0 ? k : 0, std::memory_order_relaxed);
     return true;
 #else
     (void)k;
+    (void)raise;
     return false;
 #endif
 }

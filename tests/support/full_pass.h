@@ -62,9 +62,8 @@ struct PassOutcome {
     std::vector<bool> validity;
     // executeMethod's result for every method.
     std::vector<int> results;
-    // Every exception that reached the pass, in order: "HostError: what",
-    // "bad_alloc", "runtime_error: what" (a std::runtime_error of no other
-    // kind named here), "int N", or "other".
+    // Every exception that reached the pass, in order, in words
+    // (currentException).
     std::vector<std::string> caught;
     // Whether the pass ended early (see fullPass).
     bool stopped = false;
@@ -89,6 +88,14 @@ struct PassOutcome {
     }
 };
 
+// The exception being handled, in words: "HostError: what", "bad_alloc",
+// "runtime_error: what" (a std::runtime_error of no other kind named here),
+// "logic_error: what", "exception: what" (another std::exception), "int N",
+// "const char*: text", "string: text", "HostFault N", the host's
+// "HostCannotAnswer", "WiringFault N" and "BodyEnds" (standin::Fault), or
+// "other". Called inside a handler only.
+std::string currentException();
+
 // The lines of the host's log that report a wiring fault of the module
 // (frame/attribute_calculation.h, kWiringFaultText): a builder, rule or
 // method body reached with an object its table lacks, which the module
@@ -111,10 +118,11 @@ int64_t heapInUse();
 
 // Makes the k-th operator new from now (1 = the next) throw std::bad_alloc,
 // over the whole process (module, library, host), as where memory runs out;
-// 0 makes none fail. False where the test program cannot: under the
-// sanitizers (their operator new reports and ends the process instead) and
-// off Linux.
-bool failHeapAllocationAt(int64_t k);
+// 0 makes none fail. Where `raise` is given, the allocation that fails calls
+// it instead, to throw whatever it throws. False where the test program
+// cannot: under the sanitizers (their operator new reports and ends the
+// process instead) and off Linux.
+bool failHeapAllocationAt(int64_t k, void (*raise)() = nullptr);
 // Makes none fail; whether the fault fell.
 bool clearHeapAllocationFault();
 
