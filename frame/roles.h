@@ -9,11 +9,14 @@
 
 #include "frame/rows.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace build {
 
@@ -69,12 +72,88 @@ constexpr int32_t roleOf(const std::array<int32_t, N>& roles, const std::array<i
 // a block's objects in the order of the descriptor's fields;
 // `templateBlockOf(const Block*)`, its first block, whose objects are the
 // roles; and the search at run time, `twinAtRunTime` and `roleAtRunTime`
-// (twinOf and roleOf on kRolesOf and objectsOf, out of line, so that one
-// copy serves every caller).
+// (an InstanceIndex of the template's blocks, out of line, so that one copy
+// serves every caller).
 
 // The roles of the template of `Block`: its first block's objects.
 template <class Block>
 inline constexpr auto kRolesOf = objectsOf(templateBlockOf(static_cast<const Block*>(nullptr)));
+
+// The objects of a template's blocks, indexed at compile time from their
+// descriptors for the searches at run time: each block's objects in the
+// order of objectsOf, the positions sorted by role, and each block's
+// positions sorted by its objects. A search halves its range instead of
+// reading every field of the descriptor. A block that is not on the list
+// (a test's own descriptor) is searched field by field, with the same answer.
+template <class Block, std::size_t Blocks>
+class InstanceIndex {
+    static constexpr const auto& kRoles = kRolesOf<Block>;
+    static constexpr std::size_t kCount = kRolesOf<Block>.size();
+    using Objects = std::array<int32_t, kCount>;
+    using Position = std::conditional_t<(kCount <= 0xFF), uint8_t, uint16_t>;
+    using Positions = std::array<Position, kCount>;
+
+public:
+    consteval explicit InstanceIndex(const Block* const (&blocks)[Blocks]) : byRole_(sorted(kRoles)) {
+        for (std::size_t b = 0; b < Blocks; ++b) {
+            blocks_[b] = blocks[b];
+            objects_[b] = objectsOf(*blocks[b]);
+            byObject_[b] = sorted(objects_[b]);
+        }
+    }
+
+    // The block's object of `role` (notInTable for none): twinOf.
+    int32_t twin(const Block& block, int32_t role) const {
+        const std::size_t b = indexOf(block);
+        if (b == Blocks) return twinOf(kRoles, objectsOf(block), role);
+        for (Position at : std::ranges::equal_range(byRole_, role, {}, [](Position p) { return kRoles[p]; }))
+            if (objects_[b][at]) return objects_[b][at];
+        notInTable(role);
+    }
+
+    // The role of the block's object `id` (notInTable for none): roleOf.
+    int32_t roleOf(const Block& block, int32_t id) const {
+        const std::optional<std::size_t> at = positionOf(block, id);
+        if (!at) notInTable(id);
+        return kRoles[*at];
+    }
+
+    // The first position of the block's object `id` among its objects
+    // (objectsOf), none for 0 or an object not the block's.
+    std::optional<std::size_t> positionOf(const Block& block, int32_t id) const {
+        if (!id) return std::nullopt;
+        const std::size_t b = indexOf(block);
+        if (b == Blocks) {
+            const Objects own = objectsOf(block);
+            const auto found = std::ranges::find(own, id);
+            if (found == own.end()) return std::nullopt;
+            return static_cast<std::size_t>(found - own.begin());
+        }
+        const Objects& own = objects_[b];
+        const auto found = std::ranges::lower_bound(byObject_[b], id, {}, [&own](Position p) { return own[p]; });
+        if (found == byObject_[b].end() || own[*found] != id) return std::nullopt;
+        return *found;
+    }
+
+private:
+    // The positions of `ids` sorted by identifier, and equal ones by position.
+    static consteval Positions sorted(const Objects& ids) {
+        Positions positions{};
+        for (std::size_t i = 0; i < kCount; ++i) positions[i] = static_cast<Position>(i);
+        std::ranges::sort(positions, {}, [&ids](Position p) { return std::pair(ids[p], p); });
+        return positions;
+    }
+
+    // The block's place on the list (Blocks for none).
+    std::size_t indexOf(const Block& block) const {
+        return static_cast<std::size_t>(std::ranges::find(blocks_, &block) - blocks_.begin());
+    }
+
+    std::array<const Block*, Blocks> blocks_{};
+    std::array<Objects, Blocks> objects_{};
+    Positions byRole_{};
+    std::array<Positions, Blocks> byObject_{};
+};
 
 // The block's object of `role`, and the role of the block's object `id`
 // (notInTable for none), for a block of any template.
