@@ -9,14 +9,12 @@
 
 #include "frame/rows.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
-#include <utility>
 
 namespace build {
 
@@ -106,8 +104,8 @@ public:
     int32_t twin(const Block& block, int32_t role) const {
         const std::size_t b = indexOf(block);
         if (b == Blocks) return twinOf(kRoles, objectsOf(block), role);
-        for (Position at : std::ranges::equal_range(byRole_, role, {}, [](Position p) { return kRoles[p]; }))
-            if (objects_[b][at]) return objects_[b][at];
+        for (std::size_t i = firstNotBelow(byRole_, kRoles, role); i < kCount && kRoles[byRole_[i]] == role; ++i)
+            if (const int32_t own = objects_[b][byRole_[i]]) return own;
         notInTable(role);
     }
 
@@ -125,28 +123,53 @@ public:
         const std::size_t b = indexOf(block);
         if (b == Blocks) {
             const Objects own = objectsOf(block);
-            const auto found = std::ranges::find(own, id);
-            if (found == own.end()) return std::nullopt;
-            return static_cast<std::size_t>(found - own.begin());
+            for (std::size_t at = 0; at < kCount; ++at)
+                if (own[at] == id) return at;
+            return std::nullopt;
         }
-        const Objects& own = objects_[b];
-        const auto found = std::ranges::lower_bound(byObject_[b], id, {}, [&own](Position p) { return own[p]; });
-        if (found == byObject_[b].end() || own[*found] != id) return std::nullopt;
-        return *found;
+        const std::size_t i = firstNotBelow(byObject_[b], objects_[b], id);
+        if (i < kCount && objects_[b][byObject_[b][i]] == id) return byObject_[b][i];
+        return std::nullopt;
     }
 
 private:
-    // The positions of `ids` sorted by identifier, and equal ones by position.
+    // The positions of `ids` sorted by identifier, and equal ones by position:
+    // each inserted after those before it that are not greater. (On plain
+    // arrays: the compiler evaluates them several times faster.)
     static consteval Positions sorted(const Objects& ids) {
+        int32_t keys[kCount];
+        Position order[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            keys[i] = ids[i];
+            std::size_t at = i;
+            for (; at > 0 && keys[order[at - 1]] > keys[i]; --at) order[at] = order[at - 1];
+            order[at] = static_cast<Position>(i);
+        }
         Positions positions{};
-        for (std::size_t i = 0; i < kCount; ++i) positions[i] = static_cast<Position>(i);
-        std::ranges::sort(positions, {}, [&ids](Position p) { return std::pair(ids[p], p); });
+        for (std::size_t i = 0; i < kCount; ++i) positions[i] = order[i];
         return positions;
+    }
+
+    // The first place in `sorted` whose identifier is not below `id`, by halves.
+    static std::size_t firstNotBelow(const Positions& sorted, const Objects& ids, int32_t id) {
+        std::size_t first = 0;
+        for (std::size_t count = kCount; count > 0;) {
+            const std::size_t half = count / 2;
+            if (ids[sorted[first + half]] < id) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        return first;
     }
 
     // The block's place on the list (Blocks for none).
     std::size_t indexOf(const Block& block) const {
-        return static_cast<std::size_t>(std::ranges::find(blocks_, &block) - blocks_.begin());
+        std::size_t b = 0;
+        while (b < Blocks && blocks_[b] != &block) ++b;
+        return b;
     }
 
     std::array<const Block*, Blocks> blocks_{};
