@@ -30,13 +30,6 @@ constexpr build::DedicatedValue kDecimalPoints[] = {
 
 }  // namespace
 
-int32_t twinAtRunTime(const AnalogInput& block, int32_t role) {
-    return build::twinOf(build::kRolesOf<AnalogInput>, objectsOf(block), role);
-}
-int32_t roleAtRunTime(const AnalogInput& block, int32_t id) {
-    return build::roleOf(build::kRolesOf<AnalogInput>, objectsOf(block), id);
-}
-
 const char* helpOf(const AnalogInput& block, int32_t id, const char* help) {
     for (const Help& own : block.helps)
         if (own.variable == id) return own.text;

@@ -3,7 +3,8 @@
 #include "profile/block_number.h"
 #include "blocks/totalizer/template.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <optional>
 
 namespace totalizer {
 
@@ -19,23 +20,27 @@ void describeRules(description::Catalogue& catalogue, const Totalizer& t) {
     catalogue.rule(t.menus.simulationDialog, validity::invalidInProfileSelection);
 }
 
+// Every totalizer's objects, indexed for the searches at run time.
+constexpr build::InstanceIndex kIndex{kTotalizers};
+
+// The objects of a totalizer that lie in the block: all of objectsOf but the
+// objects outside, its last group.
+constexpr std::size_t kInBlock =
+    build::kRolesOf<Totalizer>.size() - build::identifiersOf(kTemplateBlock.outside).size();
+static_assert(build::kRolesOf<Totalizer>[kInBlock] == kTemplateBlock.outside.blockObject);
+
 // Whether the template builds object `id` of `t`: one of its variables,
 // commands, menus and methods, its relations, and its block object where it
 // builds its own.
 bool builds(const Totalizer& t, int32_t id) {
-    const auto own = build::identifiersOf(t.variables, t.commands, t.menus, t.methods, t.unitRelation,
-                                          t.refreshRelation);
-    return (id && std::ranges::count(own, id)) || (t.buildsBlockObject && id == t.outside.blockObject);
+    const std::optional<std::size_t> at = kIndex.positionOf(t, id);
+    return (at && *at < kInBlock) || (t.buildsBlockObject && id == t.outside.blockObject);
 }
 
 }  // namespace
 
-int32_t twinAtRunTime(const Totalizer& t, int32_t role) {
-    return build::twinOf(build::kRolesOf<Totalizer>, objectsOf(t), role);
-}
-int32_t roleAtRunTime(const Totalizer& t, int32_t id) {
-    return build::roleOf(build::kRolesOf<Totalizer>, objectsOf(t), id);
-}
+int32_t twinAtRunTime(const Totalizer& t, int32_t role) { return kIndex.twin(t, role); }
+int32_t roleAtRunTime(const Totalizer& t, int32_t id) { return kIndex.roleOf(t, id); }
 
 const Totalizer& totalizerOf(int32_t id) {
     for (const Totalizer* t : kTotalizers)
