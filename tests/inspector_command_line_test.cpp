@@ -2,7 +2,9 @@
 // line that names the option and the value at fault (bytes escaped);
 // numbers are read whole and range-checked; names must be the description's
 // variables; extra arguments are refused; a negative identifier is an
-// identifier like any other.
+// identifier like any other; an option's value may follow it after "=".
+// And where the program is: the module is the one beside its real file,
+// through a link, from PATH, without /proc, or none, said so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -278,6 +280,28 @@ TEST(InspectorCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ("dtmhost: cannot write the output: No space left on device\n", full.err);
     }
     std::remove(registry.c_str());
+}
+
+// Into a pipe that closes early, the signal SIGPIPE ends the program as it
+// ends any writer; where that signal is ignored, the write fails, and the
+// program says so with status 1, without waiting for the rest.
+TEST(InspectorCommandLine, APipeThatClosesEarlyEndsTheOutput) {
+    const std::string folder = testing::TempDir() + "dtmhost_pipe";
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder)).c_str()));
+    for (const std::string signal : {"", "trap '' PIPE; "}) {
+        SCOPED_TRACE(signal);
+        int status = -1;
+        const std::string first = testsupport::shellOutput(
+            signal + "(" + quoted(KORVANT_DTMHOST_PATH) + " dump 2>" + quoted(folder + "/err") + "; echo $? >" +
+                quoted(folder + "/status") + ") | head -c 8",
+            status);
+        EXPECT_EQ("{\"id\":15", first);
+        const std::string ended = testsupport::shellOutput("cat " + quoted(folder + "/status"), status);
+        const std::string err = testsupport::shellOutput("cat " + quoted(folder + "/err"), status);
+        EXPECT_EQ(signal.empty() ? "141\n" : "1\n", ended);
+        EXPECT_EQ(signal.empty() ? "" : "dtmhost: cannot write the output: Broken pipe\n", err);
+    }
+    std::system(("rm -rf " + quoted(folder)).c_str());
 }
 
 // The options a command's usage lists, in order.
