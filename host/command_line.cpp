@@ -9,10 +9,31 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace inspector {
 namespace {
+
+// Bytes from the command line as an error shows them: quoted, every byte
+// that is not printable ASCII as \xNN.
+std::string shown(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
 
 // The command line as it is read: what it gives so far, and what was given
 // once (an option's value, or a variable, a failure number or an operation
@@ -27,9 +48,11 @@ public:
     void onlyOnce(const std::string& option, const std::string& what) {
         if (!once_.insert(option + '\0' + what).second) usageError(option, what, "given twice");
     }
-    // The value of an option that takes one, given once.
+    // The value of an option that takes one, given once: given again, the
+    // error names the option and both values.
     const std::string& single(const std::string& option, const std::string& value) {
-        if (!once_.insert(option).second) usageError(option, value, "given twice");
+        const auto [first, fresh] = single_.emplace(option, value);
+        if (!fresh) throw UsageError(option + " given twice (" + shown(first->second) + ", then " + shown(value) + ")");
         return value;
     }
     // A variable's name that an option gives a value, once per option.
@@ -40,6 +63,7 @@ public:
 
 private:
     std::set<std::string> once_;
+    std::map<std::string, std::string> single_;
 };
 
 // An option: its name, the value it shows in the usage ("" for an option
@@ -65,26 +89,6 @@ struct Command {
     std::vector<Taken> options;
     Handler handler;
 };
-
-// Bytes from the command line as an error shows them: quoted, every byte
-// that is not printable ASCII as \xNN.
-std::string shown(const std::string& bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 // A name of the command line as an error shows it beside its option:
 // unquoted, escaped as above.
@@ -173,12 +177,17 @@ std::pair<std::string, std::string> splitAssignment(const std::string& option, c
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
-// The directory of this program, where the build puts the module too.
+// The module beside this program's file, where the build puts it. Where the
+// system does not tell where that file is, no module is guessed (the
+// current folder's would be a stranger's): the error says how to name it.
 std::string defaultModulePath() {
-    std::string self = standin::programPath();
-    auto slash = self.find_last_of("/\\");
-    if (slash != std::string::npos) return self.substr(0, slash + 1) + KORVANT_DEFAULT_MODULE;
-    return std::string("./") + KORVANT_DEFAULT_MODULE;
+    const std::string self = standin::programPath();
+    const auto slash = self.find_last_of("/\\");
+    if (slash == std::string::npos)
+        throw std::runtime_error("cannot find the module beside dtmhost: the system does not tell where dtmhost's "
+                                 "program file is (no /proc/self/exe, and the path it was started by names no file); "
+                                 "--module PATH names the module");
+    return self.substr(0, slash + 1) + KORVANT_DEFAULT_MODULE;
 }
 
 // --- the options, each with its parser ------------------------------------------------
@@ -366,8 +375,10 @@ const Option* findOption(const std::string& name) {
     return nullptr;
 }
 
-bool takesValue(const std::string& name) {
-    const Option* option = findOption(name);
+// Whether the option `arg` takes the next argument as its value (not where
+// it carries its value after "=").
+bool takesValue(const std::string& arg) {
+    const Option* option = findOption(arg);
     return option && *option->value != '\0';
 }
 
@@ -498,7 +509,8 @@ std::optional<int64_t> wholeInteger(const std::string& text, int64_t low, int64_
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
+        if (arg.starts_with("--help=")) usageError("--help", arg.substr(7), "takes no value");
         if (arg == "--help" || arg == "-h") {
             const std::string name = commandOf(args);
             if (name.empty()) {
@@ -508,9 +520,9 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
             line.help = usage(known(name));
             return line;
         }
+    }
 
     Invocation& given = line.invocation;
-    given.modulePath = defaultModulePath();
     Reader reader(given);
     std::vector<std::string> positional;
     std::vector<std::string> options;  // the options given, for the command's check
@@ -520,15 +532,21 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
             positional.push_back(arg);
             continue;
         }
-        const Option* option = findOption(arg);
-        if (!option) throw UsageError("unknown option " + shown(arg) + " (" + optionsHelp(args) + ")");
-        if (option != &kModule) options.push_back(arg);
+        // --OPTION=VALUE is --OPTION VALUE, for an option that takes a value.
+        const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        const Option* option = findOption(name);
+        if (!option) throw UsageError("unknown option " + shown(name) + " (" + optionsHelp(args) + ")");
+        if (option != &kModule) options.push_back(name);
         std::string value;
-        if (*option->value) {
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            if (!*option->value) usageError(name, value, "takes no value");
+        } else if (*option->value) {
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
             value = args[++i];
         }
-        option->read(reader, arg, value);
+        option->read(reader, name, value);
     }
 
     const Command* command = &kAbout;
@@ -546,6 +564,8 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
     if (positional.size() > most) usageError(name, positional[most], "one argument too many");
     if (positional.size() < fewest) throw UsageError(name + " needs an object (ID or NAME)");
     given.targets = positional;
+    given.moduleBesideProgram = given.modulePath.empty();
+    if (given.moduleBesideProgram) given.modulePath = defaultModulePath();
     line.handler = command->handler;
     return line;
 }

@@ -46,6 +46,9 @@ struct NameUse {
 // What a command line gives the command it names.
 struct Invocation {
     std::string modulePath;
+    // Whether modulePath is the module beside dtmhost's program file (no
+    // --module given).
+    bool moduleBesideProgram = false;
     // The objects after the command, as many as its usage shows.
     std::vector<std::string> targets;
     // The host's current values (--set), in the order given.
@@ -71,8 +74,10 @@ struct CommandLine {
     Invocation invocation;
 };
 
-// Reads `args` (the arguments after the program's name) whole; throws
-// UsageError.
+// Reads `args` (the arguments after the program's name) whole; an option
+// that takes a value is given it as the next argument or after "="
+// (--module=PATH). Throws UsageError; std::runtime_error where no --module
+// is given and the system does not tell where the program's file is.
 CommandLine readCommandLine(const std::vector<std::string>& args);
 
 // The commands as the usage lists them, one line each: PREFIX, the command

@@ -31,6 +31,25 @@ std::string json(const std::string& text) { return ddlib::jsonText(text); }
 // The inspector's own words (UTF-8), as a JSON string.
 std::string words(const std::string& text) { return ddlib::jsonUtf8(text); }
 
+// Bytes in lower-case hexadecimal, two digits each.
+std::string hexOf(const std::string& bytes) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) out += {hex[b >> 4], hex[b & 15]};
+    return out;
+}
+
+// The member KEY of bytes that the file system or the registry gave (a
+// path, a key, a value's name or text): "KEY":TEXT, the bytes as they are
+// where they are UTF-8. Where they are not, each byte that is no part of a
+// UTF-8 character stands as \ufffd in TEXT, and "KEYBytes" follows with
+// every byte in hexadecimal, from which they are recovered.
+std::string bytesMember(const std::string& key, const std::string& bytes) {
+    std::string member = "\"" + key + "\":" + ddlib::jsonUtf8(bytes);
+    if (!ddlib::isUtf8(bytes)) member += ",\"" + key + "Bytes\":\"" + hexOf(bytes) + "\"";
+    return member;
+}
+
 // The module loaded, initialised on the stand-in host and built; then the
 // names the command line gave checked against what the host received, the
 // host's current values set and the runtime scripted.
@@ -141,9 +160,6 @@ struct Information {
 
 using Info = ModuleInformationInterface;
 
-// A path the module gives, shown as the file system names it.
-std::string pathJson(const CStrPP& path) { return ddlib::jsonUtf8(standin::pathText(path.bytes())); }
-
 // The ident number as the bus writes it: four hexadecimal digits.
 std::string busHex(int number) {
     char text[16];
@@ -194,18 +210,20 @@ std::string text(Information& i) {
 }
 template <CStrPP (Info::*Get)()>
 std::string path(Information& i) {
-    return pathJson((*i.object.*Get)());
+    return standin::pathText((*i.object.*Get)().bytes());
 }
 
 // A member of info's line: its key, its value (JSON) from the module's
 // answers, and what info --names adds beside it: a text of what it is, or
 // a word made from the module's answers (JSON); neither for a member whose
-// name says it.
+// name says it. A path the module answers has `path` instead of `value`:
+// the path as the file system names it, printed as bytesMember prints it.
 struct InfoMember {
     const char* key;
     std::string (*value)(Information&);
     const char* what = nullptr;
     std::string (*word)(Information&) = nullptr;
+    std::string (*path)(Information&) = nullptr;
 };
 
 const InfoMember kInfoMembers[] = {
@@ -225,8 +243,9 @@ const InfoMember kInfoMembers[] = {
      "the device in words; the registry key's value Description"},
     {"code11", number<&Info::getCode11>, "what getCode11 answers; the interface gives it no other name"},
     {"helpFileName", text<&Info::getHelpFileName>},
-    {"modulePath", path<&Info::getModulePath>, "the module's file, as the file system names it"},
-    {"modulePathWithoutExtension", path<&Info::getModulePathWithoutExtension>, "modulePath up to its last dot"},
+    {"modulePath", nullptr, "the module's file, as the file system names it", nullptr, path<&Info::getModulePath>},
+    {"modulePathWithoutExtension", nullptr, "modulePath up to its last dot", nullptr,
+     path<&Info::getModulePathWithoutExtension>},
     {"versionLabel", text<&Info::getVersionLabel>, "the label of the module's version"},
     {"moduleVersion", text<&Info::getModuleVersion>, "the module's version: the file version of its version resource"},
     {"shortVersion", text<&Info::getShortVersion>,
@@ -255,10 +274,12 @@ int informationOf(const std::string& modulePath, bool names) {
     Information information(modulePath);
     std::string line;
     for (const InfoMember& member : kInfoMembers) {
-        const std::string value = member.value(information);
-        line += (line.empty() ? "{\"" : ",\"") + std::string(member.key) + "\":" + value;
+        const std::string value = member.path ? std::string() : member.value(information);
+        line += line.empty() ? "{" : ",";
+        line += member.path ? bytesMember(member.key, member.path(information))
+                            : "\"" + std::string(member.key) + "\":" + value;
         if (names && (member.what || member.word))
-            line += ",\"" + std::string(member.key) + (value[0] == '{' ? "Names" : "Name") + "\":" +
+            line += ",\"" + std::string(member.key) + (value.starts_with('{') ? "Names" : "Name") + "\":" +
                     (member.word ? member.word(information) : words(member.what));
     }
     std::cout << line << "}\n";
@@ -268,30 +289,26 @@ int informationOf(const std::string& modulePath, bool names) {
 // The registry stand-in's file decoded: one JSON line per key, its values
 // with their type and their data as a text (REG_SZ), a number (REG_DWORD)
 // or hexadecimal bytes (any other type). The stand-in keeps bytes and knows
-// no code page: texts and paths are shown as it holds them (a module path
-// as the file system names it).
+// no code page: paths, names and texts are shown as it holds them (a module
+// path as the file system names it), as bytesMember prints bytes.
 void printRegistryFile(const std::string& file) {
     std::string error;
     std::optional<std::vector<port::registry_file::Key>> keys = port::registry_file::read(file, &error);
     if (!keys) throw std::runtime_error(error);
-    const auto text = ddlib::jsonUtf8;
     for (const port::registry_file::Key& key : *keys) {
-        std::cout << "{\"key\":" << text(key.path) << ",\"values\":[";
+        std::cout << "{" << bytesMember("key", key.path) << ",\"values\":[";
         bool first = true;
         for (const auto& [name, value] : key.values) {
-            std::cout << (first ? "" : ",") << "{\"name\":" << text(name) << ",\"type\":" << value.type << ",";
+            std::cout << (first ? "" : ",") << "{" << bytesMember("name", name) << ",\"type\":" << value.type << ",";
             first = false;
             const std::vector<uint8_t>& data = value.data;
             if (value.type == port::kTypeString && !data.empty() && data.back() == 0 &&
                 std::find(data.begin(), data.end() - 1, 0) == data.end() - 1) {
-                std::cout << "\"text\":" << text(std::string(data.begin(), data.end() - 1));
+                std::cout << bytesMember("text", std::string(data.begin(), data.end() - 1));
             } else if (value.type == port::kTypeDword && data.size() == 4) {
                 std::cout << "\"number\":" << (data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
             } else {
-                static const char hex[] = "0123456789abcdef";
-                std::string bytes;
-                for (uint8_t b : data) bytes += {hex[b >> 4], hex[b & 15]};
-                std::cout << "\"bytes\":\"" << bytes << "\"";
+                std::cout << "\"bytes\":\"" << hexOf(std::string(data.begin(), data.end())) << "\"";
             }
             std::cout << "}";
         }

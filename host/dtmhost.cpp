@@ -5,6 +5,7 @@
 // output, and knows the revision the program was built from.
 #include "host/command_line.h"
 #include "host/commands.h"
+#include "host/module_loader.h"
 #include "korvant_revision.h"
 
 #include <cerrno>
@@ -67,8 +68,9 @@ int main(int argc, char** argv) {
     OutputBuffer output;
     std::streambuf* standard = std::cout.rdbuf(&output);
     int status;
+    inspector::CommandLine line;
     try {
-        inspector::CommandLine line = inspector::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        line = inspector::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (line.handler) {
             status = line.handler(line.invocation);
         } else {
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
     } catch (const inspector::UsageError& error) {
         std::cerr << "dtmhost: " << error.what() << "\n";
         status = 2;
+    } catch (const standin::LoadError& error) {
+        std::cerr << "dtmhost: " << error.what()
+                  << (line.invocation.moduleBesideProgram
+                          ? " (the module beside dtmhost's program file; --module PATH names another)\n"
+                          : "\n");
+        status = 1;
     } catch (const std::exception& error) {
         std::cerr << "dtmhost: " << error.what() << "\n";
         status = 1;

@@ -5,7 +5,13 @@
 #  include <windows.h>
 #else
 #  include <dlfcn.h>
+#  include <sys/stat.h>
 #  include <unistd.h>
+#  include <climits>
+#  include <cstdlib>
+#  if defined(__linux__)
+#    include <sys/auxv.h>
+#  endif
 #endif
 
 #include <stdexcept>
@@ -22,7 +28,12 @@ void* findSymbol(void* handle, const char* name) {
 }
 void closeLibrary(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
 #else
-void* openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+// dlopen looks for a name without a slash on the library path, not in the
+// current folder: such a name is given as ./NAME, the file it names.
+void* openLibrary(const std::string& path) {
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
 std::string loadError() {
     const char* error = dlerror();
     return error ? error : "unknown error";
@@ -42,7 +53,7 @@ Fn resolve(void* handle, const char* name) {
 
 ModuleLoader::ModuleLoader(const std::string& path) {
     handle_ = openLibrary(path);
-    if (!handle_) throw std::runtime_error("cannot load " + path + ": " + loadError());
+    if (!handle_) throw LoadError("cannot load " + path + ": " + loadError());
     try {
         getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation");
         getInformation = resolve<GetInformationFn>(handle_, "GetInformation");
@@ -65,16 +76,29 @@ std::string programPath() {
     DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);
     return length > 0 && length < sizeof name ? std::string(name, length) : std::string();
 #elif defined(__linux__)
-    char name[4096];
-    const ssize_t length = readlink("/proc/self/exe", name, sizeof name);
-    return length > 0 && static_cast<size_t>(length) < sizeof name ? std::string(name, length) : std::string();
+    return programPath("/proc/self/exe", reinterpret_cast<const char*>(getauxval(AT_EXECFN)));
 #else
     // No such link here: the name the program was started by.
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&programPath), &info) && info.dli_fname) return info.dli_fname;
+    if (dladdr(reinterpret_cast<void*>(static_cast<std::string (*)()>(&programPath)), &info) && info.dli_fname) return info.dli_fname;
     return std::string();
 #endif
 }
+
+#if !defined(_WIN32)
+std::string programPath(const std::string& selfLink, const char* startedAs) {
+    char name[PATH_MAX];
+    const ssize_t length = readlink(selfLink.c_str(), name, sizeof name);
+    if (length > 0 && static_cast<size_t>(length) < sizeof name) return std::string(name, length);
+    if (!startedAs || !*startedAs) return std::string();
+    char* resolved = realpath(startedAs, nullptr);
+    if (!resolved) return std::string();
+    const std::string path(resolved);
+    std::free(resolved);
+    struct stat file {};
+    return stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) ? path : std::string();
+}
+#endif
 
 std::string pathText(const std::string& systemPath) {
 #if defined(_WIN32)

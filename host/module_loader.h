@@ -6,9 +6,16 @@
 #include "frame/module_information.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace standin {
+
+// A module file that the system cannot load (missing, no library, built
+// for another system): the message names the file and the system's reason.
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class ModuleLoader {
 public:
@@ -21,7 +28,10 @@ public:
     using RegistrationFn = long (*)();
 #endif
 
-    // Loads the library; throws std::runtime_error naming what is missing.
+    // Loads the library at `path`, a file's path: a name without a folder
+    // is a file of the current folder (never looked for on the library
+    // path). Throws LoadError where the file cannot be loaded, and
+    // std::runtime_error naming an export that is missing.
     explicit ModuleLoader(const std::string& path);
     ~ModuleLoader();
     ModuleLoader(const ModuleLoader&) = delete;
@@ -37,11 +47,22 @@ private:
     void* handle_ = nullptr;
 };
 
-// The file of the running program where it really is, links followed (on
-// Linux /proc/self/exe, on Windows GetModuleFileName), however the program
-// was started: through a symbolic link, or found on PATH. Empty when the
-// system does not tell.
+// The file of the running program where it really is, links followed,
+// however the program was started: through a symbolic link, or found on
+// PATH. On Linux the link /proc/self/exe; where /proc is not mounted (a
+// chroot, a container), the path the system was asked to start (execve's
+// file name, which the kernel keeps as AT_EXECFN; not argv[0], which the
+// caller chooses freely), resolved against the current folder (the one it
+// was started in: dtmhost never changes it); on Windows GetModuleFileName.
+// Empty when the system does not tell.
 std::string programPath();
+#if !defined(_WIN32)
+// programPath from `selfLink` (a link to the program, /proc/self/exe) or,
+// where that link cannot be read, `startedAs` (the path the program was
+// started by; null for none): the file it names with every link followed,
+// where that is a regular file. Empty where neither names one.
+std::string programPath(const std::string& selfLink, const char* startedAs);
+#endif
 
 // A path as the system's file functions give it (the module's path), as
 // UTF-8 text: off Windows its bytes unchanged, the file system's own; on

@@ -2,17 +2,21 @@
 // line that names the option and the value at fault (bytes escaped);
 // numbers are read whole and range-checked; names must be the description's
 // variables; extra arguments are refused; a negative identifier is an
-// identifier like any other.
+// identifier like any other; an option's value may follow it after "=".
+// And where the program is: the module is the one beside its real file,
+// through a link, from PATH, without /proc, or none, said so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #if !defined(_WIN32)
+#include "host/module_loader.h"
 #include "tests/support/shell.h"
 
 namespace {
@@ -129,17 +133,36 @@ TEST(InspectorCommandLine, EveryUsageErrorExitsTwoWithOneLineNamingTheOptionAndT
         {words("run 63 --item phys_measid=1 --item phys_measid=2"), "dtmhost: --item \"phys_measid\": given twice"},
         {words("run 63 --reply read_phys_measid:phys_measid=1 --reply read_phys_measid:phys_measid=2"),
          "dtmhost: --reply \"read_phys_measid:phys_measid\": given twice"},
-        {words("run 63 --item 1 --item 2"), "dtmhost: --item \"2\": given twice"},
-        {words("run 63 --argument 1 --argument 1"), "dtmhost: --argument \"1\": given twice"},
-        {words("run 63 --result 1 --result 2"), "dtmhost: --result \"2\": given twice"},
-        {words("run 63 --edited 1 --edited 2"), "dtmhost: --edited \"2\": given twice"},
-        {words("run 63 --edit-result 1 --edit-result 2"), "dtmhost: --edit-result \"2\": given twice"},
-        {words("run 63 --display-result 1 --display-result 2"), "dtmhost: --display-result \"2\": given twice"},
         {words("run 63 --refuse putIntValue --refuse putIntValue"), "dtmhost: --refuse \"putIntValue\": given twice"},
-        {words("info --module a --module b"), "dtmhost: --module \"b\": given twice"},
+        // An option of one value given twice is named, with both values.
+        {words("run 63 --item 1 --item 2"), "dtmhost: --item given twice (\"1\", then \"2\")"},
+        {words("run 63 --argument 1 --argument 1"), "dtmhost: --argument given twice (\"1\", then \"1\")"},
+        {words("run 63 --result 1 --result 2"), "dtmhost: --result given twice (\"1\", then \"2\")"},
+        {words("run 63 --edited 1 --edited 2"), "dtmhost: --edited given twice (\"1\", then \"2\")"},
+        {words("run 63 --edit-result 1 --edit-result 2"), "dtmhost: --edit-result given twice (\"1\", then \"2\")"},
+        {words("run 63 --display-result 1 --display-result 2"),
+         "dtmhost: --display-result given twice (\"1\", then \"2\")"},
+        {words("info --module a.so --module b.so"), "dtmhost: --module given twice (\"a.so\", then \"b.so\")"},
+        {words("info --module=a.so --module b.so"), "dtmhost: --module given twice (\"a.so\", then \"b.so\")"},
+        {{"--module", "a\xff", "--module=", "info"}, "dtmhost: --module given twice (\"a\\xFF\", then \"\")"},
         // An empty path names no file (the system would load the program itself).
         {{"info", "--module", ""}, "dtmhost: --module \"\": an empty path names no file"},
         {{"--module", ""}, "dtmhost: --module \"\": an empty path names no file"},
+        {{"info", "--module="}, "dtmhost: --module \"\": an empty path names no file"},
+        // --OPTION=VALUE is --OPTION VALUE; an option without a value takes none.
+        {words("run 63 --argument=3xyz"), "dtmhost: --argument \"3xyz\": not a whole number"},
+        {words("show 63 --set=no_such_variable=1"), "dtmhost: --set \"no_such_variable\": not a variable"},
+        {words("run 63 --int=phys_measid=1 --int phys_measid=2"), "dtmhost: --int \"phys_measid\": given twice"},
+        {words("info --names=yes"), "dtmhost: --names \"yes\": takes no value"},
+        {words("show 63 --trace="), "dtmhost: --trace \"\": takes no value"},
+        {words("run 63 --continue=1"), "dtmhost: --continue \"1\": takes no value"},
+        {words("register --registry=x"), "dtmhost: --registry \"x\": takes no value"},
+        {words("--version=2"), "dtmhost: --version \"2\": takes no value"},
+        {words("info --help=x"), "dtmhost: --help \"x\": takes no value"},
+        {words("show 63 --int=phys_measid=1"), "dtmhost: show does not take --int (dtmhost show --help lists its options)"},
+        {words("show 63 --frobnicate=1"),
+         "dtmhost: unknown option \"--frobnicate\" (dtmhost show --help lists its options)"},
+        {words("--trace=1"), "dtmhost: --trace \"1\": takes no value"},
         // Commands, their objects and their options.
         {words("show 63 64"), "dtmhost: show \"64\": one argument too many"},
         {words("info extra"), "dtmhost: info \"extra\": one argument too many"},
@@ -259,6 +282,28 @@ TEST(InspectorCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
     std::remove(registry.c_str());
 }
 
+// Into a pipe that closes early, the signal SIGPIPE ends the program as it
+// ends any writer; where that signal is ignored, the write fails, and the
+// program says so with status 1, without waiting for the rest.
+TEST(InspectorCommandLine, APipeThatClosesEarlyEndsTheOutput) {
+    const std::string folder = testing::TempDir() + "dtmhost_pipe";
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder)).c_str()));
+    for (const std::string signal : {"", "trap '' PIPE; "}) {
+        SCOPED_TRACE(signal);
+        int status = -1;
+        const std::string first = testsupport::shellOutput(
+            signal + "(" + quoted(KORVANT_DTMHOST_PATH) + " dump 2>" + quoted(folder + "/err") + "; echo $? >" +
+                quoted(folder + "/status") + ") | head -c 8",
+            status);
+        EXPECT_EQ("{\"id\":15", first);
+        const std::string ended = testsupport::shellOutput("cat " + quoted(folder + "/status"), status);
+        const std::string err = testsupport::shellOutput("cat " + quoted(folder + "/err"), status);
+        EXPECT_EQ(signal.empty() ? "141\n" : "1\n", ended);
+        EXPECT_EQ(signal.empty() ? "" : "dtmhost: cannot write the output: Broken pipe\n", err);
+    }
+    std::system(("rm -rf " + quoted(folder)).c_str());
+}
+
 // The options a command's usage lists, in order.
 std::vector<std::string> listedOptions(const std::string& usage) {
     std::vector<std::string> options;
@@ -369,6 +414,59 @@ TEST(InspectorCommandLine, EveryHelpOfSetSaysWhatAVariableNotGivenAnswers) {
     EXPECT_NE(unset, dtmhost("show DTM_observe_menu --set phys_ident_number=int:1 --set phys_measid=8").out);
 }
 
+// Whether the row of `option` in a usage shows a value after the name.
+bool showsValue(const std::string& usage, const std::string& option) {
+    const std::string row = optionRow(usage, option);
+    const size_t after = 2 + option.size();
+    return row.size() > after + 1 && row[after] == ' ' && row[after + 1] != ' ';
+}
+
+// --OPTION=VALUE is --OPTION VALUE, for every option that takes a value:
+// the lines below, each option's value joined to it by "=", print what
+// they print with the value apart. Together they give every option that a
+// usage shows with a value.
+TEST(InspectorCommandLine, EveryOptionOfAValueTakesItAfterAnEqualsSign) {
+    std::set<std::string> valued;
+    for (const std::string command : {"", "info", "register", "objects", "show", "dump", "run", "validity", "handover"}) {
+        const std::string usage = dtmhost((command.empty() ? "" : command + " ") + "--help").out;
+        for (const std::string& option : listedOptions(usage))
+            if (showsValue(usage, option)) valued.insert(option);
+    }
+    EXPECT_TRUE(valued.count("--module") && valued.count("--set") && valued.count("--argument"));
+    EXPECT_FALSE(valued.count("--trace") || valued.count("--names") || valued.count("--help"));
+    const std::string lines[] = {
+        std::string("info --module ") + KORVANT_MODULE_PATH,
+        "show phys_measid --set phys_measid=4 --set phys_ident_number=text:a=b",
+        "run pre_write_upload_variables --fail 2 --fail-check 4 --continue --int phys_measid=8 --float phys_measid=8 "
+        "--long phys_measid=-8 --device phys_measid=4 --enter phys_measid=4 --set phys_measid=8 "
+        "--reply read_phys_measid:phys_measid=4 --item phys_measid=1 --item -2 --refuse putIntValue --edited -3 "
+        "--edit-result 1 --display-result 1 --result 5 --argument -7",
+    };
+    std::set<std::string> joined;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> apart = words(line), together;
+        for (size_t i = 0; i < apart.size(); ++i) {
+            if (valued.count(apart[i]) && i + 1 < apart.size()) {
+                joined.insert(apart[i]);
+                together.push_back(apart[i] + "=" + apart[i + 1]);
+                ++i;
+            } else {
+                together.push_back(apart[i]);
+            }
+        }
+        const Result expected = dtmhost(apart), given = dtmhost(together);
+        EXPECT_EQ(0, expected.status) << expected.err;
+        EXPECT_FALSE(expected.out.empty());
+        EXPECT_EQ(expected.status, given.status);
+        EXPECT_EQ(expected.err, given.err);
+        EXPECT_EQ(expected.out, given.out);
+    }
+    EXPECT_EQ(valued, joined);
+    // The line's command is found past an option that carries its value.
+    EXPECT_TRUE(dtmhost("--module=x show --help").out.starts_with("usage: dtmhost [--module PATH] show"));
+}
+
 // --version: this program's revision, and the version of the module it
 // loads, with the module's file.
 TEST(InspectorCommandLine, TheVersionNamesTheInspectorsRevisionAndTheModulesVersion) {
@@ -413,6 +511,137 @@ TEST(InspectorCommandLine, TheModuleIsFoundBesideTheProgramsRealFile) {
         EXPECT_EQ(0, status) << out;
         EXPECT_NE(std::string::npos, out.find("\"modulePath\":\"" + std::string(built) + "\"")) << out;
     }
+    std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere)).c_str());
+}
+
+// A module path without a folder names a file of the current folder: the
+// system's loader would look for it on the library path instead.
+TEST(InspectorCommandLine, AModuleNamedWithoutAFolderIsAFileOfTheCurrentFolder) {
+    const std::string folder = testing::TempDir() + "dtmhost_bare";
+    char built[4096];
+    ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
+    const std::string builtFolder = std::string(built).substr(0, std::string(built).rfind('/'));
+    const std::string moduleName = std::string(built).substr(builtFolder.size() + 1);
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder)).c_str()));
+    // The library path holds the module; the current folder does not.
+    const std::string run = "cd " + quoted(folder) + " && LD_LIBRARY_PATH=" + quoted(builtFolder) + " " +
+                            quoted(KORVANT_DTMHOST_PATH) + " --module " + quoted(moduleName) + " info";
+    int status = -1;
+    const std::string missing = testsupport::shellOutput(run + " 2>&1", status);
+    EXPECT_EQ(1, status);
+    EXPECT_TRUE(missing.starts_with("dtmhost: cannot load " + moduleName + ": ./" + moduleName + ": ")) << missing;
+    // With a copy in the current folder, that copy is loaded.
+    ASSERT_EQ(0, std::system(("cp " + quoted(built) + " " + quoted(folder)).c_str()));
+    const std::string copy = testsupport::shellOutput(run + " 2>&1", status);
+    EXPECT_EQ(0, status) << copy;
+    EXPECT_NE(std::string::npos, copy.find("\"modulePath\":\"" + folder + "/" + moduleName + "\"")) << copy;
+    std::system(("rm -rf " + quoted(folder)).c_str());
+}
+
+// A copy of the program without its module says which file it looked for,
+// and how to name another.
+TEST(InspectorCommandLine, ACopyWithoutItsModuleSaysWhereItLookedAndHowToNameAnother) {
+    const std::string folder = testing::TempDir() + "dtmhost_copy";
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder) + " && cp " +
+                              quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder + "/dtmhost"))
+                                 .c_str()));
+    const std::string module = folder + "/" + std::string(KORVANT_MODULE_PATH).substr(
+                                                  std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
+    int status = -1;
+    const std::string err = testsupport::shellOutput(quoted(folder + "/dtmhost") + " info 2>&1 >/dev/null", status);
+    EXPECT_EQ(1, status);
+    EXPECT_EQ("dtmhost: cannot load " + module + ": " + module +
+                  ": cannot open shared object file: No such file or directory (the module beside dtmhost's program "
+                  "file; --module PATH names another)\n",
+              err);
+    // Named, it is loaded.
+    const std::string named = testsupport::shellOutput(
+        quoted(folder + "/dtmhost") + " --module " + quoted(KORVANT_MODULE_PATH) + " info 2>&1", status);
+    EXPECT_EQ(0, status) << named;
+    std::system(("rm -rf " + quoted(folder)).c_str());
+}
+
+// Where the link to the running program cannot be read, the path the
+// program was started by is resolved, links followed; where that names no
+// regular file either, the program's path is unknown (empty).
+TEST(InspectorProgramPath, WithoutTheSystemsLinkThePathStartedByIsResolved) {
+    const std::string folder = testing::TempDir() + "dtmhost_program_path";
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder + "/real") + " && touch " +
+                              quoted(folder + "/real/program") + " && ln -s real/program " + quoted(folder + "/link") +
+                              " && ln -s link " + quoted(folder + "/link2") + " && ln -s " +
+                              quoted(folder + "/real/program") + " " + quoted(folder + "/self"))
+                                 .c_str()));
+    char real[4096];
+    ASSERT_NE(nullptr, realpath((folder + "/real/program").c_str(), real));
+    const std::string none = folder + "/no/such/link";
+    const std::pair<std::string, std::string> startedBy[] = {
+        {folder + "/real/program", real},
+        {folder + "/link2", real},                      // links followed, each
+        {folder + "/real/../link", real},
+        {folder + "/real", ""},                         // a folder is no program
+        {folder + "/missing", ""},
+        {"/dev/fd/99", ""},                             // started from a descriptor, without /proc
+        {"", ""},
+    };
+    for (const auto& [path, expected] : startedBy) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(expected, standin::programPath(none, path.c_str()));
+    }
+    EXPECT_EQ("", standin::programPath(none, nullptr));
+    // The system's link wins where it can be read.
+    EXPECT_EQ(folder + "/real/program", standin::programPath(folder + "/self", "/elsewhere"));
+    std::system(("rm -rf " + quoted(folder)).c_str());
+}
+
+// Without /proc (a container, a chroot) the program still loads the module
+// beside its own file, through a link and from PATH, never the module of
+// the current folder; started so that the system cannot tell its file (from
+// a file descriptor), it says so and how to name the module. Run in a mount
+// namespace of its own where /proc is an empty folder.
+TEST(InspectorCommandLine, WithoutProcTheModuleIsTheOneBesideTheProgramOrNone) {
+    int status = -1;
+    testsupport::shellOutput("unshare -m sh -c 'mount -t tmpfs none /proc' 2>&1", status);
+    if (status != 0) GTEST_SKIP() << "no mount namespace here (unshare -m needs root): not run";
+    const std::string folder = testing::TempDir() + "dtmhost_noproc";
+    const std::string elsewhere = testing::TempDir() + "dtmhost_noproc_cwd";
+    char built[4096];
+    ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
+    const std::string moduleName = std::string(built).substr(std::string(built).rfind('/') + 1);
+    // The current folder holds a module that loads: it must not be taken.
+    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere) + " && mkdir -p " + quoted(folder) +
+                              " " + quoted(elsewhere) + " && ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " +
+                              quoted(folder + "/dtmhost") + " && echo 'another build' > " +
+                              quoted(folder + "/" + moduleName) + " && cp " + quoted(built) + " " +
+                              quoted(elsewhere + "/" + moduleName))
+                                 .c_str()));
+    auto withoutProc = [&](const std::string& command) {
+        const std::string inside = "mount -t tmpfs none /proc && cd " + quoted(elsewhere) + " && " + command;
+        return testsupport::shellOutput("unshare -m sh -c " + quoted(inside) + " 2>&1", status);
+    };
+    const std::string fromDescriptor =
+        "python3 -c 'import os, sys; os.execve(os.open(sys.argv[1], os.O_RDONLY), sys.argv[1:], os.environ)' " +
+        quoted(KORVANT_DTMHOST_PATH);
+    EXPECT_EQ("", withoutProc("ls /proc"));
+    for (const std::string& run : {quoted(folder + "/dtmhost") + " info", "PATH=" + quoted(folder) + ":\"$PATH\" dtmhost info",
+                                   fromDescriptor + " --module " + quoted(built) + " info"}) {
+        SCOPED_TRACE(run);
+        const std::string out = withoutProc(run);
+        EXPECT_EQ(0, status) << out;
+        EXPECT_NE(std::string::npos, out.find("\"modulePath\":\"" + std::string(built) + "\"")) << out;
+    }
+    for (const char* command : {" info", " dump", ""}) {
+        const std::string out = withoutProc(fromDescriptor + command);
+        EXPECT_EQ(1, status) << out;
+        EXPECT_EQ("dtmhost: cannot find the module beside dtmhost: the system does not tell where dtmhost's program file "
+                  "is (no /proc/self/exe, and the path it was started by names no file); --module PATH names the "
+                  "module\n",
+                  out);
+    }
+    // A usage error is still one, and the help needs no module.
+    EXPECT_NE(std::string::npos, withoutProc(fromDescriptor + " --help").find("usage: dtmhost"));
+    EXPECT_EQ(0, status);
+    withoutProc(fromDescriptor + " info --frobnicate");
+    EXPECT_EQ(2, status);
     std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere)).c_str());
 }
 

@@ -21,6 +21,8 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include "tests/support/shell.h"
+
 #include <sys/wait.h>
 #endif
 
@@ -493,6 +495,85 @@ TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
     ASSERT_EQ(0, registered.status);
     EXPECT_NE(std::string::npos, registered.lines.back().find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"" + module + "\"}"))
         << registered.lines.back();
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// Every JSON line is UTF-8, whatever bytes a path holds. A module in a
+// folder whose name has bytes that are no UTF-8 (0xFF, and 0xC3 before a
+// byte that does not continue it) is named with each such byte as \ufffd,
+// and the member KEYBytes beside holds every byte in hexadecimal: the path
+// is recovered from it. Each JSON line is read by a strict parser (its
+// bytes decoded as UTF-8 that refuses what is none, every member once, no
+// NaN); the plain lines (registry file PATH) name the path as it is.
+TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
+    const std::string folder = testing::TempDir() + "dtmhost_\xFF\xC3(\xC3\xBC";
+    const std::string moduleName = std::string(KORVANT_MODULE_PATH).substr(std::string(KORVANT_MODULE_PATH).rfind('/'));
+    const std::string module = folder + moduleName;
+    const std::string file = folder + "/registry.txt", output = folder + "/output", checker = folder + "/check.py";
+    ASSERT_EQ(0, std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" KORVANT_MODULE_PATH "' '" +
+                              module + "'").c_str()));
+    // The strict reader prints how many JSON lines it read, and each member
+    // that has its bytes beside it: KEY HEX.
+    FILE* script = std::fopen(checker.c_str(), "w");
+    ASSERT_NE(nullptr, script);
+    std::fputs("import json, sys\n"
+               "def constant(name): raise ValueError('not JSON: ' + name)\n"
+               "def members(items):\n"
+               "    found = dict(items)\n"
+               "    if len(found) != len(items): raise ValueError('a member twice')\n"
+               "    for key, value in items:\n"
+               "        if key.endswith('Bytes') and key[:-5] in found: print(key[:-5], value)\n"
+               "    return found\n"
+               "count = 0\n"
+               "for line in open(sys.argv[1], 'rb').read().split(b'\\n'):\n"
+               "    if line.startswith(b'{'):\n"
+               "        value = json.loads(line.decode('utf-8'), parse_constant=constant, object_pairs_hook=members)\n"
+               "        json.dumps(value, ensure_ascii=False).encode('utf-8')\n"
+               "        count += 1\n"
+               "print('json', count)\n",
+               script);
+    std::fclose(script);
+    auto hexOf = [](const std::string& bytes) {
+        std::string hex;
+        for (unsigned char c : bytes) hex += {"0123456789abcdef"[c >> 4], "0123456789abcdef"[c & 15]};
+        return hex;
+    };
+    const std::string hex = hexOf(module), hexWithoutExtension = hexOf(module.substr(0, module.rfind('.')));
+    const std::string shown = testing::TempDir() + "dtmhost_\\ufffd\\ufffd(\xC3\xBC" + moduleName;
+    struct Case {
+        std::string command;
+        Lines recovered;  // KEY HEX, in order
+    };
+    const Case cases[] = {
+        {"info", {"modulePath " + hex, "modulePathWithoutExtension " + hexWithoutExtension}},
+        {"info --names", {"modulePath " + hex, "modulePathWithoutExtension " + hexWithoutExtension}},
+        {"register --registry", {"text " + hex}},
+        {"objects --names", {}},
+        {"dump", {}},
+        {"show 63 --trace", {}},
+        {"validity --trace", {}},
+        {"handover --names", {}},
+        {"run std_Save --trace", {}},
+        {"unregister --registry", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        int status = -1;
+        testsupport::shellOutput("KORVANT_REGISTRY_FILE='" + file + "' " KORVANT_DTMHOST_PATH " --module '" + module +
+                                     "' " + c.command + " > '" + output + "'",
+                                 status);
+        EXPECT_EQ(0, status);
+        const Lines read = splitLines(testsupport::shellOutput("python3 '" + checker + "' '" + output + "' 2>&1", status));
+        EXPECT_EQ(0, status) << ::testing::PrintToString(read);
+        ASSERT_FALSE(read.empty());
+        EXPECT_NE("json 0", read.back());
+        EXPECT_EQ(c.recovered, Lines(read.begin(), read.end() - 1));
+    }
+    // The text itself: the path, each byte that is no UTF-8 as \ufffd.
+    const Output info = dtmhost("info --module '" + module + "'");
+    ASSERT_EQ(0, info.status);
+    EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + shown + "\",\"modulePathBytes\":\"" + hex + "\","))
+        << info.lines[0];
     std::system(("rm -rf '" + folder + "'").c_str());
 }
 

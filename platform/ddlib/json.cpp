@@ -1,5 +1,6 @@
 #include "json.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ddlib {
@@ -35,7 +36,36 @@ uint32_t codePoint(unsigned char byte) {
     return byte;
 }
 
+// The length of the UTF-8 character that begins at `at` (1 to 4), or 0
+// where the byte there begins none.
+size_t utf8Length(const std::string& bytes, size_t at) {
+    const auto byte = [&](size_t i) { return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    // The second byte's range depends on the lead; the others are 80 to BF.
+    unsigned char low = 0x80, high = 0xBF;
+    size_t length;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (lead == 0xE0) low = 0xA0;       // no overlong form
+    else if (lead == 0xED) high = 0x9F;  // no surrogate
+    else if (lead == 0xF0) low = 0x90;   // no overlong form
+    else if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
 }  // namespace
+
+bool isUtf8(const std::string& bytes) {
+    for (size_t at = 0, length; at < bytes.size(); at += length)
+        if ((length = utf8Length(bytes, at)) == 0) return false;
+    return true;
+}
 
 std::string cp1252ToUtf8(const std::string& cp1252) {
     std::string out;
@@ -46,7 +76,18 @@ std::string cp1252ToUtf8(const std::string& cp1252) {
 
 std::string jsonUtf8(const std::string& utf8) {
     std::string out = "\"";
-    for (unsigned char c : utf8) {
+    for (size_t at = 0; at < utf8.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(utf8[at]);
+        if (c >= 0x80) {
+            const size_t length = utf8Length(utf8, at);
+            if (length == 0) {
+                out += "\\ufffd";
+            } else {
+                out.append(utf8, at, length);
+                at += length - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
