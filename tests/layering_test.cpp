@@ -1,8 +1,8 @@
 // The layering of the source folders, as the README's Layout gives it: a
 // folder includes its own files and those of the folders below it, never a
 // folder above it or beside it on its line; the stand-in host and the
-// benchmarks include only the library stand-in and the frame's interface to
-// the host. The order is read from the README, so the document and the check
+// benchmarks include only the library stand-in and the module's interface
+// to the host. The order is read from the README, so the document and the check
 // cannot drift apart; every quoted include of every source is checked.
 
 #include "tests/support/pattern.h"
@@ -32,7 +32,7 @@ std::vector<std::string> linesOf(const fs::path& file) {
 }
 
 // The README's layers, from the top: each folder's rank (a higher rank
-// stands higher), and the frame's headers that the host and the benchmarks
+// stands higher), and the module's headers that the host and the benchmarks
 // may include.
 struct Layout {
     std::map<std::string, int> rank;
@@ -42,7 +42,7 @@ struct Layout {
 Layout readLayout() {
     static const Pattern layerLine(R"(^\d+\. ((`[a-z_]+/`(, )?)+)$)");
     static const Pattern folder(R"(`([a-z_]+)/`)");
-    static const Pattern frameHeader(R"(`(frame/[a-z_]+\.h)`)");
+    static const Pattern interfaceHeader(R"(`((frame|core)/[a-z_]+\.h)`)");
     Layout layout;
     std::vector<std::string> lines = linesOf(kRoot / "README.md");
     std::vector<std::vector<std::string>> layers;
@@ -55,7 +55,7 @@ Layout readLayout() {
         if (line.rfind("The stand-in host (`host/`)", 0) == 0) inHostParagraph = true;
         if (line.empty()) inHostParagraph = false;
         if (inHostParagraph)
-            for (const Pattern::Match& header : frameHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
+            for (const Pattern::Match& header : interfaceHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
     }
     for (size_t i = 0; i < layers.size(); ++i)
         for (const std::string& name : layers[i]) layout.rank[name] = static_cast<int>(layers.size() - i);
@@ -101,7 +101,7 @@ std::vector<std::string> faults(const Layout& layout, const std::vector<Include>
                                   include.target + "\"";
         if (!layout.rank.count(from)) {
             // The host and the benchmarks: the library stand-in and the
-            // frame's interface to the host only.
+            // module's interface to the host only.
             if (to == "platform" || layout.hostMayInclude.count(include.target) || (from == "bench" && to == "host"))
                 continue;
             found.push_back(where + ", which the host side may not include");
@@ -168,7 +168,7 @@ TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
         {"validity/a.cpp", 7, "handover/b.h"},       // across
         {"core/a.cpp", 8, "tests/b.h"},              // outside the layers
         {"host/a.cpp", 9, "frame/builders.h"},       // the module, from the host
-        {"host/a.cpp", 10, "frame/text.h"},          // the frame's interface to the host
+        {"host/a.cpp", 10, "core/text.h"},           // the module's interface to the host
         {"bench/a.cpp", 11, "platform/ddlib/b.h"},   // the library stand-in
     };
     EXPECT_EQ(joined(faults(layout, includes)),
