@@ -29,7 +29,7 @@
 #pragma once
 
 #include "frame/attribute_calculation.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "validity/conditions.h"
 // The device's codes and conditions come with the vocabulary, so that the

@@ -1,6 +1,6 @@
 #include "host/stand_in_host.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 
 #if !defined(_WIN32)
 #include <pthread.h>

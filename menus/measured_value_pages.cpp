@@ -79,7 +79,7 @@ constexpr DisplayPage analogInputPage(const char* label, const analog_input::Ana
             block.manufacturerSelectionOnly,
             label,
             v.outValue,
-            v.actualMode,
+            v.modes.actual,
             v.outQuality,
             v.outLimit,
             v.channel,
@@ -93,7 +93,7 @@ constexpr DisplayPage totalizerPage(const totalizer::Totalizer& t) {
             t.manufacturerSelectionOnly,
             t.blockLabel,
             t.variables.totalValue,
-            t.variables.actualMode,
+            t.variables.modes.actual,
             t.variables.totalQuality,
             t.variables.totalLimit,
             t.variables.channel};

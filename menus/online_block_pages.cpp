@@ -10,6 +10,7 @@
 #include "menus/function_blocks.h"
 #include "menus/online_pages.h"
 #include "physical/texts.h"
+#include "profile/function_block_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -40,24 +41,21 @@ CDDObject* blockTab(AttributeCalculation& self, int context, CDDObject* object, 
     return m.done();
 }
 
-constexpr const char* kBatchLabel =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
-    "|es|Información batch"_t;
-constexpr const char* kLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|es|Límites de salida"_t;
+// The batch and limits pages of every function block's tab.
+using profile::kBatchPageLabel;
+using profile::kLimitsPageLabel;
 
 // --- The analog-input blocks --------------------------------------------------------
 
 enum AnalogInputPage { Batch, PvRange, OutScale, Limits, FailSafe, Interface, kAnalogInputPages };
 
 constexpr const char* kAnalogInputPageLabels[kAnalogInputPages] = {
-    kBatchLabel,
+    kBatchPageLabel,
     "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
     "|es|Escala v. medidos"_t,
     "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
     "|es|Escala de salida",
-    kLimitsLabel,
+    kLimitsPageLabel,
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
     "|es|Comportamiento en caso de fallo",
     "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
@@ -111,14 +109,14 @@ struct BlockVariables {
 // The block's variables on its tab: static revision, output unit, output
 // unit text, filter time.
 BlockVariables tabVariablesOf(const analog_input::Variables& v) {
-    return {v.staticRevision, v.outUnit, v.outUnitText, v.filterTime};
+    return {v.header.staticRevision, v.outUnit, v.outUnitText, v.filterTime};
 }
 
 // The block's variables on one sub-page.
 BlockVariables pageVariablesOf(const analog_input::Variables& v, AnalogInputPage page) {
     using analog_input::Hi, analog_input::HiHi, analog_input::Lo, analog_input::LoLo;
     switch (page) {
-        case Batch: return {v.batchId, v.batchUnit, v.batchOperation, v.batchPhase};
+        case Batch: return {v.batch.id, v.batch.unit, v.batch.operation, v.batch.phase};
         case PvRange: return {v.pvLower, v.pvUpper};
         case OutScale: return {v.outLower, v.outUpper};
         case Limits: return {v.limits[LoLo], v.limits[Lo], v.limits[Hi], v.limits[HiHi], v.alarmHysteresis};
@@ -173,11 +171,11 @@ constexpr const totalizer::Variables& tot = kTotalizerRoles.variables;
 
 // The totalizer's variables on its tab: static revision, channel copy, unit,
 // mode, preset value, fail-safe behaviour.
-constexpr int32_t kTotalizerTabVariables[] = {tot.staticRevision, kTotalizerRoles.outside.channelCopy,
+constexpr int32_t kTotalizerTabVariables[] = {tot.header.staticRevision, kTotalizerRoles.outside.channelCopy,
                                               tot.unit,           tot.modeTotal,
                                               tot.presetTotal,    tot.failTotal};
 // Its batch page: identifier, unit, operation, phase.
-constexpr int32_t kTotalizerBatch[] = {tot.batchId, tot.batchUnit, tot.batchOperation, tot.batchPhase};
+constexpr int32_t kTotalizerBatch[] = {tot.batch.id, tot.batch.unit, tot.batch.operation, tot.batch.phase};
 // Its limits page: lower alarm, lower warning, upper warning, upper alarm,
 // hysteresis.
 constexpr int32_t kTotalizerLimits[] = {tot.limits[totalizer::LoLo], tot.limits[totalizer::Lo],
@@ -193,9 +191,9 @@ CDDObject* totalizerPage(AttributeCalculation& self, int context, CDDObject* obj
     const int32_t id = build::idOf(object);
     for (const TotalizerTab& row : kTotalizerTabs) {
         if (row.pages[0] == id)
-            return fixedPage(self, context, object, kBatchLabel, itemsOf(row.totalizer, kTotalizerBatch));
+            return fixedPage(self, context, object, kBatchPageLabel, itemsOf(row.totalizer, kTotalizerBatch));
         if (row.pages[1] == id)
-            return fixedPage(self, context, object, kLimitsLabel, itemsOf(row.totalizer, kTotalizerLimits));
+            return fixedPage(self, context, object, kLimitsPageLabel, itemsOf(row.totalizer, kTotalizerLimits));
     }
     build::notInTable(id);
 }

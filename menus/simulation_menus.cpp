@@ -57,12 +57,12 @@ constexpr TotalizerSimulation kTotalizers[] = {
 // and actual modes, the output value and its quality.
 constexpr int32_t kAnalogInputItems[] = {
     ai.simulationEnabled, ai.simulateValue, ai.simulateQuality,
-    ai.fsafeType,         ai.fsafeValue,    ai.targetMode,
-    ai.actualMode,        ai.outValue,      ai.outQuality,
+    ai.fsafeType,         ai.fsafeValue,    ai.modes.target,
+    ai.modes.actual,        ai.outValue,      ai.outQuality,
 };
 // The items of a totalizer's menu: the total and its quality, the target
 // and actual modes.
-constexpr int32_t kTotalizerItems[] = {tot.totalValue, tot.totalQuality, tot.targetMode, tot.actualMode};
+constexpr int32_t kTotalizerItems[] = {tot.totalValue, tot.totalQuality, tot.modes.target, tot.modes.actual};
 
 // Access 0, the label, then the items: access stands before the label on
 // these menus.

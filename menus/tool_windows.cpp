@@ -22,8 +22,7 @@ using build::MenuItem;
 using build::qualified;
 using conditions::eq;
 
-constexpr const char* kVolumeFlowLabel =
-    "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
+constexpr const char* kVolumeFlowLabel = korvant::measurand::kVolumeFlow;
 constexpr const char* kOutputDisplayLabel =
     "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
 constexpr const char* kSimulationLabel = "Device Simulation  |de|Geräte Simulation"_t;
@@ -54,7 +53,7 @@ constexpr MenuItem kProfibusResetItems[] = {oid::OnlineDialog_phys_ident_number,
 
 constexpr build::FixedMenu kMenus[] = {
     {oid::Val_volume_flow_display, kVolumeFlowLabel, kVolumeFlowItems},
-    {oid::Val_mass_flow_display, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t, kMassFlowItems},
+    {oid::Val_mass_flow_display, korvant::measurand::kMassFlow, kMassFlowItems},
     {oid::BarVal_volume_flow_display, kVolumeFlowLabel, kVolumeFlowBarItems},
     {oid::Page_display_ao, kOutputDisplayLabel, kOutputDisplayItems, accessBeforeLabel(ddAccessOnline)},
     {oid::Group_display_ao, kOutputDisplayLabel, kOutputGroupItems},

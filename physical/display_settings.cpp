@@ -32,13 +32,13 @@ using build::kLocalClass;
 // description stands for the same text in each.
 
 constexpr const char* kOff = "Off  |de|Aus  |fr|fermé  |it|Più distante"_t;
-constexpr const char* kMassFlow = "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t;
+using korvant::measurand::kMassFlow;
 constexpr const char* kMassFlowPercent =
     "Mass flow in %  |de|Massefluss in %  |fr|Débit masse en %  |it|Portata massa in %"_t;
-constexpr const char* kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
+using korvant::measurand::kVolumeFlow;
 constexpr const char* kVolumeFlowPercent =
     "Volume flow %  |de|Volumenfluss %  |fr|Débit volumétrique %  |it|Portata volumetrica %"_t;
-constexpr const char* kCorrectedVolumeFlow = "cor. volume flow  |de|Normvolumenfluss";
+using korvant::measurand::kCorrectedVolumeFlow;
 constexpr const char* kCorrectedVolumeFlowPercent = "cor. volume flow %  |de|Normvolumenfluss %";
 constexpr const char* kDensity = "Density  |de|Dichte";
 constexpr const char* kReferenceDensity = "Ref Density  |de|Normdichte";

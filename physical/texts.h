@@ -1,7 +1,7 @@
 // Texts that several objects of the physical block share.
 #pragma once
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace physical {
 

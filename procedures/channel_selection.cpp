@@ -24,7 +24,7 @@ using build::Enumerator;
 // The channel codes that only the diagnostic copy knows: the target and the
 // carrier flows.
 constexpr Enumerator kCorrectedVolumeFlow = {korvant::channel::kCorrectedVolumeFlow,
-                                             "cor. volume flow  |de|Normvolumenfluss"};
+                                             korvant::measurand::kCorrectedVolumeFlow};
 constexpr Enumerator kDeviceChannels[] = {
     totalizer::kChannelOff,
     totalizer::kChannelMassFlow,

@@ -20,7 +20,7 @@ void resetStatusLimit(MethodRun& run) {
     MethodRuntime& runtime = run.runtime();
     if (profile::restrictsLimits(run.getInt(kTemperature.simulateQuality)))
         run.putInt(kTemperature.simulateLimit, profile::kLimitOk);
-    const int targetMode = run.getInt(kTemperature.targetMode);
+    const int targetMode = run.getInt(kTemperature.modes.target);
     const int quality = run.getInt(kTemperature.outQuality);
     if (targetMode == profile::kModeManual && profile::restrictsLimits(quality))
         run.putInt(kTemperature.outLimit, profile::kLimitOk);

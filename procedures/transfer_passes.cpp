@@ -39,22 +39,23 @@ using totalizer::kTotalizer3;
 // The variables of a function block as the passes name them, by instance.
 // An analog-input block (its descriptor's variables) as the read pass reads it.
 #define KORVANT_AI_READ_RUN(v)                                                                                     \
-    v.staticRevision, v.channel, v.pvLower, v.pvUpper, v.outUnit, v.outUnitText, v.decimalPoint, v.outLower,      \
-        v.outUpper, v.filterTime, v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo],     \
-        v.limits[analog_input::HiHi], v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.batchId,         \
-        v.batchUnit, v.batchOperation, v.batchPhase
+    v.header.staticRevision, v.channel, v.pvLower, v.pvUpper, v.outUnit, v.outUnitText, v.decimalPoint,            \
+        v.outLower, v.outUpper, v.filterTime, v.alarmHysteresis, v.limits[analog_input::Hi],                       \
+        v.limits[analog_input::Lo], v.limits[analog_input::HiHi], v.limits[analog_input::LoLo], v.fsafeType,       \
+        v.fsafeValue, v.batch.id, v.batch.unit, v.batch.operation, v.batch.phase
 // An analog-input block as the write pass writes it: the units first.
 #define KORVANT_AI_WRITE_GROUP(v)                                                                                  \
-    v.outUnit, v.outUnitText, v.batchUnit, v.pvUpper, v.pvLower, v.outUpper, v.outLower, v.filterTime,            \
-        v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo], v.limits[analog_input::HiHi],  \
-        v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.decimalPoint, v.batchId, v.batchOperation,     \
-        v.batchPhase
+    v.outUnit, v.outUnitText, v.batch.unit, v.pvUpper, v.pvLower, v.outUpper, v.outLower, v.filterTime,            \
+        v.alarmHysteresis, v.limits[analog_input::Hi], v.limits[analog_input::Lo], v.limits[analog_input::HiHi],   \
+        v.limits[analog_input::LoLo], v.fsafeType, v.fsafeValue, v.decimalPoint, v.batch.id, v.batch.operation,    \
+        v.batch.phase
 // A totalizer (its descriptor) as the read pass reads it: up to its set
 // switch; then, after its mode, fail-safe mode and preset value (in an order
 // of each instance's own), its hysteresis and three of its limits.
 #define KORVANT_TOT_READ_HEAD(t)                                                                                   \
-    t.variables.staticRevision, t.variables.batchId, t.variables.batchUnit, t.variables.batchOperation,           \
-        t.variables.batchPhase, t.variables.channel, t.outside.channelCopy, t.variables.unit, t.variables.setTotal
+    t.variables.header.staticRevision, t.variables.batch.id, t.variables.batch.unit, t.variables.batch.operation,  \
+        t.variables.batch.phase, t.variables.channel, t.outside.channelCopy, t.variables.unit,                     \
+        t.variables.setTotal
 #define KORVANT_TOT_READ_LIMITS(t)                                                                                 \
     t.variables.alarmHysteresis, t.variables.limits[totalizer::HiHi], t.variables.limits[totalizer::Hi],           \
         t.variables.limits[totalizer::LoLo]
@@ -62,10 +63,10 @@ using totalizer::kTotalizer3;
 // (variables) in the order given (it differs between the instances), then
 // the rest.
 #define KORVANT_TOT_WRITE_GROUP(t, firstUnit, secondUnit)                                                          \
-    t.outside.channelCopy, t.variables.firstUnit, t.variables.secondUnit, t.variables.batchId,                    \
-        t.variables.batchOperation, t.variables.batchPhase, t.variables.presetTotal, t.variables.setTotal,        \
-        t.variables.modeTotal, t.variables.failTotal, t.variables.alarmHysteresis,                                \
-        t.variables.limits[totalizer::HiHi], t.variables.limits[totalizer::Hi],                                   \
+    t.outside.channelCopy, t.variables.firstUnit, t.variables.secondUnit, t.variables.batch.id,                    \
+        t.variables.batch.operation, t.variables.batch.phase, t.variables.presetTotal, t.variables.setTotal,       \
+        t.variables.modeTotal, t.variables.failTotal, t.variables.alarmHysteresis,                                 \
+        t.variables.limits[totalizer::HiHi], t.variables.limits[totalizer::Hi],                                    \
         t.variables.limits[totalizer::LoLo], t.variables.limits[totalizer::Lo]
 
 // A block's run of variables in a pass list, and whether its descriptor
@@ -325,12 +326,12 @@ constexpr MenuItem kDampingAndPressureMode[] = {oid::trans1_density_damping, oid
 
 constexpr MenuItem kGenericBlocksWritten[] = {
     KORVANT_AI_WRITE_GROUP(kGeneric),
-    KORVANT_TOT_WRITE_GROUP(kTotalizer1, batchUnit, unit),
+    KORVANT_TOT_WRITE_GROUP(kTotalizer1, batch.unit, unit),
 };
 constexpr int32_t kTotalizer2Written[] = {
-    KORVANT_TOT_WRITE_GROUP(kTotalizer2, unit, batchUnit)};
+    KORVANT_TOT_WRITE_GROUP(kTotalizer2, unit, batch.unit)};
 constexpr int32_t kTotalizer3Written[] = {
-    KORVANT_TOT_WRITE_GROUP(kTotalizer3, unit, batchUnit)};
+    KORVANT_TOT_WRITE_GROUP(kTotalizer3, unit, batch.unit)};
 // The blocks of a Korvant 10 and of a Korvant 30 under the manufacturer's
 // ident number, each block's run in these orders; the profile's blocks are
 // the runs of the Korvant 30's blocks that it has too, in the same order.

@@ -2,7 +2,7 @@
 // totalizer blocks show them and their alarm pages repeat them.
 #pragma once
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace profile {
 

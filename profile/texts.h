@@ -8,7 +8,7 @@
 #pragma once
 
 #include "frame/builders.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "profile/modes.h"
 
 namespace profile {

@@ -358,9 +358,9 @@ TEST(AnalogInputWiring, AnObjectMissingFromItsTableIsALogicErrorNotAHostWithoutA
     struct Row {
         int32_t id;
     };
-    constexpr Row rows[] = {{analog_input::kTemplateBlock.variables.targetMode}};
-    EXPECT_EQ(&rows[0], &build::templateRow(rows, analog_input::roleOf(block, block.variables.targetMode)));
-    EXPECT_THROW(build::templateRow(rows, analog_input::roleOf(block, block.variables.actualMode)), std::logic_error);
+    constexpr Row rows[] = {{analog_input::kTemplateBlock.variables.modes.target}};
+    EXPECT_EQ(&rows[0], &build::templateRow(rows, analog_input::roleOf(block, block.variables.modes.target)));
+    EXPECT_THROW(build::templateRow(rows, analog_input::roleOf(block, block.variables.modes.actual)), std::logic_error);
     EXPECT_THROW(analog_input::roleOf(block, oid::phys_measid), std::logic_error);
     // The generic block has no simulation menu among the device-wide objects.
     EXPECT_THROW(analog_input::twin(analog_input::kFunc1, analog_input::kTemplateBlock.outside.simulationMenu),
@@ -510,17 +510,18 @@ constexpr analog_input::AnalogInput offsetBlock(int32_t d) {
     // Every identifier of the volume-flow block, moved by `d`.
     int32_t next = oid::func12_AI_blk_reserve + d;
     analog_input::Variables& v = block.variables;
-    for (int32_t* id : {&v.blkReserve, &v.blkObject, &v.blkParentClass, &v.blkClass, &v.blkDdReference,
-                        &v.blkDdRevision, &v.blkProfile, &v.blkProfileRevision, &v.blkExecutionTime,
-                        &v.blkNumParameters, &v.blkIndexView1, &v.blkNumViewLists, &v.staticRevision, &v.tagDesc,
-                        &v.strategy, &v.alertKey})
+    profile::BlockHeader& h = v.header;
+    for (int32_t* id : {&h.blkReserve, &h.blkObject, &h.blkParentClass, &h.blkClass, &h.blkDdReference,
+                        &h.blkDdRevision, &h.blkProfile, &h.blkProfileRevision, &h.blkExecutionTime,
+                        &h.blkNumParameters, &h.blkIndexView1, &h.blkNumViewLists, &h.staticRevision, &h.tagDesc,
+                        &h.strategy, &h.alertKey})
         *id = next++;
     block.checkMethod = oid::method_check_func12_AI_alarm_hys + d;
     v.alarmHysteresis = oid::func12_AI_alarm_hys + d;
     for (int i = 0; i < analog_input::kLimits; ++i) v.limits[i] = oid::func12_AI_hi_hi_lim + d + i;
     v.filterTime = oid::func12_AI_pv_ftime + d;
     v.channel = oid::func12_AI_channel + d;
-    v.targetMode = oid::func12_AI_target_mode + d;
+    v.modes.target = oid::func12_AI_target_mode + d;
     v.outValue = oid::func12_AI_out_value + d;
     v.outQuality = oid::func12_AI_out_status_quality + d;
     v.outUnit = oid::func12_AI_out_unit + d;
@@ -531,10 +532,10 @@ constexpr analog_input::AnalogInput offsetBlock(int32_t d) {
         int32_t first = oid::func12_AI_hi_hi_alm_unacknowledged + d + 5 * i;
         v.records[i] = {first, first + 1, first + 2, first + 3, first + 4};
     }
-    v.currentAlarmSum = oid::func12_AI_current_state_alarm_sum + d;
-    v.unacknowledgedAlarmSum = v.currentAlarmSum + 1;
-    v.unreportedAlarmSum = v.currentAlarmSum + 2;
-    v.disabledAlarmSum = v.currentAlarmSum + 3;
+    v.alarmSums.current = oid::func12_AI_current_state_alarm_sum + d;
+    v.alarmSums.unacknowledged = v.alarmSums.current + 1;
+    v.alarmSums.unreported = v.alarmSums.current + 2;
+    v.alarmSums.disabled = v.alarmSums.current + 3;
     block.menus.alarmWindow = oid::OnlineWindow_S_alarm_func12 + d;
     for (int i = 0; i < analog_input::kLimits; ++i) block.menus.alarmPages[i] = oid::Page_alarm_hi_hi_alm_func12 + d + i;
     block.menus.alarmSumPage = oid::Page_alarm_sum_func12 + d;

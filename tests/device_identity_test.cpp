@@ -1,7 +1,7 @@
 // The identity items, bus parameters and channel setup: every object of the
 // family as its table gives it, the call order of the builders, and the one
 // conditional attribute, a slot's write access.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 

@@ -5,7 +5,7 @@
 // re-read after the cut-off's assignment, the adjustment transfers, the
 // nominal-diameter replacement, the status-limit reset and the empty
 // methods, each through its paths.
-#include "frame/text.h"
+#include "core/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"

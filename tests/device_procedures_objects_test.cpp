@@ -5,7 +5,7 @@
 // memories; the unit relations for every assignment of the low-flow cut-off;
 // and the methods' attributes with the order of their calls.
 #include "blocks/totalizer/totalizer.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "procedures/totalizers.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"

@@ -1,6 +1,6 @@
 // The tool menus with their empty methods, and the communication-error
 // settings with the two methods that keep the preset and the flags in step.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 

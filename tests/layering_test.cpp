@@ -2,7 +2,7 @@
 // folder includes its own files and those of the folders below it, never a
 // folder above it or beside it on its line. The stand-in host (host/) and
 // the benchmarks (bench/) stand outside the layers: they include the library
-// stand-in and the frame's interface to the host, and the benchmarks also the
+// stand-in and the module's interface to the host, and the benchmarks also the
 // stand-in host and its module loader; nothing else of the module. The order
 // and the headers are read from the README, so the document and the check
 // cannot drift apart; every quoted include of every source is checked.
@@ -34,7 +34,7 @@ std::vector<std::string> linesOf(const fs::path& file) {
 }
 
 // The README's layers, from the top: each folder's rank (a higher rank
-// stands higher); the frame's headers that the host and the benchmarks may
+// stands higher); the module's headers that the host and the benchmarks may
 // include; the headers of host/ that the benchmarks may include.
 struct Layout {
     std::map<std::string, int> rank;
@@ -45,7 +45,7 @@ struct Layout {
 Layout readLayout() {
     static const Pattern layerLine(R"(^\d+\. ((`[a-z_]+/`(, )?)+)$)");
     static const Pattern folder(R"(`([a-z_]+)/`)");
-    static const Pattern frameHeader(R"(`(frame/[a-z_]+\.h)`)");
+    static const Pattern interfaceHeader(R"(`((frame|core)/[a-z_]+\.h)`)");
     static const Pattern hostHeader(R"(`(host/[a-z_]+\.h)`)");
     Layout layout;
     std::vector<std::string> lines = linesOf(kRoot / "README.md");
@@ -59,7 +59,7 @@ Layout readLayout() {
         if (line.rfind("The stand-in host (`host/`)", 0) == 0) inHostParagraph = true;
         if (line.empty()) inHostParagraph = false;
         if (!inHostParagraph) continue;
-        for (const Pattern::Match& header : frameHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
+        for (const Pattern::Match& header : interfaceHeader.allIn(line)) layout.hostMayInclude.insert(header[1]);
         for (const Pattern::Match& header : hostHeader.allIn(line)) layout.benchMayInclude.insert(header[1]);
     }
     for (size_t i = 0; i < layers.size(); ++i)
@@ -110,7 +110,7 @@ std::vector<std::string> faults(const Layout& layout, const std::vector<Include>
             // and what the benchmarks time is then what a host gets; a header
             // of the module's own would let them reach past the exports (and
             // build the module's code into them). So both take the library
-            // stand-in and the frame's interface to the host only, and the
+            // stand-in and the module's interface to the host only, and the
             // benchmarks besides the stand-in host and its module loader, with
             // which they load the module and answer its requests as a host
             // does; the inspector's own files are no part of that.
@@ -185,11 +185,11 @@ TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
         {"validity/a.cpp", 7, "handover/b.h"},       // across
         {"core/a.cpp", 8, "tests/b.h"},              // outside the layers
         {"host/a.cpp", 9, "frame/builders.h"},       // the module, from the host
-        {"host/a.cpp", 10, "frame/text.h"},          // the frame's interface to the host
+        {"host/a.cpp", 10, "core/text.h"},           // the module's interface to the host
         {"bench/a.cpp", 11, "platform/ddlib/b.h"},   // the library stand-in
         {"bench/a.cpp", 12, "host/stand_in_host.h"}, // the stand-in host
         {"bench/a.cpp", 13, "host/module_loader.h"}, // and its module loader
-        {"bench/a.cpp", 14, "frame/text.h"},         // the frame's interface to the host
+        {"bench/a.cpp", 14, "core/text.h"},          // the module's interface to the host
         {"bench/a.cpp", 15, "host/commands.h"},      // the inspector
         {"bench/a.cpp", 16, "blocks/b.h"},           // the module
         {"host/a.cpp", 17, "bench/b.h"},             // the benchmarks, from the host

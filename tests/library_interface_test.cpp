@@ -4,7 +4,7 @@
 // item built empty and given its kind; the default and the initial value put
 // on the type; the transaction inserted into the set the command hands out;
 // a member item that names the member's object and copies its texts.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "tests/online_pages_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // the labels chosen by the model variant or taken from the device's
 // product designation; member items and what they ask of the host; and
 // pages whose host cannot give a value, a collection or a member.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

@@ -2,7 +2,7 @@
 // page reads the host among the items it adds (for every value of its
 // controlling variables that decides something), and the items of the pages
 // of fixed items in order, with their qualifications and members.
-#include "frame/text.h"
+#include "core/text.h"
 #include "tests/online_pages_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // dialog with its help, the identification, transducer and display pages,
 // the members that name another variable than their name says, and the
 // number of items of every such page.
-#include "frame/text.h"
+#include "core/text.h"
 #include "tests/online_pages_support.h"
 
 #include <gtest/gtest.h>

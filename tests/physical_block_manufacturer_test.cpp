@@ -4,7 +4,7 @@
 // placeholders with their 101 commands;
 // the builders that follow the host's values with the reads they cost; and
 // the whole physical block filled under every model variant.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/physical_block_support.h"
 

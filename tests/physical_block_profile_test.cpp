@@ -4,7 +4,7 @@
 // the diagnosis and reset pages, the identification tabs and the standard
 // commands, filled as the description gives them; the factory-reset methods
 // and the numeric software revision run on the scripted runtime.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/physical_block_support.h"
 

@@ -4,7 +4,7 @@
 // builds the collection through the module, with no member list of its
 // own; and every member that any page of the description names, found in
 // the collection and shown with the member's texts.
-#include "frame/text.h"
+#include "core/text.h"
 #include "platform/ddlib/json.h"
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"

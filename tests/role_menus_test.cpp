@@ -3,7 +3,7 @@
 // model variant and ident-number selection with the reads that cost, the
 // fixed pages and simulation menus, the shortcut variables and the user
 // role, and the alarm overview pages with their collection members.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

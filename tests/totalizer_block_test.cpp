@@ -4,7 +4,7 @@
 // hand-over, the pages with their collection member, and the descriptor
 // that places an instance's objects.
 #include "blocks/totalizer/totalizer.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

@@ -5,7 +5,7 @@
 // methods differ, their block objects, commands, validity, the absence of a
 // refresh relation, and the inspector running their methods.
 #include "blocks/totalizer/totalizer.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/built_module.h"

@@ -2,7 +2,7 @@
 // the scripted runtime: the whole sequence, every point where a
 // communication error can end it, the named values it shows, and its
 // builder's call order.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

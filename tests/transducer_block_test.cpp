@@ -3,7 +3,7 @@
 // attributes that follow the host's current values (with the reads they
 // cost), the commands against the transaction hand-over, and the pages with
 // their collection member.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

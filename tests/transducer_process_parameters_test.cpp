@@ -4,7 +4,7 @@
 // the description gives them, the attributes that follow the host's current
 // values with the reads they cost, the call orders that differ per object,
 // and the kinds of defaults and limits.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/built_module.h"

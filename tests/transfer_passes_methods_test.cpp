@@ -2,7 +2,7 @@
 // scripted runtime: the ident-number methods, the access and write-locking
 // brackets, the read pass's first action, and the device check with its
 // abort method, each through its paths and a failure at each device call.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 

@@ -3,7 +3,7 @@
 // run, the selectors and their copies, the block numbers that follow the ident-number selection, the diagnostic
 // read commands against the hand-over, and the two pass lists in every state
 // with the host reads each fill costs.
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "tests/support/built_module.h"
 #include "tests/support/pattern.h"

@@ -63,7 +63,7 @@ constexpr FixedVariable kBandParameters[] = {
     calculatedMassFlow(),
     processValue(oid::trans1_mass_flow_value, "Mass Flow  |de|Massefluss", " trans_mass_flow_value_help"),
     processValue(oid::trans1_volume_flow_value, "Volume Flow  |de|Volumenfluss", " trans_volume_flow_value_help"),
-    processValue(oid::trans1_corr_vol_flow_value, "cor. volume flow  |de|Normvolumenfluss",
+    processValue(oid::trans1_corr_vol_flow_value, korvant::measurand::kCorrectedVolumeFlow,
                  " trans_corr_vol_flow_value_help"),
     processValue(oid::trans1_ref_density_value, "Ref.density  |de|Normdichte", " trans_ref_density_value_help"),
     processValue(oid::trans1_temperature_value, "Temperature  |de|Temperatur", " trans_temperature_value_help"),

@@ -16,8 +16,7 @@ constexpr MenuItem kDensity[] = {oid::trans1_density};
 constexpr MenuItem kTemperature[] = {oid::trans1_temperature_value};
 
 constexpr build::FixedMenu kDisplayGroups[] = {
-    {oid::Group_display_volume_flow,
-     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t, kVolumeFlowStatus},
+    {oid::Group_display_volume_flow, korvant::measurand::kVolumeFlow, kVolumeFlowStatus},
     {oid::Val_density_display, "Density value  |de|Dichtewert", kDensity},
     {oid::Val_temperature_display, "Temperature  |de|Temperatur", kTemperature},
 };
@@ -31,7 +30,7 @@ struct Korvant30Value {
 };
 
 constexpr Korvant30Value kKorvant30Values[] = {
-    {oid::Val_corr_vol_flow_value, "cor. volume flow  |de|Normvolumenfluss", oid::trans1_corr_vol_flow_value},
+    {oid::Val_corr_vol_flow_value, korvant::measurand::kCorrectedVolumeFlow, oid::trans1_corr_vol_flow_value},
     {oid::Val_ref_density_value, "Ref.density  |de|Normdichte", oid::trans1_ref_density_value},
 };
 

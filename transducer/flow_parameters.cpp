@@ -23,9 +23,9 @@ using conditions::set;
 
 constexpr const char* kOn = "On  |de|Ein  |fr|Activé  |it|Attivato"_t;
 constexpr const char* kOffClosed = "Off  |de|Aus  |fr|fermé  |it|Più distante"_t;
-constexpr const char* kMassFlow = "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t;
-constexpr const char* kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
-constexpr const char* kCorrectedVolumeFlow = "cor. volume flow  |de|Normvolumenfluss";
+using korvant::measurand::kMassFlow;
+using korvant::measurand::kVolumeFlow;
+using korvant::measurand::kCorrectedVolumeFlow;
 
 constexpr Enumerator kOnFirst[] = {{1, kOn}, {0, kOff}};
 constexpr Enumerator kOffFirst[] = {{0, kOff}, {1, kOn}};

@@ -29,8 +29,7 @@ constexpr const char* kVolumeFlowHelp =
 // position codes that differ from the name's and labels without a code
 // included.
 constexpr Placeholder kMatrixPlaceholders[] = {
-    {oid::std_DevMat_V0H0, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t,
-     kVolumeFlowHelp, kDisplayPointer},
+    {oid::std_DevMat_V0H0, korvant::measurand::kVolumeFlow, kVolumeFlowHelp, kDisplayPointer},
     {oid::std_DevMat_V0H0_VH,
      "V0H0   Volume flow  |de|V0H0   Volumenfluss  |fr|V0H0   Débit volumétrique  |it|V0H0   Portata volumetrica"_t,
      kVolumeFlowHelp, kDisplayPointer},

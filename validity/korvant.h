@@ -2,10 +2,12 @@
 // conditions on them, for every layer from the validity rules up: the model
 // variant (`phys_measid`), the ident-number selection
 // (`phys_ident_number`), the access status (`trans1_status_access`) and the
-// transducer's flow channels as a function block's channel selects them.
-// Each test of a condition reads its variable anew where it is evaluated.
+// transducer's flow channels as a function block's channel selects them,
+// with the names of the flows they measure. Each test of a condition reads
+// its variable anew where it is evaluated.
 #pragma once
 
+#include "core/text.h"
 #include "registry/object_ids.h"
 #include "validity/conditions.h"
 
@@ -39,6 +41,20 @@ inline constexpr int32_t kVolumeFlow = 273;
 inline constexpr int32_t kMassFlow = 277;
 inline constexpr int32_t kCorrectedVolumeFlow = 398;
 }  // namespace channel
+
+// The names of the flows the device measures, as its transducer, physical
+// block, function blocks, menus and procedures show them: mass and volume
+// flow in four languages, the corrected volume flow in English and German;
+// the first two also in English and German alone, as the analog-input
+// blocks of those flows name themselves.
+namespace measurand {
+inline constexpr const char* kMassFlow = "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t;
+inline constexpr const char* kVolumeFlow =
+    "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t;
+inline constexpr const char* kCorrectedVolumeFlow = "cor. volume flow  |de|Normvolumenfluss";
+inline constexpr const char* kMassFlowEnDe = "Mass flow  |de|Massefluss";
+inline constexpr const char* kVolumeFlowEnDe = "Volume flow  |de|Volumenfluss";
+}  // namespace measurand
 
 // The model variants, and each with the manufacturer's ident number.
 inline constexpr conditions::Condition kKorvant10 = conditions::eq(oid::phys_measid, measid::kKorvant10);

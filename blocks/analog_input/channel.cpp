@@ -34,17 +34,7 @@ CDDObject* filterTime(const AnalogInput& block, AttributeCalculation& self, int 
 // block gives another; a default where the block gives one.
 CDDObject* channel(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal",
-          "The number of the channel that is connected to this function   block. It defines the "
-          "associated transducer block.  "
-          "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den "
-          "zugehörigen Transducer Block.  "
-          "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc "
-          "transmetteur correspondant.  "
-          "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale "
-          "determina il blocco trasduttore.  "
-          "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
-          "transductor correspondiente. "_t);
+    texts(v, block, profile::kChannelLabel, profile::kChannelHelp);
     v.classes(build::kBlockParameterClass).enumerated(2, block.channelMaxIndex.value_or(block.channel.value));
     v.defaultValue(block.channelDefault).enumerator(block.channel).readWrite();
     return v.done();

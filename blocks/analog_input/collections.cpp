@@ -4,6 +4,7 @@
 // the states and the values of the four alarm records. No collection reads
 // a value.
 #include "blocks/analog_input/template.h"
+#include "profile/limit_texts.h"
 #include "profile/texts.h"
 
 namespace analog_input {
@@ -16,35 +17,12 @@ struct BlankAlarm {
     const char* valueName;
     const char* value;
 };
+using profile::alarm_record::kRecords;
 constexpr BlankAlarm kBlankAlarms[kLimits] = {
-    {"hi_hi_alm_state",
-     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
-     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t,
-     "hi_hi_alm_value",
-     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
-     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
-    {"hi_alm_state",
-     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  "
-     "|fr|Etat Limite d'avertissement supérieure  |it|Stato Valore limite superiore avviso  "
-     "|es|Status Valor límite superior de advertencia"_t,
-     "hi_alm_value",
-     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  "
-     "|fr|Valeur de sortie d'avertissement supérieure  |it|Valore di uscita superiore  avviso  "
-     "|es|Valor de salida superior de advertencia"_t},
-    {"lo_alm_state",
-     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  "
-     "|fr|Etat Limite d'avertissement inférieure  |it|Stato Valore limite inferiore avviso  "
-     "|es|Status Valor límite inferior de advertencia"_t,
-     "lo_alm_value",
-     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  "
-     "|fr|Valeur de sortie d'avertissement inférieure  |it|Valore di uscita inferiore avviso  "
-     "|es|Valor de salida inferior de advertencia"_t},
-    {"lo_lo_alm_state",
-     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
-     "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t,
-     "lo_lo_alm_value",
-     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
-     "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
+    {"hi_hi_alm_state", kRecords[HiHi].stateDescription, "hi_hi_alm_value", kRecords[HiHi].valueDescription},
+    {"hi_alm_state", kRecords[Hi].stateDescription, "hi_alm_value", kRecords[Hi].valueDescription},
+    {"lo_alm_state", kRecords[Lo].stateDescription, "lo_alm_value", kRecords[Lo].valueDescription},
+    {"lo_lo_alm_state", kRecords[LoLo].stateDescription, "lo_lo_alm_value", kRecords[LoLo].valueDescription},
 };
 
 }  // namespace
@@ -58,19 +36,19 @@ CDDObject* collection(const AnalogInput& block, AttributeCalculation& self, int 
     c.label();
     if (id == menus.collection) {
         const build::Member members[] = {
-            {"actual_mode", b.actualMode, block.blockLabel},
+            {"actual_mode", b.modes.actual, block.blockLabel},
             {"simulation_enabled", b.simulationEnabled, block.blockLabel},
             {"out", b.outValue, block.blockLabel},
             {"simulate_value", b.simulateValue, block.blockLabel},
         };
         c.members(members);
     } else if (id == menus.shortCollection) {
-        const build::Member members[] = {{"alarm_sum", b.currentAlarmSum, kAlarmSummaryLabel}};
+        const build::Member members[] = {{"alarm_sum", b.alarmSums.current, kAlarmSummaryLabel}};
         c.members(members);
     } else {
         // The states, then the values, each from the lowest limit to the highest.
         const build::Member members[] = {
-            {"actual_mode", b.actualMode, profile::kActualMode.label},
+            {"actual_mode", b.modes.actual, profile::kActualMode.label},
             {"simulation_enabled", b.simulationEnabled, kSimulationLabel},
             {"out", b.outValue, kOutputValueLabel},
             {kBlankAlarms[LoLo].stateName, b.records[LoLo].state, kBlankAlarms[LoLo].state},

@@ -17,20 +17,21 @@ struct ParameterMap {
     static constexpr const Commands& c = kTemplateBlock.commands;
     using Item = build::DataItem;
 
+    static constexpr const profile::BlockHeader& h = v.header;
     static constexpr Item header[] = {
-        {v.blkReserve},       {v.blkObject},          {v.blkParentClass},   {v.blkClass},
-        {v.blkDdReference},   {v.blkDdRevision},      {v.blkProfile},       {v.blkProfileRevision},
-        {v.blkExecutionTime}, {v.blkNumParameters},   {v.blkIndexView1},    {v.blkNumViewLists},
+        {h.blkReserve},       {h.blkObject},          {h.blkParentClass},   {h.blkClass},
+        {h.blkDdReference},   {h.blkDdRevision},      {h.blkProfile},       {h.blkProfileRevision},
+        {h.blkExecutionTime}, {h.blkNumParameters},   {h.blkIndexView1},    {h.blkNumViewLists},
     };
-    static constexpr Item staticRevision[] = {{v.staticRevision}};
-    static constexpr Item tagDesc[] = {{v.tagDesc}};
-    static constexpr Item strategy[] = {{v.strategy}};
-    static constexpr Item alertKey[] = {{v.alertKey}};
-    static constexpr Item targetMode[] = {{v.targetMode}};
-    static constexpr Item mode[] = {{v.actualMode}, {v.permittedMode}, {v.normalMode}};
+    static constexpr Item staticRevision[] = {{v.header.staticRevision}};
+    static constexpr Item tagDesc[] = {{v.header.tagDesc}};
+    static constexpr Item strategy[] = {{v.header.strategy}};
+    static constexpr Item alertKey[] = {{v.header.alertKey}};
+    static constexpr Item targetMode[] = {{v.modes.target}};
+    static constexpr Item mode[] = {{v.modes.actual}, {v.modes.permitted}, {v.modes.normal}};
     static constexpr Item alarmSums[] = {
-        {v.currentAlarmSum}, {v.unacknowledgedAlarmSum}, {v.unreportedAlarmSum}, {v.disabledAlarmSum}};
-    static constexpr Item batch[] = {{v.batchId}, {v.batchUnit}, {v.batchOperation}, {v.batchPhase}};
+        {v.alarmSums.current}, {v.alarmSums.unacknowledged}, {v.alarmSums.unreported}, {v.alarmSums.disabled}};
+    static constexpr Item batch[] = {{v.batch.id}, {v.batch.unit}, {v.batch.operation}, {v.batch.phase}};
     static constexpr Item out[] = {
         {v.outValue}, {v.outQuality, profile::kQualityMask}, {v.outLimit, profile::kLimitMask}};
     static constexpr Item pv[] = {{v.pvUpper}, {v.pvLower}};

@@ -25,7 +25,7 @@ void describeRules(description::Catalogue& catalogue) {
     const Menus& m = Block.menus;
     catalogue.rule(v.fsafeValue, kFsafeValueRule<Block>);
     if (Block.manufacturerSelectionOnly) {
-        for (int32_t id : {v.targetMode, v.actualMode, v.outValue, v.outQuality, v.outLimit, v.simulateValue,
+        for (int32_t id : {v.modes.target, v.modes.actual, v.outValue, v.outQuality, v.outLimit, v.simulateValue,
                            v.simulateQuality, v.simulateLimit, v.simulationEnabled})
             catalogue.rule(id, validity::validInManufacturerSelection);
         catalogue.rule(m.simulationDialog, validity::invalidInProfileSelection);
@@ -58,8 +58,8 @@ void describeBlock(description::Catalogue& catalogue) {
     for (int32_t id : v.limits) catalogue.builder(id, bound<Block, limit>);
     catalogue.builder(v.filterTime, bound<Block, filterTime>);
     catalogue.builder(v.channel, bound<Block, channel>);
-    each({v.targetMode, v.actualMode, v.permittedMode, v.normalMode}, bound<Block, mode>);
-    each({v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum, v.disabledAlarmSum},
+    each({v.modes.target, v.modes.actual, v.modes.permitted, v.modes.normal}, bound<Block, mode>);
+    each({v.alarmSums.current, v.alarmSums.unacknowledged, v.alarmSums.unreported, v.alarmSums.disabled},
          bound<Block, alarmSum>);
     catalogue.builder(v.outValue, bound<Block, outValue>);
     catalogue.builder(v.outQuality, bound<Block, outQuality>);

@@ -12,6 +12,7 @@
 #include "frame/rows.h"
 #include "profile/alarm_records.h"
 #include "profile/block_number.h"
+#include "profile/standard_parameters.h"
 #include "validity/korvant.h"
 
 #include <cstdint>
@@ -27,16 +28,15 @@ using enum profile::Limit;
 
 // The block's variables by role.
 struct Variables {
-    // The block header record, in record order.
-    int32_t blkReserve, blkObject, blkParentClass, blkClass, blkDdReference, blkDdRevision, blkProfile,
-        blkProfileRevision, blkExecutionTime, blkNumParameters, blkIndexView1, blkNumViewLists;
-    int32_t staticRevision, tagDesc, strategy, alertKey;
+    // The profile's standard parameters (profile/standard_parameters.h):
+    // the block header here, the modes, alarm sums and batch record below.
+    profile::BlockHeader header;
     int32_t alarmHysteresis;
     int32_t limits[kLimits];
     int32_t filterTime, channel;
-    int32_t targetMode, actualMode, permittedMode, normalMode;
-    int32_t currentAlarmSum, unacknowledgedAlarmSum, unreportedAlarmSum, disabledAlarmSum;
-    int32_t batchId, batchUnit, batchOperation, batchPhase;
+    profile::BlockModes modes;
+    profile::AlarmSums alarmSums;
+    profile::Batch batch;
     int32_t outValue, outQuality, outLimit;
     int32_t pvUpper, pvLower, outUpper, outLower;
     int32_t outUnit, decimalPoint, linType, fsafeType, fsafeValue;

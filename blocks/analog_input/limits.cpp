@@ -2,6 +2,7 @@
 // after an edit of any of the five: a hysteresis that is negative or not
 // smaller than the span of the outer limits becomes 5 % of that span.
 #include "blocks/analog_input/template.h"
+#include "profile/limit_texts.h"
 
 #include <cmath>
 #include <memory>
@@ -16,30 +17,10 @@ struct LimitRow {
 
 // By limit: hi_hi, hi, lo, lo_lo.
 constexpr LimitRow kLimitRows[kLimits] = {
-    {"The setting for the upper alarm limit in engineering units  "
-     "|de|Ausgangswert, ab dem ein oberer Alarm erzeugt wird  "
-     "|fr|Valeur de sortie à partir de laquelle une alarme supérieure est générée.  "
-     "|it|Valore di uscita a partire dal quale viene generato un allarme superiore  "
-     "|es|Valor de salida a partir del cual se genera una alarma superior"_t,
-     3.4e+38},
-    {"The setting for the upper warning limit in engineering units  "
-     "|de|Ausgangswert, ab dem eine obere Warnung erzeugt wird  "
-     "|fr|Valeur de sortie à partir de laquelle un avertissement supérieur   est généré.  "
-     "|it|Valore di uscita a partire dal quale viene generato un avviso superiore  "
-     "|es|valor de salida a partir del cual se genera una advertencia superior"_t,
-     3.4e+38},
-    {"The setting for the lower warning limit in engineering units  "
-     "|de|Ausgangswert, ab dem eine untere Warnung erzeugt wird  "
-     "|fr|Valeur de sortie à partir de laquelle un avertissement inférieur   est généré.  "
-     "|it|Valore di uscita a partire dal quale viene generato un avviso inferiore  "
-     "|es|Valor de salida a partir del cual se genera una advertencia inferior"_t,
-     -3.4e+38},
-    {"The setting for the lower alarm limit in engineering units  "
-     "|de|Ausgangswert, ab dem ein unterer Alarm erzeugt wird  "
-     "|fr|Valeur de sortie à partir de laquelle une alarme inférieure est générée.  "
-     "|it|Valore di uscita a partire dal quale viene generato un allarme inferiore  "
-     "|es|Valor de salida a partir del cual se genera una alarma inferior"_t,
-     -3.4e+38},
+    {profile::kLimitHelps[HiHi], 3.4e+38},
+    {profile::kLimitHelps[Hi], 3.4e+38},
+    {profile::kLimitHelps[Lo], -3.4e+38},
+    {profile::kLimitHelps[LoLo], -3.4e+38},
 };
 
 constexpr const char* kInvalidHysteresis =
@@ -88,29 +69,7 @@ void checkAndHandling(build::Variable& v, const AnalogInput& block) {
 
 CDDObject* hysteresis(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    texts(v, block, "Limit Hysteresis  |de|Grenzwert-Hysterese  |fr|Valeur limite de l'hystérèse   "
-                    "|it|Isteresi valore limite  |es|Valor límite de la histéresis"_t,
-          "Hysteresis expressed in the engineering units of the output value   scale. An alarm occurs "
-          "when a value exceeds an upper limit. The alarm's   status remains true until the value drops "
-          "below the limit minus the   alarm hysteresis. The directions are reversed for low limit "
-          "detection.   The hysteresis is also used for the warnings.  "
-          "|de|Hysterese in der physikalischen Einheit der Ausgangswert-Skalierung.   Ein Alarm wird beim "
-          "Überschreiten des oberen Alarmgrenzwerts erzeugt.   Der Alarm bleibt solange bestehen, bis der "
-          "Ausgangswert unter die   Alarmgrenze minus der Hysterese sinkt. Die Hysterese wird bei dem   "
-          "unteren Alarmgrenzwert addiert. Die Hysterese wird auch für die Warnungen   verwendet.  "
-          "|fr|Hystérèse dans l'unité physique de l'échelle des valeurs de sortie.   Une alarme est "
-          "générée si la limite d'alarme supérieure est dépassée.   L'alarme persiste jusqu'à ce que la "
-          "valeur de sortie descende sous   la limite d'alarme inférieure de lhystérèse. L'hystérèse est "
-          "additionnée   à la valeur d'alarme inférieure. L'hystérèse est également utilisée   pour les "
-          "avertissements.  "
-          "|it|Isteresi espressa nell'unità fisica della scala del valore di uscita.   Al superamento del "
-          "valore limite superiore scatta un allarme. L'allarme   permane sino a che il valore di uscita "
-          "non è sceso sotto al valore   limite detratta l'isteresi. L'isteresi viene sommata al valore "
-          "limite   d'allarme inferiore. L'isteresi viene utilizzata anche per i messaggi   di allarme.  "
-          "|es|histéresis representada en unidades técnicas de la escala de valor   de salida. Una alarma "
-          "se activa al superarse el valor límite superior   de alarma. Una alarma persiste hasta que el "
-          "valor inicial desciende   por debajo del límite de alarma menos la histéresis. La histéresis   "
-          "se suma al valor límite inferior de alarma y se utiliza también para   generar advertencias. "_t);
+    texts(v, block, profile::kHysteresis.label, profile::kHysteresis.help);
     v.classes(build::kBlockParameterClass);
     const bool zeroToFifty = block.hysteresisRange == HysteresisRange::ZeroToFifty;
     const bool minimumFirst = block.hysteresisMinimum == HysteresisMinimum::BeforeDefault;

@@ -24,10 +24,10 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModeRows[] = {
-    {v.targetMode, kTargetMode.label, kTargetMode.help, build::kBlockParameterClass, false, true},
-    {v.actualMode, kActualMode.label, kActualMode.help, build::kDynamicParameterClasses, false, false},
-    {v.permittedMode, kPermittedMode.label, kPermittedMode.help, build::kBlockParameterClass, true, false},
-    {v.normalMode, kNormalMode.label, kNormalMode.help, build::kBlockParameterClass, false, false},
+    {v.modes.target, kTargetMode.label, kTargetMode.help, build::kBlockParameterClass, false, true},
+    {v.modes.actual, kActualMode.label, kActualMode.help, build::kDynamicParameterClasses, false, false},
+    {v.modes.permitted, kPermittedMode.label, kPermittedMode.help, build::kBlockParameterClass, true, false},
+    {v.modes.normal, kNormalMode.label, kNormalMode.help, build::kBlockParameterClass, false, false},
 };
 
 }  // namespace

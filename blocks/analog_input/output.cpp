@@ -52,7 +52,7 @@ void decimalPointFormat(build::Variable& v, const AnalogInput& block) {
 }
 
 conditions::Condition manualMode(const AnalogInput& block) {
-    return eq(block.variables.targetMode, profile::kModeManual);
+    return eq(block.variables.modes.target, profile::kModeManual);
 }
 
 CDDObject* outValue(const AnalogInput& block, AttributeCalculation& self, int context, CDDObject* object) {

@@ -18,16 +18,16 @@ constexpr MenuItem kValueDisplayItems[] = {v.outValue};
 constexpr MenuItem kBarDisplayItems[] = {qualified(v.outValue, 1), qualified(v.outLower, 1),
                                          qualified(v.outUpper, 1)};
 constexpr MenuItem kDiagnosisItems[] = {
-    v.blkObject,     v.blkParentClass, v.blkClass,           v.blkDdReference,
-    v.blkDdRevision, v.blkProfile,     v.blkProfileRevision, v.staticRevision,
-    v.actualMode,    qualified(v.simulationEnabled, 1),
+    v.header.blkObject,     v.header.blkParentClass, v.header.blkClass,           v.header.blkDdReference,
+    v.header.blkDdRevision, v.header.blkProfile,     v.header.blkProfileRevision, v.header.staticRevision,
+    v.modes.actual,         qualified(v.simulationEnabled, 1),
 };
 constexpr MenuItem kAlarmWindowItems[] = {
     kTemplateBlock.outside.alarmOverview, m.alarmSumPage, m.alarmPages[HiHi], m.alarmPages[Hi], m.alarmPages[Lo],
     m.alarmPages[LoLo],
 };
-constexpr MenuItem kAlarmSumItems[] = {v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum,
-                                       v.disabledAlarmSum};
+constexpr MenuItem kAlarmSumItems[] = {v.alarmSums.current, v.alarmSums.unacknowledged, v.alarmSums.unreported,
+                                       v.alarmSums.disabled};
 // One alarm: its record without the time stamp, its limit fourth.
 constexpr std::array<MenuItem, 5> alarmItems(Limit alarm) {
     const AlarmRecord& record = v.records[alarm];
@@ -37,14 +37,14 @@ constexpr std::array<MenuItem, 5> kAlarmItems[kLimits] = {alarmItems(HiHi), alar
                                                           alarmItems(LoLo)};
 constexpr MenuItem kDisplayPageItems[] = {m.barDisplay, m.displayGroupOut, m.displayGroupIn};
 constexpr MenuItem kDisplayGroupItems[] = {m.barDisplay, qualified(v.outQuality, 1), qualified(v.outLimit, 1)};
-constexpr MenuItem kOutputGroupItems[] = {v.actualMode, qualified(v.outQuality, 1), qualified(v.outLimit, 1),
+constexpr MenuItem kOutputGroupItems[] = {v.modes.actual, qualified(v.outQuality, 1), qualified(v.outLimit, 1),
                                           build::member(m.shortCollection, "alarm_sum")};
 // The channel (first) only where the block shows it on its pages.
 constexpr MenuItem kInputGroupItems[] = {qualified(v.channel, 1), qualified(v.simulationEnabled, 1)};
-constexpr MenuItem kTabItems[] = {v.staticRevision, v.channel,     v.outUnit,     v.outUnitText,
+constexpr MenuItem kTabItems[] = {v.header.staticRevision, v.channel,     v.outUnit,     v.outUnitText,
                                   v.filterTime,     m.batchTab,    m.pvRangeTab,  m.outScaleTab,
                                   m.limitsTab,      m.fsafeTab,    m.interfaceTab};
-constexpr MenuItem kBatchItems[] = {v.batchId, v.batchUnit, v.batchOperation, v.batchPhase};
+constexpr MenuItem kBatchItems[] = {v.batch.id, v.batch.unit, v.batch.operation, v.batch.phase};
 constexpr MenuItem kPvRangeItems[] = {v.pvLower, v.pvUpper};
 constexpr MenuItem kOutScaleItems[] = {v.outLower, v.outUpper};
 constexpr MenuItem kFailSafeItems[] = {v.fsafeType, v.fsafeValue};
@@ -77,15 +77,10 @@ constexpr Page kPageRows[] = {
     {m.alarmSumPage, kAlarmSummaryLabel, nullptr, kAlarmPages, kAlarmSumItems},
     {m.displayPage, nullptr, nullptr, nullptr, kDisplayPageItems},
     {m.displayGroup, nullptr, nullptr, nullptr, kDisplayGroupItems},
-    {m.displayGroupOut, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", nullptr, nullptr,
-     kOutputGroupItems},
-    {m.displayGroupIn, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, nullptr, nullptr,
-     kInputGroupItems},
+    {m.displayGroupOut, profile::kOutputGroupLabel, nullptr, nullptr, kOutputGroupItems},
+    {m.displayGroupIn, profile::kInputGroupLabel, nullptr, nullptr, kInputGroupItems},
     {m.tab, nullptr, nullptr, nullptr, kTabItems},
-    {m.batchTab,
-     "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
-     "|es|Información batch"_t,
-     nullptr, nullptr, kBatchItems},
+    {m.batchTab, profile::kBatchPageLabel, nullptr, nullptr, kBatchItems},
     {m.pvRangeTab,
      "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
      "|es|Escala v. medidos"_t,
@@ -95,10 +90,7 @@ constexpr Page kPageRows[] = {
      "|es|Escala de salida",
      nullptr, nullptr, kOutScaleItems},
     {m.fsafeTab, kFailSafeModeLabel, nullptr, nullptr, kFailSafeItems},
-    {m.limitsTab,
-     "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-     "|es|Límites de salida"_t,
-     nullptr, nullptr, kLimitItems},
+    {m.limitsTab, profile::kLimitsPageLabel, nullptr, nullptr, kLimitItems},
     {m.interfaceTab,
      "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
      "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización"_t,

@@ -75,9 +75,8 @@ CDDObject* simulationMenu(const AnalogInput& block, AttributeCalculation& self, 
                 "|it|Simulazione (valore di misura)  |es|Simulación (valor medido)"_t);
         m.items({b.simulationEnabled, b.simulateValue, b.simulateQuality, b.simulateLimit});
     } else {
-        m.label("Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
-                "|es|Simulación (salida)"_t);
-        m.items({b.targetMode, b.actualMode, b.outValue, b.outQuality, b.outLimit});
+        m.label(profile::kSimulationOutputPageLabel);
+        m.items({b.modes.target, b.modes.actual, b.outValue, b.outQuality, b.outLimit});
     }
     build::putAccess(m, block.onlinePagesAccess, kAfterItems);
     return m.done();

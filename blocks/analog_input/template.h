@@ -7,7 +7,8 @@
 #include "blocks/analog_input/roles.h"
 #include "frame/description.h"
 #include "frame/method_run.h"
-#include "frame/text.h"
+#include "core/text.h"
+#include "profile/function_block_texts.h"
 #include "profile/limit_labels.h"
 
 #include <array>
@@ -53,8 +54,7 @@ std::size_t positionOf(const int32_t (&ids)[N], int32_t id) {
 }
 
 // Texts that several roles show.
-inline constexpr const char* kOutputValueLabel =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+using profile::kOutputValueLabel;
 inline constexpr const char* kOutputValueHelp =
     "Output Value: Process variable (including transfer function and damping   settings). In MAN "
     "mode the output value may be specified by an operator.  "
@@ -73,8 +73,7 @@ inline constexpr const char* kFailSafeModeLabel =
     "|es|Comportamiento en caso de fallo";
 // The label of the alarm summary page, which the short collection's member
 // carries as its description.
-inline constexpr const char* kAlarmSummaryLabel =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
+using profile::kAlarmSummaryLabel;
 // The labels of the four limits, which their alarm pages carry too.
 inline constexpr const char* kLimitLabels[kLimits] = {profile::kHiHiLimLabel, profile::kHiLimLabel,
                                                        profile::kLoLimLabel, profile::kLoLoLimLabel};

@@ -6,6 +6,7 @@
 // expressed in the totalizer unit again when the unit changes; the refresh
 // relation, where the instance has one, the unit when the channel copy does.
 #include "blocks/totalizer/texts.h"
+#include "profile/limit_texts.h"
 #include "profile/texts.h"
 
 #include <array>
@@ -26,40 +27,24 @@ struct MemberRow {
 };
 
 constexpr MemberRow kBlockMembers[] = {
-    {"actual_mode", v.actualMode, nullptr},
+    {"actual_mode", v.modes.actual, nullptr},
     {"out", v.totalValue, nullptr},
 };
-constexpr MemberRow kShortMembers[] = {{"alarm_sum", v.currentAlarmSum, kAlarmSummary}};
+constexpr MemberRow kShortMembers[] = {{"alarm_sum", v.alarmSums.current, kAlarmSummaryLabel}};
 // The mode, the output, the four alarm states from low-low to high-high,
 // then the four alarm values in the same order.
+using profile::alarm_record::kRecords;
 constexpr MemberRow kBlankMembers[] = {
-    {"actual_mode", v.actualMode, profile::kActualMode.label},
-    {"out", v.totalValue, kOutputValue},
-    {"lo_lo_alm_state", v.records[LoLo].state,
-     "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
-     "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"_t},
-    {"lo_alm_state", v.records[Lo].state,
-     "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement inférieure  "
-     "|it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"_t},
-    {"hi_alm_state", v.records[Hi].state,
-     "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement supérieure  "
-     "|it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"_t},
-    {"hi_hi_alm_state", v.records[HiHi].state,
-     "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
-     "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"_t},
-    {"lo_lo_alm_value", v.records[LoLo].value,
-     "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
-     "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"_t},
-    {"lo_alm_value", v.records[Lo].value,
-     "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement inférieure  "
-     "|it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"_t},
-    // Two blanks in a row in the Italian section.
-    {"hi_alm_value", v.records[Hi].value,
-     "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement supérieure  "
-     "|it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"_t},
-    {"hi_hi_alm_value", v.records[HiHi].value,
-     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
-     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"_t},
+    {"actual_mode", v.modes.actual, profile::kActualMode.label},
+    {"out", v.totalValue, kOutputValueLabel},
+    {"lo_lo_alm_state", v.records[LoLo].state, kRecords[LoLo].stateDescription},
+    {"lo_alm_state", v.records[Lo].state, kRecords[Lo].stateDescription},
+    {"hi_alm_state", v.records[Hi].state, kRecords[Hi].stateDescription},
+    {"hi_hi_alm_state", v.records[HiHi].state, kRecords[HiHi].stateDescription},
+    {"lo_lo_alm_value", v.records[LoLo].value, kRecords[LoLo].valueDescription},
+    {"lo_alm_value", v.records[Lo].value, kRecords[Lo].valueDescription},
+    {"hi_alm_value", v.records[Hi].value, kRecords[Hi].valueDescription},
+    {"hi_hi_alm_value", v.records[HiHi].value, kRecords[HiHi].valueDescription},
 };
 
 struct CollectionRow {

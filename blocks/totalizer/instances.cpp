@@ -15,7 +15,7 @@ namespace {
 void describeRules(description::Catalogue& catalogue, const Totalizer& t) {
     if (!t.manufacturerSelectionOnly) return;
     const Variables& v = t.variables;
-    for (int32_t id : {v.targetMode, v.actualMode, v.totalValue, v.totalQuality, v.totalLimit})
+    for (int32_t id : {v.modes.target, v.modes.actual, v.totalValue, v.totalQuality, v.totalLimit})
         catalogue.rule(id, validity::validInManufacturerSelection);
     catalogue.rule(t.menus.simulationDialog, validity::invalidInProfileSelection);
 }

@@ -19,8 +19,9 @@ using build::qualified;
 
 constexpr MenuItem kOutDisplayItems[] = {v.totalValue};
 constexpr MenuItem kDiagnosisItems[] = {
-    v.blkObject,  v.blkParentClass,     v.blkClass,       v.blkDdReference, v.blkDdRevision,
-    v.blkProfile, v.blkProfileRevision, v.staticRevision, v.actualMode,
+    v.header.blkObject,     v.header.blkParentClass, v.header.blkClass,           v.header.blkDdReference,
+    v.header.blkDdRevision, v.header.blkProfile,     v.header.blkProfileRevision, v.header.staticRevision,
+    v.modes.actual,
 };
 constexpr MenuItem kAlarmWindowItems[] = {
     kTemplateBlock.outside.alarmOverview, m.alarmSumPage, m.alarmPages[HiHi], m.alarmPages[Hi], m.alarmPages[Lo],
@@ -34,8 +35,8 @@ constexpr std::array<MenuItem, 5> alarmItems(Limit alarm) {
 }
 constexpr std::array<MenuItem, 5> kAlarmItems[kLimits] = {alarmItems(HiHi), alarmItems(Hi), alarmItems(Lo),
                                                           alarmItems(LoLo)};
-constexpr MenuItem kAlarmSumItems[] = {v.currentAlarmSum, v.unacknowledgedAlarmSum, v.unreportedAlarmSum,
-                                       v.disabledAlarmSum};
+constexpr MenuItem kAlarmSumItems[] = {v.alarmSums.current, v.alarmSums.unacknowledged, v.alarmSums.unreported,
+                                       v.alarmSums.disabled};
 // The preset value is the only variable without qualification.
 constexpr MenuItem kResetItems[] = {
     qualified(v.totalValue, 1),
@@ -50,25 +51,25 @@ constexpr MenuItem kResetItems[] = {
 constexpr MenuItem kDisplayItems[] = {m.totalDisplay, m.displayGroupOut, m.displayGroupIn};
 constexpr MenuItem kDisplayGroupItems[] = {m.totalDisplay, qualified(v.totalQuality, 1), qualified(v.totalLimit, 1)};
 constexpr MenuItem kOutputGroupItems[] = {
-    v.actualMode,
+    v.modes.actual,
     qualified(v.totalQuality, 1),
     qualified(v.totalLimit, 1),
     build::member(m.shortCollection, "alarm_sum"),
 };
 constexpr MenuItem kInputGroupItems[] = {qualified(v.channel, 1)};
-constexpr MenuItem kSimulationItems[] = {v.targetMode, v.actualMode, v.totalValue, v.totalQuality, v.totalLimit};
-constexpr MenuItem kSimulationPageItems[] = {v.targetMode, v.actualMode, m.simulationOutputGroup};
+constexpr MenuItem kSimulationItems[] = {v.modes.target, v.modes.actual, v.totalValue, v.totalQuality, v.totalLimit};
+constexpr MenuItem kSimulationPageItems[] = {v.modes.target, v.modes.actual, m.simulationOutputGroup};
 constexpr MenuItem kSimulationGroupItems[] = {v.totalValue, v.totalQuality, v.totalLimit};
 // The parameter tab shows the channel copy, the reset page and the input
 // group the block's channel.
 constexpr MenuItem kTabItems[] = {
-    v.staticRevision, kTemplateBlock.outside.channelCopy, v.unit, v.modeTotal, v.presetTotal, v.failTotal,
+    v.header.staticRevision, kTemplateBlock.outside.channelCopy, v.unit, v.modeTotal, v.presetTotal, v.failTotal,
     m.batchTab,       m.limitsTab,
 };
-constexpr MenuItem kBatchItems[] = {v.batchId, v.batchUnit, v.batchOperation, v.batchPhase};
+constexpr MenuItem kBatchItems[] = {v.batch.id, v.batch.unit, v.batch.operation, v.batch.phase};
 constexpr MenuItem kLimitItems[] = {v.limits[LoLo], v.limits[Lo], v.limits[Hi], v.limits[HiHi], v.alarmHysteresis};
 constexpr MenuItem kTotalizerSimulationItems[] = {m.totalizerSimulationPage};
-constexpr MenuItem kTotalizerSimulationPageItems[] = {v.targetMode, v.actualMode, m.totalizerSimulationGroup};
+constexpr MenuItem kTotalizerSimulationPageItems[] = {v.modes.target, v.modes.actual, m.totalizerSimulationGroup};
 
 constexpr const char* kTotalizerSimulation =
     "Simulation (Totalizer)  |de|Simulation (Zählwerk)  |fr|Simulation (Compteur)  "
@@ -91,35 +92,24 @@ constexpr Page kPages[] = {
     {m.alarmPages[Hi], kHiLimLabel, ddAccessOnline, kAlarmItems[Hi]},
     {m.alarmPages[Lo], kLoLimLabel, ddAccessOnline, kAlarmItems[Lo]},
     {m.alarmPages[LoLo], kLoLoLimLabel, ddAccessOnline, kAlarmItems[LoLo]},
-    {m.alarmSumPage, kAlarmSummary, ddAccessOnline, kAlarmSumItems},
+    {m.alarmSumPage, kAlarmSummaryLabel, ddAccessOnline, kAlarmSumItems},
     {m.resetPage, nullptr, ddAccessOnline, kResetItems},
     {m.displayPage, nullptr, ddAccessOffline, kDisplayItems},
     {m.displayGroup, nullptr, ddAccessOffline, kDisplayGroupItems},
     {m.totalDisplay,
      "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador"_t,
      ddAccessOffline, kOutDisplayItems},
-    {m.displayGroupOut, "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida", ddAccessOffline,
-     kOutputGroupItems},
-    {m.displayGroupIn, "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada"_t, ddAccessOffline,
-     kInputGroupItems},
+    {m.displayGroupOut, profile::kOutputGroupLabel, ddAccessOffline, kOutputGroupItems},
+    {m.displayGroupIn, profile::kInputGroupLabel, ddAccessOffline, kInputGroupItems},
     {m.simulationDialog, nullptr, ddAccessOnline, kSimulationItems},
-    {m.simulationOutputPage,
-     "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
-     "|es|Simulación (salida)"_t,
-     ddAccessOffline, kSimulationPageItems},
-    {m.simulationOutputGroup, kOutputValue, ddAccessOffline, kSimulationGroupItems},
+    {m.simulationOutputPage, profile::kSimulationOutputPageLabel, ddAccessOffline, kSimulationPageItems},
+    {m.simulationOutputGroup, kOutputValueLabel, ddAccessOffline, kSimulationGroupItems},
     {m.tab, nullptr, ddAccessOffline, kTabItems},
-    {m.batchTab,
-     "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  "
-     "|es|Información batch"_t,
-     ddAccessOffline, kBatchItems},
-    {m.limitsTab,
-     "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-     "|es|Límites de salida"_t,
-     ddAccessOffline, kLimitItems},
+    {m.batchTab, profile::kBatchPageLabel, ddAccessOffline, kBatchItems},
+    {m.limitsTab, profile::kLimitsPageLabel, ddAccessOffline, kLimitItems},
     {m.totalizerSimulationDialog, kTotalizerSimulation, ddAccessOffline, kTotalizerSimulationItems},
     {m.totalizerSimulationPage, kTotalizerSimulation, ddAccessOffline, kTotalizerSimulationPageItems},
-    {m.totalizerSimulationGroup, kOutputValue, ddAccessOffline, kSimulationGroupItems},
+    {m.totalizerSimulationGroup, kOutputValueLabel, ddAccessOffline, kSimulationGroupItems},
 };
 
 // The label, the access code and the items of the instance: an item names

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "blocks/totalizer/template.h"
-#include "frame/text.h"
+#include "core/text.h"
+#include "profile/function_block_texts.h"
 #include "profile/limit_labels.h"
 #include "validity/korvant.h"
 
@@ -17,32 +18,20 @@ using profile::kHiLimLabel;
 using profile::kLoLimLabel;
 using profile::kLoLoLimLabel;
 
-inline constexpr const char* kAlarmSummary =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"_t;
-inline constexpr const char* kOutputValue =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+// The alarm summary page's and the output value's labels.
+using profile::kAlarmSummaryLabel;
+using profile::kOutputValueLabel;
 
 // The set switch's values 1 and 2, which the two methods also carry as labels.
 inline constexpr const char* kReset = "Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset"_t;
 inline constexpr const char* kPreset = "Preset  |de|Vorladen  |fr|Initialiser  |it|Preimposta  |es|Predeterminar";
 
 // The channel: label, help (ending in a blank), and the channels by code.
-inline constexpr const char* kChannelLabel = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal";
-inline constexpr const char* kChannelHelp =
-    "The number of the channel that is connected to this function   block. It defines the associated "
-    "transducer block.  "
-    "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
-    "Transducer Block.  "
-    "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
-    "correspondant.  "
-    "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il "
-    "blocco trasduttore.  "
-    "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque "
-    "transductor correspondiente. "_t;
+using profile::kChannelHelp;
+using profile::kChannelLabel;
 inline constexpr build::Enumerator kChannelOff = {0, "Off  |de|Aus  |fr|fermé  |it|Più distante"_t};
-inline constexpr build::Enumerator kChannelMassFlow = {
-    korvant::channel::kMassFlow, "Mass flow  |de|Massefluss  |fr|Débit masse  |it|Portata massa"_t};
-inline constexpr build::Enumerator kChannelVolumeFlow = {
-    korvant::channel::kVolumeFlow, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"_t};
+inline constexpr build::Enumerator kChannelMassFlow = {korvant::channel::kMassFlow, korvant::measurand::kMassFlow};
+inline constexpr build::Enumerator kChannelVolumeFlow = {korvant::channel::kVolumeFlow,
+                                                         korvant::measurand::kVolumeFlow};
 
 }  // namespace totalizer

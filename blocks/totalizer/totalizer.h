@@ -18,10 +18,11 @@
 
 #include "profile/alarm_records.h"
 #include "profile/block_number.h"
+#include "profile/standard_parameters.h"
 #include "frame/rows.h"
 #include "frame/description.h"
 #include "frame/roles.h"
-#include "frame/text.h"
+#include "core/text.h"
 #include "registry/object_ids.h"
 
 #include <array>
@@ -38,13 +39,11 @@ using enum profile::Limit;
 
 // The block's variables by role.
 struct Variables {
-    // The block header record, in record order.
-    int32_t blkReserve, blkObject, blkParentClass, blkClass, blkDdReference, blkDdRevision, blkProfile,
-        blkProfileRevision, blkExecutionTime, blkNumParameters, blkIndexView1, blkNumViewLists;
-    int32_t staticRevision, tagDesc, strategy, alertKey;
-    int32_t targetMode, actualMode, permittedMode, normalMode;
-    int32_t currentAlarmSum, unacknowledgedAlarmSum, unreportedAlarmSum, disabledAlarmSum;
-    int32_t batchId, batchUnit, batchOperation, batchPhase;
+    // The profile's standard parameters (profile/standard_parameters.h).
+    profile::BlockHeader header;
+    profile::BlockModes modes;
+    profile::AlarmSums alarmSums;
+    profile::Batch batch;
     // The totalized value and its status halves, the totalizer unit, and the
     // control parameters: the set switch, the mode, the fail-safe mode and
     // the preset value.
@@ -178,34 +177,46 @@ constexpr auto objectsOf(const Block& t) {
 inline constexpr Totalizer kTotalizer1 = {
     .variables =
         {
-            .blkReserve = oid::func2_TOT_blk_reserve,
-            .blkObject = oid::func2_TOT_blk_object,
-            .blkParentClass = oid::func2_TOT_blk_parent_class,
-            .blkClass = oid::func2_TOT_blk_class,
-            .blkDdReference = oid::func2_TOT_blk_dd_reference,
-            .blkDdRevision = oid::func2_TOT_blk_dd_rev,
-            .blkProfile = oid::func2_TOT_blk_profile,
-            .blkProfileRevision = oid::func2_TOT_blk_profile_rev,
-            .blkExecutionTime = oid::func2_TOT_blk_execution_time,
-            .blkNumParameters = oid::func2_TOT_blk_num_parameters,
-            .blkIndexView1 = oid::func2_TOT_blk_index_view_1,
-            .blkNumViewLists = oid::func2_TOT_blk_num_view_lists,
-            .staticRevision = oid::func2_TOT_st_rev,
-            .tagDesc = oid::func2_TOT_tag_desc,
-            .strategy = oid::func2_TOT_strategy,
-            .alertKey = oid::func2_TOT_alert_key,
-            .targetMode = oid::func2_TOT_target_mode,
-            .actualMode = oid::func2_TOT_actual_mode,
-            .permittedMode = oid::func2_TOT_permitted_mode,
-            .normalMode = oid::func2_TOT_normal_mode,
-            .currentAlarmSum = oid::func2_TOT_current_state_alarm_sum,
-            .unacknowledgedAlarmSum = oid::func2_TOT_unacknowledged_state_alarm_sum,
-            .unreportedAlarmSum = oid::func2_TOT_unreported_state_alarm_sum,
-            .disabledAlarmSum = oid::func2_TOT_disabled_state_alarm_sum,
-            .batchId = oid::func2_TOT_batch_id,
-            .batchUnit = oid::func2_TOT_batch_unit,
-            .batchOperation = oid::func2_TOT_batch_operation,
-            .batchPhase = oid::func2_TOT_batch_phase,
+            .header =
+                {
+                    .blkReserve = oid::func2_TOT_blk_reserve,
+                    .blkObject = oid::func2_TOT_blk_object,
+                    .blkParentClass = oid::func2_TOT_blk_parent_class,
+                    .blkClass = oid::func2_TOT_blk_class,
+                    .blkDdReference = oid::func2_TOT_blk_dd_reference,
+                    .blkDdRevision = oid::func2_TOT_blk_dd_rev,
+                    .blkProfile = oid::func2_TOT_blk_profile,
+                    .blkProfileRevision = oid::func2_TOT_blk_profile_rev,
+                    .blkExecutionTime = oid::func2_TOT_blk_execution_time,
+                    .blkNumParameters = oid::func2_TOT_blk_num_parameters,
+                    .blkIndexView1 = oid::func2_TOT_blk_index_view_1,
+                    .blkNumViewLists = oid::func2_TOT_blk_num_view_lists,
+                    .staticRevision = oid::func2_TOT_st_rev,
+                    .tagDesc = oid::func2_TOT_tag_desc,
+                    .strategy = oid::func2_TOT_strategy,
+                    .alertKey = oid::func2_TOT_alert_key,
+                },
+            .modes =
+                {
+                    .target = oid::func2_TOT_target_mode,
+                    .actual = oid::func2_TOT_actual_mode,
+                    .permitted = oid::func2_TOT_permitted_mode,
+                    .normal = oid::func2_TOT_normal_mode,
+                },
+            .alarmSums =
+                {
+                    .current = oid::func2_TOT_current_state_alarm_sum,
+                    .unacknowledged = oid::func2_TOT_unacknowledged_state_alarm_sum,
+                    .unreported = oid::func2_TOT_unreported_state_alarm_sum,
+                    .disabled = oid::func2_TOT_disabled_state_alarm_sum,
+                },
+            .batch =
+                {
+                    .id = oid::func2_TOT_batch_id,
+                    .unit = oid::func2_TOT_batch_unit,
+                    .operation = oid::func2_TOT_batch_operation,
+                    .phase = oid::func2_TOT_batch_phase,
+                },
             .totalValue = oid::func2_TOT_total_value,
             .totalQuality = oid::func2_TOT_total_status_quality,
             .totalLimit = oid::func2_TOT_total_status_limit,

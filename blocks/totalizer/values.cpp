@@ -24,7 +24,7 @@ using conditions::eq;
 
 // While the target mode is MAN: writable, and the status halves carry the
 // status-limit reset as their post-edit action.
-conditions::Condition manual(const Filled& f) { return eq(f.totalizer.variables.targetMode, profile::kModeManual); }
+conditions::Condition manual(const Filled& f) { return eq(f.totalizer.variables.modes.target, profile::kModeManual); }
 
 CDDObject* totalValue(AttributeCalculation& self, int context, CDDObject* object) {
     const Filled f(object);
