@@ -109,22 +109,10 @@ TEST_F(MethodRunTest, AnotherExceptionPassesOnAndStillDeletesTheRuntime) {
 TEST_F(MethodRunTest, WhatTheRuntimeThrowsInsideTheBodyPassesOn) {
     build();
     CDDMethod method(module->definition(oid::std_Save));
-    const std::pair<Fault, const char*> kinds[] = {
-        {Fault::ThrowsInt, "int "},
-        {Fault::ThrowsRuntimeError, "runtime_error: "},
-        {Fault::Throws, "HostError: "},
-        {Fault::ThrowsLogicError, "logic_error: "},
-        {Fault::ThrowsCString, "const char*: "},
-        {Fault::ThrowsString, "string: "},
-        {Fault::ThrowsBadAlloc, "bad_alloc"},
-        {Fault::ThrowsStruct, "HostFault "},
-        {Fault::ThrowsHostCannotAnswer, "HostCannotAnswer"},
-        {Fault::ThrowsWiringFault, "WiringFault "},
-        {Fault::ThrowsBodyEnds, "BodyEnds"}};
     // The body's calls are the 3rd (readCommand) to the 7th (saveValues) of
     // the run, after createMethodRuntime and beginMethod.
     for (int64_t k = 3; k <= 7; ++k) {
-        for (const auto& [fault, kind] : kinds) {
+        for (const auto& [fault, kind] : testsupport::kThrownKinds) {
             SCOPED_TRACE(std::to_string(k) + " " + kind);
             host->clearRuntimeCalls();
             host->failCall(k, fault);

@@ -171,20 +171,8 @@ void makeWhatTheModuleMakesOnce() {
 // runtime matches the host's types with the module's as it does across
 // shared objects: by their names.
 TEST(HostExceptions, EveryTypeWhateverItsNamePassesThroughEveryRequest) {
-    const std::pair<Fault, const char*> kinds[] = {
-        {Fault::Throws, "HostError: "},
-        {Fault::ThrowsInt, "int "},
-        {Fault::ThrowsRuntimeError, "runtime_error: "},
-        {Fault::ThrowsLogicError, "logic_error: "},
-        {Fault::ThrowsCString, "const char*: "},
-        {Fault::ThrowsString, "string: "},
-        {Fault::ThrowsBadAlloc, "bad_alloc"},
-        {Fault::ThrowsStruct, "HostFault "},
-        {Fault::ThrowsHostCannotAnswer, "HostCannotAnswer"},
-        {Fault::ThrowsWiringFault, "WiringFault "},
-        {Fault::ThrowsBodyEnds, "BodyEnds"}};
     makeWhatTheModuleMakesOnce();
-    for (const auto& [fault, kind] : kinds) {
+    for (const auto& [fault, kind] : testsupport::kThrownKinds) {
         LeakGuard guard;
         std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
         standin::StandInHost host;

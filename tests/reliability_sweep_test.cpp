@@ -160,24 +160,10 @@ std::string difference(const PassOutcome& got, const PassOutcome& clean) {
 enum class Sweep { HostCallThrows, HostCallGivesNoAnswer, AllocationFails };
 
 // What a host call that throws throws, in turn over the chosen faults of a
-// sweep: the host's own HostError, an int, a plain std::runtime_error and
-// std::logic_error, a const char*, a std::string, a std::bad_alloc, a struct,
-// and the host's types named as the module's own exceptions are
-// (HostCannotAnswer, WiringFault, BodyEnds). A host may throw anything; the
-// module must take none of it for an exception of its own.
-constexpr Fault kThrown[] = {Fault::Throws,
-                             Fault::ThrowsInt,
-                             Fault::ThrowsRuntimeError,
-                             Fault::ThrowsLogicError,
-                             Fault::ThrowsCString,
-                             Fault::ThrowsString,
-                             Fault::ThrowsBadAlloc,
-                             Fault::ThrowsStruct,
-                             Fault::ThrowsHostCannotAnswer,
-                             Fault::ThrowsWiringFault,
-                             Fault::ThrowsBodyEnds};
-
-Fault thrownAt(size_t position) { return kThrown[position % std::size(kThrown)]; }
+// sweep: each kind the stand-in host can throw (testsupport::kThrownKinds).
+Fault thrownAt(size_t position) {
+    return testsupport::kThrownKinds[position % std::size(testsupport::kThrownKinds)].fault;
+}
 
 const char* thrownName(Fault thrown) {
     switch (thrown) {

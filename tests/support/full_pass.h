@@ -96,6 +96,28 @@ struct PassOutcome {
 // "other". Called inside a handler only.
 std::string currentException();
 
+// Every kind of exception the stand-in host throws at the module on request,
+// in the order the reliability sweep takes them in turn, with how
+// currentException() begins for each: the host's own error, the standard
+// library's, plain values, and the host's types named as the module's own
+// exceptions (HostCannotAnswer, WiringFault, BodyEnds). A host may throw
+// anything; the module must take none of it for an exception of its own.
+struct ThrownKind {
+    standin::Fault fault;
+    const char* caughtAs;
+};
+inline constexpr ThrownKind kThrownKinds[] = {{standin::Fault::Throws, "HostError: "},
+                                              {standin::Fault::ThrowsInt, "int "},
+                                              {standin::Fault::ThrowsRuntimeError, "runtime_error: "},
+                                              {standin::Fault::ThrowsLogicError, "logic_error: "},
+                                              {standin::Fault::ThrowsCString, "const char*: "},
+                                              {standin::Fault::ThrowsString, "string: "},
+                                              {standin::Fault::ThrowsBadAlloc, "bad_alloc"},
+                                              {standin::Fault::ThrowsStruct, "HostFault "},
+                                              {standin::Fault::ThrowsHostCannotAnswer, "HostCannotAnswer"},
+                                              {standin::Fault::ThrowsWiringFault, "WiringFault "},
+                                              {standin::Fault::ThrowsBodyEnds, "BodyEnds"}};
+
 // The lines of the host's log that report a wiring fault of the module
 // (frame/attribute_calculation.h, kWiringFaultText): a builder, rule or
 // method body reached with an object its table lacks, which the module
