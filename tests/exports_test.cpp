@@ -268,6 +268,12 @@ TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
 // ends as cancelled; the process goes on. In a process of its own, which an
 // export that ends the cancellation aborts.
 TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
+#if defined(KORVANT_SANITIZED_BUILD)
+    // The address sanitizer (GCC 12) takes the stack that a cancellation
+    // unwinding out of a blocking call leaves for a fault of its own and
+    // aborts; the debug build runs this test.
+    GTEST_SKIP() << "the address sanitizer aborts on a cancellation that unwinds out of flock";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = testsupport::tempFile("cancelled_registry.txt");
     for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());

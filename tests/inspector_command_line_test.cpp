@@ -599,6 +599,11 @@ TEST(InspectorProgramPath, WithoutTheSystemsLinkThePathStartedByIsResolved) {
 // a file descriptor), it says so and how to name the module. Run in a mount
 // namespace of its own where /proc is an empty folder.
 TEST(InspectorCommandLine, WithoutProcTheModuleIsTheOneBesideTheProgramOrNone) {
+#if defined(KORVANT_SANITIZED_BUILD)
+    // The leak sanitizer reads /proc when the program ends and stops with a
+    // fatal error of its own without it; the debug build runs this test.
+    GTEST_SKIP() << "the leak sanitizer cannot work without /proc";
+#endif
     int status = -1;
     testsupport::shellOutput("unshare -m sh -c 'mount -t tmpfs none /proc' 2>&1", status);
     if (status != 0) GTEST_SKIP() << "no mount namespace here (unshare -m needs root): not run";
