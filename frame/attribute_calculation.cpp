@@ -18,6 +18,17 @@ int32_t identifierOf(const CDDObject* object) {
     return definition ? definition->getID() : -1;
 }
 
+// Writes a wiring fault that ended `request` (for object `id`; 0 for none)
+// to the host's log. Out of line, so that each request's answer holds no
+// copy of the text's making.
+void reportWiringFault(const AttributeCalculation& calculation, const char* request, int32_t id, const char* fault) {
+    std::string text = kWiringFaultText;
+    text.append(request).append(")");
+    if (id) text.append(" for object ").append(registry::objectInWords(id));
+    text.append(": ").append(fault);
+    calculation.reportError(text.c_str());
+}
+
 }  // namespace
 
 AttributeCalculation::AttributeCalculation() = default;
@@ -49,11 +60,8 @@ const description::Catalogue& AttributeCalculation::catalogue() const {
 template <class Answer, class Work>
 Answer AttributeCalculation::answer(const char* request, int32_t id, Answer neutral, Work&& work) {
     Answer answered = neutral;
-    const OwnException ended = catchOwnExceptions([&] { answered = work(); }, [&](const char* fault) {
-        std::string text = std::string(kWiringFaultText) + request + ")";
-        if (id) text += " for object " + registry::objectInWords(id);
-        reportError((text + ": " + fault).c_str());
-    });
+    const OwnException ended = catchOwnExceptions([&] { answered = work(); },
+                                                  [&](const char* fault) { reportWiringFault(*this, request, id, fault); });
     return ended == OwnException::None ? answered : neutral;
 }
 

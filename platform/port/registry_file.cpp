@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,14 @@ constexpr int kReadFlags = O_RDONLY | O_BINARY;
 #else
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif
+
+// Texts end to end. The messages are made by this one function rather than
+// by chains of std::string's +, which the compiler copies inline at each.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
 
 int digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -118,8 +127,8 @@ std::optional<std::string> fromEnvironment() {
 }
 
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error) {
-    const auto refuse = [&](const std::string& why) {
-        if (error) *error = "cannot read " + file + ": " + why;
+    const auto refuse = [&](std::string_view why) {
+        if (error) *error = joined({"cannot read ", file, ": ", why});
         return std::nullopt;
     };
     // Opened without waiting, so that a FIFO (or a device that waits for
@@ -132,8 +141,10 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
     struct stat status {};
     if (::fstat(in.fd, &status) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
-    const std::string tooLarge = std::string("more than ") + std::to_string(kMaxBytes >> 20) + " MiB, too large for a registry file";
-    if (static_cast<uint64_t>(status.st_size) > kMaxBytes) return refuse(tooLarge);
+    const auto tooLarge = [&] {
+        return refuse(joined({"more than ", std::to_string(kMaxBytes >> 20), " MiB, too large for a registry file"}));
+    };
+    if (static_cast<uint64_t>(status.st_size) > kMaxBytes) return tooLarge();
     // One byte more than the most a file may hold tells a file that grew
     // too large meanwhile.
     std::string text;
@@ -144,7 +155,7 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         if (n > 0) text.append(buffer, static_cast<size_t>(n));
         else if (errno != EINTR) return refuse(std::strerror(errno));
     }
-    if (text.size() > kMaxBytes) return refuse(tooLarge);
+    if (text.size() > kMaxBytes) return tooLarge();
     Keys keys;
     size_t number = 0;
     for (size_t begin = 0; begin < text.size();) {
@@ -152,7 +163,7 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         ++number;
         // A last line without its line feed is a cut one.
         if (end == std::string::npos || !parse(std::string_view(text).substr(begin, end - begin), keys)) {
-            if (error) *error = file + ":" + std::to_string(number) + ": not a line of the registry file";
+            if (error) *error = joined({file, ":", std::to_string(number), ": not a line of the registry file"});
             return std::nullopt;
         }
         begin = end + 1;
@@ -163,15 +174,13 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 #if !defined(_WIN32)
 namespace {
 
-// A value's bytes as the file writes them: two lowercase hex digits each.
-std::string hex(const std::vector<uint8_t>& data) {
+// Appends a value's bytes as the file writes them: two lowercase hex digits each.
+void appendHex(std::string& out, const std::vector<uint8_t>& data) {
     static const char digits[] = "0123456789abcdef";
-    std::string out;
     for (uint8_t b : data) {
         out += digits[b >> 4];
         out += digits[b & 15];
     }
-    return out;
 }
 
 std::string because(int failure) { return std::strerror(failure); }
@@ -188,18 +197,18 @@ public:
     explicit Lock(const std::string& path) {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd_ < 0) {
-            failure_ = "cannot make the lock file " + path + ": " +
-                       (errno == ELOOP ? std::string("a symbolic link is in the way") : because(errno));
+            failure_ = joined({"cannot make the lock file ", path, ": ",
+                               errno == ELOOP ? std::string("a symbolic link is in the way") : because(errno)});
             return;
         }
         struct stat status {};
         if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-            failure_ = "cannot use the lock file " + path + ": not a regular file";
+            failure_ = joined({"cannot use the lock file ", path, ": not a regular file"});
             return;
         }
         while (::flock(fd_, LOCK_EX) != 0)
             if (errno != EINTR) {
-                failure_ = "cannot lock " + path + ": " + because(errno);
+                failure_ = joined({"cannot lock ", path, ": ", because(errno)});
                 return;
             }
     }
@@ -294,14 +303,14 @@ public:
     // Renames the file over `target`: it is gone from its own name then.
     std::optional<std::string> renameOver(const std::string& target) {
         if (::rename(path_.c_str(), target.c_str()) != 0)
-            return "cannot rename " + path_ + " to " + target + ": " + because(errno);
+            return joined({"cannot rename ", path_, " to ", target, ": ", because(errno)});
         made_ = false;
         return std::nullopt;
     }
 
 private:
     std::string cannot(const char* what, int failure) const {
-        return std::string("cannot ") + what + " " + path_ + ": " + because(failure);
+        return joined({"cannot ", what, " ", path_, ": ", because(failure)});
     }
     std::string path_;
     int fd_ = -1;
@@ -333,13 +342,16 @@ std::optional<std::string> text(const std::vector<Key>& keys, std::string& failu
             failure = "a key path holds a control character";
             return std::nullopt;
         }
-        text += "K\t" + key.path + "\n";
+        text.append("K\t").append(key.path).append("\n");
         for (const auto& [name, value] : key.values) {
             if (!plain(name)) {
                 failure = "a value name holds a control character";
                 return std::nullopt;
             }
-            text += "V\t" + key.path + "\t" + name + "\t" + std::to_string(value.type) + "\t" + hex(value.data) + "\n";
+            text.append("V\t").append(key.path).append("\t").append(name).append("\t");
+            text.append(std::to_string(value.type)).append("\t");
+            appendHex(text, value.data);
+            text += '\n';
         }
     }
     return text;
@@ -348,19 +360,19 @@ std::optional<std::string> text(const std::vector<Key>& keys, std::string& failu
 }  // namespace
 
 bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error) {
-    const auto refuse = [&](const std::string& why) {
-        if (error) *error = why;
+    const auto refuse = [&](std::string why) {
+        if (error) *error = std::move(why);
         return false;
     };
     int unresolved = 0;
     const std::optional<std::string> target = resolved(file, unresolved);
-    if (!target) return refuse("cannot write " + file + ": " + because(unresolved));
-    const std::string cannotWrite = "cannot write " + *target + ": ";
+    if (!target) return refuse(joined({"cannot write ", file, ": ", because(unresolved)}));
+    const std::string cannotWrite = joined({"cannot write ", *target, ": "});
     // A device (/dev/null), a FIFO or a folder is no file to replace, nor to
     // make a lock file beside.
     struct stat status {};
     if (::lstat(target->c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        return refuse(cannotWrite + "not a regular file");
+        return refuse(joined({cannotWrite, "not a regular file"}));
     const Lock lock(*target + ".lock");
     if (!lock.failure().empty()) return refuse(lock.failure());
     std::optional<std::vector<Key>> keys = read(*target, error);
@@ -369,14 +381,15 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
     if (!change(*keys)) return true;
     std::string unwritable;
     const std::optional<std::string> written = text(*keys, unwritable);
-    if (!written) return refuse(cannotWrite + unwritable);
+    if (!written) return refuse(joined({cannotWrite, unwritable}));
     // No change leaves a file that the next one refuses; a change that
     // makes a key leaves room for the values that follow it.
-    const std::string limit = std::to_string(kMaxBytes >> 20) + " MiB a registry file may hold";
-    if (written->size() > kMaxBytes) return refuse(cannotWrite + "the change would make it larger than the " + limit);
+    const std::string limit = std::to_string(kMaxBytes >> 20);
+    if (written->size() > kMaxBytes)
+        return refuse(joined({cannotWrite, "the change would make it larger than the ", limit, " MiB a registry file may hold"}));
     if (keys->size() > keysBefore && written->size() > kMaxBytes - kRoomForValues)
-        return refuse(cannotWrite + "a new key must leave " + std::to_string(kRoomForValues >> 10) +
-                      " KiB for its values below the " + limit);
+        return refuse(joined({cannotWrite, "a new key must leave ", std::to_string(kRoomForValues >> 10),
+                              " KiB for its values below the ", limit, " MiB a registry file may hold"}));
     const std::optional<std::string> failure = replace(*target, *written);
     return !failure || refuse(*failure);
 }
