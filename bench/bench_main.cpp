@@ -7,13 +7,11 @@
 // status 1, as for dtmhost. --help says so, then lists Google Benchmark's
 // options.
 #include "bench/loaded_module.h"
+#include "host/program_output.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -33,23 +31,7 @@ const char kUsage[] =
 
 const std::string kFullPass = "--full-pass";
 
-// Bytes from the command line as a message shows them, as dtmhost's do:
-// quoted, every byte that is not printable ASCII as \xNN.
-std::string shown(const std::string& bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out + "\"";
-}
+using program_output::shown;
 
 // The number of full passes a command line asks for: a whole decimal number
 // from 1 on; 0 for none such.
@@ -86,59 +68,22 @@ int fullPasses(int passes) {
     return 0;
 }
 
-// std::cout's buffer: it writes through to the C library's standard output,
-// which Google Benchmark writes to as well, and keeps the reason of the
-// first write that failed, for the one message at the end.
-class OutputBuffer : public std::streambuf {
-public:
-    // 0 while every write succeeded; else the first failure's errno (EIO
-    // where it gave none).
-    int failure() const { return failure_; }
-    void fail() {
-        if (!failure_) failure_ = errno ? errno : EIO;
-    }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char byte = traits_type::to_char_type(c);
-        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-    }
-    std::streamsize xsputn(const char* text, std::streamsize size) override {
-        errno = 0;
-        const size_t written = std::fwrite(text, 1, static_cast<size_t>(size), stdout);
-        if (written != static_cast<size_t>(size)) fail();
-        return static_cast<std::streamsize>(written);
-    }
-    int sync() override {
-        errno = 0;
-        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-        fail();
-        return -1;
-    }
-
-private:
-    int failure_ = 0;
-};
-
-OutputBuffer output;
-std::streambuf* standardOutput = nullptr;
+program_output::CheckedOutput* output = nullptr;
 
 // Run however the program ends (Google Benchmark's --help ends it with
 // exit(0)): what is still buffered of the output is written, and where any
 // of it could not be, the program says so and exits with status 1.
 void endOutput() {
-    output.pubsync();
-    std::cout.rdbuf(standardOutput);
-    if (!output.failure()) return;
-    std::fprintf(stderr, "korvant_bench: cannot write the output: %s\n", std::strerror(output.failure()));
-    std::_Exit(1);
+    if (!output->written("korvant_bench")) std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    standardOutput = std::cout.rdbuf(&output);
+    // Made before endOutput is registered, so that it ends after endOutput
+    // has run.
+    static program_output::CheckedOutput checked;
+    output = &checked;
     std::atexit(endOutput);
     if (std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--help") == 0; }) !=
         argv + argc) {

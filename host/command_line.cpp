@@ -2,6 +2,7 @@
 
 #include "host/commands.h"
 #include "host/module_loader.h"
+#include "host/program_output.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,25 +16,7 @@
 namespace inspector {
 namespace {
 
-// Bytes from the command line as an error shows them: quoted, every byte
-// that is not printable ASCII as \xNN.
-std::string shown(const std::string& bytes) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+using program_output::shown;
 
 // The command line as it is read: what it gives so far, and what was given
 // once (an option's value, or a variable, a failure number or an operation

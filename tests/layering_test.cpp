@@ -141,7 +141,8 @@ TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
     EXPECT_EQ(layout.rank["subsystems"], 9);
     EXPECT_EQ(layout.rank["platform"], 1);
     EXPECT_EQ(layout.hostMayInclude.size(), 3u);
-    EXPECT_EQ(layout.benchMayInclude, (std::set<std::string>{"host/module_loader.h", "host/stand_in_host.h"}))
+    EXPECT_EQ(layout.benchMayInclude,
+              (std::set<std::string>{"host/module_loader.h", "host/program_output.h", "host/stand_in_host.h"}))
         << "the README's paragraph on the host and the benchmarks does not name the host's headers they use";
     // Every folder of sources is either a layer or one of the three that
     // stand outside them.
@@ -178,22 +179,23 @@ TEST(Layering, EveryIncludeRunsDownward) {
 TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
     Layout layout = readLayout();
     const std::vector<Include> includes = {
-        {"frame/a.cpp", 3, "frame/b.h"},             // its own folder
-        {"menus/a.cpp", 4, "blocks/b.h"},            // downward
-        {"profile/a.cpp", 5, "menus/b.h"},           // upward
-        {"blocks/a.cpp", 6, "physical/b.h"},         // across
-        {"validity/a.cpp", 7, "handover/b.h"},       // across
-        {"core/a.cpp", 8, "tests/b.h"},              // outside the layers
-        {"host/a.cpp", 9, "frame/builders.h"},       // the module, from the host
-        {"host/a.cpp", 10, "core/text.h"},           // the module's interface to the host
-        {"bench/a.cpp", 11, "platform/ddlib/b.h"},   // the library stand-in
-        {"bench/a.cpp", 12, "host/stand_in_host.h"}, // the stand-in host
-        {"bench/a.cpp", 13, "host/module_loader.h"}, // and its module loader
-        {"bench/a.cpp", 14, "core/text.h"},          // the module's interface to the host
-        {"bench/a.cpp", 15, "host/commands.h"},      // the inspector
-        {"bench/a.cpp", 16, "blocks/b.h"},           // the module
-        {"host/a.cpp", 17, "bench/b.h"},             // the benchmarks, from the host
-        {"host/a.cpp", 18, "host/b.h"},              // its own folder
+        {"frame/a.cpp", 3, "frame/b.h"},               // its own folder
+        {"menus/a.cpp", 4, "blocks/b.h"},              // downward
+        {"profile/a.cpp", 5, "menus/b.h"},             // upward
+        {"blocks/a.cpp", 6, "physical/b.h"},           // across
+        {"validity/a.cpp", 7, "handover/b.h"},         // across
+        {"core/a.cpp", 8, "tests/b.h"},                // outside the layers
+        {"host/a.cpp", 9, "frame/builders.h"},         // the module, from the host
+        {"host/a.cpp", 10, "core/text.h"},             // the module's interface to the host
+        {"bench/a.cpp", 11, "platform/ddlib/b.h"},     // the library stand-in
+        {"bench/a.cpp", 12, "host/stand_in_host.h"},   // the stand-in host
+        {"bench/a.cpp", 13, "host/module_loader.h"},   // and its module loader
+        {"bench/a.cpp", 14, "host/program_output.h"},  // the programs' checked output
+        {"bench/a.cpp", 15, "core/text.h"},            // the module's interface to the host
+        {"bench/a.cpp", 16, "host/commands.h"},        // the inspector
+        {"bench/a.cpp", 17, "blocks/b.h"},             // the module
+        {"host/a.cpp", 18, "bench/b.h"},               // the benchmarks, from the host
+        {"host/a.cpp", 19, "host/b.h"},                // its own folder
     };
     EXPECT_EQ(joined(faults(layout, includes)),
               "profile/a.cpp:5: profile/ includes \"menus/b.h\", a folder above it\n"
@@ -201,9 +203,9 @@ TEST(Layering, TheCheckFindsEachWayAnIncludeCanRunWrong) {
               "validity/a.cpp:7: validity/ includes \"handover/b.h\", a folder beside it\n"
               "core/a.cpp:8: core/ includes \"tests/b.h\", a folder outside the layers\n"
               "host/a.cpp:9: host/ includes \"frame/builders.h\", which the host side may not include\n"
-              "bench/a.cpp:15: bench/ includes \"host/commands.h\", which the benchmarks may not include\n"
-              "bench/a.cpp:16: bench/ includes \"blocks/b.h\", which the benchmarks may not include\n"
-              "host/a.cpp:17: host/ includes \"bench/b.h\", which the host side may not include\n");
+              "bench/a.cpp:16: bench/ includes \"host/commands.h\", which the benchmarks may not include\n"
+              "bench/a.cpp:17: bench/ includes \"blocks/b.h\", which the benchmarks may not include\n"
+              "host/a.cpp:18: host/ includes \"bench/b.h\", which the host side may not include\n");
 }
 
 }  // namespace

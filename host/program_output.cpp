@@ -1,0 +1,69 @@
+#include "host/program_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace program_output {
+
+std::string shown(const std::string& bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+CheckedOutput::CheckedOutput() : standard_(std::cout.rdbuf(this)) {}
+
+CheckedOutput::~CheckedOutput() {
+    sync();
+    std::cout.rdbuf(standard_);
+}
+
+bool CheckedOutput::written(const char* program) {
+    std::cout.flush();
+    sync();
+    if (!failure_) return true;
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", program, std::strerror(failure_));
+    return false;
+}
+
+void CheckedOutput::fail() {
+    if (!failure_) failure_ = errno ? errno : EIO;
+}
+
+CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+}
+
+std::streamsize CheckedOutput::xsputn(const char* text, std::streamsize size) {
+    if (failure_) return 0;
+    errno = 0;
+    const size_t written = std::fwrite(text, 1, static_cast<size_t>(size), stdout);
+    if (written != static_cast<size_t>(size)) fail();
+    return static_cast<std::streamsize>(written);
+}
+
+int CheckedOutput::sync() {
+    if (failure_) return -1;
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    fail();
+    return -1;
+}
+
+}  // namespace program_output

@@ -1,0 +1,45 @@
+// What the programs of the host side (dtmhost, korvant_bench) share of
+// their messages and output: the bytes of a command line as a message shows
+// them, and a standard output that tells, at the end, whether all of it was
+// written.
+#pragma once
+
+#include <streambuf>
+#include <string>
+
+namespace program_output {
+
+// Bytes from the command line as a message shows them: quoted, a quote or a
+// backslash after a backslash, every byte that is not printable ASCII as
+// \xNN.
+std::string shown(const std::string& bytes);
+
+// The program's standard output while it lives: std::cout writes through to
+// the C library's standard output (so that what a library writes there with
+// printf stays in order with it), and the reason of the first write that
+// failed is kept; nothing more is written after it. It ends as it began:
+// std::cout on its own buffer again.
+class CheckedOutput : public std::streambuf {
+public:
+    CheckedOutput();
+    ~CheckedOutput() override;
+    CheckedOutput(const CheckedOutput&) = delete;
+    CheckedOutput& operator=(const CheckedOutput&) = delete;
+
+    // Writes what is still buffered; false, with "PROGRAM: cannot write the
+    // output: REASON" on standard error, where the output could not be
+    // written whole (a full disk, a closed pipe).
+    bool written(const char* program);
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize size) override;
+    int sync() override;
+
+private:
+    void fail();
+    std::streambuf* standard_;
+    int failure_ = 0;  // the first failure's errno (EIO where it gave none)
+};
+
+}  // namespace program_output
