@@ -72,12 +72,13 @@ struct DisplayPage {
 };
 
 // The page of an analog-input block: the page and its objects from the
-// block's descriptor.
-constexpr DisplayPage analogInputPage(const char* label, const analog_input::AnalogInput& block) {
+// block's descriptor. It carries the label of the block's output value, or
+// `label` where the page has its own.
+constexpr DisplayPage analogInputPage(const analog_input::AnalogInput& block, const char* label = nullptr) {
     const analog_input::Variables& v = block.variables;
     return {block.outside.onlineDisplayPage,
             block.manufacturerSelectionOnly,
-            label,
+            label ? label : block.outValueLabel,
             v.outValue,
             v.modes.actual,
             v.outQuality,
@@ -100,20 +101,15 @@ constexpr DisplayPage totalizerPage(const totalizer::Totalizer& t) {
 }
 
 constexpr DisplayPage kDisplayPages[] = {
-    analogInputPage("Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
-                    "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t,
-                    analog_input::kFunc1),
-    analogInputPage("Mass flow output value|de|Massefluss Ausgangswert",
-                    analog_input::kFunc5),
-    analogInputPage("Volume flow output value|de|Volumenfluss Ausgangswert",
-                    analog_input::kFunc12),
-    analogInputPage("Cor. volume flow output value|de|Kor. Volumenfluss Ausgangswert", analog_input::kFunc13),
-    analogInputPage("Density output value|de|Dichte Ausgangswert",
-                    analog_input::kFunc14),
-    analogInputPage("Ref. density output value|de|Ref. Dichte Ausgangswert",
-                    analog_input::kFunc15),
-    analogInputPage("Temperature output value|de|Temperatur Ausgangswert",
-                    analog_input::kFunc6),
+    analogInputPage(analog_input::kFunc1,
+                    "Function Block 1 - Analog Input  |fr|Bloc fonctionnel 1 - Entrée analogique  "
+                    "|it|Blocco funzionale 1 - Ingresso analogico  |es|Bloque de función 1 - Entrada analógica"_t),
+    analogInputPage(analog_input::kFunc5),
+    analogInputPage(analog_input::kFunc12),
+    analogInputPage(analog_input::kFunc13),
+    analogInputPage(analog_input::kFunc14),
+    analogInputPage(analog_input::kFunc15),
+    analogInputPage(analog_input::kFunc6),
     totalizerPage(totalizer::kTotalizer1),
     totalizerPage(totalizer::kTotalizer2),
     totalizerPage(totalizer::kTotalizer3),
