@@ -72,19 +72,26 @@ struct DisplayPage {
 };
 
 // The page of an analog-input block: the page and its objects from the
-// block's descriptor. It carries the label of the block's output value, or
-// `label` where the page has its own.
-constexpr DisplayPage analogInputPage(const analog_input::AnalogInput& block, const char* label = nullptr) {
+// block's descriptor, under `label`.
+constexpr DisplayPage analogInputPage(const analog_input::AnalogInput& block, const char* label) {
     const analog_input::Variables& v = block.variables;
     return {block.outside.onlineDisplayPage,
             block.manufacturerSelectionOnly,
-            label ? label : block.outValueLabel,
+            label,
             v.outValue,
             v.modes.actual,
             v.outQuality,
             v.outLimit,
             v.channel,
             v.simulationEnabled};
+}
+
+// The page of an analog-input block that carries the label of the block's
+// output value. (Two functions rather than a label that may be null: a
+// sanitizer build does not take the comparison of a constant text's address
+// with null as a constant expression.)
+constexpr DisplayPage analogInputPage(const analog_input::AnalogInput& block) {
+    return analogInputPage(block, block.outValueLabel);
 }
 
 // The page of a totalizer: the totalizer's name, and its objects from its
