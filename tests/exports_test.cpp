@@ -279,7 +279,7 @@ TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
     // The address sanitizer (GCC 12) takes the stack that a cancellation
     // unwinding out of a blocking call leaves for a fault of its own and
     // aborts; the debug build runs this test.
-    GTEST_SKIP() << "the address sanitizer aborts on a cancellation that unwinds out of flock";
+    GTEST_SKIP() << "the address sanitizer aborts on a cancellation that unwinds out of the wait for the lock";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = testsupport::tempFile("cancelled_registry.txt");

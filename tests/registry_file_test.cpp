@@ -33,6 +33,7 @@
 #include <grp.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -212,8 +213,11 @@ struct Folder {
 pid_t holdingTheLock(const std::string& lock) {
     int ready[2];
     if (::pipe(ready) != 0) return -1;
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
+        // Ended with the test's process, should that end first.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(1);
         const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
         const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
         if (::write(ready[1], &held, 1) != 1 || !held) ::_exit(1);
