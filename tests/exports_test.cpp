@@ -229,9 +229,11 @@ TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
 }
 
 // A host thread that calls DllRegisterServer while this thread holds the
-// registry file's lock, cancelled while it waits for the lock (where the wait
-// is seen within 10 s; elsewhere inside the export otherwise); the lock is
-// released after. Ends the process: 0 where the thread ended as cancelled.
+// registry file's lock, cancelled while it waits for the lock (where the
+// wait, a sleep between attempts, is seen within 10 s; elsewhere inside the
+// export otherwise); the lock is released only after the thread ended, or
+// after 10 s. Ends the process: 0 where the thread ended as cancelled, 4
+// where it went on waiting for the lock.
 [[noreturn]] void registerAndCancel(const std::string& file) {
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     const int lock = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -253,26 +255,31 @@ TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
         const pid_t tid = registering.thread.load();
         std::ifstream call("/proc/self/task/" + std::to_string(tid) + "/syscall");
         long number = -1;
-        if (tid && call >> number && number == SYS_flock) break;
+        if (tid && call >> number && number == SYS_clock_nanosleep) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     pthread_cancel(thread);
-    ::close(lock);
+    timespec deadline{};
+    clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += 10;
     void* ended = nullptr;
-    pthread_join(thread, &ended);
-    std::_Exit(ended == PTHREAD_CANCELED ? 0 : 3);
+    const bool endedWaiting = pthread_timedjoin_np(thread, &ended, &deadline) == 0;
+    ::close(lock);
+    if (!endedWaiting) pthread_join(thread, &ended);
+    std::_Exit(!endedWaiting ? 4 : ended == PTHREAD_CANCELED ? 0 : 3);
 }
 
-// A host thread cancelled inside DllRegisterServer unwinds through the
-// export (glibc's cancellation is an unwinding that no handler may end) and
-// ends as cancelled; the process goes on. In a process of its own, which an
-// export that ends the cancellation aborts.
+// A host thread cancelled inside DllRegisterServer, while it waits for the
+// registry file's lock, ends at once: it unwinds through the export (glibc's
+// cancellation is an unwinding that no handler may end) and ends as
+// cancelled; the process goes on. In a process of its own, which an export
+// that ends the cancellation aborts.
 TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
 #if defined(KORVANT_SANITIZED_BUILD)
     // The address sanitizer (GCC 12) takes the stack that a cancellation
     // unwinding out of a blocking call leaves for a fault of its own and
     // aborts; the debug build runs this test.
-    GTEST_SKIP() << "the address sanitizer aborts on a cancellation that unwinds out of flock";
+    GTEST_SKIP() << "the address sanitizer aborts on a cancellation that unwinds out of the wait for the lock";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = testsupport::tempFile("cancelled_registry.txt");

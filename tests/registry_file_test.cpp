@@ -5,7 +5,8 @@
 // others wrote meanwhile, and an empty setting is no setting. What the file
 // system puts in the way (links, FIFOs, folders at the file, its lock file
 // or its new copy; a file near the size limit; an exception or a thread
-// cancelled half-way) neither changes anything outside the file, nor waits
+// cancelled half-way) and what other users put there (their symbolic links,
+// a lock they hold) neither changes anything outside the file, nor waits
 // forever, nor leaves the file unusable.
 #if !defined(_WIN32)
 #include "frame/self_registration.h"
@@ -17,18 +18,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -176,11 +181,66 @@ struct stat statusOf(const std::string& file) {
 
 // The error of an update of `file`'s keys by `change`: empty where it
 // succeeded.
-std::string updated(const std::string& file, const std::function<bool(std::vector<Key>&)>& change) {
+std::string updated(const std::string& file, const std::function<bool(std::vector<Key>&)>& change,
+                    std::chrono::milliseconds patience = port::registry_file::kLockPatience) {
     std::string error;
-    if (!port::registry_file::update(file, change, &error) && error.empty()) error = "failed without a reason";
+    if (!port::registry_file::update(file, change, &error, patience) && error.empty())
+        error = "failed without a reason";
     return error;
 }
+
+// A change that adds a key of other software.
+bool addKey(std::vector<Key>& keys) {
+    keys.push_back({"SOFTWARE\\New", {}});
+    return true;
+}
+
+// A folder of the test's own, with `mode`, removed with all it holds when
+// it ends.
+struct Folder {
+    explicit Folder(const std::string& name, mode_t mode = 0700) : path(testsupport::tempFile(name)) {
+        std::filesystem::remove_all(path);
+        if (::mkdir(path.c_str(), 0700) != 0 || ::chmod(path.c_str(), mode) != 0) ADD_FAILURE() << "cannot make " << path;
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string path;
+};
+
+// A process that holds the exclusive lock on `lock` until it is killed
+// (stopHolding); -1 where it could not take it.
+pid_t holdingTheLock(const std::string& lock) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Ended with the test's process, should that end first.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(1);
+        const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        if (::write(ready[1], &held, 1) != 1 || !held) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool told = child > 0 && ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    if (told && held) return child;
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
+void stopHolding(pid_t holder) {
+    if (holder <= 0) return;
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+}
+
+// Whether the process may make files of other users (root): a test that
+// needs it skips itself elsewhere.
+bool mayGiveFilesAway() { return ::geteuid() == 0; }
 
 class RegistryFileTest : public ::testing::Test {
 protected:
@@ -236,6 +296,53 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
     EXPECT_EQ(2u, keysOf(file_).size());
     put(file_, "");
     EXPECT_TRUE(keysOf(file_).empty());
+}
+
+// Registry names are not case-sensitive: a file that holds one key under two
+// paths that differ in case only (two programs' keys, as a hand or another
+// tool may write them) is damaged, and refused whole with the line and the
+// earlier line of the same key, rather than read as one key, which the next
+// change would write back with one program's values lost. The same path
+// twice is one key, as always.
+TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
+    const struct {
+        const char* what;
+        std::string text;
+        int line, earlier;
+    } damaged[] = {
+        {"two key lines",
+         "K\tSOFTWARE\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\nK\tSOFTWARE\\FOO\nV\tSOFTWARE\\FOO\tv\t1\t6200\n", 4,
+         2},
+        {"a value's key path", "K\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\nV\tSOFTWARE\\foo\tv\t1\t6200\n", 3, 1},
+        {"a value before the key line", "V\tSOFTWARE\\Foo\tv\t1\t6100\nK\tSOFTWARE\\FOO\n", 2, 1},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        put(file_, c.text);
+        std::string error;
+        EXPECT_FALSE(port::registry_file::read(file_, &error).has_value());
+        EXPECT_EQ(file_ + ":" + std::to_string(c.line) + ": the key of line " + std::to_string(c.earlier) +
+                      " in another case (registry names are not case-sensitive)",
+                  error);
+        EXPECT_EQ(kFailure, registerModule());
+        EXPECT_EQ(kFailure, unregisterModule());
+        EXPECT_EQ(c.text, contents(file_));
+    }
+    put(file_, "K\tSOFTWARE\\Foo\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\n");
+    EXPECT_EQ(1u, keysOf(file_).at("SOFTWARE\\Foo").values.size());
+
+    // No change writes such a file.
+    put(file_, otherSoftware(2));
+    const std::string before = contents(file_);
+    EXPECT_EQ("cannot write " + file_ + ": the key software\\vendor\\PRODUCT 1 is there twice (registry names are not "
+              "case-sensitive)",
+              updated(file_, [](std::vector<Key>& keys) {
+                  keys.push_back({"software\\vendor\\PRODUCT 1", {}});
+                  return true;
+              }));
+    EXPECT_EQ(before, contents(file_));
+    ASSERT_EQ(0, registerModule());
+    expectOtherSoftware(keysOf(file_), 2);
 }
 
 // What the file cannot hold is refused rather than written into a file that
@@ -389,6 +496,93 @@ TEST_F(RegistryFileTest, AFileReachedThroughASymbolicLinkIsChangedWhereItLies) {
     for (const char* suffix : {"", ".lock"}) std::remove((target + suffix).c_str());
 }
 
+// A symbolic link on the way to the file is followed only where no other
+// user could have put it there: it is the process's user's, or the owner's
+// of the folder it stands in, or that folder is writable by no one else.
+// Another user's link in a folder that others may write (a group-writable
+// install folder, a sticky /tmp with the kernel's link protection off) is
+// refused by every look at the keys and every change, with a message that
+// names it, and nothing is made or changed where it leads: here a folder
+// only the process's user may enter (0700).
+TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "making another user's symbolic link (lchown) needs root";
+    constexpr uid_t kOther = 1234, kFolderOwner = 4321;
+    const uid_t self = ::geteuid();
+    enum Shape { AtTheFile, SecondOfAChain, AFolderOnTheWay };
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        Shape shape;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a group-writable folder", 02775, self, kOther, AtTheFile, false},
+        {"another user's link in a sticky folder all may write", 01777, self, kOther, AtTheFile, false},
+        {"the second link of a chain, another user's", 0775, self, kOther, SecondOfAChain, false},
+        {"a folder on the way, another user's link", 0777, self, kOther, AFolderOnTheWay, false},
+        {"the folder owner's link in a group-writable folder", 0775, kFolderOwner, kFolderOwner, AtTheFile, true},
+        {"the folder owner's link in a sticky folder", 01777, kFolderOwner, kFolderOwner, SecondOfAChain, true},
+        {"the process's user's link in another's group-writable folder", 0775, kFolderOwner, self, AtTheFile, true},
+        {"another user's link in a folder no one else may write", 0755, kFolderOwner, kOther, AtTheFile, true},
+        {"a folder on the way, another user's link in a folder no one else may write", 0755, self, kOther, AFolderOnTheWay, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Folder shared("links_shared", c.folderMode), mine("links_mine", 0755), hidden("links_hidden");
+        ASSERT_EQ(0, ::chown(shared.path.c_str(), c.folderOwner, 0));
+        // Where the link leads: an empty file that only the process's user
+        // may read, or no file yet.
+        const std::string target = hidden.path + "/reg.txt";
+        const bool targetMade = c.folderMode & S_ISVTX;
+        if (targetMade) {
+            put(target, "");
+            ASSERT_EQ(0, ::chmod(target.c_str(), 0600));
+        }
+        std::string file, link;
+        switch (c.shape) {
+            case AtTheFile:
+                file = link = shared.path + "/reg.txt";
+                ASSERT_EQ(0, ::symlink(target.c_str(), link.c_str()));
+                break;
+            case SecondOfAChain:
+                file = mine.path + "/reg.txt";
+                link = shared.path + "/second";
+                ASSERT_EQ(0, ::symlink(link.c_str(), file.c_str()));
+                ASSERT_EQ(0, ::symlink(target.c_str(), link.c_str()));
+                break;
+            case AFolderOnTheWay:
+                link = shared.path + "/folder";
+                file = link + "/reg.txt";
+                ASSERT_EQ(0, ::symlink(hidden.path.c_str(), link.c_str()));
+                break;
+        }
+        ASSERT_EQ(0, ::lchown(link.c_str(), c.linkOwner, 0));
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        std::string error;
+        const bool read = port::registry_file::read(file, &error).has_value();
+        const std::string written = updated(file, [](std::vector<Key>&) { return false; });
+        const long registered = registerModule();
+        if (c.followed) {
+            EXPECT_TRUE(read) << error;
+            EXPECT_EQ("", written);
+            EXPECT_EQ(0, registered);
+            EXPECT_EQ(5u, keysOf(target)[kModuleKey].values.size());
+            continue;
+        }
+        const std::string why = ": the symbolic link " + link + " belongs to user 1234, who may have put it in a folder "
+                                "that others may write: not followed";
+        EXPECT_FALSE(read);
+        EXPECT_EQ("cannot read " + file + why, error);
+        EXPECT_EQ("cannot write " + file + why, written);
+        EXPECT_EQ(kFailure, registered);
+        EXPECT_EQ(kFailure, unregisterModule());
+        EXPECT_EQ(targetMade, exists(target));
+        EXPECT_EQ("", contents(target));
+        EXPECT_FALSE(exists(target + ".lock"));
+        EXPECT_FALSE(exists(target + ".new"));
+    }
+}
+
 // Anything but a plain file (a device such as /dev/null, a folder) is
 // refused rather than replaced by a file, and nothing is made beside it.
 TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
@@ -504,9 +698,7 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
         const std::string before = contents(file_);
         EXPECT_EQ(0, inChildWithinSeconds([&] {
                       std::string error;
-                      const bool written = port::registry_file::update(
-                          c.file, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; },
-                          &error);
+                      const bool written = port::registry_file::update(c.file, addKey, &error);
                       if (written || error != c.error) {
                           std::fprintf(stderr, "%s\n", error.c_str());
                           return 1;
@@ -521,6 +713,147 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
     }
     ::rmdir(copy.c_str());
     ::rmdir(lock.c_str());
+}
+
+// Who may not write the file may not hold its lock, which would stop every
+// registration: the lock file may be opened by those only to whom the file
+// grants write (its owner always), and has the file's owner and group. A
+// lock file made before the file is the maker's alone until the file is
+// written; one that an earlier version made readable by all is narrowed.
+TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
+    const std::string lock = file_ + ".lock";
+    const struct {
+        const char* what;
+        mode_t file;  // 0: not made yet
+        mode_t umask;
+        mode_t earlierLock;  // 0: none
+        mode_t lock;
+    } cases[] = {
+        {"a file only its owner may write", 0644, 022, 0, 0600},
+        {"a file its group may write", 0664, 022, 0, 0660},
+        {"a file others but not its group may write", 0646, 022, 0, 0606},
+        {"a file all may write", 0666, 022, 0, 0666},
+        {"a file no one may write", 0444, 022, 0, 0600},
+        {"an earlier version's lock file", 0644, 022, 0644, 0600},
+        {"an earlier version's lock file, a file its group may write", 0664, 022, 0666, 0660},
+        {"a file not made yet, umask 022", 0, 022, 0, 0600},
+        {"a file not made yet, umask 002", 0, 002, 0, 0660},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeFiles();
+        if (c.file) {
+            put(file_, otherSoftware(2));
+            ASSERT_EQ(0, ::chmod(file_.c_str(), c.file));
+        }
+        if (c.earlierLock) {
+            put(lock, "");
+            ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
+        }
+        const mode_t umask = ::umask(c.umask);
+        const long registered = registerModule();
+        ::umask(umask);
+        EXPECT_EQ(0, registered);
+        EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
+    }
+    if (!mayGiveFilesAway()) return;
+    // Another user's file: the lock file is theirs and their group's.
+    removeFiles();
+    put(file_, otherSoftware(2));
+    ASSERT_EQ(0, ::chmod(file_.c_str(), 0664));
+    ASSERT_EQ(0, ::chown(file_.c_str(), 4321, 4322));
+    ASSERT_EQ(0, registerModule());
+    const struct stat status = statusOf(lock);
+    EXPECT_EQ(4321u, status.st_uid);
+    EXPECT_EQ(4322u, status.st_gid);
+    EXPECT_EQ(0660u, status.st_mode & 07777);
+}
+
+// A process of a user who may read the file but not write it cannot open
+// its lock file (one an earlier version made readable by all included),
+// and so cannot stop a registration by holding the lock.
+TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
+    const Folder shared("lock_readers", 0755);
+    const std::string file = shared.path + "/reg.txt", lock = file + ".lock";
+    put(file, otherSoftware(2));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
+    put(lock, "");
+    ASSERT_EQ(0, ::chmod(lock.c_str(), 0644));
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    ASSERT_EQ(0, registerModule());
+    int report[2], done[2];
+    ASSERT_EQ(0, ::pipe(report));
+    ASSERT_EQ(0, ::pipe(done));
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::close(report[0]);
+        ::close(done[1]);
+        // The folder is opened before the user changes: the folders above it
+        // need not be open to that user.
+        const int folder = ::open(shared.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        char what = 'e';
+        if (folder >= 0 && ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const bool readOnly = ::openat(folder, "reg.txt", O_RDONLY | O_CLOEXEC) >= 0 &&
+                                  ::openat(folder, "reg.txt", O_WRONLY | O_CLOEXEC) < 0;
+            const int fd = ::openat(folder, "reg.txt.lock", O_RDONLY | O_CLOEXEC);
+            what = !readOnly ? 'u' : fd < 0 ? (errno == EACCES ? 'r' : 'e') : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'h' : 'o';
+        }
+        if (::write(report[1], &what, 1) != 1) ::_exit(1);
+        while (::read(done[0], &what, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(done[0]);
+    char what = 0;
+    EXPECT_EQ(1, ::read(report[0], &what, 1));
+    ::close(report[0]);
+    EXPECT_EQ('r', what) << "h: it holds the lock; o: it opened the lock file; u: it is no user who may only read "
+                            "the file; e: it could not be run";
+    // While that process lives, a registration goes on (it would wait for a
+    // lock that process holds).
+    if (what != 'h') {
+        EXPECT_EQ(0, inChildWithinSeconds([] { return static_cast<int>(unregisterModule()); }));
+    }
+    ::close(done[1]);
+    EXPECT_EQ(0, exitStatus(reader));
+    expectOtherSoftware(keysOf(file), 2);
+}
+
+// A lock that another process holds longer than a change waits fails the
+// change, with a message that names the lock file and how long it waited;
+// after a second of waiting the change says once on standard error what it
+// waits for. The file stays as it was, and the lock, once released, is
+// taken at once.
+TEST_F(RegistryFileTest, ALockHeldLongerThanAChangeWaitsFailsTheChange) {
+    put(file_, otherSoftware(3));
+    const std::string before = contents(file_), lock = file_ + ".lock";
+    const std::string said = testsupport::tempFile("registry_file_stderr.txt");
+    const pid_t holder = holdingTheLock(lock);
+    ASSERT_GT(holder, 0);
+    const std::string expected =
+        "cannot lock " + lock + ": another process held it for 1500 ms, as long as a change waits";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, inChildWithinSeconds([&] {
+                  const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                  if (out < 0 || ::dup2(out, 2) != 2) return 2;
+                  const std::string error = updated(file_, addKey, std::chrono::milliseconds(1500));
+                  if (error == expected) return 0;
+                  std::printf("%s\n", error.c_str());
+                  std::fflush(stdout);
+                  return 1;
+              }));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    stopHolding(holder);
+    EXPECT_GE(waited, std::chrono::milliseconds(1500));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_EQ("registry stand-in: waiting for " + lock + ", which another process holds; giving up after 1500 ms\n",
+              contents(said));
+    std::remove(said.c_str());
+    EXPECT_EQ(before, contents(file_));
+    EXPECT_EQ("", updated(file_, addKey, std::chrono::milliseconds(0)));
+    EXPECT_EQ(1u, keysOf(file_).count("SOFTWARE\\New"));
 }
 
 // The file is replaced by a new one at each change, which keeps what the
@@ -625,18 +958,18 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     EXPECT_FALSE(keysOf(file).count(kModuleKey));
     // Below the limit, within the room a new key leaves for its values.
     EXPECT_EQ("cannot write " + file + ": a new key must leave 64 KiB for its values below the 8 MiB a registry file may hold",
-              updated(file, [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; }));
+              updated(file, addKey));
     for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 // A change that an exception (memory running out) or a thread's
 // cancellation ends half-way releases what it took: no file descriptor
 // stays open, no FILE.new stays, the file stays as it was and the next
-// change takes the lock.
+// change takes the lock. A thread cancelled while it waits for the lock
+// ends at once.
 TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
     put(file_, otherSoftware(3));
     const std::string before = contents(file_);
-    const auto addKey = [](std::vector<Key>& keys) { return keys.push_back({"SOFTWARE\\New", {}}), true; };
     struct Run {
         std::string file;
         std::function<bool(std::vector<Key>&)> change;
@@ -668,20 +1001,27 @@ TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
         EXPECT_EQ(before, contents(file_));
     }
 #if !defined(KORVANT_SANITIZED_BUILD)
-    // A thread cancelled while it waits for the lock ends when it gets it.
-    // (Not under the address sanitizer: the cancellation acts inside the C
-    // library, where the sanitizer cannot be told of the unwinding.)
-    const int held = ::open((file_ + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    // A thread cancelled while it waits for the lock, which another process
+    // holds, ends at once, the lock still held. (Not under the address
+    // sanitizer: the cancellation acts inside the C library, where the
+    // sanitizer cannot be told of the unwinding.)
+    const pid_t holder = holdingTheLock(file_ + ".lock");
+    ASSERT_GT(holder, 0);
     Run run{file_, addKey};
     pthread_t thread;
     ASSERT_EQ(0, ::pthread_create(&thread, nullptr, inThread, &run));
     ::usleep(100 * 1000);
     ASSERT_EQ(0, ::pthread_cancel(thread));
-    ::close(held);
+    timespec deadline{};
+    ::clock_gettime(CLOCK_REALTIME, &deadline);
+    deadline.tv_sec += 5;
     void* result = nullptr;
-    ASSERT_EQ(0, ::pthread_join(thread, &result));
+    const int ended = ::pthread_timedjoin_np(thread, &result, &deadline);
+    EXPECT_EQ(0, ended) << "the cancelled thread still waits for the lock";
+    stopHolding(holder);
+    if (ended != 0) {
+        ASSERT_EQ(0, ::pthread_join(thread, &result));
+    }
     EXPECT_EQ(PTHREAD_CANCELED, result);
     EXPECT_EQ(descriptors, openDescriptors());
     EXPECT_EQ(before, contents(file_));

@@ -6,10 +6,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -18,11 +15,8 @@
 namespace port {
 namespace {
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+using registry_file::complain;
+using registry_file::upperCase;
 
 struct Key {
     std::string path;  // as first created
@@ -50,7 +44,7 @@ Registry& registry() {
 Keys fromFile(std::vector<registry_file::Key>&& read) {
     Keys keys;
     for (registry_file::Key& key : read) {
-        Key& kept = keys[upper(key.path)];
+        Key& kept = keys[upperCase(key.path)];
         kept.path = key.path;
         for (auto& [name, value] : key.values) kept.values[name] = {value.type, std::move(value.data)};
     }
@@ -67,8 +61,6 @@ std::vector<registry_file::Key> toFile(const Keys& keys) {
     }
     return written;
 }
-
-void complain(const std::string& error) { std::fprintf(stderr, "registry stand-in: %s\n", error.c_str()); }
 
 // The keys as they stand, for a look at them: the process's own, or, where a
 // file keeps them, the file's as it is now (read without its lock: each
@@ -159,13 +151,13 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
             std::string part;
             while (std::getline(parts, part, '\\')) {
                 partial = partial.empty() ? part : partial + "\\" + part;
-                auto& created = keys[upper(partial)];
+                auto& created = keys[upperCase(partial)];
                 if (created.path.empty()) created.path = partial;
             }
             return kSuccess;
         }))
         return status;
-    *result = newHandle(r, upper(path));
+    *result = newHandle(r, upperCase(path));
     return kSuccess;
 }
 
@@ -175,7 +167,7 @@ RegStatus openKey(RegKey key, const char* subKey, uint32_t, RegKey* result) {
     if (long status = failure(r, standin::RegistryOperation::Open)) return status;
     auto it = r.open.find(key);
     if (it == r.open.end() || !result) return kAccessDenied;
-    std::string path = upper(join(it->second, subKey));
+    std::string path = upperCase(join(it->second, subKey));
     const std::optional<Keys> keys = current(r);
     if (!keys) return kAccessDenied;
     if (!keys->count(path)) return kFileNotFound;
@@ -206,7 +198,7 @@ RegStatus deleteKey(RegKey key, const char* subKey) {
     if (long status = failure(r, standin::RegistryOperation::Delete)) return status;
     auto it = r.open.find(key);
     if (it == r.open.end()) return kAccessDenied;
-    const std::string path = upper(join(it->second, subKey));
+    const std::string path = upperCase(join(it->second, subKey));
     return change(r, [&](Keys& keys) {
         if (!keys.count(path)) return kFileNotFound;
         for (const auto& other : keys)
@@ -250,7 +242,7 @@ bool keyExists(const std::string& path) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::optional<Keys> keys = current(r);
-    return keys && keys->count(upper(path)) != 0;
+    return keys && keys->count(upperCase(path)) != 0;
 }
 
 std::optional<std::map<std::string, RegistryValue>> keyValues(const std::string& path) {
@@ -258,7 +250,7 @@ std::optional<std::map<std::string, RegistryValue>> keyValues(const std::string&
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::optional<Keys> keys = current(r);
     if (!keys) return std::nullopt;
-    auto it = keys->find(upper(path));
+    auto it = keys->find(upperCase(path));
     if (it == keys->end()) return std::nullopt;
     return it->second.values;
 }
