@@ -7,6 +7,7 @@
 #include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/pattern.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/built_module.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/totalizer_comparison.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // that throws or gives no block.
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

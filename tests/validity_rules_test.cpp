@@ -7,6 +7,7 @@
 #include "frame/description.h"
 #include "registry/object_ids.h"
 #include "tests/support/description_counts.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/validity_fixture.h"
 
 #include <gtest/gtest.h>
