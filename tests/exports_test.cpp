@@ -25,6 +25,8 @@
 #include <thread>
 
 #if !defined(_WIN32)
+#include "tests/support/shell.h"
+
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -98,7 +100,7 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
 TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     const testsupport::TempFolder folder("exports_registration");
     const std::string file = folder / "registry.txt";
-    std::string command = "KORVANT_REGISTRY_FILE=" + file + " ";
+    std::string command = "KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " ";
     // A separate process, so the module starts with the file-backed registry.
     std::string output = runCommand(command + KORVANT_DTMHOST_PATH + " register; " + command +
                                     KORVANT_DTMHOST_PATH + " unregister");

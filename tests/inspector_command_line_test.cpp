@@ -28,12 +28,7 @@ struct Result {
     std::string err;
 };
 
-// A word of the command line, quoted for the shell byte for byte.
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using testsupport::quoted;
 
 // dtmhost with `arguments`, each passed on as it is.
 Result dtmhost(const std::vector<std::string>& arguments) {

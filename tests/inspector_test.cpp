@@ -407,7 +407,7 @@ TEST(InspectorIdentity, WithoutACommandTheIdentityIsInWordsWithTheObjectsByKindA
 
 // dtmhost with KORVANT_REGISTRY_FILE naming `file`.
 Output withRegistry(const std::string& file, const std::string& arguments) {
-    return dtmhost(arguments, "KORVANT_REGISTRY_FILE='" + file + "' ");
+    return dtmhost(arguments, "KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " ");
 }
 
 TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage) {
@@ -486,11 +486,11 @@ TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
     const std::string module = folder / std::string(KORVANT_MODULE_PATH).substr(
                                             std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
     const std::string file = folder / "registry.txt";
-    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' '" + module + "'").c_str()));
-    const Output info = dtmhost("info --module '" + module + "'");
+    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
+    const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
     EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + module + "\"")) << info.lines[0];
-    const Output registered = withRegistry(file, "register --registry --module '" + module + "'");
+    const Output registered = withRegistry(file, "register --registry --module " + testsupport::quoted(module));
     ASSERT_EQ(0, registered.status);
     EXPECT_NE(std::string::npos, registered.lines.back().find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"" + module + "\"}"))
         << registered.lines.back();
@@ -508,7 +508,7 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     const std::string moduleName = std::string(KORVANT_MODULE_PATH).substr(std::string(KORVANT_MODULE_PATH).rfind('/'));
     const std::string module = folder.path() + moduleName;
     const std::string file = folder / "registry.txt", output = folder / "output", checker = folder / "check.py";
-    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' '" + module + "'").c_str()));
+    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
     // The strict reader prints how many JSON lines it read, and each member
     // that has its bytes beside it: KEY HEX.
     FILE* script = std::fopen(checker.c_str(), "w");
@@ -556,18 +556,20 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         int status = -1;
-        testsupport::shellOutput("KORVANT_REGISTRY_FILE='" + file + "' " KORVANT_DTMHOST_PATH " --module '" + module +
-                                     "' " + c.command + " > '" + output + "'",
+        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " " KORVANT_DTMHOST_PATH
+                                 " --module " + testsupport::quoted(module) + " " + c.command + " > " +
+                                     testsupport::quoted(output),
                                  status);
         EXPECT_EQ(0, status);
-        const Lines read = splitLines(testsupport::shellOutput("python3 '" + checker + "' '" + output + "' 2>&1", status));
+        const Lines read = splitLines(testsupport::shellOutput(
+            "python3 " + testsupport::quoted(checker) + " " + testsupport::quoted(output) + " 2>&1", status));
         EXPECT_EQ(0, status) << ::testing::PrintToString(read);
         ASSERT_FALSE(read.empty());
         EXPECT_NE("json 0", read.back());
         EXPECT_EQ(c.recovered, Lines(read.begin(), read.end() - 1));
     }
     // The text itself: the path, each byte that is no UTF-8 as \ufffd.
-    const Output info = dtmhost("info --module '" + module + "'");
+    const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
     EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + shown + "\",\"modulePathBytes\":\"" + hex + "\","))
         << info.lines[0];

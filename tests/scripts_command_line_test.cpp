@@ -33,11 +33,7 @@ std::vector<std::string> scripts() {
     return names;
 }
 
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using testsupport::quoted;
 
 std::string scriptPath(const std::string& name) { return quoted((kRoot / "scripts" / name).string()); }
 

@@ -15,27 +15,30 @@ namespace {
 // and the lock file that the registry stand-in leaves beside it, folders
 // holding a link to the inspector and copies of the module, and a death
 // test, whose child is a new run of the program), all with the same
-// temporary folder: each passes, and the folder is empty after.
+// temporary folder, whose name holds a space and a quote, as a shell
+// command reads neither plainly: each passes, and the folder is empty after.
 TEST(TestFiles, RunsAtOnceShareNoFileAndLeaveNone) {
     const char* const tests = "InspectorRegistry.TheFileIsPrintedDecodedAndKeptBetweenRuns:"
                               "InspectorRegistry.AModulePathIsShownAsTheFileSystemNamesIt:"
                               "InspectorCommandLine.TheModuleIsFoundBesideTheProgramsRealFile:"
                               "Exports.AThreadCancelledInsideTheRegistrationEndsCancelled";
     const int runs = 3;
-    const testsupport::TempFolder temporary("runs_temporary"), outputs("runs_outputs");
-    const std::string command = "for i in $(seq " + std::to_string(runs) + "); do (TMPDIR='" + temporary.path() +
-                                "' TEST_TMPDIR='" + temporary.path() + "' '" KORVANT_TESTS_PATH "' --gtest_filter=" +
-                                tests + " >'" + outputs.path() + "'/$i 2>&1; echo $? >'" + outputs.path() +
-                                "'/$i.status) & done; wait";
+    const testsupport::TempFolder temporary("the runs' temporary folder"), outputs("outputs");
+    const std::string folder = testsupport::quoted(temporary.path()), output = testsupport::quoted(outputs.path());
+    const std::string command = "for i in $(seq " + std::to_string(runs) + "); do (TMPDIR=" + folder +
+                                " TEST_TMPDIR=" + folder + " '" KORVANT_TESTS_PATH "' --gtest_filter=" + tests + " >" +
+                                output + "/$i 2>&1; echo $? >" + output + "/$i.status) & done; wait";
     int status = -1;
     testsupport::shellOutput(command, status);
     ASSERT_EQ(0, status);
     for (int run = 1; run <= runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        const std::string output = testsupport::shellOutput("cat '" + outputs / std::to_string(run) + "'", status);
-        EXPECT_EQ("0\n", testsupport::shellOutput("cat '" + outputs / std::to_string(run) + ".status'", status))
-            << output;
-        EXPECT_NE(std::string::npos, output.find("[==========] 4 tests from 3 test suites ran.")) << output;
+        const std::string printed =
+            testsupport::shellOutput("cat " + testsupport::quoted(outputs / std::to_string(run)), status);
+        EXPECT_EQ("0\n", testsupport::shellOutput("cat " + testsupport::quoted(outputs / std::to_string(run)) + ".status",
+                                                  status))
+            << printed;
+        EXPECT_NE(std::string::npos, printed.find("[==========] 4 tests from 3 test suites ran.")) << printed;
     }
     std::string left;
     for (const auto& entry : std::filesystem::directory_iterator(temporary.path()))
