@@ -74,13 +74,17 @@ private:
         char name[32];
         // A name that is taken already is tried again, with another; any
         // other failure ends the program.
-        errno = EEXIST;
-        for (int attempt = 0; attempt < 100 && path_.empty() && errno == EEXIST; ++attempt) {
+        int failure = EEXIST;
+        for (int attempt = 0; attempt < 100 && failure == EEXIST; ++attempt) {
             std::snprintf(name, sizeof name, "korvant_tests-%08x%08x", random(), random());
-            if (makeFolder(base_ + name)) path_ = base_ + name;
+            if (makeFolder(base_ + name)) {
+                path_ = base_ + name;
+                break;
+            }
+            failure = errno;
         }
         if (path_.empty()) {
-            std::fprintf(stderr, "cannot make a folder for the tests in %s: %s\n", base_.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "cannot make a folder for the tests in %s: %s\n", base_.c_str(), std::strerror(failure));
             std::exit(1);
         }
         own_ = true;

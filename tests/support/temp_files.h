@@ -6,8 +6,8 @@
 // The program then points TEST_TMPDIR and TMPDIR at that folder, so that
 // testing::TempDir() and every program a test starts (scripts, mktemp) make
 // their files there too. When the tests end the folder must be empty: what
-// a test left there fails the program, naming it, and the folder is removed
-// whole. A death test's child, which GoogleTest starts as a new run of the
+// a test left there fails the program, with its names, and the folder is
+// removed whole. A death test's child, which GoogleTest starts as a new run of the
 // program, works in its parent's folder (TEST_TMPDIR as the parent set it)
 // and leaves its removal to the parent.
 #pragma once
