@@ -7,6 +7,7 @@
 #include "tests/support/description_counts.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include <thread>
 
 #if !defined(_WIN32)
+#include "tests/support/shell.h"
+
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -95,9 +98,9 @@ TEST(Exports, AHostLoadsTheModuleAndBuildsTheDescription) {
 }
 
 TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
-    std::string file = testsupport::tempFile("korvant_registry.txt");
-    std::remove(file.c_str());
-    std::string command = "KORVANT_REGISTRY_FILE=" + file + " ";
+    const testsupport::TempFolder folder("exports_registration");
+    const std::string file = folder / "registry.txt";
+    std::string command = "KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " ";
     // A separate process, so the module starts with the file-backed registry.
     std::string output = runCommand(command + KORVANT_DTMHOST_PATH + " register; " + command +
                                     KORVANT_DTMHOST_PATH + " unregister");
@@ -107,7 +110,6 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     content << in.rdbuf();
     EXPECT_NE(std::string::npos, content.str().find("SOFTWARE\\Morphax\\PB\\DTMs\\E15")) << content.str();
     EXPECT_EQ(std::string::npos, content.str().find("DLLPATH")) << content.str();
-    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());  // the stand-in leaves its lock file
 }
 
 // A registration export's result in words: "answer" for success, "failure"
@@ -124,8 +126,8 @@ std::string registration(long result) {
 // a file, so that reading and writing it fail too).
 TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
     if (!testsupport::failHeapAllocationAt(0)) GTEST_SKIP() << "this build cannot make an allocation fail";
-    const std::string file = testsupport::tempFile("exports_registry.txt");
-    std::remove(file.c_str());
+    const testsupport::TempFolder folder("exports_memory");
+    const std::string file = folder / "registry.txt";
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     standin::ModuleLoader module(KORVANT_MODULE_PATH);
     struct Export {
@@ -178,7 +180,6 @@ TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
         EXPECT_EQ("answer", e.call()) << "after the faults";
     }
     unsetenv("KORVANT_REGISTRY_FILE");
-    std::remove(file.c_str());
 }
 
 // Whatever an export's work throws, the export answers its failure result:
@@ -187,8 +188,8 @@ TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
 // first allocation in turn.
 TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
     if (!testsupport::failHeapAllocationAt(0)) GTEST_SKIP() << "this build cannot make an allocation fail";
-    const std::string file = testsupport::tempFile("exports_thrown_registry.txt");
-    std::remove(file.c_str());
+    const testsupport::TempFolder folder("exports_thrown");
+    const std::string file = folder / "registry.txt";
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     standin::ModuleLoader module(KORVANT_MODULE_PATH);
     const std::pair<const char*, void (*)()> thrown[] = {
@@ -225,7 +226,6 @@ TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
     }
     EXPECT_EQ("answer", registration(module.dllRegisterServer()));
     unsetenv("KORVANT_REGISTRY_FILE");
-    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 // A host thread that calls DllRegisterServer while this thread holds the
@@ -273,7 +273,8 @@ TEST(Exports, WhateverTheWorkThrowsTheExportAnswersItsFailure) {
 // registry file's lock, ends at once: it unwinds through the export (glibc's
 // cancellation is an unwinding that no handler may end) and ends as
 // cancelled; the process goes on. In a process of its own, which an export
-// that ends the cancellation aborts.
+// that ends the cancellation aborts: the death test's child, a new run of
+// this program, names the same file, in its parent's folder.
 TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
 #if defined(KORVANT_SANITIZED_BUILD)
     // The address sanitizer (GCC 12) takes the stack that a cancellation
@@ -283,7 +284,6 @@ TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = testsupport::tempFile("cancelled_registry.txt");
-    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
     EXPECT_EXIT(registerAndCancel(file), ::testing::ExitedWithCode(0), "");
     for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
@@ -293,14 +293,11 @@ TEST(Exports, AThreadCancelledInsideTheRegistrationEndsCancelled) {
 // and the DLLPATH that DllRegisterServer writes name the module's file.
 TEST(Exports, AFolderWhoseNameHoldsABackslashIsPartOfTheModulePath) {
     namespace fs = std::filesystem;
-    const fs::path folder = testsupport::tempFile("a\\b");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testsupport::TempFolder folder("a\\b");
     const fs::path copy = folder / "MPXTVPB15290101.so";
     fs::copy_file(KORVANT_MODULE_PATH, copy);
     const std::string expected = fs::canonical(copy).string();
-    const std::string file = testsupport::tempFile("backslash_registry.txt");
-    std::remove(file.c_str());
+    const std::string file = folder / "registry.txt";
     {
         standin::ModuleLoader module(copy.string());
         std::unique_ptr<ModuleInformationInterface> info(module.getInformation());
@@ -317,8 +314,6 @@ TEST(Exports, AFolderWhoseNameHoldsABackslashIsPartOfTheModulePath) {
     ASSERT_FALSE(keys->empty());
     const std::vector<uint8_t>& path = keys->back().values.at("DLLPATH").data;
     EXPECT_EQ(expected + '\0', std::string(path.begin(), path.end()));
-    std::remove(file.c_str());
-    fs::remove_all(folder);
 }
 
 // The seven alarm-hysteresis checks hand the runtime a collection of the

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+#endif
+
 namespace {
 
 using testsupport::kDescriptionCommands;
@@ -497,12 +501,9 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
 
 #if !defined(_WIN32)
 TEST(HandOverInspector, PrintsBothTablesAndTheStoreRequests) {
-    const std::string file = testsupport::tempFile("handover.json");
-    ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " handover > " + file).c_str()));
-    std::stringstream output;
-    output << std::ifstream(file).rdbuf();
-    std::remove(file.c_str());
-    const std::string text = output.str();
+    int status = -1;
+    const std::string text = testsupport::shellOutput(KORVANT_DTMHOST_PATH " handover", status);
+    ASSERT_EQ(0, status);
 
     EXPECT_TRUE(text.starts_with("{\"transactions\":[{\"command\":2,\"request\":[],\"reply\":[1]},"
                                  "{\"command\":5,\"request\":[],\"reply\":[4]},"))

@@ -18,6 +18,7 @@
 #if !defined(_WIN32)
 #include "host/module_loader.h"
 #include "tests/support/shell.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ struct Result {
     std::string err;
 };
 
-// A word of the command line, quoted for the shell byte for byte.
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using testsupport::quoted;
 
 // dtmhost with `arguments`, each passed on as it is.
 Result dtmhost(const std::vector<std::string>& arguments) {
@@ -266,7 +262,8 @@ Result withOutput(const std::string& arguments, const std::string& out, const st
 }
 
 TEST(InspectorCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
-    const std::string registry = testing::TempDir() + "dtmhost_full_registry.txt";
+    const testsupport::TempFolder folder("dtmhost_full_registry");
+    const std::string registry = folder / "registry.txt";
     const std::vector<std::string> commands = {"info",     "objects",     "dump",       "show 63 --trace",
                                                "run std_Save", "validity", "handover --names", "register --registry",
                                                "unregister",   "--help",   "run --help"};
@@ -279,29 +276,26 @@ TEST(InspectorCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(1, full.status);
         EXPECT_EQ("dtmhost: cannot write the output: No space left on device\n", full.err);
     }
-    std::remove(registry.c_str());
 }
 
 // Into a pipe that closes early, the signal SIGPIPE ends the program as it
 // ends any writer; where that signal is ignored, the write fails, and the
 // program says so with status 1, without waiting for the rest.
 TEST(InspectorCommandLine, APipeThatClosesEarlyEndsTheOutput) {
-    const std::string folder = testing::TempDir() + "dtmhost_pipe";
-    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder)).c_str()));
+    const testsupport::TempFolder folder("dtmhost_pipe");
     for (const std::string signal : {"", "trap '' PIPE; "}) {
         SCOPED_TRACE(signal);
         int status = -1;
         const std::string first = testsupport::shellOutput(
-            signal + "(" + quoted(KORVANT_DTMHOST_PATH) + " dump 2>" + quoted(folder + "/err") + "; echo $? >" +
-                quoted(folder + "/status") + ") | head -c 8",
+            signal + "(" + quoted(KORVANT_DTMHOST_PATH) + " dump 2>" + quoted(folder / "err") + "; echo $? >" +
+                quoted(folder / "status") + ") | head -c 8",
             status);
         EXPECT_EQ("{\"id\":15", first);
-        const std::string ended = testsupport::shellOutput("cat " + quoted(folder + "/status"), status);
-        const std::string err = testsupport::shellOutput("cat " + quoted(folder + "/err"), status);
+        const std::string ended = testsupport::shellOutput("cat " + quoted(folder / "status"), status);
+        const std::string err = testsupport::shellOutput("cat " + quoted(folder / "err"), status);
         EXPECT_EQ(signal.empty() ? "141\n" : "1\n", ended);
         EXPECT_EQ(signal.empty() ? "" : "dtmhost: cannot write the output: Broken pipe\n", err);
     }
-    std::system(("rm -rf " + quoted(folder)).c_str());
 }
 
 // The options a command's usage lists, in order.
@@ -493,62 +487,55 @@ TEST(InspectorCommandLine, TheVersionNamesTheInspectorsRevisionAndTheModulesVers
 // another file of the module's name, or found on PATH from another folder,
 // it loads the module built beside it.
 TEST(InspectorCommandLine, TheModuleIsFoundBesideTheProgramsRealFile) {
-    const std::string folder = testing::TempDir() + "dtmhost_link";
-    const std::string elsewhere = testing::TempDir() + "dtmhost_elsewhere";
+    const testsupport::TempFolder folder("dtmhost_link"), elsewhere("dtmhost_elsewhere");
     char built[4096];
     ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
     const std::string moduleName = std::string(built).substr(std::string(built).rfind('/') + 1);
-    const std::string setUp = "rm -rf " + quoted(folder) + " " + quoted(elsewhere) + " && mkdir -p " + quoted(folder) +
-                              " " + quoted(elsewhere) + " && ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " +
-                              quoted(folder + "/dtmhost") + " && echo 'another build' > " +
-                              quoted(folder + "/" + moduleName);
+    const std::string setUp = "ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / "dtmhost") +
+                              " && echo 'another build' > " + quoted(folder / moduleName);
     ASSERT_EQ(0, std::system(setUp.c_str()));
-    for (const std::string& run : {"cd " + quoted(elsewhere) + " && " + quoted(folder + "/dtmhost") + " info",
-                                   "cd " + quoted(elsewhere) + " && PATH=" + quoted(folder) + ":\"$PATH\" dtmhost info"}) {
+    for (const std::string& run :
+         {"cd " + quoted(elsewhere.path()) + " && " + quoted(folder / "dtmhost") + " info",
+          "cd " + quoted(elsewhere.path()) + " && PATH=" + quoted(folder.path()) + ":\"$PATH\" dtmhost info"}) {
         SCOPED_TRACE(run);
         int status = -1;
         const std::string out = testsupport::shellOutput(run + " 2>&1", status);
         EXPECT_EQ(0, status) << out;
         EXPECT_NE(std::string::npos, out.find("\"modulePath\":\"" + std::string(built) + "\"")) << out;
     }
-    std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere)).c_str());
 }
 
 // A module path without a folder names a file of the current folder: the
 // system's loader would look for it on the library path instead.
 TEST(InspectorCommandLine, AModuleNamedWithoutAFolderIsAFileOfTheCurrentFolder) {
-    const std::string folder = testing::TempDir() + "dtmhost_bare";
+    const testsupport::TempFolder folder("dtmhost_bare");
     char built[4096];
     ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
     const std::string builtFolder = std::string(built).substr(0, std::string(built).rfind('/'));
     const std::string moduleName = std::string(built).substr(builtFolder.size() + 1);
-    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder)).c_str()));
     // The library path holds the module; the current folder does not.
-    const std::string run = "cd " + quoted(folder) + " && LD_LIBRARY_PATH=" + quoted(builtFolder) + " " +
+    const std::string run = "cd " + quoted(folder.path()) + " && LD_LIBRARY_PATH=" + quoted(builtFolder) + " " +
                             quoted(KORVANT_DTMHOST_PATH) + " --module " + quoted(moduleName) + " info";
     int status = -1;
     const std::string missing = testsupport::shellOutput(run + " 2>&1", status);
     EXPECT_EQ(1, status);
     EXPECT_TRUE(missing.starts_with("dtmhost: cannot load " + moduleName + ": ./" + moduleName + ": ")) << missing;
     // With a copy in the current folder, that copy is loaded.
-    ASSERT_EQ(0, std::system(("cp " + quoted(built) + " " + quoted(folder)).c_str()));
+    ASSERT_EQ(0, std::system(("cp " + quoted(built) + " " + quoted(folder.path())).c_str()));
     const std::string copy = testsupport::shellOutput(run + " 2>&1", status);
     EXPECT_EQ(0, status) << copy;
-    EXPECT_NE(std::string::npos, copy.find("\"modulePath\":\"" + folder + "/" + moduleName + "\"")) << copy;
-    std::system(("rm -rf " + quoted(folder)).c_str());
+    EXPECT_NE(std::string::npos, copy.find("\"modulePath\":\"" + folder / moduleName + "\"")) << copy;
 }
 
 // A copy of the program without its module says which file it looked for,
 // and how to name another.
 TEST(InspectorCommandLine, ACopyWithoutItsModuleSaysWhereItLookedAndHowToNameAnother) {
-    const std::string folder = testing::TempDir() + "dtmhost_copy";
-    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder) + " && cp " +
-                              quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder + "/dtmhost"))
-                                 .c_str()));
-    const std::string module = folder + "/" + std::string(KORVANT_MODULE_PATH).substr(
-                                                  std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
+    const testsupport::TempFolder folder("dtmhost_copy");
+    ASSERT_EQ(0, std::system(("cp " + quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / "dtmhost")).c_str()));
+    const std::string module = folder / std::string(KORVANT_MODULE_PATH).substr(
+                                            std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
     int status = -1;
-    const std::string err = testsupport::shellOutput(quoted(folder + "/dtmhost") + " info 2>&1 >/dev/null", status);
+    const std::string err = testsupport::shellOutput(quoted(folder / "dtmhost") + " info 2>&1 >/dev/null", status);
     EXPECT_EQ(1, status);
     EXPECT_EQ("dtmhost: cannot load " + module + ": " + module +
                   ": cannot open shared object file: No such file or directory (the module beside dtmhost's program "
@@ -556,20 +543,20 @@ TEST(InspectorCommandLine, ACopyWithoutItsModuleSaysWhereItLookedAndHowToNameAno
               err);
     // Named, it is loaded.
     const std::string named = testsupport::shellOutput(
-        quoted(folder + "/dtmhost") + " --module " + quoted(KORVANT_MODULE_PATH) + " info 2>&1", status);
+        quoted(folder / "dtmhost") + " --module " + quoted(KORVANT_MODULE_PATH) + " info 2>&1", status);
     EXPECT_EQ(0, status) << named;
-    std::system(("rm -rf " + quoted(folder)).c_str());
 }
 
 // Where the link to the running program cannot be read, the path the
 // program was started by is resolved, links followed; where that names no
 // regular file either, the program's path is unknown (empty).
 TEST(InspectorProgramPath, WithoutTheSystemsLinkThePathStartedByIsResolved) {
-    const std::string folder = testing::TempDir() + "dtmhost_program_path";
-    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " && mkdir -p " + quoted(folder + "/real") + " && touch " +
-                              quoted(folder + "/real/program") + " && ln -s real/program " + quoted(folder + "/link") +
-                              " && ln -s link " + quoted(folder + "/link2") + " && ln -s " +
-                              quoted(folder + "/real/program") + " " + quoted(folder + "/self"))
+    const testsupport::TempFolder temp("dtmhost_program_path");
+    const std::string& folder = temp.path();
+    ASSERT_EQ(0, std::system(("mkdir " + quoted(folder + "/real") + " && touch " + quoted(folder + "/real/program") +
+                              " && ln -s real/program " + quoted(folder + "/link") + " && ln -s link " +
+                              quoted(folder + "/link2") + " && ln -s " + quoted(folder + "/real/program") + " " +
+                              quoted(folder + "/self"))
                                  .c_str()));
     char real[4096];
     ASSERT_NE(nullptr, realpath((folder + "/real/program").c_str(), real));
@@ -590,7 +577,6 @@ TEST(InspectorProgramPath, WithoutTheSystemsLinkThePathStartedByIsResolved) {
     EXPECT_EQ("", standin::programPath(none, nullptr));
     // The system's link wins where it can be read.
     EXPECT_EQ(folder + "/real/program", standin::programPath(folder + "/self", "/elsewhere"));
-    std::system(("rm -rf " + quoted(folder)).c_str());
 }
 
 // Without /proc (a container, a chroot) the program still loads the module
@@ -607,27 +593,25 @@ TEST(InspectorCommandLine, WithoutProcTheModuleIsTheOneBesideTheProgramOrNone) {
     int status = -1;
     testsupport::shellOutput("unshare -m sh -c 'mount -t tmpfs none /proc' 2>&1", status);
     if (status != 0) GTEST_SKIP() << "no mount namespace here (unshare -m needs root): not run";
-    const std::string folder = testing::TempDir() + "dtmhost_noproc";
-    const std::string elsewhere = testing::TempDir() + "dtmhost_noproc_cwd";
+    const testsupport::TempFolder folder("dtmhost_noproc"), elsewhere("dtmhost_noproc_cwd");
     char built[4096];
     ASSERT_NE(nullptr, realpath(KORVANT_MODULE_PATH, built));
     const std::string moduleName = std::string(built).substr(std::string(built).rfind('/') + 1);
     // The current folder holds a module that loads: it must not be taken.
-    ASSERT_EQ(0, std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere) + " && mkdir -p " + quoted(folder) +
-                              " " + quoted(elsewhere) + " && ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " +
-                              quoted(folder + "/dtmhost") + " && echo 'another build' > " +
-                              quoted(folder + "/" + moduleName) + " && cp " + quoted(built) + " " +
-                              quoted(elsewhere + "/" + moduleName))
+    ASSERT_EQ(0, std::system(("ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / "dtmhost") +
+                              " && echo 'another build' > " + quoted(folder / moduleName) + " && cp " + quoted(built) +
+                              " " + quoted(elsewhere / moduleName))
                                  .c_str()));
     auto withoutProc = [&](const std::string& command) {
-        const std::string inside = "mount -t tmpfs none /proc && cd " + quoted(elsewhere) + " && " + command;
+        const std::string inside = "mount -t tmpfs none /proc && cd " + quoted(elsewhere.path()) + " && " + command;
         return testsupport::shellOutput("unshare -m sh -c " + quoted(inside) + " 2>&1", status);
     };
     const std::string fromDescriptor =
         "python3 -c 'import os, sys; os.execve(os.open(sys.argv[1], os.O_RDONLY), sys.argv[1:], os.environ)' " +
         quoted(KORVANT_DTMHOST_PATH);
     EXPECT_EQ("", withoutProc("ls /proc"));
-    for (const std::string& run : {quoted(folder + "/dtmhost") + " info", "PATH=" + quoted(folder) + ":\"$PATH\" dtmhost info",
+    for (const std::string& run : {quoted(folder / "dtmhost") + " info",
+                                   "PATH=" + quoted(folder.path()) + ":\"$PATH\" dtmhost info",
                                    fromDescriptor + " --module " + quoted(built) + " info"}) {
         SCOPED_TRACE(run);
         const std::string out = withoutProc(run);
@@ -647,7 +631,6 @@ TEST(InspectorCommandLine, WithoutProcTheModuleIsTheOneBesideTheProgramOrNone) {
     EXPECT_EQ(0, status);
     withoutProc(fromDescriptor + " info --frobnicate");
     EXPECT_EQ(2, status);
-    std::system(("rm -rf " + quoted(folder) + " " + quoted(elsewhere)).c_str());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "registry/object_ids.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/pattern.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/validity_fixture.h"
 
 #include <gtest/gtest.h>
@@ -406,7 +407,7 @@ TEST(InspectorIdentity, WithoutACommandTheIdentityIsInWordsWithTheObjectsByKindA
 
 // dtmhost with KORVANT_REGISTRY_FILE naming `file`.
 Output withRegistry(const std::string& file, const std::string& arguments) {
-    return dtmhost(arguments, "KORVANT_REGISTRY_FILE='" + file + "' ");
+    return dtmhost(arguments, "KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " ");
 }
 
 TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage) {
@@ -421,7 +422,8 @@ TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage
         << ::testing::PrintToString(out.lines);
     EXPECT_EQ(out.lines.end(), std::find(out.lines.begin(), out.lines.end(), "register 0"));
     // A file that holds no registry is not read as an empty one.
-    const std::string corrupt = testing::TempDir() + "dtmhost_corrupt_registry.txt";
+    const testsupport::TempFolder folder("dtmhost_corrupt_registry");
+    const std::string corrupt = folder / "registry.txt";
     {
         FILE* file = std::fopen(corrupt.c_str(), "w");
         ASSERT_NE(nullptr, file);
@@ -432,12 +434,11 @@ TEST(InspectorRegistry, AFileThatCannotBeWrittenFailsTheRegistrationWithAMessage
     EXPECT_EQ(1, unread.status);
     EXPECT_TRUE(inOrder(unread.lines, {"registry stand-in: " + corrupt + ":2: not a line of the registry file",
                                        "unregister 0x80040201", "dtmhost: DllUnregisterServer failed (0x80040201)"}));
-    std::remove(corrupt.c_str());
 }
 
 TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
-    const std::string file = testing::TempDir() + "dtmhost_registry.txt";
-    std::remove(file.c_str());
+    const testsupport::TempFolder folder("dtmhost_registry");
+    const std::string file = folder / "registry.txt";
     const Output registered = withRegistry(file, "register --registry");
     ASSERT_EQ(0, registered.status) << ::testing::PrintToString(registered.lines);
     ASSERT_GT(registered.lines.size(), 2u);
@@ -463,7 +464,6 @@ TEST(InspectorRegistry, TheFileIsPrintedDecodedAndKeptBetweenRuns) {
     EXPECT_EQ((Lines{"unregister 0", "registry file " + file}),
               Lines(unregistered.lines.begin(), unregistered.lines.begin() + 2));
     EXPECT_EQ(Lines(keys.begin(), keys.end() - 1), Lines(unregistered.lines.begin() + 2, unregistered.lines.end()));
-    std::remove(file.c_str());
 }
 
 // Without a file the stand-in keeps the registry in the program's memory,
@@ -482,20 +482,18 @@ TEST(InspectorRegistry, WithoutAFileTheOutputSaysTheRegistryIsGone) {
 // A path is shown as the file system names it: a module in a folder named
 // in UTF-8 has its path's bytes in info and in the registry, unchanged.
 TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
-    const std::string folder = testing::TempDir() + "dtmhost_Gr\xC3\xBC\xC3\x9F" "e";
-    const std::string module = folder + "/" + std::string(KORVANT_MODULE_PATH).substr(
-                                                  std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
-    const std::string file = folder + "/registry.txt";
-    ASSERT_EQ(0, std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" KORVANT_MODULE_PATH "' '" +
-                              module + "'").c_str()));
-    const Output info = dtmhost("info --module '" + module + "'");
+    const testsupport::TempFolder folder("dtmhost_Gr\xC3\xBC\xC3\x9F" "e");
+    const std::string module = folder / std::string(KORVANT_MODULE_PATH).substr(
+                                            std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
+    const std::string file = folder / "registry.txt";
+    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
+    const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
     EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + module + "\"")) << info.lines[0];
-    const Output registered = withRegistry(file, "register --registry --module '" + module + "'");
+    const Output registered = withRegistry(file, "register --registry --module " + testsupport::quoted(module));
     ASSERT_EQ(0, registered.status);
     EXPECT_NE(std::string::npos, registered.lines.back().find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"" + module + "\"}"))
         << registered.lines.back();
-    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // Every JSON line is UTF-8, whatever bytes a path holds. A module in a
@@ -506,12 +504,11 @@ TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
 // bytes decoded as UTF-8 that refuses what is none, every member once, no
 // NaN); the plain lines (registry file PATH) name the path as it is.
 TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
-    const std::string folder = testing::TempDir() + "dtmhost_\xFF\xC3(\xC3\xBC";
+    const testsupport::TempFolder folder("dtmhost_\xFF\xC3(\xC3\xBC");
     const std::string moduleName = std::string(KORVANT_MODULE_PATH).substr(std::string(KORVANT_MODULE_PATH).rfind('/'));
-    const std::string module = folder + moduleName;
-    const std::string file = folder + "/registry.txt", output = folder + "/output", checker = folder + "/check.py";
-    ASSERT_EQ(0, std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" KORVANT_MODULE_PATH "' '" +
-                              module + "'").c_str()));
+    const std::string module = folder.path() + moduleName;
+    const std::string file = folder / "registry.txt", output = folder / "output", checker = folder / "check.py";
+    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
     // The strict reader prints how many JSON lines it read, and each member
     // that has its bytes beside it: KEY HEX.
     FILE* script = std::fopen(checker.c_str(), "w");
@@ -539,7 +536,7 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
         return hex;
     };
     const std::string hex = hexOf(module), hexWithoutExtension = hexOf(module.substr(0, module.rfind('.')));
-    const std::string shown = testing::TempDir() + "dtmhost_\\ufffd\\ufffd(\xC3\xBC" + moduleName;
+    const std::string shown = testsupport::tempFile("dtmhost_\\ufffd\\ufffd(\xC3\xBC") + moduleName;
     struct Case {
         std::string command;
         Lines recovered;  // KEY HEX, in order
@@ -559,22 +556,23 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         int status = -1;
-        testsupport::shellOutput("KORVANT_REGISTRY_FILE='" + file + "' " KORVANT_DTMHOST_PATH " --module '" + module +
-                                     "' " + c.command + " > '" + output + "'",
+        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " " KORVANT_DTMHOST_PATH
+                                 " --module " + testsupport::quoted(module) + " " + c.command + " > " +
+                                     testsupport::quoted(output),
                                  status);
         EXPECT_EQ(0, status);
-        const Lines read = splitLines(testsupport::shellOutput("python3 '" + checker + "' '" + output + "' 2>&1", status));
+        const Lines read = splitLines(testsupport::shellOutput(
+            "python3 " + testsupport::quoted(checker) + " " + testsupport::quoted(output) + " 2>&1", status));
         EXPECT_EQ(0, status) << ::testing::PrintToString(read);
         ASSERT_FALSE(read.empty());
         EXPECT_NE("json 0", read.back());
         EXPECT_EQ(c.recovered, Lines(read.begin(), read.end() - 1));
     }
     // The text itself: the path, each byte that is no UTF-8 as \ufffd.
-    const Output info = dtmhost("info --module '" + module + "'");
+    const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
     EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + shown + "\",\"modulePathBytes\":\"" + hex + "\","))
         << info.lines[0];
-    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // --- one ordered list ----------------------------------------------------------------

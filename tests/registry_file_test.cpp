@@ -15,6 +15,7 @@
 #include "platform/port/windows_functions.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/shell.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 
 #if !defined(_WIN32)
 #include "tests/support/shell.h"
+#include "tests/support/temp_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,18 +33,12 @@ std::vector<std::string> scripts() {
     return names;
 }
 
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using testsupport::quoted;
 
 std::string scriptPath(const std::string& name) { return quoted((kRoot / "scripts" / name).string()); }
 
 testsupport::ShellRun script(const std::string& name, const std::string& arguments) {
-    const std::string scratch = testing::TempDir() + "scripts_command_line_" +
-                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
-    return testsupport::shellRun(scriptPath(name) + " " + arguments, scratch);
+    return testsupport::shellRun(scriptPath(name) + " " + arguments, testsupport::tempFile("script.err"));
 }
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -171,8 +166,8 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
 // A file that is not a callgrind profile would read as a profile of
 // nothing; the same profile twice would count twice.
 TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
-    const std::string folder = testing::TempDir() + "scripts_callgrind_split/";
-    fs::create_directories(folder);
+    const testsupport::TempFolder temp("scripts_callgrind_split");
+    const std::string folder = temp.path() + "/";
     const std::string profile = folder + "pass.out";
     std::ofstream(profile) << "# callgrind format\nversion: 1\nevents: Ir\n"
                               "ob=(1) /build/korvant_bench\nfn=(1) main\n0 300\n"
@@ -195,15 +190,14 @@ TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
     const auto twice = script("callgrind-split", quoted(profile) + " " + quoted(folder + "./pass.out"));
     EXPECT_EQ(2, twice.status);
     EXPECT_TRUE(twice.err.starts_with("callgrind-split: " + folder + "./pass.out given twice")) << twice.err;
-    fs::remove_all(folder);
 }
 
 // Run through a link from another folder, the scripts that work on the tree
 // still find it: check-docs runs a document's example in a copy of the tree,
 // and observable-output looks revisions up in its repository.
 TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
-    const std::string folder = testing::TempDir() + "scripts_through_a_link/";
-    fs::remove_all(folder);
+    const testsupport::TempFolder temp("scripts_through_a_link");
+    const std::string folder = temp.path() + "/";
     fs::create_directories(folder + "build");
     for (const char* name : {"check-docs", "observable-output"})
         fs::create_symlink(kRoot / "scripts" / name, folder + name);
@@ -221,7 +215,6 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
     EXPECT_TRUE(observable.err.starts_with("observable-output: no revision \"no-such-revision\" in " +
                                            fs::canonical(kRoot).string() + "\n"))
         << observable.err;
-    fs::remove_all(folder);
 }
 
 }  // namespace

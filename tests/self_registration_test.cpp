@@ -6,6 +6,7 @@
 #include "platform/port/registry_file.h"
 #include "platform/port/registry_stand_in.h"
 #include "platform/port/windows_functions.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,8 @@ TEST_F(SelfRegistrationTest, AFailureOfTheRegistryIsReported) {
 // The registry kept in a file: each change is written at once, and one
 // that the file cannot keep is refused and changes nothing.
 TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndChangesNothing) {
-    const std::string file = ::testing::TempDir() + "self_registration_registry.txt";
-    std::remove(file.c_str());
+    const testsupport::TempFolder folder("self_registration");
+    const std::string file = folder / "registry.txt";
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     ASSERT_EQ(0, self_registration::registerModule());
     expectFullKey();
@@ -121,7 +122,6 @@ TEST_F(SelfRegistrationTest, AChangeTheFileCannotKeepIsRefusedAndChangesNothing)
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     expectFullKey();
     unsetenv("KORVANT_REGISTRY_FILE");
-    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 TEST_F(SelfRegistrationTest, AFailedValueIsReportedAndTheOthersAreStillWritten) {

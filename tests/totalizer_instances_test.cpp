@@ -21,9 +21,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+#endif
 
 namespace {
 
@@ -378,7 +383,6 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
         {oid::func2_reset_totalizer, "\"Reset|de|Rücksetzen|fr|Remise à zéro|it|Reset|sp|Reset\"", 1},
         {oid::func2_preset_totalizer, "\"Preset|de|Vorladen|fr|Initialiser|it|Preimposta|sp|Predeterminar\"", 2},
     };
-    const std::string file = testsupport::tempFile("totalizer_run.txt");
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         const std::string token = tokenOf(*t);
         for (const Method& m : methods) {
@@ -406,17 +410,16 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
                                          "data " + token + "_TOT_set_tot int " + std::to_string(m.setting)});
             for (const auto& [option, lines] : {std::pair{"", &expected}, std::pair{" --fail 2", &failed}}) {
                 SCOPED_TRACE(name + option);
-                ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option +
-                                          " > " + file)
-                                             .c_str()));
-                std::ifstream output(file, std::ios::binary);
+                int status = -1;
+                std::istringstream output(testsupport::shellOutput(
+                    std::string(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option, status));
+                ASSERT_EQ(0, status);
                 std::vector<std::string> printed;
                 for (std::string line; std::getline(output, line);) printed.push_back(line);
                 EXPECT_EQ(*lines, printed);
             }
         }
     }
-    std::remove(file.c_str());
 }
 #endif
 

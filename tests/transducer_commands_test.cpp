@@ -16,8 +16,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+#endif
 
 namespace {
 
@@ -132,15 +137,14 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
     for (const standin::TransactionRecord& record : host->store().transactions())
         (record.reply ? reply : request)[record.command] = &record;
 
-    const std::string file = testsupport::tempFile("transducer_commands.json");
-    ASSERT_EQ(0, std::system((std::string(KORVANT_DTMHOST_PATH) + " dump > " + file).c_str()));
+    int status = -1;
+    std::istringstream in(testsupport::shellOutput(KORVANT_DTMHOST_PATH " dump", status));
+    ASSERT_EQ(0, status);
     std::map<int32_t, std::string> printed;
-    std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         int32_t id = std::stoi(line.substr(6));
         if (id >= kFirst && id <= kLast) printed[id] = line;
     }
-    std::remove(file.c_str());
     ASSERT_EQ(165u, printed.size());
 
     int reads = 0, writes = 0;

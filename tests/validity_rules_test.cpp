@@ -17,6 +17,11 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+#endif
 
 namespace {
 
@@ -646,12 +651,10 @@ TEST_F(ValidityRulesCases, AHostThatGivesNoValueOrNoStoreGetsInvalidForAConditio
 
 #if !defined(_WIN32)
 TEST_F(ValidityRulesCases, TheInspectorAsksEveryObjectThroughTheExportsAndCountsItsReads) {
-    const std::string file = testsupport::tempFile("validity.json");
-    ASSERT_EQ(0,
-              std::system((std::string(KORVANT_DTMHOST_PATH) +
-                           " validity --set phys_measid=4 --set phys_hmi_assign_line_2=32 --set monit_mode=1 > " + file)
-                              .c_str()));
-    std::ifstream output(file);
+    int status = -1;
+    std::istringstream output(testsupport::shellOutput(
+        KORVANT_DTMHOST_PATH " validity --set phys_measid=4 --set phys_hmi_assign_line_2=32 --set monit_mode=1", status));
+    ASSERT_EQ(0, status);
     setValues({{"phys_measid", 4}, {"phys_hmi_assign_line_2", 32}, {"monit_mode", 1}});
     takeReads();
     std::string line;
@@ -665,7 +668,6 @@ TEST_F(ValidityRulesCases, TheInspectorAsksEveryObjectThroughTheExportsAndCounts
                   line);
     }
     EXPECT_FALSE(std::getline(output, line));
-    std::remove(file.c_str());
 }
 #endif
 

@@ -2,19 +2,7 @@
 
 #include "tests/support/full_pass.h"
 
-#if defined(_WIN32)
-#include <process.h>
-#define KORVANT_PROCESS_ID _getpid
-#else
-#include <unistd.h>
-#define KORVANT_PROCESS_ID getpid
-#endif
-
 namespace testsupport {
-
-std::string tempFile(const std::string& name) {
-    return ::testing::TempDir() + std::to_string(KORVANT_PROCESS_ID()) + "_" + name;
-}
 
 namespace trace {
 

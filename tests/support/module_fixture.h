@@ -21,10 +21,6 @@
 
 namespace testsupport {
 
-// A file name of its own for this test process in the test temp folder, so
-// that suites run side by side (worktrees, ctest -j) do not share files.
-std::string tempFile(const std::string& name);
-
 // The identifiers from the first to the last of each range, in order.
 std::vector<int32_t> objectsIn(std::initializer_list<std::pair<int32_t, int32_t>> ranges);
 

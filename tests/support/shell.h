@@ -13,6 +13,14 @@
 
 namespace testsupport {
 
+// `word` as one word of a shell command, byte for byte: in single quotes,
+// each single quote of it ended, escaped and begun again.
+inline std::string quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 // The command's standard output; `status` its exit status, -1 where it did
 // not exit (or could not be started).
 inline std::string shellOutput(const std::string& command, int& status) {
@@ -37,7 +45,7 @@ struct ShellRun {
 // file the standard error passes through.
 inline ShellRun shellRun(const std::string& command, const std::string& scratch) {
     ShellRun run;
-    run.out = shellOutput("{ " + command + "; } 2>'" + scratch + "'", run.status);
+    run.out = shellOutput("{ " + command + "; } 2>" + quoted(scratch), run.status);
     std::ifstream in(scratch, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::remove(scratch.c_str());

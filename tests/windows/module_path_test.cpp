@@ -3,6 +3,7 @@
 #include "frame/module_information.h"
 #include "frame/module_path.h"
 #include "platform/port/windows_functions.h"
+#include "tests/support/temp_files.h"
 #include "tests/windows/windows_support.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,17 @@ std::string shortName(const std::string& path) {
 class WindowsModulePath : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = longName(::testing::TempDir()) + "Korvant module folder";
-        copy = folder_ + "\\Korvant module copy.dll";
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        copy = longName(folder_.path()) + "\\Korvant module copy.dll";
         ASSERT_TRUE(CopyFileA(windows_test::builtModule().c_str(), copy.c_str(), FALSE));
         copyShort = shortName(copy);
         // Only then does the test see the long names put back.
         ASSERT_NE(copy, copyShort);
     }
-    void TearDown() override {
-        DeleteFileA(copy.c_str());
-        RemoveDirectoryA(folder_.c_str());
-    }
 
     std::string copy, copyShort;
 
 private:
-    std::string folder_;
+    const testsupport::TempFolder folder_{"Korvant module folder"};
 };
 
 TEST_F(WindowsModulePath, TheFileSearchGivesTheLongFormOfAShortName) {
