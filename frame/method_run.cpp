@@ -1,10 +1,13 @@
 #include "frame/method_run.h"
 
+#include "core/own_exceptions.h"
+
 namespace {
 
 // How a body ends itself (a failed check, a message of its own): a type of
-// this file alone, so that nothing a host throws from a runtime call (an int
-// as much as its own error) is taken for it.
+// this file alone, which runMethod's handler tells by its identity
+// (caughtOwn), so that nothing a host throws from a runtime call (an int as
+// much as its own error, or its own type of this name) is taken for it.
 struct BodyEnds {};
 
 }  // namespace
@@ -84,6 +87,10 @@ int runMethod(AttributeCalculation& self, int context, CDDMethod* method, int ar
         try {
             body(run);
         } catch (const BodyEnds&) {
+            // The C++ runtime matches a caught type by its name: this may be
+            // the host's own BodyEnds, thrown from a runtime call, which goes
+            // on to the host untouched (core/own_exceptions.h).
+            if (!caughtOwn<BodyEnds>()) throw;
             runtime->abortMethod(-2);
         }
         int result = runtime->endMethod();

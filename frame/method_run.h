@@ -1,10 +1,11 @@
 // The run protocol that every method body follows: a runtime of its own from
 // the host, beginMethod, the statements in a block that catches what a body
 // throws to end itself (abortMethod(-2) then; a type of the protocol's own,
-// which no host can throw), endMethod, whose result is the method's, and the
-// runtime deleted. After every call that reaches
-// the device or the user the body asks for a communication error and, unless
-// it is to continue on failure, fails the method and ends itself.
+// told by its identity from any type of the host's, whatever its name),
+// endMethod, whose result is the method's, and the runtime deleted. After
+// every call that reaches the device or the user the body asks for a
+// communication error and, unless it is to continue on failure, fails the
+// method and ends itself.
 #pragma once
 
 #include "frame/attribute_calculation.h"

@@ -9,8 +9,10 @@
 namespace standin {
 namespace {
 
-// Throws what `fault` throws (Fault): `refused` is the text, `n` the number.
-[[noreturn]] void throwAs(Fault fault, const std::string& refused, int64_t n) {
+// Throws what `fault` throws (Fault): `refused` is the text, `n` the number,
+// `raise` the function of Fault::Raises.
+[[noreturn]] void throwAs(Fault fault, const std::string& refused, int64_t n,
+                          const std::function<void(int64_t)>& raise) {
     switch (fault) {
         case Fault::ThrowsInt: throw static_cast<int>(n);
         case Fault::ThrowsRuntimeError: throw std::runtime_error(refused);
@@ -22,6 +24,9 @@ namespace {
         case Fault::ThrowsHostCannotAnswer: throw ::HostCannotAnswer{};
         case Fault::ThrowsWiringFault: throw ::WiringFault{static_cast<long>(n)};
         case Fault::ThrowsBodyEnds: throw ::BodyEnds{};
+        case Fault::Raises:
+            if (raise) raise(n);
+            break;
         case Fault::EndsThread:
 #if !defined(_WIN32)
             pthread_exit(nullptr);
@@ -385,10 +390,16 @@ void StandInHost::failCall(int64_t k, Fault fault) {
     failingCallFault_ = fault;
 }
 
+void StandInHost::failCall(int64_t k, std::function<void(int64_t n)> raise) {
+    failCall(k, Fault::Raises);
+    failingCallRaise_ = std::move(raise);
+}
+
 void StandInHost::clearFaults() {
     throwAt_.clear();
     noAnswer_.clear();
     failingCall_ = 0;
+    failingCallRaise_ = nullptr;
 }
 
 bool StandInHost::canGiveNoAnswer(const std::string& operation) {
@@ -404,7 +415,8 @@ bool StandInHost::countCall(const std::string& entry) {
     calls_.push_back(operation);
     if (++callCount_ != failingCall_) return true;
     if (failingCallFault_ != Fault::GivesNoAnswer)
-        throwAs(failingCallFault_, "host refused call " + std::to_string(callCount_) + ": " + entry, callCount_);
+        throwAs(failingCallFault_, "host refused call " + std::to_string(callCount_) + ": " + entry, callCount_,
+                failingCallRaise_);
     return !canGiveNoAnswer(operation);
 }
 

@@ -157,6 +157,7 @@ enum class Fault {
     ThrowsHostCannotAnswer,  // a ::HostCannotAnswer{}
     ThrowsWiringFault,       // a ::WiringFault{N}
     ThrowsBodyEnds,          // a ::BodyEnds{}
+    Raises,                  // what the function given to failCall throws, called with N
     EndsThread,              // pthread_exit: the thread unwinds as a cancelled one does (POSIX)
     GivesNoAnswer
 };
@@ -173,7 +174,10 @@ struct HostFault {
 
 // Types of a host's own under the names the module gives its own exceptions
 // (a host names its types as it likes): the module must let them pass, as
-// any other exception of the host's.
+// any other exception of the host's. These are global; a host's types of
+// those names in a namespace the C++ runtime cannot tell from the module's
+// (an anonymous one of clang's, GCC's `_GLOBAL__N_1`) live in files of the
+// tests' own, which throw them through Fault::Raises.
 struct HostCannotAnswer {};
 struct WiringFault {
     long code;
@@ -280,6 +284,9 @@ public:
     // deletion is not counted (a destructor cannot fail), nor is what the
     // module is asked while the host fills an object as its own work.
     void failCall(int64_t k, Fault fault);
+    // The same, the k-th call calling `raise(N)` (Fault::Raises), which throws
+    // what the caller wants the host to throw (a HostError where it returns).
+    void failCall(int64_t k, std::function<void(int64_t n)> raise);
     // Clears both kinds of fault.
     void clearFaults();
     // The operations that answer with an object, null for none:
@@ -335,6 +342,7 @@ private:
     int64_t callCount_ = 0;
     int64_t failingCall_ = 0;
     Fault failingCallFault_ = Fault::Throws;
+    std::function<void(int64_t)> failingCallRaise_;
 };
 
 }  // namespace standin

@@ -7,11 +7,13 @@
 #include "registry/object_ids.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/same_named_types.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -164,15 +166,23 @@ void makeWhatTheModuleMakesOnce() {
     host.store().clearReceived();
 }
 
+// One kind of exception a host call throws: `failCall` makes the host's
+// k-th call from now throw it; `mismatch`, called in the host's handler,
+// gives what the host caught in words where it is not exactly what the host
+// threw, empty where it is.
+struct ThrownKind {
+    std::string kind;
+    std::function<void(standin::StandInHost&, int64_t k)> failCall;
+    std::function<std::string()> mismatch;
+};
+
 // What a host call throws reaches the host unchanged, through every kind of
-// request and whatever its type is named: the module's own exceptions are of
-// types that no host can name (core/own_exceptions.h, frame/method_run.cpp).
-// The module is loaded from its file, as a host loads it, so that the C++
-// runtime matches the host's types with the module's as it does across
-// shared objects: by their names.
-TEST(HostExceptions, EveryTypeWhateverItsNamePassesThroughEveryRequest) {
+// request. The module is loaded from its file, as a host loads it, so that
+// the C++ runtime matches the host's types with the module's as it does
+// across shared objects: by their names.
+void expectEachPassesThroughEveryRequest(const std::vector<ThrownKind>& kinds) {
     makeWhatTheModuleMakesOnce();
-    for (const auto& [fault, kind] : testsupport::kThrownKinds) {
+    for (const ThrownKind& thrown : kinds) {
         LeakGuard guard;
         std::unique_ptr<AttributeCalculationInterface> module = testsupport::newModule(KORVANT_MODULE_PATH);
         standin::StandInHost host;
@@ -180,21 +190,75 @@ TEST(HostExceptions, EveryTypeWhateverItsNamePassesThroughEveryRequest) {
         module->init(&host);
         module->buildAll();
         for (const HostRequest& request : requestsOfEveryKind()) {
-            SCOPED_TRACE(std::string(kind) + " from " + request.operation);
-            host.failCall(firstCallOf(host, request.operation, [&] { request.ask(*module); }), fault);
-            std::string caught = "nothing";
+            SCOPED_TRACE(thrown.kind + " from " + request.operation);
+            thrown.failCall(host, firstCallOf(host, request.operation, [&] { request.ask(*module); }));
+            std::string mismatch = "nothing reached the host";
             try {
                 request.ask(*module);
             } catch (...) {
-                caught = testsupport::currentException();
+                mismatch = thrown.mismatch();
             }
             host.clearFaults();
-            EXPECT_TRUE(caught.starts_with(kind)) << caught;
+            EXPECT_EQ("", mismatch);
             EXPECT_EQ(host.runtimesCreated(), host.runtimesDeleted());
         }
         module.reset();
         host.store().clearReceived();
     }
+}
+
+// Every type the stand-in host throws, its own types named as the module's
+// own exceptions too (global ones: ::HostCannotAnswer, ...).
+TEST(HostExceptions, EveryTypeWhateverItsNamePassesThroughEveryRequest) {
+    std::vector<ThrownKind> kinds;
+    for (const auto& [fault, kind] : testsupport::kThrownKinds)
+        kinds.push_back({kind, [fault](standin::StandInHost& host, int64_t k) { host.failCall(k, fault); },
+                         [kind] {
+                             const std::string caught = testsupport::currentException();
+                             return caught.starts_with(kind) ? std::string() : caught;
+                         }});
+    expectEachPassesThroughEveryRequest(kinds);
+}
+
+// The host's types of the names of the module's own exceptions, from a file
+// of their own whose compiler gives them no mark of internal linkage: the C++
+// runtime takes each for the module's type of its name, and only the
+// module's check of the thrown type's identity lets them pass. The file
+// tells what the host caught by identity too; a WiringFault keeps the number
+// of the call that threw it as its code.
+std::vector<ThrownKind> kindsOf(const testsupport::SameNamedTypes& types) {
+    std::vector<ThrownKind> kinds;
+    for (testsupport::SameName name : testsupport::kSameNames) {
+        const std::string words = testsupport::kSameNameWords[static_cast<int>(name)];
+        auto thrownAt = std::make_shared<int64_t>(0);
+        kinds.push_back({std::string(types.compiledAs) + ": " + words,
+                         [&types, name, thrownAt](standin::StandInHost& host, int64_t k) {
+                             host.failCall(k, [&types, name, thrownAt](int64_t n) {
+                                 *thrownAt = n;
+                                 types.raise(name, static_cast<long>(n));
+                             });
+                         },
+                         [&types, name, words, thrownAt]() -> std::string {
+                             long code = -1;
+                             if (!types.isHandling(name, &code)) return testsupport::currentException();
+                             if (name == testsupport::SameName::WiringFault && code != *thrownAt)
+                                 return words + " " + std::to_string(code) + " of call " + std::to_string(*thrownAt);
+                             return "";
+                         }});
+    }
+    return kinds;
+}
+
+TEST(HostExceptions, TypesOfTheModulesNamesInGlobalN1FromTheBuildsCompilerPassThroughEveryRequest) {
+    expectEachPassesThroughEveryRequest(kindsOf(testsupport::sameNamedTypesOfTheBuildsCompiler()));
+}
+
+TEST(HostExceptions, TypesOfTheModulesNamesInAnAnonymousNamespaceFromClangPassThroughEveryRequest) {
+#if defined(KORVANT_CLANG_SAME_NAMED_TYPES_ABSENT)
+    GTEST_SKIP() << "no types compiled by clang++: " KORVANT_CLANG_SAME_NAMED_TYPES_ABSENT;
+#else
+    expectEachPassesThroughEveryRequest(kindsOf(testsupport::sameNamedTypesOfClang()));
+#endif
 }
 
 #if !defined(_WIN32)
