@@ -1,9 +1,14 @@
 #include "host/program_output.h"
 
+#include "host/module_loader.h"
+#include "platform/ddlib/json.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 namespace program_output {
 
@@ -23,6 +28,17 @@ std::string shown(const std::string& bytes) {
         }
     }
     return out + "\"";
+}
+
+std::string versions(const char* program, const char* revision, const std::string& modulePath) {
+    standin::ModuleLoader loader(modulePath);
+    // The module's object goes before the module's code does.
+    const std::unique_ptr<ModuleInformationInterface> information(loader.getInformation());
+    if (!information) throw std::runtime_error("GetInformation gave no object");
+    return std::string(program) + " revision " + revision + "\nmodule " +
+           ddlib::cp1252ToUtf8(information->getModuleVersion().bytes()) + " (short version " +
+           ddlib::cp1252ToUtf8(information->getShortVersion().bytes()) + ") " +
+           standin::pathText(information->getModulePath().bytes()) + "\n";
 }
 
 CheckedOutput::CheckedOutput() : standard_(std::cout.rdbuf(this)) {}
