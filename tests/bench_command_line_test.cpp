@@ -155,7 +155,7 @@ TEST(BenchCommandLine, AFilterThatMatchesNoBenchmarkIsAFailure) {
 // SIGPIPE's default action, as from a terminal, the program ends quietly.
 TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
     const char* const commands[] = {
-        "--full-pass", "--help", "--benchmark_list_tests=true",
+        "--full-pass", "--help", "-h", "--version", "--benchmark_list_tests=true",
         "--benchmark_filter=BM_ValidityPass --benchmark_min_time=0.001 --benchmark_repetitions=1"};
     for (const std::string command : commands) {
         SCOPED_TRACE(command);
