@@ -81,6 +81,8 @@ TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
         EXPECT_TRUE(usage.starts_with("usage: " + name)) << help.out;
         // The usage is written once in the script, where --help takes it.
         EXPECT_EQ(1u, occurrences(contents(kRoot / "scripts" / name), usage)) << usage;
+        // It says what the line takes besides: "--" as the end of the options.
+        EXPECT_NE(std::string::npos, help.out.find("-- ends the options")) << help.out;
         const auto shortHelp = script(name, "-h");
         EXPECT_EQ(0, shortHelp.status);
         EXPECT_EQ(help.out, shortHelp.out);
