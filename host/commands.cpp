@@ -149,8 +149,7 @@ std::string jsonOf(const CDDObject& object) {
 // The module's information object and its data category count, as a host
 // gets them from GetInformation and GetAttributeCalcDataCategory.
 struct Information {
-    explicit Information(const std::string& modulePath) : loader(modulePath), object(loader.getInformation()) {
-        if (!object) throw std::runtime_error("GetInformation gave no object");
+    explicit Information(const std::string& modulePath) : loader(modulePath), object(loader.information()) {
         const uint16_t* categories = nullptr;
         loader.getAttributeCalcDataCategory(&categories, &categoryCount);
     }

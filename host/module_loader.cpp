@@ -76,6 +76,12 @@ ModuleLoader::ModuleLoader(const std::string& path) {
     }
 }
 
+std::unique_ptr<ModuleInformationInterface> ModuleLoader::information() const {
+    std::unique_ptr<ModuleInformationInterface> object(getInformation());
+    if (!object) throw std::runtime_error("GetInformation gave no object");
+    return object;
+}
+
 ModuleLoader::~ModuleLoader() {
     if (handle_) closeLibrary(handle_);
 }

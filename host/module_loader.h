@@ -6,6 +6,7 @@
 #include "frame/module_information.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     GetDataCategoryFn getAttributeCalcDataCategory = nullptr;
     RegistrationFn dllRegisterServer = nullptr;
     RegistrationFn dllUnregisterServer = nullptr;
+
+    // The module's information object from GetInformation, to be deleted
+    // while the module is loaded; std::runtime_error where it gives none.
+    std::unique_ptr<ModuleInformationInterface> information() const;
 
 private:
     void* handle_ = nullptr;

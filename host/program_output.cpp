@@ -8,7 +8,6 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 
 namespace program_output {
 
@@ -33,8 +32,7 @@ std::string shown(const std::string& bytes) {
 std::string versions(const char* program, const char* revision, const std::string& modulePath) {
     standin::ModuleLoader loader(modulePath);
     // The module's object goes before the module's code does.
-    const std::unique_ptr<ModuleInformationInterface> information(loader.getInformation());
-    if (!information) throw std::runtime_error("GetInformation gave no object");
+    const std::unique_ptr<ModuleInformationInterface> information = loader.information();
     return std::string(program) + " revision " + revision + "\nmodule " +
            ddlib::cp1252ToUtf8(information->getModuleVersion().bytes()) + " (short version " +
            ddlib::cp1252ToUtf8(information->getShortVersion().bytes()) + ") " +
