@@ -1,13 +1,16 @@
 // The benchmark program. `korvant_bench --full-pass [N]` makes N full passes
-// (one by default) and nothing else, for a profiler to count; without it the
-// program runs the benchmarks and takes Google Benchmark's options. A module
-// that cannot be loaded, or a filter that matches no benchmark, ends the
-// program with one line and status 1; a malformed command line with status
-// 2; an output that cannot be written whole (a full disk) with one line and
-// status 1, as for dtmhost. --help says so, then lists Google Benchmark's
-// options.
+// (one by default) and nothing else, for a profiler to count; `--version`
+// prints what `dtmhost --version` prints; without either the program runs
+// the benchmarks and takes Google Benchmark's options. "--" ends the
+// options, Google Benchmark's too, and nothing may follow it: the program
+// takes no operands. A module that cannot be loaded, or a filter that
+// matches no benchmark, ends the program with one line and status 1; a
+// malformed command line with status 2; an output that cannot be written
+// whole (a full disk) with one line and status 1, as for dtmhost. --help
+// (or -h) says so, then lists Google Benchmark's options.
 #include "bench/loaded_module.h"
 #include "host/program_output.h"
+#include "korvant_revision.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +24,49 @@
 namespace {
 
 const char kUsage[] =
-    "usage: korvant_bench [--full-pass [N]] [Google Benchmark's options]\n"
+    "usage: korvant_bench [--full-pass [N] | --version | Google Benchmark's options] [--]\n"
     "Times what a host pays for the module, loaded through its exports (docs/performance.md).\n"
     "  --full-pass [N]       N full passes (1 by default) and nothing else, for a profiler to count;\n"
     "                        alone on the line (--full-pass=N alike)\n"
+    "  --version             korvant_bench's revision and the module's version, nothing else; alone on\n"
+    "                        the line\n"
+    "  -h, --help            this text\n"
+    "  --                    ends the options, Google Benchmark's too; the program takes no other\n"
+    "                        arguments, so nothing may follow it\n"
     "  KORVANT_MODULE=PATH   in the environment: the module file to load (unset: the one the build made;\n"
     "                        empty: none, an error)\n"
     "Google Benchmark's options:\n";
 
 const std::string kFullPass = "--full-pass";
+const std::string kVersion = "--version";
+// The options that stand alone on the line.
+const std::string kAlone[] = {kFullPass, kVersion};
 
 using program_output::shown;
+
+// Whether `arg` is `option`, or `option` with a value after "=".
+bool isOption(const std::string& arg, const std::string& option) {
+    return arg == option || arg.starts_with(option + "=");
+}
+
+// A usage error: one line; status 2. Where it names a word the program
+// does not take, it points to --help (kSeeHelp).
+int usageError(const std::string& what) {
+    std::cerr << "korvant_bench: " << what << "\n";
+    return 2;
+}
+const std::string kSeeHelp = " (korvant_bench --help lists the options)";
+
+// The program's help, then Google Benchmark's, which lists its options; the
+// program ends.
+[[noreturn]] void printHelp(char* program) {
+    std::cout << kUsage << std::flush;
+    char help[] = "--help";
+    char* arguments[] = {program, help, nullptr};
+    int count = 2;
+    benchmark::Initialize(&count, arguments);  // ends the program
+    std::exit(0);
+}
 
 // The number of full passes a command line asks for: a whole decimal number
 // from 1 on; 0 for none such.
@@ -85,39 +120,43 @@ int main(int argc, char** argv) {
     static program_output::CheckedOutput checked;
     output = &checked;
     std::atexit(endOutput);
-    if (std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--help") == 0; }) !=
-        argv + argc) {
-        std::cout << kUsage << std::flush;
-        benchmark::Initialize(&argc, argv);  // prints its options and ends the program
-        return 0;
+    // The options end at "--", and the program takes no operands: the line
+    // is read up to it.
+    char** const end = std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--") == 0; });
+    for (char** arg = argv + 1; arg != end; ++arg) {
+        const std::string word = *arg;
+        if (word == "--help" || word == "-h") printHelp(argv[0]);
+        if (isOption(word, "--help")) return usageError("--help " + shown(word.substr(7)) + ": takes no value");
     }
-    if (argc >= 2 && (argv[1] == kFullPass || std::string(argv[1]).starts_with(kFullPass + "="))) {
-        const int passes = passesAsked(argc, argv);
-        if (passes == 0) return 2;
-        try {
-            return fullPasses(passes);
-        } catch (const std::exception& e) {
-            std::cerr << "korvant_bench: " << e.what() << "\n";
-            return 1;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    // What Google Benchmark left is none of its options (or one of them
-    // with a value it does not take, which it has told).
-    if (argc > 1) {
-        const std::string word = argv[1];
-        if (word == kFullPass || word.starts_with(kFullPass + "="))
-            std::cerr << "korvant_bench: --full-pass stands alone on the line";
-        else
-            std::cerr << "korvant_bench: "
-                      << (word.starts_with("--benchmark_") ? "Google Benchmark does not take "
-                          : word.starts_with("-")          ? "unknown option "
-                                                           : "unexpected argument ")
-                      << shown(word);
-        std::cerr << " (korvant_bench --help lists the options)\n";
-        return 2;
-    }
+    if (end != argv + argc && end + 1 != argv + argc)
+        return usageError("unexpected argument " + shown(end[1]) + kSeeHelp);
+    argc = static_cast<int>(end - argv);
+    argv[argc] = nullptr;
     try {
+        if (argc >= 2 && isOption(argv[1], kVersion)) {
+            const std::string word = argv[1];
+            if (word != kVersion)
+                return usageError(kVersion + " " + shown(word.substr(kVersion.size() + 1)) + ": takes no value");
+            if (argc > 2) return usageError(kVersion + " stands alone on the line" + kSeeHelp);
+            std::cout << program_output::versions("korvant_bench", KORVANT_REVISION, bench::modulePath());
+            return 0;
+        }
+        if (argc >= 2 && isOption(argv[1], kFullPass)) {
+            const int passes = passesAsked(argc, argv);
+            return passes == 0 ? 2 : fullPasses(passes);
+        }
+        benchmark::Initialize(&argc, argv);
+        // What Google Benchmark left is none of its options (or one of them
+        // with a value it does not take, which it has told).
+        if (argc > 1) {
+            const std::string word = argv[1];
+            for (const std::string& alone : kAlone)
+                if (isOption(word, alone)) return usageError(alone + " stands alone on the line" + kSeeHelp);
+            return usageError((word.starts_with("--benchmark_") ? "Google Benchmark does not take "
+                               : word.starts_with("-")          ? "unknown option "
+                                                                : "unexpected argument ") +
+                              shown(word) + kSeeHelp);
+        }
         // The module is loaded once first, so that one that cannot be is
         // reported, not thrown out of a benchmark.
         bench::LoadedModule probe(false);

@@ -275,6 +275,10 @@ const char* const kNamesWhat = "the words beside the codes (kind, typeCode, clas
 const char* const kRegistryWhat = "then the registry stand-in's file (KORVANT_REGISTRY_FILE) decoded, one line per key";
 const Taken kModuleTaken{&kModule,
                          "the module file (by default the one beside dtmhost's program file, links followed)"};
+// The word that ends the options, in every usage; no option of the line.
+const Option kEnd{"--", "", nullptr};
+const Taken kEndTaken{&kEnd, "ends the options: the words after it are the command and its object, even one that "
+                             "begins with -"};
 
 // The line without a command: who the module is, and this program.
 const Command kAbout{"",
@@ -388,7 +392,7 @@ std::string usage() {
     std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n" + row("(no command)", 20, kAbout.what) +
                       commandList("", 20) + optionRow(kModuleTaken, 20);
     for (const Taken& taken : kAbout.options) out += optionRow(taken, 20);
-    return out + kMoreHelp;
+    return out + optionRow(kEndTaken, 20) + kMoreHelp;
 }
 
 std::string usage(const Command& command) {
@@ -399,6 +403,7 @@ std::string usage(const Command& command) {
     std::vector<Taken> options = command.options;
     options.push_back(kModuleTaken);
     options.push_back({&kHelp, "this text"});
+    options.push_back(kEndTaken);
     for (const Taken& taken : options) out += optionRow(taken, 26);
     return out + "See docs/inspector.md.\n";
 }
@@ -424,14 +429,27 @@ bool isOption(const std::string& arg) {
     return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
 }
 
-// The command that a command line names, for its --help: the first word
-// that is neither an option nor an option's value; "" for none.
-std::string commandOf(const std::vector<std::string>& args) {
+// Where the options end: at the first "--" that is no option's value (the
+// words after it are the command and its objects, even where they begin
+// with "-"); args.size() where there is none.
+size_t optionsEnd(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == kEnd.name) return i;
+        if (takesValue(args[i])) ++i;
+    }
+    return args.size();
+}
+
+// The command that a command line names, for its --help: the first word
+// that is neither an option nor an option's value, or the first after the
+// end of the options; "" for none.
+std::string commandOf(const std::vector<std::string>& args) {
+    const size_t end = optionsEnd(args);
+    for (size_t i = 0; i < end; ++i) {
         if (!isOption(args[i])) return args[i];
         if (takesValue(args[i])) ++i;
     }
-    return "";
+    return end + 1 < args.size() ? args[end + 1] : "";
 }
 
 // Where the line's options are listed: its command's --help, or the
@@ -492,7 +510,9 @@ std::optional<int64_t> wholeInteger(const std::string& text, int64_t low, int64_
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    for (const std::string& arg : args) {
+    const size_t end = optionsEnd(args);
+    for (size_t i = 0; i < end; ++i) {
+        const std::string& arg = args[i];
         if (arg.starts_with("--help=")) usageError("--help", arg.substr(7), "takes no value");
         if (arg == "--help" || arg == "-h") {
             const std::string name = commandOf(args);
@@ -511,8 +531,8 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> options;  // the options given, for the command's check
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (!isOption(arg)) {
-            positional.push_back(arg);
+        if (i >= end || !isOption(arg)) {
+            if (i != end) positional.push_back(arg);
             continue;
         }
         // --OPTION=VALUE is --OPTION VALUE, for an option that takes a value.

@@ -2,6 +2,7 @@
 
 #include "host/inspector_names.h"
 #include "host/module_loader.h"
+#include "host/program_output.h"
 #include "host/stand_in_host.h"
 #include "platform/port/registry_file.h"
 #include "platform/port/windows_functions.h"
@@ -148,8 +149,7 @@ std::string jsonOf(const CDDObject& object) {
 // The module's information object and its data category count, as a host
 // gets them from GetInformation and GetAttributeCalcDataCategory.
 struct Information {
-    explicit Information(const std::string& modulePath) : loader(modulePath), object(loader.getInformation()) {
-        if (!object) throw std::runtime_error("GetInformation gave no object");
+    explicit Information(const std::string& modulePath) : loader(modulePath), object(loader.information()) {
         const uint16_t* categories = nullptr;
         loader.getAttributeCalcDataCategory(&categories, &categoryCount);
     }
@@ -604,18 +604,6 @@ int handoverOf(Session& session, bool names) {
     return 0;
 }
 
-// The versions: this program's revision, and the module's version texts
-// with its file.
-int versions(const std::string& modulePath) {
-    Information information(modulePath);
-    Info& info = *information.object;
-    std::cout << "dtmhost revision " << revision() << "\n"
-              << "module " << ddlib::cp1252ToUtf8(info.getModuleVersion().bytes()) << " (short version "
-              << ddlib::cp1252ToUtf8(info.getShortVersion().bytes()) << ") "
-              << standin::pathText(info.getModulePath().bytes()) << "\n";
-    return 0;
-}
-
 // The module's identity as a person reads it: the maker, the device, its
 // ident number also as the bus writes it, the version texts; then the
 // number of objects of each kind, and the commands to go further.
@@ -656,7 +644,11 @@ int summary(const Invocation& given) {
 
 }  // namespace
 
-int about(const Invocation& given) { return given.version ? versions(given.modulePath) : summary(given); }
+int about(const Invocation& given) {
+    if (!given.version) return summary(given);
+    std::cout << program_output::versions("dtmhost", revision(), given.modulePath);
+    return 0;
+}
 
 int info(const Invocation& given) { return informationOf(given.modulePath, given.codeNames); }
 int registerServer(const Invocation& given) { return registration(given.modulePath, "register", given.showRegistry); }

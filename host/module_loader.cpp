@@ -30,10 +30,16 @@ void closeLibrary(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
 #else
 // dlopen looks for a name without a slash on the library path, not in the
 // current folder: such a name is given as ./NAME, the file it names.
-void* openLibrary(const std::string& path) {
-    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+std::string libraryFile(const std::string& path) { return path.find('/') == std::string::npos ? "./" + path : path; }
+// dlopen opens and reads whatever the path names: a FIFO would hold it until
+// a writer comes, a device would be read as a file. Anything but a regular
+// file (links followed) is refused before; a path that names nothing is left
+// to dlopen, whose message says so.
+const char* notALibraryFile(const std::string& path) {
+    struct stat file {};
+    return stat(libraryFile(path).c_str(), &file) == 0 && !S_ISREG(file.st_mode) ? "not a regular file" : nullptr;
 }
+void* openLibrary(const std::string& path) { return dlopen(libraryFile(path).c_str(), RTLD_NOW | RTLD_LOCAL); }
 std::string loadError() {
     const char* error = dlerror();
     return error ? error : "unknown error";
@@ -52,6 +58,10 @@ Fn resolve(void* handle, const char* name) {
 }  // namespace
 
 ModuleLoader::ModuleLoader(const std::string& path) {
+#if !defined(_WIN32)
+    if (const char* refused = notALibraryFile(path))
+        throw LoadError("cannot load " + path + ": " + libraryFile(path) + ": " + refused);
+#endif
     handle_ = openLibrary(path);
     if (!handle_) throw LoadError("cannot load " + path + ": " + loadError());
     try {
@@ -64,6 +74,12 @@ ModuleLoader::ModuleLoader(const std::string& path) {
         closeLibrary(handle_);
         throw;
     }
+}
+
+std::unique_ptr<ModuleInformationInterface> ModuleLoader::information() const {
+    std::unique_ptr<ModuleInformationInterface> object(getInformation());
+    if (!object) throw std::runtime_error("GetInformation gave no object");
+    return object;
 }
 
 ModuleLoader::~ModuleLoader() {

@@ -6,6 +6,7 @@
 #include "frame/module_information.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +31,9 @@ public:
 
     // Loads the library at `path`, a file's path: a name without a folder
     // is a file of the current folder (never looked for on the library
-    // path). Throws LoadError where the file cannot be loaded, and
+    // path). Throws LoadError where the file cannot be loaded (off Windows,
+    // also where the path names anything but a regular file: a FIFO, a
+    // folder, a device, refused before the system opens it), and
     // std::runtime_error naming an export that is missing.
     explicit ModuleLoader(const std::string& path);
     ~ModuleLoader();
@@ -42,6 +45,10 @@ public:
     GetDataCategoryFn getAttributeCalcDataCategory = nullptr;
     RegistrationFn dllRegisterServer = nullptr;
     RegistrationFn dllUnregisterServer = nullptr;
+
+    // The module's information object from GetInformation, to be deleted
+    // while the module is loaded; std::runtime_error where it gives none.
+    std::unique_ptr<ModuleInformationInterface> information() const;
 
 private:
     void* handle_ = nullptr;

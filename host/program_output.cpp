@@ -1,9 +1,13 @@
 #include "host/program_output.h"
 
+#include "host/module_loader.h"
+#include "platform/ddlib/json.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 namespace program_output {
 
@@ -23,6 +27,16 @@ std::string shown(const std::string& bytes) {
         }
     }
     return out + "\"";
+}
+
+std::string versions(const char* program, const char* revision, const std::string& modulePath) {
+    standin::ModuleLoader loader(modulePath);
+    // The module's object goes before the module's code does.
+    const std::unique_ptr<ModuleInformationInterface> information = loader.information();
+    return std::string(program) + " revision " + revision + "\nmodule " +
+           ddlib::cp1252ToUtf8(information->getModuleVersion().bytes()) + " (short version " +
+           ddlib::cp1252ToUtf8(information->getShortVersion().bytes()) + ") " +
+           standin::pathText(information->getModulePath().bytes()) + "\n";
 }
 
 CheckedOutput::CheckedOutput() : standard_(std::cout.rdbuf(this)) {}

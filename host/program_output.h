@@ -1,7 +1,7 @@
 // What the programs of the host side (dtmhost, korvant_bench) share of
 // their messages and output: the bytes of a command line as a message shows
-// them, and a standard output that tells, at the end, whether all of it was
-// written.
+// them, what --version prints, and a standard output that tells, at the
+// end, whether all of it was written.
 #pragma once
 
 #include <streambuf>
@@ -13,6 +13,14 @@ namespace program_output {
 // backslash after a backslash, every byte that is not printable ASCII as
 // \xNN.
 std::string shown(const std::string& bytes);
+
+// What `PROGRAM --version` prints: the revision of the sources the program
+// was built from, then the version texts of the module at `modulePath`
+// (loaded through its exports) with its file as the module names it:
+//   PROGRAM revision REVISION
+//   module VERSION (short version SHORT) FILE
+// Throws what loading the module throws.
+std::string versions(const char* program, const char* revision, const std::string& modulePath);
 
 // The program's standard output while it lives: std::cout writes through to
 // the C library's standard output (so that what a library writes there with

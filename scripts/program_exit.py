@@ -1,25 +1,91 @@
-"""How the Python scripts of this folder end: the status of their main, or
-1 with one message where their output could not be written whole."""
+"""How the Python scripts of this folder read -h and --help, and how they
+end: the status of their main, or 1 with one message that names what
+failed, never a traceback."""
 
+import errno
 import os
 import signal
 import sys
 
 
+def help_asked(arguments):
+    """Whether -h or --help stands among the options of `arguments`: before
+    a `--`, which ends them (what follows it is operands, even where it
+    begins with -)."""
+    options = arguments[:arguments.index("--")] if "--" in arguments else arguments
+    return "-h" in options or "--help" in options
+
+
+class Failure(Exception):
+    """What a script could not do, said whole ("cannot start bash: REASON"):
+    the script ends with it and status 1."""
+
+
+class _OutputFailure(Exception):
+    """A write to the standard output that failed, and why."""
+
+    def __init__(self, error):
+        super().__init__(error.strerror or str(error))
+
+
+class _CheckedOutput:
+    """The standard output, whose writes and flushes tell their failure
+    apart from any other of the program's. A closed standard output fails at
+    the first write, as a write to a closed descriptor does."""
+
+    def __init__(self, stream):
+        self._stream = stream
+
+    def _checked(self, method, *arguments):
+        if self._stream is None:
+            raise _OutputFailure(OSError(errno.EBADF, os.strerror(errno.EBADF)))
+        try:
+            return getattr(self._stream, method)(*arguments)
+        except OSError as error:
+            raise _OutputFailure(error) from None
+
+    def write(self, text):
+        return self._checked("write", text)
+
+    def flush(self):
+        if self._stream is not None:
+            self._checked("flush")
+
+    def __getattr__(self, name):
+        return getattr(self._stream, name)
+
+
+def _described(error):
+    """An OSError the script did not foresee: the files it names, and why."""
+    names = [str(name) for name in (error.filename, error.filename2) if name is not None]
+    return ": ".join(names + [error.strerror or str(error)])
+
+
 def exit_status(main, program):
-    """main's status; 1, with a message naming `program`, where the output
-    could not be written whole (a full disk). Into a closed pipe (`| head -1`)
-    the program ends quietly, as `cat` does."""
+    """main's status; 1, with one message naming `program`, where something
+    failed: where the output could not be written whole (a full disk, a
+    closed standard output) `PROGRAM: cannot write the output: REASON`, as
+    dtmhost and korvant_bench say it; where main raised a Failure, its text;
+    where the system refused anything else, what it refused and why. Into a
+    closed pipe (`| head -1`) the program ends quietly, as `cat` does."""
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+    sys.stdout = _CheckedOutput(sys.stdout)
     try:
-        status = main()
+        try:
+            status = main()
+        except Failure as failure:
+            print(f"{program}: {failure}", file=sys.stderr)
+            status = 1
+        except OSError as error:
+            print(f"{program}: {_described(error)}", file=sys.stderr)
+            status = 1
         sys.stdout.flush()
         return status
-    except OSError as error:
-        if error.filename is not None:
-            raise
-        print(f"{program}: cannot write the output: {error.strerror}", file=sys.stderr)
+    except _OutputFailure as failure:
+        print(f"{program}: cannot write the output: {failure}", file=sys.stderr)
         # What is still buffered goes nowhere, so that the interpreter's
         # last flush does not fail again.
-        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        sys.stdout = sys.__stdout__
+        if sys.stdout is not None:
+            os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
         return 1

@@ -1,7 +1,8 @@
 // The benchmark program's command line: a module that cannot be loaded (or
-// an empty KORVANT_MODULE), a malformed number of passes, an unknown option
-// and an output that cannot be written end it with one line, not with an
-// exception or a failure taken for success; --help says what it takes.
+// an empty KORVANT_MODULE), a malformed number of passes, an unknown option,
+// anything after "--" and an output that cannot be written end it with one
+// line, not with an exception or a failure taken for success; --help (or
+// -h) says what it takes, --version prints what dtmhost --version prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #if defined(KORVANT_BENCH_PATH) && !defined(_WIN32)
 #include "tests/support/shell.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -47,6 +49,22 @@ TEST(BenchCommandLine, AModuleThatCannotBeLoadedEndsItWithOneLine) {
     }
 }
 
+// A module path that names anything but a regular file is refused at once:
+// a FIFO would hold the system's loader until a writer came (a time bound
+// fails the test instead), a folder and a device would be read as files.
+TEST(BenchCommandLine, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
+    const testsupport::SpecialFiles special("bench_module");
+    ASSERT_EQ(3u, special.paths().size());
+    for (const std::string& path : special.paths()) {
+        for (const std::string arguments : {"", "--full-pass", "--version"}) {
+            SCOPED_TRACE(path + " " + arguments);
+            const Result result = bench(arguments, "KORVANT_MODULE='" + path + "' timeout 20 ");
+            EXPECT_EQ(1, result.status);
+            EXPECT_EQ("korvant_bench: cannot load " + path + ": " + path + ": not a regular file\n", result.err);
+        }
+    }
+}
+
 TEST(BenchCommandLine, ANumberOfPassesIsAWholeNumberFromOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"--full-pass abc", "korvant_bench: --full-pass \"abc\": not a number of passes (1 to 999999999)\n"},
@@ -77,7 +95,7 @@ TEST(BenchCommandLine, ANumberOfPassesIsAWholeNumberFromOne) {
 TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
     const std::pair<const char*, const char*> cases[] = {
         {"--frobnicate", "korvant_bench: unknown option \"--frobnicate\" (korvant_bench --help lists the options)\n"},
-        {"-h", "korvant_bench: unknown option \"-h\" (korvant_bench --help lists the options)\n"},
+        {"-help", "korvant_bench: unknown option \"-help\" (korvant_bench --help lists the options)\n"},
         {"--benchmark_filter=Fill --full-pass",
          "korvant_bench: --full-pass stands alone on the line (korvant_bench --help lists the options)\n"},
         {"passes", "korvant_bench: unexpected argument \"passes\" (korvant_bench --help lists the options)\n"},
@@ -85,6 +103,28 @@ TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
         {"--benchmark_frobnicate=1",
          "korvant_bench: Google Benchmark does not take \"--benchmark_frobnicate=1\" (korvant_bench --help lists the "
          "options)\n"},
+        // --version stands alone, and takes no value.
+        {"--version x", "korvant_bench: --version stands alone on the line (korvant_bench --help lists the options)\n"},
+        {"--version --benchmark_filter=Fill",
+         "korvant_bench: --version stands alone on the line (korvant_bench --help lists the options)\n"},
+        {"--benchmark_filter=Fill --version",
+         "korvant_bench: --version stands alone on the line (korvant_bench --help lists the options)\n"},
+        {"--version --version",
+         "korvant_bench: --version stands alone on the line (korvant_bench --help lists the options)\n"},
+        {"--version=1", "korvant_bench: --version \"1\": takes no value\n"},
+        {"--help=", "korvant_bench: --help \"\": takes no value\n"},
+        // "--" ends the options, Google Benchmark's too; the program takes
+        // no operands.
+        {"-- x", "korvant_bench: unexpected argument \"x\" (korvant_bench --help lists the options)\n"},
+        {"-- --help", "korvant_bench: unexpected argument \"--help\" (korvant_bench --help lists the options)\n"},
+        {"-- -h", "korvant_bench: unexpected argument \"-h\" (korvant_bench --help lists the options)\n"},
+        {"-- --version", "korvant_bench: unexpected argument \"--version\" (korvant_bench --help lists the options)\n"},
+        {"-- --full-pass",
+         "korvant_bench: unexpected argument \"--full-pass\" (korvant_bench --help lists the options)\n"},
+        {"--full-pass -- 2", "korvant_bench: unexpected argument \"2\" (korvant_bench --help lists the options)\n"},
+        {"--benchmark_filter=Fill -- --benchmark_filter=Load",
+         "korvant_bench: unexpected argument \"--benchmark_filter=Load\" (korvant_bench --help lists the options)\n"},
+        {"-- --", "korvant_bench: unexpected argument \"--\" (korvant_bench --help lists the options)\n"},
         // Google Benchmark tells what it expected first.
         {"--benchmark_repetitions=x",
          "The value of flag --benchmark_repetitions is expected to be a 32-bit integer, but actually has value "
@@ -115,7 +155,7 @@ TEST(BenchCommandLine, AFilterThatMatchesNoBenchmarkIsAFailure) {
 // SIGPIPE's default action, as from a terminal, the program ends quietly.
 TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
     const char* const commands[] = {
-        "--full-pass", "--help", "--benchmark_list_tests=true",
+        "--full-pass", "--help", "-h", "--version", "--benchmark_list_tests=true",
         "--benchmark_filter=BM_ValidityPass --benchmark_min_time=0.001 --benchmark_repetitions=1"};
     for (const std::string command : commands) {
         SCOPED_TRACE(command);
@@ -135,16 +175,57 @@ TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
-// --help names what the program takes besides Google Benchmark's options,
-// and lists those after.
-TEST(BenchCommandLine, TheHelpNamesTheFullPassAndTheModulesVariable) {
+// --help (or -h, wherever it stands before "--") names what the program
+// takes besides Google Benchmark's options, and lists those after.
+TEST(BenchCommandLine, TheHelpNamesWhatTheProgramTakes) {
     int status = -1;
     const std::string out = testsupport::shellOutput("'" KORVANT_BENCH_PATH "' --help 2>&1", status);
     EXPECT_EQ(0, status);
-    EXPECT_TRUE(out.starts_with("usage: korvant_bench [--full-pass [N]]")) << out;
-    EXPECT_NE(std::string::npos, out.find("\n  --full-pass [N] ")) << out;
-    EXPECT_NE(std::string::npos, out.find("\n  KORVANT_MODULE=PATH ")) << out;
+    EXPECT_TRUE(out.starts_with("usage: korvant_bench [--full-pass [N] | --version | Google Benchmark's options] [--]\n"))
+        << out;
+    for (const char* row : {"--full-pass [N] ", "--version ", "-h, --help ", "-- ", "KORVANT_MODULE=PATH "})
+        EXPECT_NE(std::string::npos, out.find(std::string("\n  ") + row)) << row;
     EXPECT_NE(std::string::npos, out.find("--benchmark_filter")) << out;
+    for (const char* line : {"-h", "--benchmark_filter=Fill --help", "--full-pass -h", "--help -- x",
+                             "--frobnicate --help"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(out, testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status));
+        EXPECT_EQ(0, status);
+    }
+}
+
+// --version prints what dtmhost --version prints, in its own name: the
+// revision the program was built from, and the version of the module it
+// loads, with the module's file.
+TEST(BenchCommandLine, TheVersionIsTheInspectorsInTheProgramsName) {
+    int status = -1;
+    const std::string inspector = testsupport::shellOutput(
+        "'" KORVANT_DTMHOST_PATH "' --module '" KORVANT_MODULE_PATH "' --version 2>&1", status);
+    ASSERT_EQ(0, status) << inspector;
+    ASSERT_TRUE(inspector.starts_with("dtmhost revision ")) << inspector;
+    const std::string expected = "korvant_bench" + inspector.substr(std::string("dtmhost").size());
+    for (const char* line : {"--version", "--version --"}) {
+        SCOPED_TRACE(line);
+        const std::string out = testsupport::shellOutput(
+            "KORVANT_MODULE='" KORVANT_MODULE_PATH "' '" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status);
+        EXPECT_EQ(0, status);
+        EXPECT_EQ(expected, out);
+    }
+}
+
+// A "--" with nothing after it ends the options and changes nothing.
+TEST(BenchCommandLine, NothingAfterTheEndOfTheOptionsChangesNothing) {
+    for (const auto& [line, out] : {std::pair<const char*, const char*>{"--full-pass --", "full passes: 1 ("},
+                                    {"--full-pass=2 --", "full passes: 2 ("},
+                                    {"--benchmark_filter=BM_ValidityPass --benchmark_list_tests=true --",
+                                     "BM_ValidityPass\n"}}) {
+        SCOPED_TRACE(line);
+        int status = -1;
+        const std::string printed =
+            testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status);
+        EXPECT_EQ(0, status);
+        EXPECT_TRUE(printed.starts_with(out)) << printed;
+    }
 }
 
 }  // namespace

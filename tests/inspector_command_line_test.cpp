@@ -18,7 +18,10 @@
 #if !defined(_WIN32)
 #include "host/module_loader.h"
 #include "tests/support/shell.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_files.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -184,6 +187,21 @@ TEST(InspectorCommandLine, EveryUsageErrorExitsTwoWithOneLineNamingTheOptionAndT
         {words("register --registry"), "dtmhost: register --registry needs KORVANT_REGISTRY_FILE to name the stand-in's file"},
         {words("frobnicate --help"), "dtmhost: unknown command \"frobnicate\" (dtmhost --help lists the commands)"},
         {words("show 63 --set"), "dtmhost: --set needs a value"},
+        // "--" ends the options: what follows is the command and its
+        // object, even where it begins with "-", and is held to their number.
+        {{"--", "--help"}, "dtmhost: unknown command \"--help\" (dtmhost --help lists the commands)"},
+        {{"--", "-h"}, "dtmhost: unknown command \"-h\" (dtmhost --help lists the commands)"},
+        {{"--", "--version"}, "dtmhost: unknown command \"--version\" (dtmhost --help lists the commands)"},
+        {{"--", "--"}, "dtmhost: unknown command \"--\" (dtmhost --help lists the commands)"},
+        {{"show", "--", "--trace"}, "dtmhost: show \"--trace\": no such object"},
+        {{"show", "63", "--", "--trace"}, "dtmhost: show \"--trace\": one argument too many"},
+        {{"-", "--", "show"}, "dtmhost: unknown command \"-\" (dtmhost --help lists the commands)"},
+        {{"info", "--", "x"}, "dtmhost: info \"x\": one argument too many"},
+        {{"--", "info", "--names"}, "dtmhost: info \"--names\": one argument too many"},
+        {{"--", "show", "--help"}, "dtmhost: show \"--help\": no such object"},
+        {{"--frobnicate", "--", "show"},
+         "dtmhost: unknown option \"--frobnicate\" (dtmhost show --help lists its options)"},
+        {{"--set", "--", "show", "63"}, "dtmhost: --set \"--\": expected NAME=VALUE"},
         // Identifiers: any whole number, negative ones too, is looked up.
         {words("show -5"), "dtmhost: show \"-5\": no such object"},
         {words("show 4294967359"), "dtmhost: show \"4294967359\": no such object"},
@@ -231,6 +249,29 @@ TEST(InspectorCommandLine, WellFormedNumbersAndNamesAreTaken) {
     EXPECT_EQ(0, many.status) << many.err;
     // "-" alone is a name (of no object), not an option.
     EXPECT_EQ("dtmhost: show \"-\": no such object\n", dtmhost("show -").err);
+}
+
+// "--" ends the options wherever it stands (not where it is an option's
+// value): the line prints what it prints without it.
+TEST(InspectorCommandLine, TheOptionsEndAtTwoDashes) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"--", "info"}, {"info"}},
+        {{"info", "--"}, {"info"}},
+        {{"--module=" KORVANT_MODULE_PATH, "--", "info"}, {"info"}},
+        {{"--", "show", "-5"}, {"show", "-5"}},
+        {{"show", "--trace", "--", "63"}, {"show", "63", "--trace"}},
+        {{"--version", "--"}, {"--version"}},
+        {{"--help", "--", "show"}, {"show", "--help"}},
+        {{"--", "show", "63"}, {"show", "63"}},
+    };
+    for (const auto& [line, same] : cases) {
+        SCOPED_TRACE(line.front() + " " + line[1]);
+        const Result given = dtmhost(line), expected = dtmhost(same);
+        EXPECT_EQ(expected.status, given.status) << given.err;
+        EXPECT_EQ(expected.err, given.err);
+        EXPECT_EQ(expected.out, given.out);
+        EXPECT_FALSE(given.out.empty() && given.err.empty());
+    }
 }
 
 // A number below a double's normal range is a number (a subnormal, or 0
@@ -335,7 +376,7 @@ TEST(InspectorCommandLine, EachCommandsHelpListsItsOwnOptionsEachWithWhatItDoes)
             EXPECT_EQ("", help.err);
             EXPECT_TRUE(help.out.starts_with("usage: dtmhost [--module PATH] " + command)) << help.out;
             std::vector<std::string> listed = options;
-            listed.insert(listed.end(), {"--module", "--help"});
+            listed.insert(listed.end(), {"--module", "--help", "--"});
             EXPECT_EQ(listed, listedOptions(help.out)) << help.out;
             // Each the option, its value, and what it does.
             size_t at = 0;
@@ -545,6 +586,38 @@ TEST(InspectorCommandLine, ACopyWithoutItsModuleSaysWhereItLookedAndHowToNameAno
     const std::string named = testsupport::shellOutput(
         quoted(folder / "dtmhost") + " --module " + quoted(KORVANT_MODULE_PATH) + " info 2>&1", status);
     EXPECT_EQ(0, status) << named;
+}
+
+// A module path that names anything but a regular file is refused at once,
+// as a module that cannot be loaded: a FIFO would hold the system's loader
+// until a writer came (a time bound fails the test instead), a folder and
+// a device would be read as files. So, too, where the module is the one
+// beside the program.
+TEST(InspectorCommandLine, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
+    const testsupport::SpecialFiles special("dtmhost_module");
+    ASSERT_EQ(3u, special.paths().size());
+    for (const std::string& path : special.paths()) {
+        SCOPED_TRACE(path);
+        const Result named = withOutput("--module " + quoted(path) + " info", ">/dev/null", "timeout 20 ");
+        EXPECT_EQ(1, named.status);
+        EXPECT_EQ("dtmhost: cannot load " + path + ": " + path + ": not a regular file\n", named.err);
+    }
+    // A copy of the program, with each of them where its module would be.
+    const testsupport::TempFolder folder("dtmhost_module_beside");
+    const std::string module = folder / std::filesystem::path(KORVANT_MODULE_PATH).filename().string();
+    std::filesystem::copy_file(KORVANT_DTMHOST_PATH, folder / "dtmhost");
+    for (const std::string& path : special.paths()) {
+        SCOPED_TRACE(path);
+        std::filesystem::create_symlink(path, module);
+        int status = -1;
+        const std::string err =
+            testsupport::shellOutput("timeout 20 " + quoted(folder / "dtmhost") + " info 2>&1 >/dev/null", status);
+        EXPECT_EQ(1, status);
+        EXPECT_EQ("dtmhost: cannot load " + module + ": " + module +
+                      ": not a regular file (the module beside dtmhost's program file; --module PATH names another)\n",
+                  err);
+        std::filesystem::remove(module);
+    }
 }
 
 // Where the link to the running program cannot be read, the path the

@@ -1,13 +1,16 @@
 // The scripts of scripts/ answer their command line as programs do: -h and
 // --help print the usage that heads the script (written there once) to the
 // standard output with status 0; an unknown option or a malformed line is a
-// usage error, one line on the standard error and the usage, status 2;
-// output into a closed pipe ends quietly, and output that cannot be written
-// ends with a message and status 1, never a traceback. Every executable file
-// of the folder is run, so that a new script is held to the same.
+// usage error, one line on the standard error and the usage, status 2; "--"
+// ends the options; output into a closed pipe ends quietly, and output that
+// cannot be written (a full disk, a closed standard output) ends with a
+// message and status 1, never a traceback, as does any other failure, named
+// for what failed. Every executable file of the folder is run, so that a new
+// script is held to the same.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
+#include "tests/support/module_fixture.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
 
@@ -16,6 +19,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +76,8 @@ TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
         EXPECT_TRUE(usage.starts_with("usage: " + name)) << help.out;
         // The usage is written once in the script, where --help takes it.
         EXPECT_EQ(1u, occurrences(contents(kRoot / "scripts" / name), usage)) << usage;
+        // It says what the line takes besides: "--" as the end of the options.
+        EXPECT_NE(std::string::npos, help.out.find("-- ends the options")) << help.out;
         const auto shortHelp = script(name, "-h");
         EXPECT_EQ(0, shortHelp.status);
         EXPECT_EQ(help.out, shortHelp.out);
@@ -98,11 +105,31 @@ TEST(ScriptsCommandLine, OutputIntoAClosedPipeEndsQuietlyAndToAFullDiskWithAMess
         int status = -1;
         const std::string head = testsupport::shellOutput(scriptPath(name) + " --help 2>&1 | head -1", status);
         EXPECT_TRUE(head.starts_with("usage: " + name)) << head;
-        const auto full = script(name, "--help >/dev/full");
-        EXPECT_EQ(1, full.status);
-        EXPECT_NE(std::string::npos, full.err.find("No space left on device")) << full.err;
-        EXPECT_EQ(1u, occurrences(full.err, "\n")) << full.err;
-        EXPECT_FALSE(aTraceback(full.err)) << full.err;
+        // A full disk, and a standard output that is closed.
+        for (const auto& [redirection, reason] : {std::pair<std::string, std::string>{">/dev/full", "No space left on device"},
+                                                  {">&-", "Bad file descriptor"}}) {
+            SCOPED_TRACE(redirection);
+            const auto failed = script(name, "--help " + redirection);
+            EXPECT_EQ(1, failed.status);
+            EXPECT_TRUE(failed.err.ends_with(reason + "\n")) << failed.err;
+            EXPECT_EQ(1u, occurrences(failed.err, "\n")) << failed.err;
+            EXPECT_FALSE(aTraceback(failed.err)) << failed.err;
+        }
+    }
+}
+
+// After "--" every word is an operand, even one that begins with "-": no
+// help, no unknown option, and nothing done.
+TEST(ScriptsCommandLine, TwoDashesEndTheOptions) {
+    for (const std::string& name : scripts()) {
+        for (const std::string word : {"--help", "-h", "--frobnicate"}) {
+            SCOPED_TRACE(name + " -- " + word);
+            const auto run = script(name, "-- " + word);
+            EXPECT_NE(0, run.status);
+            EXPECT_EQ("", run.out);
+            EXPECT_EQ(std::string::npos, run.err.find("unknown option")) << run.err;
+            EXPECT_FALSE(aTraceback(run.err)) << run.err;
+        }
     }
 }
 
@@ -116,7 +143,7 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         const char* script;
         const char* arguments;
         int status;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"callgrind-split", "", 2, "callgrind-split: no profile named"},
@@ -134,6 +161,17 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         {"check-exports", "''", 2, "check-exports: an empty path names no DLL"},
         {"check-exports", "a b c", 2, "check-exports: one DLL and one objdump at most, not \"c\""},
         {"check-exports", "/nonexistent.dll", 1, "check-exports: /nonexistent.dll: no such file"},
+        {"check-exports", "-- -x.dll", 1, "check-exports: -x.dll: no such file"},
+        {"check-exports", "-- a b c", 2, "check-exports: one DLL and one objdump at most, not \"c\""},
+        {"check-exports", "a -- --frobnicate", 1, "check-exports: a: no such file"},
+        {"check-exports", "--frobnicate -- a", 2, "check-exports: unknown option \"--frobnicate\""},
+        // An objdump that is not there is named, not left to the shell.
+        {"check-exports", "/etc/passwd no-such-objdump", 1,
+         "check-exports: cannot run the objdump \"no-such-objdump\": not found, or not executable"},
+        {"check-exports", "/etc/passwd /etc/passwd", 1,
+         "check-exports: cannot run the objdump \"/etc/passwd\": not found, or not executable"},
+        {"check-docs", "--build / --module /etc/passwd -- --program", 2, "check-docs: a document --program: not a file"},
+        {"install-prerequisites", "-- now", 2, "install-prerequisites: unknown argument \"now\""},
         {"install-prerequisites", "now", 2, "install-prerequisites: unknown argument \"now\""},
         {"install-prerequisites", "''", 2, "install-prerequisites: unknown argument \"\""},
         {"observable-output", "", 2, "observable-output: no command"},
@@ -146,6 +184,11 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         {"observable-output", "record '' /nonexistent-dtmhost", 2, "observable-output: an empty argument names nothing"},
         {"observable-output", "compare no-such-revision HEAD", 2, "observable-output: too many arguments: \"HEAD\""},
         {"observable-output", "compare '' no-such-revision", 2, "observable-output: an empty argument names nothing"},
+        {"observable-output", "-- record", 2, "observable-output: record needs OUTDIR"},
+        {"observable-output", "record -- -x /nonexistent-dtmhost", 1,
+         "observable-output: no inspector at /nonexistent-dtmhost"},
+        {"observable-output", "compare -- -x", 2, "observable-output: no revision \"-x\" in " +
+                                                     fs::canonical(kRoot).string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script) + " " + c.arguments);
@@ -161,6 +204,68 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         }
         EXPECT_FALSE(aTraceback(run.err)) << run.err;
     }
+}
+
+// A failure that is not the output's is named for what failed (the file it
+// could not read, the program it could not start, the folder it could not
+// make), once, with status 1: never a traceback, nor "cannot write the
+// output", which is said where the output failed. The cases of a process
+// limit or a folder's permissions, which root passes, run as nobody where
+// this process may switch to it.
+TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
+    const std::string folder = testsupport::tempFile("scripts_failures");
+    const std::string build = folder + "/build", open = folder + "/open";
+    fs::remove_all(folder);
+    for (const std::string& made : {build, open}) {
+        fs::create_directories(made);
+        std::ofstream(made + "/module.so") << "";
+    }
+    std::ofstream(build + "/korvant_tests") << "not a program";
+    std::ofstream(folder + "/example.md") << "# An example\n\n    $ true\n";
+    std::ofstream(folder + "/latin1.md") << "# An example\n\n    $ echo \xe4\n";
+    std::ofstream(folder + "/listed.md") << "# An example\n\n<!-- not run -->\n\n    $ build/release/korvant_tests\n";
+    std::ofstream(folder + "/pass.out") << "# callgrind format\nevents: Ir\nob=(1) /build/korvant_bench\nfn=(1) main\n0 300\n";
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(open, fs::perms::all);
+    auto docs = [&](const std::string& build) {
+        return "--build " + quoted(build) + " --module " + quoted(build + "/module.so") + " ";
+    };
+    // As nobody, who may have one process: the script, and none it starts.
+    const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups bash -c 'ulimit -u 1; exec \"$0\" \"$@\"' ";
+    int status = -1;
+    const bool nobodyHolds = getuid() == 0 && testsupport::shellOutput(nobody + "test -r " + quoted(folder + "/example.md") +
+                                                                           " 2>&1", status).empty() && status == 0;
+    struct Case {
+        std::string before;  // before the script on the line
+        std::string script;
+        std::string arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "check-docs", docs(build) + quoted(folder + "/latin1.md"),
+         "check-docs: cannot read " + folder + "/latin1.md: 'utf-8' codec can't decode byte 0xe4 in position 25: invalid "
+         "continuation byte"},
+        // (The interpreter itself, not a wrapper that needs PATH.)
+        {"PATH=/nonexistent \"$(python3 -c 'import sys; print(sys.executable)')\" ", "check-docs", docs(build) + quoted(folder + "/example.md"),
+         "check-docs: cannot start bash: No such file or directory"},
+        {"", "check-docs", docs(build) + "--program " + quoted(build + "/korvant_tests") + " " + quoted(folder + "/listed.md"),
+         "check-docs: cannot start " + build + "/korvant_tests: Permission denied"},
+        {nobody, "check-docs", docs(build) + quoted(folder + "/example.md"),
+         "check-docs: cannot make a scratch folder in " + build + ": Permission denied"},
+        {nobody, "check-docs", docs(open) + quoted(folder + "/example.md"),
+         "check-docs: cannot start bash: Resource temporarily unavailable"},
+        {"", "callgrind-split", quoted(folder + "/pass.out") + " >&-",
+         "callgrind-split: cannot write the output: Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + c.script + " " + c.arguments);
+        if (c.before == nobody && !nobodyHolds) continue;
+        const auto run = testsupport::shellRun(c.before + scriptPath(c.script) + " " + c.arguments, folder + "/err");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(c.error + "\n", run.err);
+    }
+    fs::remove_all(folder);
 }
 
 // A file that is not a callgrind profile would read as a profile of
