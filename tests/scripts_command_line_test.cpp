@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
+#include "tests/support/module_fixture.h"
 #include "tests/support/shell.h"
 
 #include <filesystem>
@@ -222,6 +223,71 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
                                            fs::canonical(kRoot).string() + "\n"))
         << observable.err;
     fs::remove_all(folder);
+}
+
+// check-docs compiles the C++ that a document shows with the build's own
+// compiler and flags: every form that does not compile is named by its line
+// with the compiler's first error, and no other is. The forms take the
+// document's context (a module header, the names they take as given) and,
+// in a list item about a source file, that file's own names; a block
+// without a context is refused.
+TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
+    struct Case {
+        const char* text;   // a block, a paragraph or a list item
+        const char* error;  // a piece of the compiler's first error; null where it compiles or is no form
+        int line = 0;       // the error's line within the text
+    };
+    const Case cases[] = {
+        {"A block:\n\n    v.label(label).readOnly();\n    return v.done();", nullptr},
+        {"A block:\n\n    v.label(label);\n    v.readOnlyy();", "'readOnlyy'", 3},
+        {"A block:\n\n    constexpr build::MenuItem kItems[] = {oid::std_Info, ...};\n    m.items(kItems);", nullptr},
+        {"A paragraph that calls `v.help(label)` and `build::integer(10)`.", nullptr},
+        {"A paragraph that calls `v.help(label, label)`.", "no matching function for call to 'build::Variable::help"},
+        {"1. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`,\n   `{label, analog_input::kFunc5}`.", nullptr},
+        {"2. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`, `{analog_input::kFunc5}`.", "AnalogInputSimulation"},
+        {"3. `menus/alarm_overviews.cpp`: a row of `kOverviews`,\n   `analogInputPage(analog_input::kFunc5)`.",
+         "'analogInputPage' was not declared", 1},
+        {"A block of text:\n\n<!-- text -->\n\n    Text (not C++).", nullptr},
+        {"No forms: `docs/vocabulary.md`, `--build DIR`, `a message: (of text)`, `{1, 2}`, `kAllBlocks`.", nullptr},
+    };
+    std::string document =
+        "# Forms\n\n<!-- c++ frame/rows.h\nextern build::Variable& v;\nextern build::Menu& m;\n"
+        "constexpr const char* label = \"Label\";\n-->\n";
+    std::vector<std::pair<int, const Case*>> lines;
+    for (const Case& c : cases) {
+        document += "\n";
+        lines.emplace_back(static_cast<int>(std::count(document.begin(), document.end(), '\n')) + 1 + c.line, &c);
+        document += std::string(c.text) + "\n";
+    }
+    const std::string forms = testsupport::tempFile("forms.md");
+    const std::string uncovered = testsupport::tempFile("uncovered.md");
+    std::ofstream(forms) << document;
+    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n";
+    const fs::path module = KORVANT_MODULE_PATH;
+    const auto run = testsupport::shellRun(scriptPath("check-docs") + " --build " +
+                                               quoted(module.parent_path().string()) + " --module " +
+                                               quoted(module.string()) + " " + quoted(forms) + " " + quoted(uncovered),
+                                           testsupport::tempFile("check-docs.err"));
+    std::remove(forms.c_str());
+    std::remove(uncovered.c_str());
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    for (const auto& [line, c] : lines) {
+        const std::string where = fs::path(forms).filename().string() + ":" + std::to_string(line) + ": ";
+        SCOPED_TRACE(c->text);
+        const size_t at = run.out.find(where + "the form does not compile: error: ");
+        if (!c->error) {
+            EXPECT_EQ(std::string::npos, run.out.find(where)) << run.out;
+            continue;
+        }
+        ASSERT_NE(std::string::npos, at) << run.out;
+        const std::string report = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_NE(std::string::npos, report.find(c->error)) << report;
+    }
+    EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
+        << run.out;
+    EXPECT_EQ(7u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 5 compile, 4 do not\n")) << run.out;
 }
 
 }  // namespace
