@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -288,6 +290,55 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
         << run.out;
     EXPECT_EQ(7u, occurrences(run.out, "\n")) << run.out;
     EXPECT_TRUE(run.out.ends_with("C++ forms: 5 compile, 4 do not\n")) << run.out;
+}
+
+// Where check-docs cannot compile a document's forms (the build has no
+// usable compile database, the context names no file of the tree), it says
+// so in one line, counts the forms as not compiled and fails, without
+// waiting on a FIFO or a traceback.
+TEST(ScriptsCommandLine, CheckDocsSaysWhyItCannotCompileTheForms) {
+    enum class Database { None, Fifo, Folder, Text };
+    struct Case {
+        Database database;
+        const char* text;      // of a Database::Text
+        const char* context;   // the files the document's context names
+        const char* message;   // a piece of the line that says why
+    };
+    const Case cases[] = {
+        {Database::None, "", "frame/rows.h", "compile_commands.json: no such file (configure the build again"},
+        {Database::Fifo, "", "frame/rows.h", "compile_commands.json: not a file"},
+        {Database::Folder, "", "frame/rows.h", "compile_commands.json: not a file"},
+        {Database::Text, "{", "frame/rows.h", "cannot read "},
+        {Database::Text, "[{\"file\": 1}]", "frame/rows.h", "compile_commands.json: not a compile database"},
+        {Database::Text, "[]", "no/such.h", ":3: no/such.h: no such file in the tree"},
+        {Database::Text, "[]", "/etc/hostname", ":3: /etc/hostname: no such file in the tree"},
+    };
+    const std::string folder = testsupport::tempFile("check-docs-database/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.context);
+        fs::remove_all(folder);
+        fs::create_directories(folder + "build");
+        std::ofstream(folder + "build/module.so") << "";
+        const std::string database = folder + "build/compile_commands.json";
+        if (c.database == Database::Fifo) {
+            ASSERT_EQ(0, mkfifo(database.c_str(), 0600));
+        } else if (c.database == Database::Folder) {
+            fs::create_directories(database);
+        } else if (c.database == Database::Text) {
+            std::ofstream(database) << c.text;
+        }
+        std::ofstream(folder + "forms.md") << "# Forms\n\n<!-- c++ " << c.context << "\n-->\n\nA call, `build::integer(1)`.\n";
+        const auto run = testsupport::shellRun("timeout 60 " + scriptPath("check-docs") + " --build " +
+                                                   quoted(folder + "build") + " --module " +
+                                                   quoted(folder + "build/module.so") + " " + quoted(folder + "forms.md"),
+                                               folder + "err");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("", run.err);
+        EXPECT_EQ(3u, occurrences(run.out, "\n")) << run.out;
+        EXPECT_NE(std::string::npos, firstLine(run.out).find(c.message)) << run.out;
+        EXPECT_TRUE(run.out.ends_with("\nC++ forms: 0 compile, 1 do not\n")) << run.out;
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
