@@ -44,8 +44,9 @@ std::string quoted(const std::string& word) {
 std::string scriptPath(const std::string& name) { return quoted((kRoot / "scripts" / name).string()); }
 
 testsupport::ShellRun script(const std::string& name, const std::string& arguments) {
-    const std::string scratch = testing::TempDir() + "scripts_command_line_" +
-                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".err";
+    const std::string scratch = testsupport::tempFile(std::string("scripts_command_line_") +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                                      ".err");
     return testsupport::shellRun(scriptPath(name) + " " + arguments, scratch);
 }
 
@@ -174,7 +175,7 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
 // A file that is not a callgrind profile would read as a profile of
 // nothing; the same profile twice would count twice.
 TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
-    const std::string folder = testing::TempDir() + "scripts_callgrind_split/";
+    const std::string folder = testsupport::tempFile("scripts_callgrind_split/");
     fs::create_directories(folder);
     const std::string profile = folder + "pass.out";
     std::ofstream(profile) << "# callgrind format\nversion: 1\nevents: Ir\n"
@@ -205,7 +206,7 @@ TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
 // still find it: check-docs runs a document's example in a copy of the tree,
 // and observable-output looks revisions up in its repository.
 TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
-    const std::string folder = testing::TempDir() + "scripts_through_a_link/";
+    const std::string folder = testsupport::tempFile("scripts_through_a_link/");
     fs::remove_all(folder);
     fs::create_directories(folder + "build");
     for (const char* name : {"check-docs", "observable-output"})
