@@ -236,20 +236,24 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
 // without a context is refused.
 TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     struct Case {
-        const char* text;   // a block, a paragraph or a list item
-        const char* error;  // a piece of the compiler's first error; null where it compiles or is no form
-        int line = 0;       // the error's line within the text
+        const char* text;    // a block, a paragraph or a list item
+        const char* report;  // a piece of the line that names it; null where it compiles or is no form
+        int line = 0;        // the line named, within the text
     };
     const Case cases[] = {
         {"A block:\n\n    v.label(label).readOnly();\n    return v.done();", nullptr},
-        {"A block:\n\n    v.label(label);\n    v.readOnlyy();", "'readOnlyy'", 3},
+        {"A block:\n\n    v.label(label);\n    v.readOnlyy();",
+         "the form does not compile: error: 'class build::Variable' has no member named 'readOnlyy'", 3},
         {"A block:\n\n    constexpr build::MenuItem kItems[] = {oid::std_Info, ...};\n    m.items(kItems);", nullptr},
         {"A paragraph that calls `v.help(label)` and `build::integer(10)`.", nullptr},
-        {"A paragraph that calls `v.help(label, label)`.", "no matching function for call to 'build::Variable::help"},
+        {"A paragraph that calls `v.help(label, label)`.",
+         "the form does not compile: error: no matching function for call to 'build::Variable::help("},
+        {"A paragraph whose call does not close, `v.help(label`.", "the form's brackets do not close"},
         {"1. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`,\n   `{label, analog_input::kFunc5}`.", nullptr},
-        {"2. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`, `{analog_input::kFunc5}`.", "AnalogInputSimulation"},
+        {"2. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`, `{analog_input::kFunc5}`.",
+         "the form does not compile: error: could not convert '{analog_input::kFunc5}'"},
         {"3. `menus/alarm_overviews.cpp`: a row of `kOverviews`,\n   `analogInputPage(analog_input::kFunc5)`.",
-         "'analogInputPage' was not declared", 1},
+         "the form does not compile: error: 'analogInputPage' was not declared", 1},
         {"A block of text:\n\n<!-- text -->\n\n    Text (not C++).", nullptr},
         {"No forms: `docs/vocabulary.md`, `--build DIR`, `a message: (of text)`, `{1, 2}`, `kAllBlocks`.", nullptr},
     };
@@ -278,19 +282,19 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     for (const auto& [line, c] : lines) {
         const std::string where = fs::path(forms).filename().string() + ":" + std::to_string(line) + ": ";
         SCOPED_TRACE(c->text);
-        const size_t at = run.out.find(where + "the form does not compile: error: ");
-        if (!c->error) {
-            EXPECT_EQ(std::string::npos, run.out.find(where)) << run.out;
+        const size_t at = run.out.find(where);
+        if (!c->report) {
+            EXPECT_EQ(std::string::npos, at) << run.out;
             continue;
         }
         ASSERT_NE(std::string::npos, at) << run.out;
         const std::string report = run.out.substr(at, run.out.find('\n', at) - at);
-        EXPECT_NE(std::string::npos, report.find(c->error)) << report;
+        EXPECT_TRUE(report.starts_with(where + c->report)) << report;
     }
     EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
         << run.out;
-    EXPECT_EQ(7u, occurrences(run.out, "\n")) << run.out;
-    EXPECT_TRUE(run.out.ends_with("C++ forms: 5 compile, 4 do not\n")) << run.out;
+    EXPECT_EQ(8u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 5 compile, 5 do not\n")) << run.out;
 }
 
 // Where check-docs cannot compile a document's forms (the build has no
