@@ -254,6 +254,12 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
          "the form does not compile: error: could not convert '{analog_input::kFunc5}'"},
         {"3. `menus/alarm_overviews.cpp`: a row of `kOverviews`,\n   `analogInputPage(analog_input::kFunc5)`.",
          "the form does not compile: error: 'analogInputPage' was not declared", 1},
+        {"A block after `menus/simulation_menus.cpp`, with its names:\n\n"
+         "    constexpr AnalogInputSimulation kRow = {label, analog_input::kFunc5};",
+         nullptr},
+        {"A block after `menus/alarm_overviews.cpp`, without them:\n\n"
+         "    constexpr AnalogInputSimulation kRow = {label, analog_input::kFunc5};",
+         "the form does not compile: error: 'AnalogInputSimulation' does not name a type", 2},
         {"A block of text:\n\n<!-- text -->\n\n    Text (not C++).", nullptr},
         {"No forms: `docs/vocabulary.md`, `--build DIR`, `a message: (of text)`, `{1, 2}`, `kAllBlocks`.", nullptr},
     };
@@ -269,7 +275,7 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     const std::string forms = testsupport::tempFile("forms.md");
     const std::string uncovered = testsupport::tempFile("uncovered.md");
     std::ofstream(forms) << document;
-    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n";
+    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n\nNo form where no context is named: `undeclared(1)`.\n";
     const fs::path module = KORVANT_MODULE_PATH;
     const auto run = testsupport::shellRun(scriptPath("check-docs") + " --build " +
                                                quoted(module.parent_path().string()) + " --module " +
@@ -293,8 +299,8 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     }
     EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
         << run.out;
-    EXPECT_EQ(8u, occurrences(run.out, "\n")) << run.out;
-    EXPECT_TRUE(run.out.ends_with("C++ forms: 5 compile, 5 do not\n")) << run.out;
+    EXPECT_EQ(9u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 6 do not\n")) << run.out;
 }
 
 // Where check-docs cannot compile a document's forms (the build has no
