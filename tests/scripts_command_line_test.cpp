@@ -275,7 +275,8 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     const std::string forms = testsupport::tempFile("forms.md");
     const std::string uncovered = testsupport::tempFile("uncovered.md");
     std::ofstream(forms) << document;
-    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n\nNo form where no context is named: `undeclared(1)`.\n";
+    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n\n"
+                                "No form where no context is named: `undeclared(1)`.\n";
     const fs::path module = KORVANT_MODULE_PATH;
     const auto run = testsupport::shellRun(scriptPath("check-docs") + " --build " +
                                                quoted(module.parent_path().string()) + " --module " +
@@ -338,10 +339,12 @@ TEST(ScriptsCommandLine, CheckDocsSaysWhyItCannotCompileTheForms) {
         } else if (c.database == Database::Text) {
             std::ofstream(database) << c.text;
         }
-        std::ofstream(folder + "forms.md") << "# Forms\n\n<!-- c++ " << c.context << "\n-->\n\nA call, `build::integer(1)`.\n";
+        std::ofstream(folder + "forms.md") << "# Forms\n\n<!-- c++ " << c.context
+                                           << "\n-->\n\nA call, `build::integer(1)`.\n";
         const auto run = testsupport::shellRun("timeout 60 " + scriptPath("check-docs") + " --build " +
                                                    quoted(folder + "build") + " --module " +
-                                                   quoted(folder + "build/module.so") + " " + quoted(folder + "forms.md"),
+                                                   quoted(folder + "build/module.so") + " " +
+                                                   quoted(folder + "forms.md"),
                                                folder + "err");
         EXPECT_EQ(1, run.status);
         EXPECT_EQ("", run.err);
