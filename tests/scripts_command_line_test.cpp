@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -320,6 +321,133 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
     EXPECT_TRUE(observable.err.starts_with("observable-output: no revision \"no-such-revision\" in " +
                                            fs::canonical(kRoot).string() + "\n"))
         << observable.err;
+}
+
+// check-docs compiles the C++ that a document shows with the build's own
+// compiler and flags: every form that does not compile is named by its line
+// with the compiler's first error, and no other is. The forms take the
+// document's context (a module header, the names they take as given) and,
+// in a list item about a source file, that file's own names; a block
+// without a context is refused.
+TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
+    struct Case {
+        const char* text;    // a block, a paragraph or a list item
+        const char* report;  // a piece of the line that names it; null where it compiles or is no form
+        int line = 0;        // the line named, within the text
+    };
+    const Case cases[] = {
+        {"A block:\n\n    v.label(label).readOnly();\n    return v.done();", nullptr},
+        {"A block:\n\n    v.label(label);\n    v.readOnlyy();",
+         "the form does not compile: error: 'class build::Variable' has no member named 'readOnlyy'", 3},
+        {"A block:\n\n    constexpr build::MenuItem kItems[] = {oid::std_Info, ...};\n    m.items(kItems);", nullptr},
+        {"A paragraph that calls `v.help(label)` and `build::integer(10)`.", nullptr},
+        {"A paragraph that calls `v.help(label, label)`.",
+         "the form does not compile: error: no matching function for call to 'build::Variable::help("},
+        {"A paragraph whose call does not close, `v.help(label`.", "the form's brackets do not close"},
+        {"1. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`,\n   `{label, analog_input::kFunc5}`.", nullptr},
+        {"2. `menus/simulation_menus.cpp`: a row of `kAnalogInputs`, `{analog_input::kFunc5}`.",
+         "the form does not compile: error: could not convert '{analog_input::kFunc5}'"},
+        {"3. `menus/alarm_overviews.cpp`: a row of `kOverviews`,\n   `analogInputPage(analog_input::kFunc5)`.",
+         "the form does not compile: error: 'analogInputPage' was not declared", 1},
+        {"A block after `menus/simulation_menus.cpp`, with its names:\n\n"
+         "    constexpr AnalogInputSimulation kRow = {label, analog_input::kFunc5};",
+         nullptr},
+        {"A block after `menus/alarm_overviews.cpp`, without them:\n\n"
+         "    constexpr AnalogInputSimulation kRow = {label, analog_input::kFunc5};",
+         "the form does not compile: error: 'AnalogInputSimulation' does not name a type", 2},
+        {"A block of text:\n\n<!-- text -->\n\n    Text (not C++).", nullptr},
+        {"No forms: `docs/vocabulary.md`, `--build DIR`, `a message: (of text)`, `{1, 2}`, `kAllBlocks`.", nullptr},
+    };
+    std::string document =
+        "# Forms\n\n<!-- c++ frame/rows.h\nextern build::Variable& v;\nextern build::Menu& m;\n"
+        "constexpr const char* label = \"Label\";\n-->\n";
+    std::vector<std::pair<int, const Case*>> lines;
+    for (const Case& c : cases) {
+        document += "\n";
+        lines.emplace_back(static_cast<int>(std::count(document.begin(), document.end(), '\n')) + 1 + c.line, &c);
+        document += std::string(c.text) + "\n";
+    }
+    const std::string forms = testsupport::tempFile("forms.md");
+    const std::string uncovered = testsupport::tempFile("uncovered.md");
+    std::ofstream(forms) << document;
+    std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n\n"
+                                "No form where no context is named: `undeclared(1)`.\n";
+    const fs::path module = KORVANT_MODULE_PATH;
+    const auto run = testsupport::shellRun(scriptPath("check-docs") + " --build " +
+                                               quoted(module.parent_path().string()) + " --module " +
+                                               quoted(module.string()) + " " + quoted(forms) + " " + quoted(uncovered),
+                                           testsupport::tempFile("check-docs.err"));
+    std::remove(forms.c_str());
+    std::remove(uncovered.c_str());
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_EQ("", run.err);
+    for (const auto& [line, c] : lines) {
+        const std::string where = fs::path(forms).filename().string() + ":" + std::to_string(line) + ": ";
+        SCOPED_TRACE(c->text);
+        const size_t at = run.out.find(where);
+        if (!c->report) {
+            EXPECT_EQ(std::string::npos, at) << run.out;
+            continue;
+        }
+        ASSERT_NE(std::string::npos, at) << run.out;
+        const std::string report = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_TRUE(report.starts_with(where + c->report)) << report;
+    }
+    EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
+        << run.out;
+    EXPECT_EQ(9u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 6 do not\n")) << run.out;
+}
+
+// Where check-docs cannot compile a document's forms (the build has no
+// usable compile database, the context names no file of the tree), it says
+// so in one line, counts the forms as not compiled and fails, without
+// waiting on a FIFO or a traceback.
+TEST(ScriptsCommandLine, CheckDocsSaysWhyItCannotCompileTheForms) {
+    enum class Database { None, Fifo, Folder, Text };
+    struct Case {
+        Database database;
+        const char* text;      // of a Database::Text
+        const char* context;   // the files the document's context names
+        const char* message;   // a piece of the line that says why
+    };
+    const Case cases[] = {
+        {Database::None, "", "frame/rows.h", "compile_commands.json: no such file (configure the build again"},
+        {Database::Fifo, "", "frame/rows.h", "compile_commands.json: not a file"},
+        {Database::Folder, "", "frame/rows.h", "compile_commands.json: not a file"},
+        {Database::Text, "{", "frame/rows.h", "cannot read "},
+        {Database::Text, "[{\"file\": 1}]", "frame/rows.h", "compile_commands.json: not a compile database"},
+        {Database::Text, "[]", "no/such.h", ":3: no/such.h: no such file in the tree"},
+        {Database::Text, "[]", "/etc/hostname", ":3: /etc/hostname: no such file in the tree"},
+    };
+    const testsupport::TempFolder temp("check-docs-database");
+    const std::string folder = temp.path() + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.context);
+        fs::remove_all(folder + "build");
+        fs::create_directories(folder + "build");
+        std::ofstream(folder + "build/module.so") << "";
+        const std::string database = folder + "build/compile_commands.json";
+        if (c.database == Database::Fifo) {
+            ASSERT_EQ(0, mkfifo(database.c_str(), 0600));
+        } else if (c.database == Database::Folder) {
+            fs::create_directories(database);
+        } else if (c.database == Database::Text) {
+            std::ofstream(database) << c.text;
+        }
+        std::ofstream(folder + "forms.md") << "# Forms\n\n<!-- c++ " << c.context
+                                           << "\n-->\n\nA call, `build::integer(1)`.\n";
+        const auto run = testsupport::shellRun("timeout 60 " + scriptPath("check-docs") + " --build " +
+                                                   quoted(folder + "build") + " --module " +
+                                                   quoted(folder + "build/module.so") + " " +
+                                                   quoted(folder + "forms.md"),
+                                               folder + "err");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("", run.err);
+        EXPECT_EQ(3u, occurrences(run.out, "\n")) << run.out;
+        EXPECT_NE(std::string::npos, firstLine(run.out).find(c.message)) << run.out;
+        EXPECT_TRUE(run.out.ends_with("\nC++ forms: 0 compile, 1 do not\n")) << run.out;
+    }
 }
 
 }  // namespace
