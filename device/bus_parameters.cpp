@@ -2,6 +2,7 @@
 // module setup: eleven module slots whose selection may be written only
 // while the slot's protection value is 0.
 #include "device/describe.h"
+#include "frame/identity.h"
 #include "frame/rows.h"
 
 namespace device {
@@ -37,7 +38,7 @@ constexpr BusParameter kBusParameters[] = {
     {oid::_MPXGSD_WatchDog1, "WatchDog1", ddTypeInteger, 1, 1, nullptr},
     {oid::_MPXGSD_WatchDog2, "WatchDog2", ddTypeInteger, 1, 1, nullptr},
     {oid::_MPXGSD_minTsdr, "minTsdr", ddTypeInteger, 1, 11, nullptr},
-    {oid::_MPXGSD_identNumber, "identNumber", ddTypeInteger, 2, 5417, nullptr},
+    {oid::_MPXGSD_identNumber, "identNumber", ddTypeInteger, 2, identity::kIdentNumber, nullptr},
     {oid::_MPXGSD_groupIdent, "groupIdent", ddTypeInteger, 1, 0, nullptr},
     {oid::_MPXGSD_userPrm, "userPrm", ddTypeString, 6, 0, "000000"},
     {oid::_MPXGSD_Modular_Station, "Modular_Station", ddTypeInteger, 1, 1, nullptr},

@@ -2,12 +2,17 @@
 // (read from the physical block) beside the values this description is made
 // for, and the fillers that take the block record's other fields.
 #include "device/describe.h"
+#include "frame/identity.h"
 #include "frame/rows.h"
 
 namespace device {
 namespace {
 
 using build::Enumerator;
+
+// The size of the device's text parameters; the device fills a shorter text
+// with blanks.
+constexpr int32_t kTextSize = 16;
 
 CDDObject* deviceInteger(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
@@ -17,7 +22,7 @@ CDDObject* deviceInteger(AttributeCalculation& self, int context, CDDObject* obj
 
 CDDObject* deviceText(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes(build::kBlockParameterClass).type(ddTypeString, 16).readOnly();
+    v.label().classes(build::kBlockParameterClass).type(ddTypeString, kTextSize).readOnly();
     return v.done();
 }
 
@@ -32,7 +37,7 @@ CDDObject* dummy(AttributeCalculation& self, int context, CDDObject* object) {
 
 CDDObject* deviceManufacturer(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
-    v.label().classes(build::kLocalClass).signedInt(2).defaultValue(17);
+    v.label().classes(build::kLocalClass).signedInt(2).defaultValue(identity::kManufacturerId);
     return v.done();
 }
 
@@ -44,17 +49,18 @@ struct LocalValue {
     std::span<const Enumerator> enumerators;
 };
 
-constexpr Enumerator kDeviceIds[] = {{0, "KORVANT 30 PBUS "}};
+constexpr auto kReportedDeviceId = identity::padded<kTextSize>(identity::kDeviceId);
+constexpr Enumerator kDeviceIds[] = {{0, kReportedDeviceId.chars}};
 constexpr Enumerator kSoftwareRevisions[] = {
     {0, "20001 PBUS      "}, {1, "20100 PBUS      "}, {2, "20200 PBUS      "}, {3, "20202 PBUS      "}};
 constexpr Enumerator kProfileRevisions[] = {{768, "3.0"}};
-constexpr Enumerator kIdentNumbers[] = {{5417, "Korvant / 30 / DP / V2.00.01...V2.02.02"}};
+constexpr Enumerator kIdentNumbers[] = {{identity::kIdentNumber, identity::kDeviceTypeText}};
 
 constexpr LocalValue kLocalValues[] = {
     {oid::__MPX__DD_device_id, 1, 0, kDeviceIds},
     {oid::__MPX__software_rev, 1, 3, kSoftwareRevisions},
     {oid::__MPX__profile_rev, 2, 768, kProfileRevisions},
-    {oid::__MPX__ident_number, 2, 5417, kIdentNumbers},
+    {oid::__MPX__ident_number, 2, identity::kIdentNumber, kIdentNumbers},
 };
 
 CDDObject* localValue(AttributeCalculation& self, int context, CDDObject* object) {

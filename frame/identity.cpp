@@ -5,14 +5,14 @@ namespace {
 
 // One object so the construction order is the declaration order.
 struct ProcessStrings {
-    CStrPP manufacturerName{"Torvani"};
-    CStrPP deviceTypeText{"Korvant / 30 / DP / V2.00.01...V2.02.02"};
-    CStrPP description{"Flow (Mass)"};
+    CStrPP manufacturerName{kManufacturerName};
+    CStrPP deviceTypeText{kDeviceTypeText};
+    CStrPP description{kDeviceDescription};
     CStrPP helpFileName{"MPXTVPB15290101.html"};
     CStrPP versionLabel{"Version:"};
     CStrPP moduleVersion{"1.5.153.348"};
     CStrPP shortVersion{"1.0.1"};
-    CStrPP technicalDescription{"1:17;5417,1,1"};
+    CStrPP technicalDescription{kTechnicalDescription.chars};
     CStrPP generationTime{"Wed Oct 21 15:24:19 2015"};
     CStrPP modulePathWithoutExtension;
     CStrPP modulePath;

@@ -2,6 +2,7 @@
 // relative indexes 8 to 12, 17 and 20 to 22): the software and hardware
 // revisions, the manufacturer, the serial number, the certification and the
 // user's texts about the device.
+#include "frame/identity.h"
 #include "frame/rows.h"
 #include "physical/describe.h"
 #include "physical/texts.h"
@@ -19,12 +20,14 @@ using build::text;
 // The manufacturer identification codes 1 to 113 (the common table of
 // manufacturer codes of the HART protocol, which the profile takes over for
 // this parameter) and the four reserved codes. The description names the
-// maker of this device, code 17; the other makers stand by their codes.
+// maker of this device (frame/identity.h) at its code; the other makers
+// stand by their codes.
 constexpr Enumerator kManufacturers[] = {
     {1, "Manufacturer 1"}, {2, "Manufacturer 2"}, {3, "Manufacturer 3"}, {4, "Manufacturer 4"}, {5, "Manufacturer 5"},
     {6, "Manufacturer 6"}, {7, "Manufacturer 7"}, {8, "Manufacturer 8"}, {9, "Manufacturer 9"},
     {10, "Manufacturer 10"}, {11, "Manufacturer 11"}, {12, "Manufacturer 12"}, {13, "Manufacturer 13"},
-    {14, "Manufacturer 14"}, {15, "Manufacturer 15"}, {16, "Manufacturer 16"}, {17, "Torvani"},
+    {14, "Manufacturer 14"}, {15, "Manufacturer 15"}, {16, "Manufacturer 16"},
+    {identity::kManufacturerId, identity::kManufacturerName},
     {18, "Manufacturer 18"}, {19, "Manufacturer 19"}, {20, "Manufacturer 20"}, {21, "Manufacturer 21"},
     {22, "Manufacturer 22"}, {23, "Manufacturer 23"}, {24, "Manufacturer 24"}, {25, "Manufacturer 25"},
     {26, "Manufacturer 26"}, {27, "Manufacturer 27"}, {28, "Manufacturer 28"}, {29, "Manufacturer 29"},
@@ -54,6 +57,13 @@ constexpr Enumerator kManufacturers[] = {
     {252, profile::kUnknown},
     {253, profile::kSpecial},
 };
+// The codes 1 to 113 stand in order, the maker's among them at its place.
+constexpr bool codesInOrder() {
+    for (int32_t code = 1; code <= 113; ++code)
+        if (kManufacturers[code - 1].value != code) return false;
+    return true;
+}
+static_assert(codesInOrder());
 
 using build::kBlockParameterClass;
 
@@ -87,7 +97,7 @@ constexpr FixedVariable kIdentificationVariables[] = {
      "questo apparecchio da campo.  "
      "|es|Hace referencia a un fabricante determinado, normalmente el nombre de una empresa,   responsable de la "
      "fabricación de este aparato de campo."_t,
-     kBlockParameterClass, ddTypeEnumerated, 2, 253, integer(17), Handling::ReadOnly, kManufacturers},
+     kBlockParameterClass, ddTypeEnumerated, 2, 253, integer(identity::kManufacturerId), Handling::ReadOnly, kManufacturers},
     {oid::phys_device_ser_num,
      "Device Serial Num  |de|Geräte-Seriennummer  |fr|Numéro de série de l'appareil  "
      "|it|Numero di serie dell'apparecchio  |es|Número de serie del aparato"_t,

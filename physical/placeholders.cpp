@@ -1,6 +1,7 @@
 // The placeholders of the local operating matrix that refer the user to the
 // tool's menus (the I/O type, the ident-number selection, the simulation),
 // and the device identifier of the physical block (relative index 11).
+#include "frame/identity.h"
 #include "frame/rows.h"
 #include "physical/describe.h"
 #include "physical/texts.h"
@@ -67,7 +68,7 @@ constexpr FixedVariable kPlaceholders[] = {
      "costruttore.  "
      "|es|Hace referencia al tipo de aparato de campo, normalmente un número de modelo   publicado, unívoco para un "
      "fabricante."_t,
-     kBlockParameterClass, ddTypeString, 16, 0, text("KORVANT 30 PBUS")},
+     kBlockParameterClass, ddTypeString, 16, 0, text(identity::kDeviceId)},
 };
 
 }  // namespace

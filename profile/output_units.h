@@ -5,6 +5,7 @@
 // default, its largest index and the rows it inserts or appends.
 #pragma once
 
+#include "core/text.h"
 #include "frame/builders.h"
 
 #include <cstddef>
@@ -33,5 +34,18 @@ extern const build::Enumerator kSpecialUnitRows[4];
 // The last row: the unit the user gives as text, described by the current
 // value of the block's output unit text.
 inline constexpr int32_t kUnitTextCode = 1995;
+
+// Rows that a block adds to its enumeration (its descriptor's OutputUnits),
+// here so that every block that offers them names the same rows: the
+// normal cubic metre per time unit, inserted after the code 1520, whose
+// helps are entries of the description's text dictionary; and kilograms
+// per normal litre, appended after the unit-text row.
+inline constexpr build::Enumerator kNormalCubicMetreFlow[] = {
+    {1522, "Nm³/s"_t, " unit_1522_help"},
+    {1523, "Nm³/min"_t, " unit_1523_help"},
+    {1524, "Nm³/h"_t, " unit_1524_help"},
+    {1525, "Nm³/d"_t, " unit_1525_help"},
+};
+inline constexpr build::Enumerator kKilogramsPerNormalLitre[] = {{34405, "kg/Nl"}};
 
 }  // namespace profile

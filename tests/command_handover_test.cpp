@@ -6,6 +6,7 @@
 #include "frame/description.h"
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(CommandHandOverTest, EveryCommandIsHandedOverOnceWithWhatItsFilledObjectC
     Ids commands;
     for (const registry::ObjectRow& row : registry::kObjectTable)
         if (row.kind == ddKindCommand) commands.push_back(row.id);
-    ASSERT_EQ(860u, commands.size());
+    ASSERT_EQ(size_t{testsupport::kDescriptionCommands}, commands.size());
     // Nothing but the commands, each once.
     EXPECT_EQ(2 * commands.size(), host->store().transactions().size());
 

@@ -4,6 +4,7 @@
 #include "host/stand_in_host.h"
 #include "platform/port/registry_file.h"
 #include "registry/object_ids.h"
+#include "registry/object_table.h"
 #include "tests/support/description_counts.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/module_fixture.h"
@@ -154,7 +155,9 @@ TEST(Exports, NoExceptionLeavesAnExportWhereMemoryRunsOut) {
              const uint16_t* table = nullptr;
              int count = 0;
              module.getAttributeCalcDataCategory(&table, &count);
-             return table && count == 2865 ? "answer" : "failure";
+             // A wrong count is no failure of the call: reported as what it is.
+             EXPECT_EQ(testsupport::kDescriptionObjects + 1, count) << "entries of the data-category table";
+             return table ? "answer" : "failure";
          }},
         {"DllRegisterServer", nullptr, [&] { return registration(module.dllRegisterServer()); }},
         // Each time from a registered module.
@@ -356,12 +359,21 @@ TEST(Inspector, ShowsTheIdentityAndTheObjects) {
           "\"2\":\"phys_tag_desc\"", "\"namedValueNames\":\"\""})
         EXPECT_NE(std::string::npos, info.find(expected)) << expected;
 
+    // The objects as the host received them: the blocks first, then the
+    // variables, and the unit and refresh relations last, the last of them
+    // the one with the highest identifier.
     std::vector<std::string> objects = lines(runCommand(std::string(KORVANT_DTMHOST_PATH) + " objects"));
     ASSERT_EQ(size_t{testsupport::kDescriptionObjects}, objects.size());
     EXPECT_EQ("{\"id\":150,\"name\":\"transducer_block_1\",\"kind\":12}", objects.front());
     EXPECT_EQ("{\"id\":1,\"name\":\"__MPX__phys_device_man_id\",\"kind\":0,\"typeCode\":2,\"classes\":[14]}",
-              objects[12]);
-    EXPECT_EQ("{\"id\":2856,\"name\":\"Bug_No_1942\",\"kind\":6}", objects.back());
+              objects[testsupport::kDescriptionBlocks]);
+    const registry::ObjectRow* last = nullptr;
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == ddKindUnit || row.kind == ddKindRefresh) last = &row;
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ("{\"id\":" + std::to_string(last->id) + ",\"name\":\"" + last->name +
+                  "\",\"kind\":" + std::to_string(last->kind) + "}",
+              objects.back());
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ namespace {
 
 using testsupport::kDescriptionCommands;
 using testsupport::kDescriptionObjects;
+using testsupport::kDescriptionReadCommands;
 using testsupport::kDescriptionVariables;
+using testsupport::kDescriptionWriteCommands;
+using testsupport::kHandedOverVariables;
 using Ids = std::vector<int32_t>;
 
 // The name the registration gives object `id`.
@@ -130,10 +133,11 @@ TEST_F(HandOverTest, EveryCommandHandsOverOneRecordInIdentifierOrder) {
         if (record.request.empty() && record.reply.empty()) bothEmpty.push_back(record.command);
     }
     EXPECT_EQ(idsOfKind(ddKindCommand), commands);  // all of them, ascending, each once
-    EXPECT_EQ(508u, reads);
-    EXPECT_EQ(352u, writes);
-    EXPECT_EQ(1469u, carried.size());
-    EXPECT_EQ(992u, std::set<int32_t>(carried.begin(), carried.end()).size());
+    EXPECT_EQ(size_t{kDescriptionReadCommands}, reads);
+    EXPECT_EQ(size_t{kDescriptionWriteCommands}, writes);
+    EXPECT_EQ(size_t{kHandedOverVariables}, carried.size());
+    EXPECT_EQ(size_t{testsupport::kHandedOverDistinctVariables},
+              std::set<int32_t>(carried.begin(), carried.end()).size());
     EXPECT_EQ((Ids{oid::read__MPX__profile_rev, oid::read_trans1_mass_flow_value, oid::read_trans1_volume_flow_value,
                    oid::read_corr_vol_flow_value, oid::read_trans1_ref_density_value,
                    oid::read_trans1_temperature_value, oid::read_func1_AI_out_scale_2,
@@ -170,7 +174,8 @@ TEST_F(HandOverTest, EachRangeOfCommandsCarriesItsCounts) {
         {2172, 2287, 99, any, any, 149},
         {2288, 2860, 68, any, any, 67},
         {1867, 2860, 266, any, any, 433},
-        {2, 2860, kDescriptionCommands, 508, 352, 1469},
+        {2, kDescriptionObjects, kDescriptionCommands, kDescriptionReadCommands, kDescriptionWriteCommands,
+         kHandedOverVariables},
     };
     for (const Range& range : ranges) {
         SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last));
@@ -429,14 +434,16 @@ TEST_F(HandOverTest, EveryVariableHandsOverItsDependentsOnce) {
     EXPECT_EQ(Ids{oid::Bug_No_1942}, rows[0].dependents);
     for (size_t row = 1; row < rows.size(); ++row) EXPECT_TRUE(rows[row].dependents.empty()) << row;
 
-    EXPECT_EQ(376, variables[999]);
-    EXPECT_EQ(377, variables[1000]);
-    // Rows 232 to 945: the function blocks' variables with their dummies.
+    // Rows 232 on: the function blocks' variables with their dummies; then
+    // the others, 376 and 377 as the 55th and 56th of them.
+    const size_t blocksEnd = 231 + testsupport::kFunctionBlockVariables;
     const testsupport::Pattern blockVariable("^(func[0-9]+_|dummy_(2bytes|1byte|float)_value)");
     for (size_t row = 0; row < rows.size(); ++row)
-        EXPECT_EQ(row >= 231 && row < 945, blockVariable.foundIn(registeredName(variables[row])) &&
-                                               !registeredName(variables[row]).ends_with("_DIAGNOSTIC"))
+        EXPECT_EQ(row >= 231 && row < blocksEnd, blockVariable.foundIn(registeredName(variables[row])) &&
+                                                     !registeredName(variables[row]).ends_with("_DIAGNOSTIC"))
             << row << " " << registeredName(variables[row]);
+    EXPECT_EQ(376, variables[blocksEnd + 54]);
+    EXPECT_EQ(377, variables[blocksEnd + 55]);
     // The last 57 rows: the variables among the identifiers 1 to 61, ascending.
     Ids low;
     for (int32_t id : idsOfKind(ddKindVariable))
@@ -510,9 +517,16 @@ TEST(HandOverInspector, PrintsBothTablesAndTheStoreRequests) {
         << text.substr(0, 200);
     for (const char* expected : {"{\"command\":14,\"request\":[],\"reply\":[10,10,10,10,12,11,11,13,10,11,11,10]}",
                                  "{\"command\":178,\"request\":[164],\"reply\":[]}",
-                                 "{\"command\":2860,\"request\":[],\"reply\":[]}],\"dependents\":[{\"variable\":298,"
-                                 "\"dependents\":[2856]},{\"variable\":2858,\"dependents\":[]},"})
+                                 "{\"command\":2860,\"request\":[],\"reply\":[]}",
+                                 "],\"dependents\":[{\"variable\":298,\"dependents\":[2856]},"
+                                 "{\"variable\":2858,\"dependents\":[]},"})
         EXPECT_NE(std::string::npos, text.find(expected)) << expected;
+    // The record of the command with the highest identifier ends the
+    // transactions.
+    const size_t transactionsEnd = text.find("],\"dependents\":");
+    ASSERT_NE(std::string::npos, transactionsEnd);
+    const std::string last = "{\"command\":" + std::to_string(idsOfKind(ddKindCommand).back()) + ",";
+    EXPECT_EQ(last, text.substr(text.rfind("{\"command\":", transactionsEnd), last.size()));
     EXPECT_TRUE(text.ends_with("{\"variable\":61,\"dependents\":[]}],\"storeRequests\":" +
                                std::to_string(2 * kDescriptionCommands + 2) + "}\n"))
         << text.substr(text.size() - 200);

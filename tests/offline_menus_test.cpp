@@ -180,23 +180,21 @@ TEST_F(OfflineMenusTest, EveryMenuSetsItsAccessWhereItsBuilderDoes) {
 
 // --- Pages that follow the device ---------------------------------------------------
 
-const Names kAllAlarms = {"OnlineWindow_S_alarm_func5",  "OnlineWindow_S_alarm_func12", "OnlineWindow_S_alarm_func13",
-                          "OnlineWindow_S_alarm_func14", "OnlineWindow_S_alarm_func15", "OnlineWindow_S_alarm_func6",
-                          "OnlineWindow_S_alarm_func2",  "OnlineWindow_S_alarm_func3",  "OnlineWindow_S_alarm_func4"};
-const Names kProfileAlarms = {"OnlineWindow_S_alarm_func5", "OnlineWindow_S_alarm_func14",
-                              "OnlineWindow_S_alarm_func6", "OnlineWindow_S_alarm_func2"};
-
-// The pages of one kind for the blocks of a selection: every block of a
-// Korvant 30 with the manufacturer's ident number, five of a Korvant 10
-// with it, four with the profile's.
+// The pages of one kind for the blocks of a selection, by the blocks'
+// numbers in the menus' order: every block of a Korvant 30 with the
+// manufacturer's ident number, those of a Korvant 10 with it, those of the
+// profile's ident number.
 Names blocks(const std::string& prefix, const std::vector<int>& funcs) {
     Names names;
     for (int func : funcs) names.push_back(prefix + std::to_string(func));
     return names;
 }
-const std::vector<int> kNine = {5, 12, 13, 14, 15, 6, 2, 3, 4};
-const std::vector<int> kFive = {5, 12, 14, 6, 2};
-const std::vector<int> kFour = {5, 14, 6, 2};
+const std::vector<int> kAll = {5, 12, 13, 14, 15, 6, 2, 3, 4};
+const std::vector<int> kKorvant10 = {5, 12, 14, 6, 2};
+const std::vector<int> kProfile = {5, 14, 6, 2};
+
+const Names kAllAlarms = blocks("OnlineWindow_S_alarm_func", kAll);
+const Names kProfileAlarms = blocks("OnlineWindow_S_alarm_func", kProfile);
 
 const Names kGroupTabs = {"Tab_s_TV_SM_Conf_Measured_var", "Tab_s_TV_SM_Conf_Display",
                           "Tab_s_TV_SM_Conf_Basic_function", "Tab_s_TV_SM_Conf_Supervision"};
@@ -265,19 +263,19 @@ TEST_F(OfflineMenusTest, PagesThatFollowTheDeviceHoldTheItemsOfEachStateAfterThe
         {oid::Menu_MSUE_Abgleich, {{"trans1_status_access", 3}},
          {"OnlineDialog_Nullpunkt_abgleich_r", "OnlineDialog_Dichte_abgleich_komplett"}, "aa"},
         // Windows with one entry per block: three ifs, each read anew.
-        {oid::OnlineWindow_display, k30, join({displayLead, blocks("Page_display_func", kNine)}), "mimi"},
-        {oid::OnlineWindow_display, k10, join({displayLead, blocks("Page_display_func", kFive)}), "mmii"},
-        {oid::OnlineWindow_display, profile30, join({displayLead, blocks("Page_display_func", kFour)}), "mimi"},
-        {oid::OnlineWindow_display, profile10, join({displayLead, blocks("Page_display_func", kFour)}), "mmii"},
+        {oid::OnlineWindow_display, k30, join({displayLead, blocks("Page_display_func", kAll)}), "mimi"},
+        {oid::OnlineWindow_display, k10, join({displayLead, blocks("Page_display_func", kKorvant10)}), "mmii"},
+        {oid::OnlineWindow_display, profile30, join({displayLead, blocks("Page_display_func", kProfile)}), "mimi"},
+        {oid::OnlineWindow_display, profile10, join({displayLead, blocks("Page_display_func", kProfile)}), "mmii"},
         {oid::OnlineWindow_display, other, displayLead, "mmi"},
-        {oid::OnlineWindow_diagnosis, k30, join({diagnosisLead, blocks("Page_diagnosis_func", kNine)}), "mimi"},
-        {oid::OnlineWindow_diagnosis, k10, join({diagnosisLead, blocks("Page_diagnosis_func", kFive)}), "mmii"},
+        {oid::OnlineWindow_diagnosis, k30, join({diagnosisLead, blocks("Page_diagnosis_func", kAll)}), "mimi"},
+        {oid::OnlineWindow_diagnosis, k10, join({diagnosisLead, blocks("Page_diagnosis_func", kKorvant10)}), "mmii"},
         {oid::OnlineWindow_diagnosis, with(other, "phys_ident_number", 0),
-         join({diagnosisLead, blocks("Page_diagnosis_func", kFour)}), "mmi"},
+         join({diagnosisLead, blocks("Page_diagnosis_func", kProfile)}), "mmi"},
         // The simulation menu tests the Korvant 10 first.
-        {oid::Menu_S_simulation, k30, join({blocks("OnlineDialog_simulation_func", kNine), tvSimulation}), "mmii"},
-        {oid::Menu_S_simulation, k10, join({blocks("OnlineDialog_simulation_func", kFive), tvSimulation}), "mimi"},
-        {oid::Menu_S_simulation, profile30, join({blocks("OnlineDialog_simulation_func", kFour), tvSimulation}),
+        {oid::Menu_S_simulation, k30, join({blocks("OnlineDialog_simulation_func", kAll), tvSimulation}), "mmii"},
+        {oid::Menu_S_simulation, k10, join({blocks("OnlineDialog_simulation_func", kKorvant10), tvSimulation}), "mimi"},
+        {oid::Menu_S_simulation, profile30, join({blocks("OnlineDialog_simulation_func", kProfile), tvSimulation}),
          "mmii"},
         {oid::Menu_S_simulation, other, tvSimulation, "mmi"},
         {oid::Menu_S_reset_func, k30, {"OnlineDialog_reset_func2", "OnlineDialog_reset_func3", "OnlineDialog_reset_func4"},
@@ -294,8 +292,8 @@ TEST_F(OfflineMenusTest, PagesThatFollowTheDeviceHoldTheItemsOfEachStateAfterThe
         {oid::Tab_s_TV_Std_Matrix, with(k30, "trans1_status_access", 1), kGroupTabs, "ma"},
         {oid::Tab_s_TV_Std_Matrix, with(k10, "trans1_status_access", 2), join({kFlatMatrix, kService}), "ma"},
         {oid::Tab_s_TV_Std_Matrix, with(other, "trans1_status_access", 0), kFlatMatrix, "ma"},
-        {oid::Tab_s_output, profile30, {"Tab_s_func5", "Tab_s_func14", "Tab_s_func6", "Tab_s_func2"}, "i"},
-        {oid::Tab_s_output, k10, blocks("Tab_s_func", kNine), "i"},
+        {oid::Tab_s_output, profile30, blocks("Tab_s_func", kProfile), "i"},
+        {oid::Tab_s_output, k10, blocks("Tab_s_func", kAll), "i"},
         {oid::Tab_s_TV_SM_Conf_Supervision, with(k10, "trans1_status_access", 2),
          join({kFlatSupervision, kServiceSupervision}), "ma"},
         {oid::Tab_s_TV_SM_Conf_Supervision, with(k10, "trans1_status_access", 1), kFlatSupervision, "ma"},
@@ -681,7 +679,7 @@ TEST_F(OfflineMenusTest, APageIsFinishedWhereTheHostCannotGiveAValueACollectionO
         {oid::Menu_MSUE_Abgleich, {"OnlineDialog_Nullpunkt_abgleich_r", "OnlineDialog_Dichte_abgleich_komplett"}},
         {oid::OnlineWindow_display, {"Page_display_trans1", "Page_display_ao"}},
         {oid::Tab_s_TV_Std_Matrix, kFlatMatrix},
-        {oid::Tab_s_output, {"Tab_s_func5", "Tab_s_func14", "Tab_s_func6", "Tab_s_func2"}},
+        {oid::Tab_s_output, blocks("Tab_s_func", kProfile)},
         {oid::Tab_s_TV_SM_Conf_Supervision,
          {"Tab_s_TV_SM_Conf_Supervision_System", "Tab_s_TV_SM_Conf_Supervision_Version_Info"}},
         {oid::Tab_s_TV_SM_Conf_Basic_function_Summenzaehler, join({kTotalizer1, kTotalizer1Members})},

@@ -190,6 +190,13 @@ const ItemList kSupervisionOperation = {"@std_phys_actual_error_code", "@std_phy
                                      "trans1_simulation_measurand", "trans1_value_simulation_measurand",
                                      "trans1_simu_fail_safemode",   "trans1_system_reset",
                                      "phys_factory_reset"};
+// The output tab under the manufacturer's ident number: on a Korvant 30
+// every block's tab, on a Korvant 10 those of its blocks.
+const ItemList kKorvant30Outputs = {"Tab_s_func5_ONLINE",  "Tab_s_func12_ONLINE", "Tab_s_func13_ONLINE",
+                                   "Tab_s_func14_ONLINE", "Tab_s_func15_ONLINE", "Tab_s_func6_ONLINE",
+                                   "Tab_s_func2_ONLINE",  "Tab_s_func3_ONLINE",  "Tab_s_func4_ONLINE"};
+const ItemList kKorvant10Outputs = {"Tab_s_func5_ONLINE", "Tab_s_func12_ONLINE", "Tab_s_func14_ONLINE",
+                                   "Tab_s_func6_ONLINE", "Tab_s_func2_ONLINE"};
 
 struct ChoiceCase {
     int32_t id;
@@ -257,15 +264,8 @@ const ChoiceCase kChoices[] = {
     {oid::Tab_s_TV_SM_Conf_Supervision_ONLINE, {8, 1, 2}, kSupervisionPages, "m"},
     {oid::Tab_s_TV_SM_Conf_Supervision_ONLINE, {5, 0, 2}, kSupervisionPages, "m"},
     // The output tab: three separate tests.
-    {oid::Tab_s_output_ONLINE,
-     {8, 1},
-     {"Tab_s_func5_ONLINE", "Tab_s_func12_ONLINE", "Tab_s_func13_ONLINE", "Tab_s_func14_ONLINE", "Tab_s_func15_ONLINE",
-      "Tab_s_func6_ONLINE", "Tab_s_func2_ONLINE", "Tab_s_func3_ONLINE", "Tab_s_func4_ONLINE"},
-     "m m i i"},
-    {oid::Tab_s_output_ONLINE,
-     {4, 1},
-     {"Tab_s_func5_ONLINE", "Tab_s_func12_ONLINE", "Tab_s_func14_ONLINE", "Tab_s_func6_ONLINE", "Tab_s_func2_ONLINE"},
-     "m i m i"},
+    {oid::Tab_s_output_ONLINE, {8, 1}, kKorvant30Outputs, "m m i i"},
+    {oid::Tab_s_output_ONLINE, {4, 1}, kKorvant10Outputs, "m i m i"},
     {oid::Tab_s_output_ONLINE, {5, 1}, {"Tab_s_func5_ONLINE"}, "m m i"},
     {oid::Tab_s_output_ONLINE,
      {8, 0},
@@ -423,11 +423,11 @@ TEST_F(OnlinePagesTest, ATotalizerPageFollowsOnlyItsOwnChannel) {
 TEST_F(OnlinePagesTest, APageFilledAgainFollowsTheNewValues) {
     set({8, 1});
     Filled output = filled(oid::Tab_s_output_ONLINE);
-    ASSERT_EQ(9u, output.items.size());
+    ASSERT_EQ(kKorvant30Outputs.size(), output.items.size());
     set({4, 1});
     host->clearRequests();
     module->calculateObjectAttributes(1, output.object.get());
-    EXPECT_EQ(5u, dynamic_cast<CDDMenu&>(*output.object).getMenuItems()->items().size());
+    EXPECT_EQ(kKorvant10Outputs.size(), dynamic_cast<CDDMenu&>(*output.object).getMenuItems()->items().size());
     EXPECT_EQ(4, requested("getVariableValue"));
 }
 

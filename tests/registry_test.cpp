@@ -16,10 +16,7 @@
 
 namespace {
 
-using testsupport::kDescriptionCommands;
-using testsupport::kDescriptionObjects;
-using testsupport::kDescriptionVariables;
-using testsupport::ModuleTest;
+using namespace testsupport;
 
 // The order in which the kinds are announced.
 const enumDDObjectKind kAnnouncementOrder[] = {ddKindBlock,   ddKindVariable,   ddKindCommand, ddKindMenu,
@@ -29,6 +26,30 @@ int groupOf(enumDDObjectKind kind) {
     if (kind == ddKindRefresh) kind = ddKindUnit;  // one sequence with the unit relations
     return static_cast<int>(std::find(std::begin(kAnnouncementOrder), std::end(kAnnouncementOrder), kind) -
                             std::begin(kAnnouncementOrder));
+}
+
+// How many objects of each kind the description has.
+const std::map<enumDDObjectKind, int> kObjectsByKind = {
+    {ddKindVariable, kDescriptionVariables},     {ddKindCommand, kDescriptionCommands},
+    {ddKindMenu, kDescriptionMenus},             {ddKindMethod, kDescriptionMethods},
+    {ddKindRefresh, kDescriptionRefreshRelations}, {ddKindUnit, kDescriptionUnitRelations},
+    {ddKindCollection, kDescriptionCollections}, {ddKindBlock, kDescriptionBlocks}};
+
+// Where the first object of the kinds in `kind`'s group stands among the
+// objects announced: after every object of the kinds announced before.
+size_t firstOf(enumDDObjectKind kind) {
+    size_t before = 0;
+    for (const auto& [other, count] : kObjectsByKind)
+        if (groupOf(other) < groupOf(kind)) before += count;
+    return before;
+}
+
+// Where the last object of `kind`'s group stands.
+size_t lastOf(enumDDObjectKind kind) {
+    size_t through = 0;
+    for (const auto& [other, count] : kObjectsByKind)
+        if (groupOf(other) <= groupOf(kind)) through += count;
+    return through - 1;
 }
 
 TEST(ObjectTable, HoldsEveryIdentifierOnceWithTheCountsOfTheDescription) {
@@ -49,15 +70,9 @@ TEST(ObjectTable, HoldsEveryIdentifierOnceWithTheCountsOfTheDescription) {
             EXPECT_EQ(0u, row.classMask);
         }
     }
-    EXPECT_EQ((std::map<enumDDObjectKind, int>{{ddKindVariable, kDescriptionVariables},
-                                               {ddKindCommand, kDescriptionCommands}, {ddKindMenu, 584},
-                                               {ddKindMethod, 121}, {ddKindRefresh, 1}, {ddKindUnit, 22},
-                                               {ddKindCollection, 31}, {ddKindBlock, 12}}),
-              kinds);
-    EXPECT_EQ((std::map<int, int>{{0, 245}, {2, 49}, {3, 350}, {4, 449}, {5, 62}, {7, 50}, {18, 28}}), typeCodes);
-    EXPECT_EQ((std::map<uint32_t, int>{{0x4000, 637}, {0x4200, 288}, {0x1000, 236}, {0x4800, 30},
-                                       {0x8200, 30}, {0x0004, 10}, {0x0400, 2}}),
-              masks);
+    EXPECT_EQ(kObjectsByKind, kinds);
+    EXPECT_EQ((std::map<int, int>(std::begin(kVariablesByTypeCode), std::end(kVariablesByTypeCode))), typeCodes);
+    EXPECT_EQ((std::map<uint32_t, int>(std::begin(kVariablesByClassMask), std::end(kVariablesByClassMask))), masks);
     int reads = 0, writes = 0;
     for (const auto& row : registry::kObjectTable) {
         if (row.kind != ddKindCommand) continue;
@@ -65,8 +80,8 @@ TEST(ObjectTable, HoldsEveryIdentifierOnceWithTheCountsOfTheDescription) {
         reads += name.rfind("read_", 0) == 0;
         writes += name.rfind("write_", 0) == 0;
     }
-    EXPECT_EQ(508, reads);
-    EXPECT_EQ(352, writes);
+    EXPECT_EQ(kDescriptionReadCommands, reads);
+    EXPECT_EQ(kDescriptionWriteCommands, writes);
 }
 
 struct RangeCount {
@@ -76,12 +91,14 @@ struct RangeCount {
     int count;
 };
 
+// The identifier ranges are fixed: objects added after identifier 2864 (the
+// rows a new block appends) fall into none of them.
 TEST(ObjectTable, CountsPerIdentifierRangeAgreeWithTheDescription) {
     const RangeCount ranges[] = {
         {ddKindVariable, 1, 100, 70},    {ddKindVariable, 101, 200, 56},  {ddKindVariable, 2001, 2100, 27},
-        {ddKindVariable, 2801, kDescriptionObjects, 34}, {ddKindCommand, 1, 199, 16},    {ddKindCommand, 400, 599, 165},
+        {ddKindVariable, 2801, 2864, 34}, {ddKindCommand, 1, 199, 16},    {ddKindCommand, 400, 599, 165},
         {ddKindCommand, 2000, 2199, 82}, {ddKindMenu, 1, 199, 14},        {ddKindMenu, 2400, 2599, 117},
-        {ddKindMenu, 2600, 2799, 151},   {ddKindMethod, 1, 499, 51},      {ddKindMethod, 2500, kDescriptionObjects, 28},
+        {ddKindMenu, 2600, 2799, 151},   {ddKindMethod, 1, 499, 51},      {ddKindMethod, 2500, 2864, 28},
     };
     for (const auto& range : ranges) {
         int count = 0;
@@ -125,38 +142,43 @@ TEST_F(RegistryTest, DefinesEveryObjectAndAnnouncesItOnceKindByKind) {
         lastGroup = group;
         lastId = id;
     }
-    EXPECT_STREQ("transducer_block_1", objects.front()->getcDefinition()->getName().ptr());
-    EXPECT_STREQ("Bug_No_1942", objects.back()->getcDefinition()->getName().ptr());
+    // (The first and the last object in place: the next test.)
     // One getObjectStore per announced object.
     EXPECT_EQ(kDescriptionObjects, host->count("addObject"));
 }
 
+// The places are counted from the first and the last object of each kind,
+// so that they follow the counts; the last object of a kind is the one with
+// the highest identifier, which a block whose rows are appended to the
+// object rows replaces.
 TEST_F(RegistryTest, AnnouncesTheFirstAndLastObjectOfEachKindInPlace) {
     build();
     const auto& objects = host->store().objects();
+    ASSERT_EQ(size_t{kDescriptionObjects}, objects.size());
     auto at = [&](size_t index) { return objects[index]->getcDefinition(); };
     const std::pair<size_t, Expected> places[] = {
-        {0, {150, "transducer_block_1", ddKindBlock}},
-        {1, {683, "physical_block", ddKindBlock}},
-        {6, {2621, "function_block_2", ddKindBlock}},
-        {11, {2626, "function_block_15", ddKindBlock}},
-        {12, {1, "__MPX__phys_device_man_id", ddKindVariable}},
-        {12 + 999, {2087, "func6_AI_blk_object", ddKindVariable}},
-        {12 + 1000, {2088, "func6_AI_blk_parent_class", ddKindVariable}},
-        {1244, {2864, "phys_pa_set_unit_to_bus_online", ddKindVariable}},
-        {1245, {2, "read__MPX__phys_device_man_id", ddKindCommand}},
-        {2104, {2860, "write_phys_pa_set_unit_to_bus", ddKindCommand}},
-        {2105, {62, "_MPXGSD_channel_module_setup", ddKindMenu}},
-        {2688, {2849, "Page_alarm_overview_func15", ddKindMenu}},
-        {2689, {63, "method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new", ddKindMethod}},
-        {2809, {2863, "set_unit_to_bus_online_post_edit", ddKindMethod}},
-        {2810, {770, "func1", ddKindCollection}},
-        {2840, {2548, "profil_par", ddKindCollection}},
-        {2841, {268, "TB_NOMINAL_SIZE_UNITS", ddKindUnit}},
-        {2847, {992, "func2_tot_unit_relation", ddKindUnit}},
-        {2848, {1035, "CR_1940_Tot2", ddKindRefresh}},
-        {2849, {1121, "func3_tot_unit_relation", ddKindUnit}},
-        {2863, {2856, "Bug_No_1942", ddKindUnit}},
+        {firstOf(ddKindBlock), {150, "transducer_block_1", ddKindBlock}},
+        {firstOf(ddKindBlock) + 1, {683, "physical_block", ddKindBlock}},
+        {firstOf(ddKindBlock) + 6, {2621, "function_block_2", ddKindBlock}},
+        {lastOf(ddKindBlock), {2626, "function_block_15", ddKindBlock}},
+        {firstOf(ddKindVariable), {1, "__MPX__phys_device_man_id", ddKindVariable}},
+        {firstOf(ddKindVariable) + 999, {2087, "func6_AI_blk_object", ddKindVariable}},
+        {firstOf(ddKindVariable) + 1000, {2088, "func6_AI_blk_parent_class", ddKindVariable}},
+        {lastOf(ddKindVariable), {2864, "phys_pa_set_unit_to_bus_online", ddKindVariable}},
+        {firstOf(ddKindCommand), {2, "read__MPX__phys_device_man_id", ddKindCommand}},
+        {lastOf(ddKindCommand), {2860, "write_phys_pa_set_unit_to_bus", ddKindCommand}},
+        {firstOf(ddKindMenu), {62, "_MPXGSD_channel_module_setup", ddKindMenu}},
+        {lastOf(ddKindMenu), {2849, "Page_alarm_overview_func15", ddKindMenu}},
+        {firstOf(ddKindMethod),
+         {63, "method_integer_sync__func2_TOT_channel_WITH_func2_TOT_channel_new", ddKindMethod}},
+        {lastOf(ddKindMethod), {2863, "set_unit_to_bus_online_post_edit", ddKindMethod}},
+        {firstOf(ddKindCollection), {770, "func1", ddKindCollection}},
+        {lastOf(ddKindCollection), {2548, "profil_par", ddKindCollection}},
+        {firstOf(ddKindUnit), {268, "TB_NOMINAL_SIZE_UNITS", ddKindUnit}},
+        {firstOf(ddKindUnit) + 6, {992, "func2_tot_unit_relation", ddKindUnit}},
+        {firstOf(ddKindUnit) + 7, {1035, "CR_1940_Tot2", ddKindRefresh}},
+        {firstOf(ddKindUnit) + 8, {1121, "func3_tot_unit_relation", ddKindUnit}},
+        {lastOf(ddKindUnit), {2856, "Bug_No_1942", ddKindUnit}},
     };
     for (const auto& [index, expected] : places) {
         EXPECT_EQ(expected.id, at(index)->getID()) << index;
@@ -232,8 +254,15 @@ TEST_F(RegistryTest, BlocksArriveWithBlockKindZeroAndOthersWithTheirDefinitionOn
 
 TEST(RegistryFailures, AHostThatThrowsLeavesNothingLeakedOrDeletedTwice) {
     const std::pair<const char*, int> failures[] = {
-        {"addObject", 1},      {"addObject", 12},       {"addObject", 13},
-        {"addObject", 1245},   {"addObject", 2105},     {"addObject", 2848},
+        // The k-th object announced: the first, the last block, the first
+        // and the last variable, the last command, the seventh unit
+        // relation, the last object.
+        {"addObject", 1},
+        {"addObject", static_cast<int>(lastOf(ddKindBlock)) + 1},
+        {"addObject", static_cast<int>(firstOf(ddKindVariable)) + 1},
+        {"addObject", static_cast<int>(lastOf(ddKindVariable)) + 1},
+        {"addObject", static_cast<int>(lastOf(ddKindCommand)) + 1},
+        {"addObject", static_cast<int>(firstOf(ddKindUnit)) + 7},
         {"addObject", kDescriptionObjects},             {"getObjectStore", 1},
         {"getObjectStore", 100}, {"getObjectStore", kDescriptionObjects},
     };

@@ -9,6 +9,7 @@
 #include "registry/object_ids.h"
 #include "registry/object_table.h"
 #include "tests/support/built_module.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/totalizer_comparison.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +185,7 @@ TEST_F(TotalizerInstancesTest, TheHostHandsOutEveryCollectionAsTheModuleFillsIt)
         handed->writeJson(json);
         EXPECT_EQ(jsonOf(id), json + "}");
     }
-    EXPECT_EQ(31, collections);
+    EXPECT_EQ(testsupport::kDescriptionCollections, collections);
     for (const Totalizer* t : {&kFunc3, &kFunc4}) {
         std::unique_ptr<CDDCollection> blank(
             host->store().getCollection(1, &module->definition(totalizer::twin(*t, oid::func2_blank))));

@@ -6,6 +6,7 @@
 // builder puts its attributes.
 #include "platform/ddlib/trace.h"
 #include "registry/object_ids.h"
+#include "registry/object_table.h"
 #include "tests/support/built_module.h"
 #include "tests/support/description_counts.h"
 
@@ -474,6 +475,10 @@ struct ParameterCase {
 // parameter without a name, a missing one and one that names no variable
 // cost no read. The body only begins and ends the run.
 TEST_F(TransducerMethodTest, GenericSynchronisationResolvesItsNamedParameters) {
+    // The variable with the highest identifier, of the object rows.
+    int32_t lastVariable = 0;
+    for (const registry::ObjectRow& row : registry::kObjectTable)
+        if (row.kind == ddKindVariable) lastVariable = row.id;
     const ParameterCase cases[] = {
         {"two variables",
          {{"a", oid::trans1_density}, {"b", oid::trans1_zero_point}},
@@ -494,8 +499,8 @@ TEST_F(TransducerMethodTest, GenericSynchronisationResolvesItsNamedParameters) {
         {"out of range", {{"a", 0}, {"b", testsupport::kDescriptionObjects + 1}}, {}},
         {"negative and huge", {{"a", -1}, {"b", 70000}}, {}},
         {"the last and the first variable",
-         {{"a", testsupport::kDescriptionObjects}, {"b", 1}},
-         {"phys_pa_set_unit_to_bus_online", "__MPX__phys_device_man_id"}},
+         {{"a", lastVariable}, {"b", 1}},
+         {nameOf(lastVariable), "__MPX__phys_device_man_id"}},
         {"a command and a method", {{"a", oid::read_trans1_density}, {"b", oid::method_float_sync}}, {}},
         {"a menu, then a variable", {{"a", oid::Val_density_display}, {"b", oid::phys_measid}}, {"phys_measid"}},
         {"a text", {{"a", CDDCommonVariant("342")}, {"b", CDDCommonVariant("")}}, {"trans1_density"}},

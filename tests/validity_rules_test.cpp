@@ -1,4 +1,4 @@
-// The 1938 validity rules: what the stored rules may read, every rule run
+// The validity rules: what the stored rules may read, every rule run
 // under the value sets of both model variants, both ident-number selections
 // and each access status (which objects are always valid, never valid or
 // decided by the device's values, range by range, and the variables they
@@ -27,8 +27,7 @@ namespace {
 
 using conditions::Node;
 using conditions::NodeKind;
-using testsupport::LeakGuard;
-using testsupport::Values;
+using namespace testsupport;
 
 // The variables a rule's nodes name, and the most reads one call can make.
 struct Census {
@@ -96,6 +95,14 @@ const std::vector<int32_t> kInvalidOnEveryPath = {oid::trans1_sampling_freq_valu
                                                   oid::trans1_k_factor_negative,   oid::trans1_unit_temperature,
                                                   oid::trans1_calc_mass_flow,      oid::BarVal_mass_flow_display};
 
+// The objects that are never valid, whatever the device holds: rules that
+// read nothing and answer invalid.
+const std::vector<int32_t> kNeverValid = {oid::trans1_epd_adjustment,       oid::trans1_epd_periode,
+                                          oid::trans1_ecc,                  oid::trans1_ecc_duration,
+                                          oid::trans1_ecc_recovery_time,    oid::trans1_ecc_cleaning_cycle,
+                                          oid::trans1_ecc_polarity,         oid::trans1_density_ref_2_value,
+                                          oid::trans1_service_testpoint_2_assign};
+
 // A rule that reads the host on some path.
 bool isConditional(int32_t id) {
     const conditions::Statement* rule = ruleOf(id);
@@ -103,8 +110,12 @@ bool isConditional(int32_t id) {
 }
 
 // The most reads that one question of a rule in the identifier range of
-// `id` may make.
-int mostReadsIn(int32_t id) { return id <= 683 ? 3 : id <= 2211 ? 2 : id <= 2391 ? 10 : 1; }
+// `id` may make. The identifiers after 2864 are those of blocks whose rows
+// are appended to the object rows (docs/analog-input-instances.md): as
+// many as in the blocks' ranges.
+int mostReadsIn(int32_t id) {
+    return id <= 683 ? 3 : id <= 2211 ? 2 : id <= 2391 ? 10 : id <= 2864 ? 1 : 2;
+}
 
 // Every stored rule decides a variable, method or menu, never reads the
 // object it decides, and on its longest path reads no more often than its
@@ -151,7 +162,7 @@ protected:
     // no more often than on its longest path, and that nothing leaks.
     std::map<int32_t, Seen> observe() {
         const std::vector<int32_t> ids = testsupport::ruleIdentifiers();
-        EXPECT_EQ(1938u, ids.size());
+        EXPECT_EQ(size_t{kValidityQuestions}, ids.size());
         // The other controlling variables hold one value each, taken in
         // turn, so that every conditional rule meets a value set that makes
         // it valid and one that makes it invalid.
@@ -209,8 +220,11 @@ TEST_F(ValidityRulesRun, EveryRuleAnswersUnderEveryValueSetWithinItsReadsAndWith
         EXPECT_FALSE(s.reads.count(0) && s.reads.size() > 1) << id << " reads on some calls only";
         if (behaviourOf(s) == Behaviour::Reading && s.answers.size() == 1) oneWay.push_back(id);
     }
+    const int neverValid = static_cast<int>(kNeverValid.size());
     EXPECT_EQ((std::map<Behaviour, int>{
-                  {Behaviour::ValidWithoutRead, 1783}, {Behaviour::InvalidWithoutRead, 9}, {Behaviour::Reading, 146}}),
+                  {Behaviour::ValidWithoutRead, kValidityQuestions - neverValid - kDecidingRules},
+                  {Behaviour::InvalidWithoutRead, neverValid},
+                  {Behaviour::Reading, kDecidingRules}}),
               census);
     EXPECT_EQ(kInvalidOnEveryPath, oneWay);
 }
@@ -218,6 +232,8 @@ TEST_F(ValidityRulesRun, EveryRuleAnswersUnderEveryValueSetWithinItsReadsAndWith
 // Each identifier range has the objects that are always valid, never valid
 // and decided by the device's values that the description gives it, and the
 // never-valid ones and the one made valid by a constant are those it names.
+// The ranges are fixed: the objects of a block appended after identifier
+// 2864 count in the kinds' totals only.
 TEST_F(ValidityRulesRun, EachIdentifierRangeHasTheValidInvalidAndDecidingObjectsOfTheDescription) {
     struct Range {
         int32_t first, last;
@@ -227,11 +243,8 @@ TEST_F(ValidityRulesRun, EachIdentifierRangeHasTheValidInvalidAndDecidingObjects
                             {684, 1445, 479, 449, 0, 30},
                             {1446, 2211, 500, 475, 0, 25},
                             {2212, 2391, 79, 44, 0, 35},
-                            {2392, testsupport::kDescriptionObjects, 430, 408, 0, 22}};
+                            {2392, 2864, 430, 408, 0, 22}};
     const std::map<int32_t, Seen> seen = observe();
-    using Kinds = std::map<enumDDObjectKind, int>;
-    std::map<Behaviour, Kinds> byKind;
-    std::vector<int32_t> invalid;
     for (const Range& range : ranges) {
         std::map<Behaviour, int> behaviours;
         int objects = 0;
@@ -239,23 +252,29 @@ TEST_F(ValidityRulesRun, EachIdentifierRangeHasTheValidInvalidAndDecidingObjects
             if (id < range.first || id > range.last) continue;
             ++objects;
             ++behaviours[behaviourOf(s)];
-            ++byKind[behaviourOf(s)][registry::findRow(id)->kind];
-            if (behaviourOf(s) == Behaviour::InvalidWithoutRead) invalid.push_back(id);
         }
         EXPECT_EQ(range.objects, objects) << range.first;
         EXPECT_EQ(range.valid, behaviours[Behaviour::ValidWithoutRead]) << range.first;
         EXPECT_EQ(range.invalid, behaviours[Behaviour::InvalidWithoutRead]) << range.first;
         EXPECT_EQ(range.deciding, behaviours[Behaviour::Reading]) << range.first;
     }
-    EXPECT_EQ((Kinds{{ddKindVariable, 1111}, {ddKindMethod, 120}, {ddKindMenu, 552}}),
+    using Kinds = std::map<enumDDObjectKind, int>;
+    std::map<Behaviour, Kinds> byKind;
+    std::vector<int32_t> invalid;
+    for (const auto& [id, s] : seen) {
+        ++byKind[behaviourOf(s)][registry::findRow(id)->kind];
+        if (behaviourOf(s) == Behaviour::InvalidWithoutRead) invalid.push_back(id);
+    }
+    const int neverValid = static_cast<int>(kNeverValid.size());
+    EXPECT_EQ((Kinds{{ddKindVariable, kDescriptionVariables - neverValid - kDecidingVariables},
+                     {ddKindMethod, kDescriptionMethods - kDecidingMethods},
+                     {ddKindMenu, kDescriptionMenus - kDecidingMenus}}),
               byKind[Behaviour::ValidWithoutRead]);
-    EXPECT_EQ((Kinds{{ddKindVariable, 9}}), byKind[Behaviour::InvalidWithoutRead]);
-    EXPECT_EQ((Kinds{{ddKindVariable, 113}, {ddKindMethod, 1}, {ddKindMenu, 32}}), byKind[Behaviour::Reading]);
-    EXPECT_EQ((std::vector<int32_t>{oid::trans1_epd_adjustment, oid::trans1_epd_periode, oid::trans1_ecc,
-                                    oid::trans1_ecc_duration, oid::trans1_ecc_recovery_time,
-                                    oid::trans1_ecc_cleaning_cycle, oid::trans1_ecc_polarity,
-                                    oid::trans1_density_ref_2_value, oid::trans1_service_testpoint_2_assign}),
-              invalid);
+    EXPECT_EQ((Kinds{{ddKindVariable, neverValid}}), byKind[Behaviour::InvalidWithoutRead]);
+    EXPECT_EQ((Kinds{{ddKindVariable, kDecidingVariables}, {ddKindMethod, kDecidingMethods},
+                     {ddKindMenu, kDecidingMenus}}),
+              byKind[Behaviour::Reading]);
+    EXPECT_EQ(kNeverValid, invalid);
     // The temperature display is valid by a constant: it reads nothing.
     EXPECT_EQ(Behaviour::ValidWithoutRead, behaviourOf(seen.at(oid::Val_temperature_display)));
 }

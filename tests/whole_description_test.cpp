@@ -11,6 +11,7 @@
 #include "blocks/analog_input/roles.h"
 #include "blocks/totalizer/totalizer.h"
 #include "registry/object_table.h"
+#include "tests/support/description_counts.h"
 #include "tests/support/module_fixture.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(WholeDescriptionTest, EveryObjectIsFilledUnderEveryDeviceStateWithoutALea
 TEST_F(WholeDescriptionTest, EveryMethodRunsToItsEndUnderEveryDeviceState) {
     int methods = 0;
     for (const registry::ObjectRow& row : registry::kObjectTable) methods += row.kind == ddKindMethod;
-    EXPECT_EQ(121, methods);
+    EXPECT_EQ(testsupport::kDescriptionMethods, methods);
     host->script().endResult = 5;
     for (const DeviceState& state : kStates) {
         SCOPED_TRACE(state.what);
@@ -118,7 +119,7 @@ TEST_F(WholeDescriptionTest, EveryValidityQuestionIsAnsweredUnderEveryDeviceStat
             }
             ++questions;
         }
-        EXPECT_EQ(1938, questions);
+        EXPECT_EQ(testsupport::kValidityQuestions, questions);
         EXPECT_TRUE(host->log().messages().empty());
     }
 }
@@ -186,7 +187,9 @@ TEST(BlockDescriptors, EveryBlockNamesObjectsOfItsRolesKindsAndNoneAnotherBlockN
     // An analog input's 154 objects and 5 among the device-wide ones (the
     // generic block has no simulation menu and no online tab), a totalizer's
     // 133 and 8 (and Totalizer 1's refresh relation).
-    EXPECT_EQ(7u * (154 + 5) - 2 + 3u * (133 + 8) + 1, namedBy.size());
+    EXPECT_EQ(testsupport::kDescriptionAnalogInputs * (154 + 5) - 2 +
+                  testsupport::kDescriptionTotalizers * (133 + 8) + 1,
+              static_cast<int32_t>(namedBy.size()));
 }
 
 class SelectionTest : public WholeDescriptionTest {
@@ -267,7 +270,8 @@ TEST_F(SelectionTest, ABlockOfTheManufacturerSelectionOnlyIsOfferedOnlyThereAndE
     const DeviceState korvant10Profile = {"Korvant 10, profile", {{"phys_measid", 4}, {"phys_ident_number", 0}}};
     const std::vector<Block> blocks = everyBlock();
     const std::vector<int32_t> from = roots({korvant30, korvant30Profile, korvant10, korvant10Profile}, blocks);
-    EXPECT_EQ(5, std::ranges::count_if(blocks, &Block::manufacturerSelectionOnly));
+    EXPECT_EQ(testsupport::kBlocksOfTheManufacturerSelectionOnly,
+              std::ranges::count_if(blocks, &Block::manufacturerSelectionOnly));
     for (const auto& [manufacturer, profile] : {std::pair{korvant30, korvant30Profile},
                                                 std::pair{korvant10, korvant10Profile}}) {
         SCOPED_TRACE(manufacturer.what);

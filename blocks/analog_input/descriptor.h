@@ -123,8 +123,10 @@ struct Help {
 };
 
 // The block's output-unit enumeration: the shared table of unit rows
-// (profile/output_units.h) with this block's default, largest index and rows of its own
-// inserted after the code 1520 or appended after the unit-text row 1995.
+// (profile/output_units.h) with this block's default, largest index and the
+// rows it inserts after the code 1520 or appends after the unit-text row
+// 1995 (rows that profile/output_units.h holds too, never the block's own
+// copy).
 struct OutputUnits {
     int32_t defaultCode;
     int32_t maxIndex;

@@ -7,18 +7,10 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
+#include "profile/output_units.h"
 #include "registry/object_ids.h"
 
 namespace analog_input {
-
-// The normal-cubic-metre flow units, after the code 1520; their helps are
-// entries of the description's text dictionary.
-inline constexpr build::Enumerator kNormalCubicMetreFlow[] = {
-    {1522, "Nm³/s"_t, " unit_1522_help"},
-    {1523, "Nm³/min"_t, " unit_1523_help"},
-    {1524, "Nm³/h"_t, " unit_1524_help"},
-    {1525, "Nm³/d"_t, " unit_1525_help"},
-};
 
 inline constexpr AnalogInput kFunc13 = {
     .variables =
@@ -192,7 +184,7 @@ inline constexpr AnalogInput kFunc13 = {
     .pvLowerDefault = build::real(0.0),
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
-    .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = kNormalCubicMetreFlow},
+    .outputUnits = {.defaultCode = 1524, .maxIndex = 0, .inserted = profile::kNormalCubicMetreFlow},
     .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .checkItemIds = CheckItemIds::HysteresisOnly,
     .manufacturerSelectionOnly = true,

@@ -6,12 +6,10 @@
 #pragma once
 
 #include "blocks/analog_input/descriptor.h"
+#include "profile/output_units.h"
 #include "registry/object_ids.h"
 
 namespace analog_input {
-
-// Kilograms per normal litre, the last row and the default.
-inline constexpr build::Enumerator kKilogramsPerNormalLitre[] = {{34405, "kg/Nl"}};
 
 inline constexpr AnalogInput kFunc15 = {
     .variables =
@@ -185,7 +183,7 @@ inline constexpr AnalogInput kFunc15 = {
     .pvLowerDefault = build::real(0.0),
     .outUpperDefault = build::real(100.0),
     .outLowerDefault = build::real(0.0),
-    .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = kKilogramsPerNormalLitre},
+    .outputUnits = {.defaultCode = 34405, .maxIndex = 0, .appended = profile::kKilogramsPerNormalLitre},
     .alarmPagesAccess = build::accessAfterItems(ddAccessOnline),
     .manufacturerSelectionOnly = true,
     .blockNumber = {5, 7},
