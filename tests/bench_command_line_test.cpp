@@ -58,7 +58,7 @@ TEST(BenchCommandLine, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
     for (const std::string& path : special.paths()) {
         for (const std::string arguments : {"", "--full-pass", "--version"}) {
             SCOPED_TRACE(path + " " + arguments);
-            const Result result = bench(arguments, "KORVANT_MODULE='" + path + "' timeout 20 ");
+            const Result result = bench(arguments, "KORVANT_MODULE=" + testsupport::quoted(path) + " timeout 20 ");
             EXPECT_EQ(1, result.status);
             EXPECT_EQ("korvant_bench: cannot load " + path + ": " + path + ": not a regular file\n", result.err);
         }

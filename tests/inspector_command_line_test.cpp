@@ -17,6 +17,7 @@
 
 #if !defined(_WIN32)
 #include "host/module_loader.h"
+#include "tests/support/built_module.h"
 #include "tests/support/shell.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_files.h"
@@ -565,7 +566,7 @@ TEST(InspectorCommandLine, AModuleNamedWithoutAFolderIsAFileOfTheCurrentFolder) 
     ASSERT_EQ(0, std::system(("cp " + quoted(built) + " " + quoted(folder.path())).c_str()));
     const std::string copy = testsupport::shellOutput(run + " 2>&1", status);
     EXPECT_EQ(0, status) << copy;
-    EXPECT_NE(std::string::npos, copy.find("\"modulePath\":\"" + folder / moduleName + "\"")) << copy;
+    EXPECT_EQ(folder / moduleName, testsupport::textOf(copy, "modulePath")) << copy;
 }
 
 // A copy of the program without its module says which file it looked for,

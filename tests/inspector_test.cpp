@@ -4,6 +4,7 @@
 // numbers that read back to their value, the variables each validity
 // question reads, and every attribute of every kind of object.
 #include "registry/object_ids.h"
+#include "tests/support/built_module.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/pattern.h"
 #include "tests/support/temp_files.h"
@@ -489,11 +490,14 @@ TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
     ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
     const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
-    EXPECT_NE(std::string::npos, info.lines[0].find("\"modulePath\":\"" + module + "\"")) << info.lines[0];
+    // The JSON texts, unescaped (a temporary folder's name may hold a quote).
+    EXPECT_EQ(module, testsupport::textOf(info.lines[0], "modulePath")) << info.lines[0];
     const Output registered = withRegistry(file, "register --registry --module " + testsupport::quoted(module));
     ASSERT_EQ(0, registered.status);
-    EXPECT_NE(std::string::npos, registered.lines.back().find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"" + module + "\"}"))
-        << registered.lines.back();
+    const std::string& registry = registered.lines.back();
+    const size_t value = registry.find("{\"name\":\"DLLPATH\",\"type\":1,\"text\":\"");
+    ASSERT_NE(std::string::npos, value) << registry;
+    EXPECT_EQ(module, testsupport::textOf(registry.substr(value), "text")) << registry;
 }
 
 // Every JSON line is UTF-8, whatever bytes a path holds. A module in a
@@ -536,7 +540,11 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
         return hex;
     };
     const std::string hex = hexOf(module), hexWithoutExtension = hexOf(module.substr(0, module.rfind('.')));
-    const std::string shown = testsupport::tempFile("dtmhost_\\ufffd\\ufffd(\xC3\xBC") + moduleName;
+    // The path as a JSON text: the tests' folder escaped (its name may hold a
+    // quote or a backslash), then the folder of bytes that are no UTF-8.
+    std::string shown;
+    for (const char c : testsupport::tempFile("")) shown += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    shown += "dtmhost_\\ufffd\\ufffd(\xC3\xBC" + moduleName;
     struct Case {
         std::string command;
         Lines recovered;  // KEY HEX, in order
@@ -556,8 +564,8 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         int status = -1;
-        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " " KORVANT_DTMHOST_PATH
-                                 " --module " + testsupport::quoted(module) + " " + c.command + " > " +
+        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " '" KORVANT_DTMHOST_PATH
+                                 "' --module " + testsupport::quoted(module) + " " + c.command + " > " +
                                      testsupport::quoted(output),
                                  status);
         EXPECT_EQ(0, status);

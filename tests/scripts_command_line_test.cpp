@@ -300,9 +300,11 @@ TEST(ScriptsCommandLine, TheCallgrindSplitReadsProfilesOnlyAndEachOnce) {
 
 // Run through a link from another folder, the scripts that work on the tree
 // still find it: check-docs runs a document's example in a copy of the tree,
-// and observable-output looks revisions up in its repository.
+// and observable-output looks revisions up in its repository. The folder's
+// name holds a quote of each kind and a dollar sign, which the command that
+// runs an example must not read as the shell's.
 TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
-    const testsupport::TempFolder temp("scripts_through_a_link");
+    const testsupport::TempFolder temp("scripts through a \"link's $HOME");
     const std::string folder = temp.path() + "/";
     fs::create_directories(folder + "build");
     for (const char* name : {"check-docs", "observable-output"})

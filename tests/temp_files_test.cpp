@@ -15,15 +15,16 @@ namespace {
 // and the lock file that the registry stand-in leaves beside it, folders
 // holding a link to the inspector and copies of the module, and a death
 // test, whose child is a new run of the program), all with the same
-// temporary folder, whose name holds a space and a quote, as a shell
-// command reads neither plainly: each passes, and the folder is empty after.
+// temporary folder, whose name holds a space and quotes of both kinds, as a
+// shell command or a JSON text reads none of them plainly: each passes, and
+// the folder is empty after.
 TEST(TestFiles, RunsAtOnceShareNoFileAndLeaveNone) {
     const char* const tests = "InspectorRegistry.TheFileIsPrintedDecodedAndKeptBetweenRuns:"
                               "InspectorRegistry.AModulePathIsShownAsTheFileSystemNamesIt:"
                               "InspectorCommandLine.TheModuleIsFoundBesideTheProgramsRealFile:"
                               "Exports.AThreadCancelledInsideTheRegistrationEndsCancelled";
     const int runs = 3;
-    const testsupport::TempFolder temporary("the runs' temporary folder"), outputs("outputs");
+    const testsupport::TempFolder temporary("the runs' \"temporary\" folder"), outputs("outputs");
     const std::string folder = testsupport::quoted(temporary.path()), output = testsupport::quoted(outputs.path());
     const std::string command = "for i in $(seq " + std::to_string(runs) + "); do (TMPDIR=" + folder +
                                 " TEST_TMPDIR=" + folder + " '" KORVANT_TESTS_PATH "' --gtest_filter=" + tests + " >" +
