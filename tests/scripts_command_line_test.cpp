@@ -343,6 +343,10 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
          "the form does not compile: error: 'class build::Variable' has no member named 'readOnlyy'", 3},
         {"A block:\n\n    constexpr build::MenuItem kItems[] = {oid::std_Info, ...};\n    m.items(kItems);", nullptr},
         {"A paragraph that calls `v.help(label)` and `build::integer(10)`.", nullptr},
+        // A declaration that does not compile is the form's fault, not the
+        // context's: the others of the document still compile.
+        {"A paragraph that declares `namespace _GLOBAL__N_1`.",
+         "the form does not compile: error: expected '{' before ';' token"},
         {"A paragraph that calls `v.help(label, label)`.",
          "the form does not compile: error: no matching function for call to 'build::Variable::help("},
         {"A paragraph whose call does not close, `v.help(label`.", "the form's brackets do not close"},
@@ -374,11 +378,14 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     std::ofstream(forms) << document;
     std::ofstream(uncovered) << "# No context\n\n    int x = 1;\n\n"
                                 "No form where no context is named: `undeclared(1)`.\n";
-    const fs::path module = KORVANT_MODULE_PATH;
-    const auto run = testsupport::shellRun(scriptPath("check-docs") + " --build " +
-                                               quoted(module.parent_path().string()) + " --module " +
-                                               quoted(module.string()) + " " + quoted(forms) + " " + quoted(uncovered),
-                                           testsupport::tempFile("check-docs.err"));
+    // The build named by a path relative to the current folder, as a
+    // maintainer names it from the top of the tree.
+    const fs::path module = KORVANT_MODULE_PATH, build = module.parent_path();
+    const auto run = testsupport::shellRun(
+        "cd " + quoted(build.parent_path().string()) + " && " + scriptPath("check-docs") + " --build " +
+            quoted(build.filename().string()) + " --module " + quoted((build.filename() / module.filename()).string()) +
+            " " + quoted(forms) + " " + quoted(uncovered),
+        testsupport::tempFile("check-docs.err"));
     std::remove(forms.c_str());
     std::remove(uncovered.c_str());
     EXPECT_EQ(1, run.status) << run.err;
@@ -397,8 +404,8 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     }
     EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
         << run.out;
-    EXPECT_EQ(9u, occurrences(run.out, "\n")) << run.out;
-    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 6 do not\n")) << run.out;
+    EXPECT_EQ(10u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 7 do not\n")) << run.out;
 }
 
 // Where check-docs cannot compile a document's forms (the build has no
