@@ -734,7 +734,7 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         {"a file its group may write", 0664, 022, 0, 0660},
         {"a file others but not its group may write", 0646, 022, 0, 0606},
         {"a file all may write", 0666, 022, 0, 0666},
-        {"a file no one may write", 0444, 022, 0, 0600},
+        {"a file no one may write (changed by root alone)", 0444, 022, 0, 0600},
         {"an earlier version's lock file", 0644, 022, 0644, 0600},
         {"an earlier version's lock file, a file its group may write", 0664, 022, 0666, 0660},
         {"a file not made yet, umask 022", 0, 022, 0, 0600},
@@ -742,6 +742,8 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Any other user may not change a file no one may write (below).
+        if ((c.file & 0222) == 0 && c.file && !mayGiveFilesAway()) continue;
         removeFiles();
         if (c.file) {
             put(file_, otherSoftware(2));
@@ -820,6 +822,35 @@ TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
     ::close(done[1]);
     EXPECT_EQ(0, exitStatus(reader));
     expectOtherSoftware(keysOf(file), 2);
+}
+
+// A process of a user who may not write the file cannot change it, also in
+// a folder that user may write and where no lock file stands yet: the
+// change is refused, naming the file, before a lock file is made, and the
+// file stays as it was, its owner's.
+TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
+    // The tests' own folder is its user's alone: the other user passes
+    // through it while the test runs.
+    const std::string own = testsupport::tempFile("");
+    ASSERT_EQ(0, ::chmod(own.c_str(), 0711));
+    const Folder shared("writable_by_all", 0777);
+    const std::string file = shared.path + "/reg.txt";
+    put(file, otherSoftware(2));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
+    const std::string before = contents(file);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const std::string error = updated(file, addKey, std::chrono::milliseconds(0));
+        ::_exit(error == "cannot write " + file + ": Permission denied" ? 0 : error.empty() ? 3 : 4);
+    }
+    const int status = exitStatus(writer);
+    ::chmod(own.c_str(), 0700);
+    EXPECT_EQ(0, status) << "3: the change was made; 4: refused with another message; 2: it could not be run";
+    EXPECT_EQ(before, contents(file));
+    EXPECT_EQ(0u, statusOf(file).st_uid);
+    EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
 }
 
 // A lock that another process holds longer than a change waits fails the
@@ -903,11 +934,20 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
 TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     constexpr size_t kMax = port::registry_file::kMaxBytes, kRoom = port::registry_file::kRoomForValues;
     // Files of 8 MiB written and flushed again and again: in memory, where
-    // the system has a file system there, not to a disk that others share.
-    struct stat shm {};
-    const std::string file = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
-                                 ? "/dev/shm/" + std::to_string(::getpid()) + "_registry_file.txt"
-                                 : file_;
+    // the system has a file system there, not to a disk that others share;
+    // in a folder of this test's own, removed with what it holds however the
+    // test ends.
+    struct InMemory {
+        std::string folder;
+        InMemory() {
+            char name[] = "/dev/shm/korvant_registry_file-XXXXXX";
+            if (::mkdtemp(name)) folder = name;
+        }
+        ~InMemory() {
+            if (!folder.empty()) std::filesystem::remove_all(folder);
+        }
+    } const inMemory;
+    const std::string file = inMemory.folder.empty() ? file_ : inMemory.folder + "/registry_file.txt";
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     // A file of other software of `size` bytes, after `text`: keys of long
     // paths, so that the file is read quickly in a debug build.
@@ -960,7 +1000,6 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     // Below the limit, within the room a new key leaves for its values.
     EXPECT_EQ("cannot write " + file + ": a new key must leave 64 KiB for its values below the 8 MiB a registry file may hold",
               updated(file, addKey));
-    for (const char* suffix : {"", ".lock"}) std::remove((file + suffix).c_str());
 }
 
 // A change that an exception (memory running out) or a thread's

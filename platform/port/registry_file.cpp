@@ -379,13 +379,15 @@ void appendHex(std::string& out, const std::vector<uint8_t>& data) {
 
 // Gives the file open at `fd` the owner and group of `of` as far as the
 // process may: another user's file stays theirs where the process may give
-// it away (as root), and its group where the process is in it. The failure
-// other than not being permitted, or 0.
+// it away (as root), and its group where the process is in it. An owner or
+// group that cannot be given (not permitted, or one that a user namespace
+// does not map) is left; any other failure is returned, else 0.
 int giveOwnerOf(int fd, const struct stat& of) {
-    if (::fchown(fd, of.st_uid, of.st_gid) != 0 && errno == EPERM &&
-        ::fchown(fd, static_cast<uid_t>(-1), of.st_gid) != 0 && errno != EPERM)
-        return errno;
-    return 0;
+    const auto mayNotGive = [](int failure) { return failure == EPERM || failure == EINVAL; };
+    if (::fchown(fd, of.st_uid, of.st_gid) == 0) return 0;
+    if (!mayNotGive(errno)) return errno;
+    if (::fchown(fd, static_cast<uid_t>(-1), of.st_gid) == 0 || mayNotGive(errno)) return 0;
+    return errno;
 }
 
 // A wait as a message gives it: "60 s", "1500 ms".
@@ -400,7 +402,8 @@ std::string inWords(std::chrono::milliseconds wait) {
 // held). The lock file is made where missing, the process's alone (0600),
 // and never written; what is found at its name is not followed (a symbolic
 // link), waited on (a FIFO) or used unless it is a plain file. It is opened
-// to read only: flock needs no more, and who may not write the registry
+// to read only: flock needs no more on a local file system (on NFS it
+// would need the file open for writing), and who may not write the registry
 // file may not open it (permit). The lock is tried without blocking and
 // awaited in sleeps of up to 20 ms: a sleep is a cancellation point, where
 // a blocked flock is none.
@@ -612,6 +615,12 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
     struct stat status {};
     const bool exists = place->file && ::fstat(place->file.get(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) return refuse(joined({cannotWrite, "not a regular file"}));
+    // Who may not write the file may not change it, as Windows refuses a
+    // registry it cannot write: in a folder the process may write, the new
+    // copy renamed over it would otherwise replace another's file, and leave
+    // it the process's own where the owner cannot be given back.
+    if (exists && ::faccessat(place->folder.get(), place->name.c_str(), W_OK, AT_EACCESS) != 0)
+        return refuse(joined({cannotWrite, because(errno)}));
     const Lock lock(place->folder.get(), place->name + ".lock", target + ".lock", exists ? &status : nullptr, patience);
     if (!lock.failure().empty()) return refuse(lock.failure());
     // The file as it stands under the lock, in the folder walked to.
