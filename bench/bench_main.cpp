@@ -1,9 +1,9 @@
 // The benchmark program. `korvant_bench --full-pass [N]` makes N full passes
 // (one by default) and nothing else, for a profiler to count; `--version`
-// prints what `dtmhost --version` prints; without either the program runs
-// the benchmarks and takes Google Benchmark's options. "--" ends the
-// options, Google Benchmark's too, and nothing may follow it: the program
-// takes no operands. A module that cannot be loaded, or a filter that
+// prints what `dtmhost --version` prints, in its own name; without either
+// the program runs the benchmarks and takes Google Benchmark's options. "--"
+// ends the options, Google Benchmark's too, and nothing may follow it: the
+// program takes no operands. A module that cannot be loaded, or a filter that
 // matches no benchmark, ends the program with one line and status 1; a
 // malformed command line with status 2; an output that cannot be written
 // whole (a full disk) with one line and status 1, as for dtmhost. --help

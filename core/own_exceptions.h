@@ -4,20 +4,22 @@
 // own (a builder, rule or method body reached with an object its table
 // lacks, build::notInTable; a decision built wrong; a catalogue listed
 // wrong). Their types are private to core/own_exceptions.cpp, of internal
-// linkage, so that no code outside that file can throw or catch them by
-// their type.
+// linkage, so that no code outside that file can throw them.
 //
 // Internal linkage alone does not keep a host's exception out of their
 // handlers: the C++ runtime (libstdc++, on Linux and in MinGW alike) matches
-// a thrown type with a caught one by the type's name, and by identity only
-// where the thrown type's name bears GCC's mark of internal linkage. A host
-// built with clang that has its own `namespace { struct HostCannotAnswer {}; }`,
-// or one built with GCC that puts such a type in a namespace named as GCC
-// names an anonymous one (`_GLOBAL__N_1`), throws a type of the same name
-// without the mark, and a handler of the module's type of that name catches
-// it. So every handler of one of the module's own types (here and the method
-// body's end in frame/method_run.cpp) checks first that what it caught is
-// its type itself (caughtOwn) and throws anything else on untouched.
+// a thrown type with a caught one by the types' names, and by the identity
+// of their type_info only where both names bear GCC's mark of internal
+// linkage. A host built with clang that has its own
+// `namespace { struct HostCannotAnswer {}; }`, or one built with GCC that
+// puts such a type in a namespace named as GCC names an anonymous one
+// (`_GLOBAL__N_1`), throws a type of the same name without the mark, and a
+// handler of the module's type of that name catches it (as a handler of
+// such a host type would catch the module's, which never leaves the
+// module). So every handler of one of the module's own types (here and the
+// method body's end in frame/method_run.cpp) checks first that what it
+// caught is its type itself (caughtOwn) and throws anything else on
+// untouched.
 #pragma once
 
 #include <cstdint>

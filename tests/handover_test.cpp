@@ -509,7 +509,7 @@ TEST_F(HandOverTest, AStoreThatIsNotThereEndsTheHandOverWithoutLeaks) {
 #if !defined(_WIN32)
 TEST(HandOverInspector, PrintsBothTablesAndTheStoreRequests) {
     int status = -1;
-    const std::string text = testsupport::shellOutput(KORVANT_DTMHOST_PATH " handover", status);
+    const std::string text = testsupport::shellOutput(testsupport::quoted(KORVANT_DTMHOST_PATH) + " handover", status);
     ASSERT_EQ(0, status);
 
     EXPECT_TRUE(text.starts_with("{\"transactions\":[{\"command\":2,\"request\":[],\"reply\":[1]},"

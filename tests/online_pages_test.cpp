@@ -5,6 +5,9 @@
 // of plain and member items and the place of the access, and a host that
 // gives no value, no collection or no member.
 #include "tests/online_pages_support.h"
+#if !defined(_WIN32)
+#include "tests/support/shell.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -646,19 +649,18 @@ TEST_F(OnlinePagesTest, AHostThatThrowsMidwayLeaksNothing) {
 #if !defined(_WIN32)
 // The inspector shows a page as the host sees it, with the reads it cost.
 TEST(OnlinePagesInspector, ShowsTheOutputTabOfAKorvant10WithItsFourReads) {
-    std::string command = std::string(KORVANT_DTMHOST_PATH) +
-                          " show Tab_s_output_ONLINE --set phys_measid=4 --set phys_ident_number=1 --trace";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-    }
-    EXPECT_NE(
-        std::string::npos,
-        output.find(R"("label":"Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida","access":0,"items":[)"
-                    R"({"item":"Tab_s_func5_ONLINE"},{"item":"Tab_s_func12_ONLINE"},{"item":"Tab_s_func14_ONLINE"},)"
-                    R"({"item":"Tab_s_func6_ONLINE"},{"item":"Tab_s_func2_ONLINE"}]})"))
+    int status = -1;
+    const std::string output = testsupport::shellOutput(
+        testsupport::quoted(KORVANT_DTMHOST_PATH) +
+            " show Tab_s_output_ONLINE --set phys_measid=4 --set phys_ident_number=1 --trace",
+        status);
+    EXPECT_EQ(0, status);
+    std::string items;
+    for (const std::string& tab : kKorvant10Outputs)
+        items += std::string(items.empty() ? "" : ",") + "{\"item\":\"" + tab + "\"}";
+    EXPECT_NE(std::string::npos,
+              output.find(R"("label":"Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida","access":0,"items":[)" +
+                          items + "]}"))
         << output;
     // The reads in their place among the library calls: after the mass-flow
     // tab, the model variant and the ident number for a Korvant 10, then

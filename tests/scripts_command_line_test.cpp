@@ -228,6 +228,10 @@ TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
     std::ofstream(folder + "/pass.out") << "# callgrind format\nevents: Ir\nob=(1) /build/korvant_bench\nfn=(1) main\n0 300\n";
     fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(open, fs::perms::all);
+    // Nobody passes through the test program's own folder, its user's alone,
+    // while the test runs.
+    const std::string own = testsupport::tempFile("");
+    fs::permissions(own, fs::perms::others_exec, fs::perm_options::add);
     auto docs = [&](const std::string& build) {
         return "--build " + quoted(build) + " --module " + quoted(build + "/module.so") + " ";
     };
@@ -236,6 +240,13 @@ TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
     int status = -1;
     const bool nobodyHolds = getuid() == 0 && testsupport::shellOutput(nobody + "test -r " + quoted(folder + "/example.md") +
                                                                            " 2>&1", status).empty() && status == 0;
+    // Root runs them wherever nobody may reach the temporary folder that
+    // holds the test program's own; elsewhere the test says they did not run.
+    const std::string base = fs::path(own).parent_path().parent_path().string();
+    const bool reachable = testsupport::shellOutput(nobody + "test -x " + quoted(base) + " 2>&1", status).empty() &&
+                           status == 0;
+    if (getuid() == 0 && reachable) EXPECT_TRUE(nobodyHolds) << "root runs the cases as nobody";
+    if (!nobodyHolds) std::printf("the cases as nobody are not run: nobody cannot reach %s\n", folder.c_str());
     struct Case {
         std::string before;  // before the script on the line
         std::string script;
@@ -266,6 +277,7 @@ TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
         EXPECT_EQ("", run.out);
         EXPECT_EQ(c.error + "\n", run.err);
     }
+    fs::permissions(own, fs::perms::others_exec, fs::perm_options::remove);
     fs::remove_all(folder);
 }
 

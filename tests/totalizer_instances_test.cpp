@@ -413,7 +413,7 @@ TEST_F(TotalizerInstancesTest, TheInspectorRunsTheResetAndPresetOfBothBlocks) {
                 SCOPED_TRACE(name + option);
                 int status = -1;
                 std::istringstream output(testsupport::shellOutput(
-                    std::string(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option, status));
+                    testsupport::quoted(KORVANT_DTMHOST_PATH) + " run " + name + " --result 42" + option, status));
                 ASSERT_EQ(0, status);
                 std::vector<std::string> printed;
                 for (std::string line; std::getline(output, line);) printed.push_back(line);

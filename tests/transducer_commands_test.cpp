@@ -138,7 +138,7 @@ TEST_F(TransducerCommandTest, TheInspectorShowsEveryCommandWithItsAddressOperati
         (record.reply ? reply : request)[record.command] = &record;
 
     int status = -1;
-    std::istringstream in(testsupport::shellOutput(KORVANT_DTMHOST_PATH " dump", status));
+    std::istringstream in(testsupport::shellOutput(testsupport::quoted(KORVANT_DTMHOST_PATH) + " dump", status));
     ASSERT_EQ(0, status);
     std::map<int32_t, std::string> printed;
     for (std::string line; std::getline(in, line);) {

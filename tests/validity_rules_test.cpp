@@ -672,7 +672,9 @@ TEST_F(ValidityRulesCases, AHostThatGivesNoValueOrNoStoreGetsInvalidForAConditio
 TEST_F(ValidityRulesCases, TheInspectorAsksEveryObjectThroughTheExportsAndCountsItsReads) {
     int status = -1;
     std::istringstream output(testsupport::shellOutput(
-        KORVANT_DTMHOST_PATH " validity --set phys_measid=4 --set phys_hmi_assign_line_2=32 --set monit_mode=1", status));
+        testsupport::quoted(KORVANT_DTMHOST_PATH) +
+            " validity --set phys_measid=4 --set phys_hmi_assign_line_2=32 --set monit_mode=1",
+        status));
     ASSERT_EQ(0, status);
     setValues({{"phys_measid", 4}, {"phys_hmi_assign_line_2", 32}, {"monit_mode", 1}});
     takeReads();

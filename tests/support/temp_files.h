@@ -4,12 +4,13 @@
 // as the program's tests start, so that runs side by side (another
 // checkout's suite, ctest -j, the same test started twice) share no file.
 // The program then points TEST_TMPDIR and TMPDIR at that folder, so that
-// testing::TempDir() and every program a test starts (scripts, mktemp) make
-// their files there too. When the tests end the folder must be empty: what
-// a test left there fails the program, with its names, and the folder is
-// removed whole. A death test's child, which GoogleTest starts as a new run of the
-// program, works in its parent's folder (TEST_TMPDIR as the parent set it)
-// and leaves its removal to the parent.
+// testing::TempDir() and every POSIX program a test starts (scripts, mktemp)
+// make their files there too (a Windows program's TEMP is left as it is).
+// When the tests end the folder must be empty: what a test left there fails
+// the program, with its names, and the folder is removed whole. A death
+// test's child, which GoogleTest starts as a new run of the program, works
+// in its parent's folder (TEST_TMPDIR as the parent set it) and leaves its
+// removal to the parent.
 #pragma once
 
 #include <string>
