@@ -471,5 +471,34 @@ TEST(ScriptsCommandLine, CheckDocsSaysWhyItCannotCompileTheForms) {
     }
 }
 
+// check-docs compiles the forms of a tree whose own path holds a quote, as
+// no path in an #include can: the forms find the tree's files by their
+// names in it. A tree of one header, with the script and its files.
+TEST(ScriptsCommandLine, CheckDocsCompilesTheFormsOfATreeWhosePathHoldsAQuote) {
+    const testsupport::TempFolder temp("a \"tree");
+    const std::string top = temp.path() + "/";
+    fs::create_directories(top + "scripts");
+    fs::create_directories(top + "build");
+    for (const char* name : {"scripts/check-docs", "scripts/program_exit.py", "CMakePresets.json"})
+        fs::copy(kRoot / name, top + name);
+    std::ofstream(top + "one.h") << "inline int one() { return 1; }\n";
+    std::string directory;
+    for (const char c : top + "build") directory += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    std::ofstream(top + "build/compile_commands.json")
+        << "[{\"directory\": \"" << directory << "\", \"command\": \"c++ -std=c++20 -c ../one.cpp\", "
+        << "\"file\": \"../one.cpp\"}]";
+    std::ofstream(top + "build/module.so") << "";
+    std::ofstream(top + "forms.md") << "# Forms\n\n<!-- c++ one.h\n-->\n\nA call, `one()`, and none, `two()`.\n";
+    const auto run = testsupport::shellRun(quoted(top + "scripts/check-docs") + " --build " + quoted(top + "build") +
+                                               " --module " + quoted(top + "build/module.so") + " " +
+                                               quoted(top + "forms.md"),
+                                           top + "err");
+    EXPECT_EQ(1, run.status) << run.err;
+    EXPECT_EQ("forms.md:6: the form does not compile: error: 'two' was not declared in this scope\n"
+              "examples of 1 documents: 0 passed, 0 failed\n"
+              "C++ forms: 1 compile, 1 do not\n",
+              run.out);
+}
+
 }  // namespace
 #endif
