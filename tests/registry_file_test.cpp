@@ -198,14 +198,10 @@ bool addKey(std::vector<Key>& keys) {
 
 // A folder of the test's own, with `mode`, removed with all it holds when
 // it ends.
-struct Folder {
-    explicit Folder(const std::string& name, mode_t mode = 0700) : path(testsupport::tempFile(name)) {
-        std::filesystem::remove_all(path);
-        if (::mkdir(path.c_str(), 0700) != 0 || ::chmod(path.c_str(), mode) != 0) ADD_FAILURE() << "cannot make " << path;
+struct Folder : testsupport::TempFolder {
+    explicit Folder(const std::string& name, mode_t mode = 0700) : TempFolder(name), path(TempFolder::path()) {
+        if (::chmod(path.c_str(), mode) != 0) ADD_FAILURE() << "cannot set the mode of " << path;
     }
-    ~Folder() { std::filesystem::remove_all(path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
     const std::string path;
 };
 
@@ -602,22 +598,23 @@ TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
 // the unregistration fail and end.
 TEST_F(RegistryFileTest, AnythingButAPlainFileIsRefusedWithoutWaitingOnIt) {
     ASSERT_EQ(0, ::mkfifo(file_.c_str(), 0600));
-    const std::string folder = testsupport::tempFile("registry_folder");
-    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
-    for (const std::string& file : {file_, folder, std::string("/dev/null"), std::string("/dev/zero")}) {
+    const testsupport::TempFolder folder("registry_folder");
+    for (const std::string& file : {file_, folder.path(), std::string("/dev/null"), std::string("/dev/zero")}) {
         SCOPED_TRACE(file);
         setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
         EXPECT_EQ(0, inChildWithinSeconds([&] {
                       std::string error;
                       if (port::registry_file::read(file, &error) || error != "cannot read " + file + ": not a regular file")
                           return 1;
+                      // A change, which the registration never reaches past
+                      // its first look at the keys.
+                      if (updated(file, addKey) != "cannot write " + file + ": not a regular file") return 3;
                       return registerModule() == kFailure && unregisterModule() == kFailure ? 0 : 2;
                   }));
         EXPECT_FALSE(exists(file + ".lock"));
         EXPECT_FALSE(exists(file + ".new"));
     }
     EXPECT_TRUE(S_ISFIFO(statusOf(file_).st_mode));
-    ::rmdir(folder.c_str());
 }
 
 // What lies at FILE.new (the leftover of a writer that was killed, or what
