@@ -542,9 +542,8 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     const std::string hex = hexOf(module), hexWithoutExtension = hexOf(module.substr(0, module.rfind('.')));
     // The path as a JSON text: the tests' folder escaped (its name may hold a
     // quote or a backslash), then the folder of bytes that are no UTF-8.
-    std::string shown;
-    for (const char c : testsupport::tempFile("")) shown += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
-    shown += "dtmhost_\\ufffd\\ufffd(\xC3\xBC" + moduleName;
+    const std::string shown =
+        testsupport::jsonEscaped(testsupport::tempFile("")) + "dtmhost_\\ufffd\\ufffd(\xC3\xBC" + moduleName;
     struct Case {
         std::string command;
         Lines recovered;  // KEY HEX, in order

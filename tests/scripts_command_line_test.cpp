@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
+#include "tests/support/built_module.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
@@ -482,10 +483,8 @@ TEST(ScriptsCommandLine, CheckDocsCompilesTheFormsOfATreeWhosePathHoldsAQuote) {
     for (const char* name : {"scripts/check-docs", "scripts/program_exit.py", "CMakePresets.json"})
         fs::copy(kRoot / name, top + name);
     std::ofstream(top + "one.h") << "inline int one() { return 1; }\n";
-    std::string directory;
-    for (const char c : top + "build") directory += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
     std::ofstream(top + "build/compile_commands.json")
-        << "[{\"directory\": \"" << directory << "\", \"command\": \"c++ -std=c++20 -c ../one.cpp\", "
+        << "[{\"directory\": \"" << testsupport::jsonEscaped(top + "build") << "\", \"command\": \"c++ -std=c++20 -c ../one.cpp\", "
         << "\"file\": \"../one.cpp\"}]";
     std::ofstream(top + "build/module.so") << "";
     std::ofstream(top + "forms.md") << "# Forms\n\n<!-- c++ one.h\n-->\n\nA call, `one()`, and none, `two()`.\n";

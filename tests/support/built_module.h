@@ -22,6 +22,17 @@ inline std::string textOf(const std::string& json, const std::string& key) {
     return text;
 }
 
+// `text` as it stands inside a JSON text's quotes: a quote and a backslash
+// escaped (a path of the tests' may hold them), other bytes as they are.
+inline std::string jsonEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
 // Where `call` stands in `calls` (their size where it does not).
 inline size_t position(const std::vector<std::string>& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) - calls.begin();
