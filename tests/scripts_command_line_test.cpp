@@ -550,7 +550,9 @@ TEST(ScriptsCommandLine, CheckDocsNamesWhatItCannotReadInADocument) {
 // of the build (CMAKE_BUILD_PARALLEL_LEVEL), so that CTest, which runs
 // several such tests at once, keeps to its own bound. The tree's compiler
 // and its documents' command are one script that counts the copies of it
-// running; four documents give four compiler runs and four commands.
+// running; four documents give four compiler runs and four commands. The
+// tree's folder holds a quote of each kind, which the compiler's path in
+// the compile database and the command's in the shell keep.
 TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
     struct Case {
         const char* environment;
@@ -565,7 +567,7 @@ TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
         {"CMAKE_BUILD_PARALLEL_LEVEL=", "--jobs 1", 1},
         {"CMAKE_BUILD_PARALLEL_LEVEL=x", "", 0},
     };
-    const testsupport::TempFolder temp("check-docs jobs");
+    const testsupport::TempFolder temp("check-docs' \"jobs");
     const std::string top = temp.path() + "/";
     fs::create_directories(top + "scripts");
     for (const char* name : {"scripts/check-docs", "scripts/program_exit.py", "CMakePresets.json"})
