@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -550,7 +551,7 @@ TEST(ScriptsCommandLine, CheckDocsNamesWhatItCannotReadInADocument) {
 // of the build (CMAKE_BUILD_PARALLEL_LEVEL), so that CTest, which runs
 // several such tests at once, keeps to its own bound. The tree's compiler
 // and its documents' command are one script that counts the copies of it
-// running; four documents give four compiler runs and four commands. The
+// running; three documents give three compiler runs and three commands. The
 // tree's folder holds a quote of each kind, which the compiler's path in
 // the compile database and the command's in the shell keep.
 TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
@@ -564,7 +565,9 @@ TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
         {"", "--jobs 2", 2},
         {"CMAKE_BUILD_PARALLEL_LEVEL=3", "", 3},
         {"CMAKE_BUILD_PARALLEL_LEVEL=3", "--jobs 2", 2},
-        {"CMAKE_BUILD_PARALLEL_LEVEL=", "--jobs 1", 1},
+        // Set empty, as CMake reads it: no bound, the cores (three compilers
+        // and a command at most).
+        {"CMAKE_BUILD_PARALLEL_LEVEL=", "", static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))},
         {"CMAKE_BUILD_PARALLEL_LEVEL=x", "", 0},
     };
     const testsupport::TempFolder temp("check-docs' \"jobs");
@@ -573,11 +576,15 @@ TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
     for (const char* name : {"scripts/check-docs", "scripts/program_exit.py", "CMakePresets.json"})
         fs::copy(kRoot / name, top + name);
     std::ofstream(top + "one.h") << "inline int one() { return 1; }\n";
-    std::ofstream(top + "counted") << "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\ntouch \"running/$$\"\nsleep 0.5\n"
-                                      "ls running | wc -l >>counts\nrm \"running/$$\"\n";
+    // For most of a second it looks at the copies running beside it, and
+    // writes the most it saw.
+    std::ofstream(top + "counted") << "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\ntouch \"running/$$\"\nmost=0\n"
+                                      "for i in 1 2 3 4 5 6 7 8; do\n"
+                                      "  n=$(ls running | wc -l); [ \"$n\" -gt \"$most\" ] && most=$n; sleep 0.1\n"
+                                      "done\necho \"$most\" >>counts\nrm \"running/$$\"\n";
     fs::permissions(top + "counted", fs::perms::owner_all);
     std::vector<std::string> documents;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= 3; ++n) {
         documents.push_back(top + "forms" + std::to_string(n) + ".md");
         std::ofstream(documents.back()) << "# Forms\n\n<!-- c++ one.h\n-->\n\nA call, `one()`.\n\n    $ ./counted\n";
     }
@@ -602,11 +609,11 @@ TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
             continue;
         }
         EXPECT_EQ(0, run.status) << run.out << run.err;
-        EXPECT_EQ("examples of 4 documents: 4 passed, 0 failed\nC++ forms: 4 compile, 0 do not\n", run.out);
+        EXPECT_EQ("examples of 3 documents: 3 passed, 0 failed\nC++ forms: 3 compile, 0 do not\n", run.out);
         std::ifstream counts(top + "counts");
         int most = 0, runs = 0;
         for (int count; counts >> count; ++runs) most = std::max(most, count);
-        EXPECT_EQ(8, runs);
+        EXPECT_EQ(6, runs);
         EXPECT_EQ(c.most, most);
     }
 }
