@@ -15,10 +15,12 @@
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -159,6 +161,9 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         {"check-docs", "--build=/nonexistent --module=/", 2, "check-docs: --build /nonexistent: not a folder"},
         {"check-docs", "--build / --module /", 2, "check-docs: --module /: not a file"},
         {"check-docs", "--build /tmp --module /etc/passwd", 2, "check-docs: --module /etc/passwd: not in the build /tmp"},
+        {"check-docs", "--build / --module / --jobs 0", 2, "check-docs: --jobs 0: not a number of programs (1 or more)"},
+        {"check-docs", "--build / --module / --jobs=-1", 2, "check-docs: --jobs -1: not a number of programs (1 or more)"},
+        {"check-docs", "--build / --module / --jobs 1 --jobs 2", 2, "check-docs: --jobs given twice"},
         {"check-exports", "", 2, "check-exports: no DLL named"},
         {"check-exports", "''", 2, "check-exports: an empty path names no DLL"},
         {"check-exports", "a b c", 2, "check-exports: one DLL and one objdump at most, not \"c\""},
@@ -375,7 +380,14 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
          "    constexpr AnalogInputSimulation kRow = {label, analog_input::kFunc5};",
          "the form does not compile: error: 'AnalogInputSimulation' does not name a type", 2},
         {"A block of text:\n\n<!-- text -->\n\n    Text (not C++).", nullptr},
-        {"No forms: `docs/vocabulary.md`, `--build DIR`, `a message: (of text)`, `{1, 2}`, `kAllBlocks`.", nullptr},
+        // Inline code is C++ by what it does, not by the characters it holds;
+        // a paragraph or list item after <!-- text --> holds none.
+        {"A paragraph that divides, `build::real(100.0 / label)`.",
+         "the form does not compile: error: invalid operands of types 'double' and 'const char* const'"},
+        {"<!-- text -->\nA paragraph of a message, `cannot read FILE: not a file (a folder)`, and `undeclared(1)`.",
+         nullptr, 1},
+        {"- An item of text;\n  <!-- text -->\n- another, `undeclared(2)`.", nullptr, 2},
+        {"No forms: `docs/vocabulary.md`, `--build DIR`, `{1, 2}`, `kAllBlocks`.", nullptr},
     };
     std::string document =
         "# Forms\n\n<!-- c++ frame/rows.h\nextern build::Variable& v;\nextern build::Menu& m;\n"
@@ -397,7 +409,7 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     const auto run = testsupport::shellRun(
         "cd " + quoted(build.parent_path().string()) + " && " + scriptPath("check-docs") + " --build " +
             quoted(build.filename().string()) + " --module " + quoted((build.filename() / module.filename()).string()) +
-            " " + quoted(forms) + " " + quoted(uncovered),
+            " --jobs 1 " + quoted(forms) + " " + quoted(uncovered),
         testsupport::tempFile("check-docs.err"));
     std::remove(forms.c_str());
     std::remove(uncovered.c_str());
@@ -417,8 +429,8 @@ TEST(ScriptsCommandLine, CheckDocsNamesEachFormOfADocumentThatDoesNotCompile) {
     }
     EXPECT_NE(std::string::npos, run.out.find(fs::path(uncovered).filename().string() + ":3: C++ without a context"))
         << run.out;
-    EXPECT_EQ(10u, occurrences(run.out, "\n")) << run.out;
-    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 7 do not\n")) << run.out;
+    EXPECT_EQ(11u, occurrences(run.out, "\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("C++ forms: 6 compile, 8 do not\n")) << run.out;
 }
 
 // Where check-docs cannot compile a document's forms (the build has no
@@ -497,6 +509,113 @@ TEST(ScriptsCommandLine, CheckDocsCompilesTheFormsOfATreeWhosePathHoldsAQuote) {
               "examples of 1 documents: 0 passed, 0 failed\n"
               "C++ forms: 1 compile, 1 do not\n",
               run.out);
+}
+
+// What a document holds that check-docs cannot read as the documents'
+// convention has it is named by its line, never a traceback nor a silence: a
+// comment that does not end would hide the rest of the document (its
+// examples and forms unchecked), and a NUL byte no shell can be given.
+TEST(ScriptsCommandLine, CheckDocsNamesWhatItCannotReadInADocument) {
+    struct Case {
+        std::string text;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"# A\n\n<!-- c++ frame/rows.h\n\n    $ true\n",
+         "/document.md:3: the comment does not end (no -->): it hides the rest\n"
+         "examples of 1 documents: 0 passed, 0 failed\n"},
+        {std::string("# A\n\n    $ echo a\0b\n", 20),
+         "/document.md:3: the command holds a NUL byte, which no program's argument can hold\n"
+         "examples of 1 documents: 0 passed, 1 failed\n"},
+    };
+    const testsupport::TempFolder temp("check-docs-unread");
+    const std::string folder = temp.path() + "/";
+    fs::create_directories(folder + "build");
+    std::ofstream(folder + "build/module.so") << "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::ofstream(folder + "document.md", std::ios::binary) << c.text;
+        const auto run = testsupport::shellRun("cd " + quoted(folder) + " && " + scriptPath("check-docs") +
+                                                   " --build build --module build/module.so document.md",
+                                               folder + "err");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("", run.err);
+        // (The document named by its path from the top of the tree.)
+        EXPECT_TRUE(run.out.ends_with(c.report)) << run.out;
+        EXPECT_EQ(2u, occurrences(run.out, "\n")) << run.out;
+    }
+}
+
+// check-docs runs at most the programs the caller lets it run at once, the
+// compilers and the examples' commands together: --jobs N, else the bound
+// of the build (CMAKE_BUILD_PARALLEL_LEVEL), so that CTest, which runs
+// several such tests at once, keeps to its own bound. The tree's compiler
+// and its documents' command are one script that counts the copies of it
+// running; three documents give three compiler runs and three commands. The
+// tree's folder holds a quote of each kind, which the compiler's path in
+// the compile database and the command's in the shell keep.
+TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
+    struct Case {
+        const char* environment;
+        const char* options;
+        int most;  // the programs seen running at once; 0: a usage error
+    };
+    const Case cases[] = {
+        {"", "--jobs 1", 1},
+        {"", "--jobs 2", 2},
+        {"CMAKE_BUILD_PARALLEL_LEVEL=3", "", 3},
+        {"CMAKE_BUILD_PARALLEL_LEVEL=3", "--jobs 2", 2},
+        // Set empty, as CMake reads it: no bound, the cores (three compilers
+        // and a command at most).
+        {"CMAKE_BUILD_PARALLEL_LEVEL=", "", static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))},
+        {"CMAKE_BUILD_PARALLEL_LEVEL=x", "", 0},
+    };
+    const testsupport::TempFolder temp("check-docs' \"jobs");
+    const std::string top = temp.path() + "/";
+    fs::create_directories(top + "scripts");
+    for (const char* name : {"scripts/check-docs", "scripts/program_exit.py", "CMakePresets.json"})
+        fs::copy(kRoot / name, top + name);
+    std::ofstream(top + "one.h") << "inline int one() { return 1; }\n";
+    // For most of a second it looks at the copies running beside it, and
+    // writes the most it saw.
+    std::ofstream(top + "counted") << "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\ntouch \"running/$$\"\nmost=0\n"
+                                      "for i in 1 2 3 4 5 6 7 8; do\n"
+                                      "  n=$(ls running | wc -l); [ \"$n\" -gt \"$most\" ] && most=$n; sleep 0.1\n"
+                                      "done\necho \"$most\" >>counts\nrm \"running/$$\"\n";
+    fs::permissions(top + "counted", fs::perms::owner_all);
+    std::vector<std::string> documents;
+    for (int n = 1; n <= 3; ++n) {
+        documents.push_back(top + "forms" + std::to_string(n) + ".md");
+        std::ofstream(documents.back()) << "# Forms\n\n<!-- c++ one.h\n-->\n\nA call, `one()`.\n\n    $ ./counted\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " " + c.options);
+        fs::remove_all(top + "build");
+        fs::remove_all(top + "running");
+        fs::create_directories(top + "build");
+        fs::create_directories(top + "running");
+        std::ofstream(top + "counts") << "";
+        std::ofstream(top + "build/compile_commands.json")
+            << "[{\"directory\": \"" << testsupport::jsonEscaped(top + "build") << "\", \"arguments\": [\""
+            << testsupport::jsonEscaped(top + "counted") << "\", \"-c\", \"../one.cpp\"], \"file\": \"../one.cpp\"}]";
+        std::ofstream(top + "build/module.so") << "";
+        std::string line = std::string(c.environment) + " " + quoted(top + "scripts/check-docs") + " --build " +
+                           quoted(top + "build") + " --module " + quoted(top + "build/module.so") + " " + c.options;
+        for (const std::string& document : documents) line += " " + quoted(document);
+        const auto run = testsupport::shellRun(line, top + "err");
+        if (c.most == 0) {
+            EXPECT_EQ(2, run.status);
+            EXPECT_EQ("check-docs: CMAKE_BUILD_PARALLEL_LEVEL x: not a number of programs (1 or more)", firstLine(run.err));
+            continue;
+        }
+        EXPECT_EQ(0, run.status) << run.out << run.err;
+        EXPECT_EQ("examples of 3 documents: 3 passed, 0 failed\nC++ forms: 3 compile, 0 do not\n", run.out);
+        std::ifstream counts(top + "counts");
+        int most = 0, runs = 0;
+        for (int count; counts >> count; ++runs) most = std::max(most, count);
+        EXPECT_EQ(6, runs);
+        EXPECT_EQ(c.most, most);
+    }
 }
 
 }  // namespace
