@@ -246,7 +246,9 @@ TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
     const std::string base = fs::path(own).parent_path().parent_path().string();
     const bool reachable = testsupport::shellOutput(nobody + "test -x " + quoted(base) + " 2>&1", status).empty() &&
                            status == 0;
-    if (getuid() == 0 && reachable) EXPECT_TRUE(nobodyHolds) << "root runs the cases as nobody";
+    if (getuid() == 0 && reachable) {
+        EXPECT_TRUE(nobodyHolds) << "root runs the cases as nobody";
+    }
     if (!nobodyHolds) std::printf("the cases as nobody are not run: nobody cannot reach %s\n", folder.c_str());
     struct Case {
         std::string before;  // before the script on the line
