@@ -17,7 +17,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,11 +49,6 @@ testsupport::ShellRun script(const std::string& name, const std::string& argumen
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 size_t occurrences(const std::string& text, const std::string& piece) {
     size_t n = 0;
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
@@ -77,7 +71,7 @@ TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
         const std::string usage = firstLine(help.out);
         EXPECT_TRUE(usage.starts_with("usage: " + name)) << help.out;
         // The usage is written once in the script, where --help takes it.
-        EXPECT_EQ(1u, occurrences(contents(kRoot / "scripts" / name), usage)) << usage;
+        EXPECT_EQ(1u, occurrences(testsupport::fileText(kRoot / "scripts" / name), usage)) << usage;
         // It says what the line takes besides: "--" as the end of the options.
         EXPECT_NE(std::string::npos, help.out.find("-- ends the options")) << help.out;
         const auto shortHelp = script(name, "-h");
