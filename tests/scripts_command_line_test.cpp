@@ -334,6 +334,33 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
         << observable.err;
 }
 
+// observable-output records into a folder whose path holds a space, quotes
+// and a dollar sign, as a checkout's or a temporary folder's may: what an
+// inspector printed reaches its files whole. The inspector is a stand-in
+// that prints its arguments (and a variable read, and a method), so that
+// the record takes a moment.
+TEST(ScriptsCommandLine, ObservableOutputRecordsIntoAnyFolder) {
+    const testsupport::TempFolder temp("observable output's \"record\" $HOME");
+    const std::string inspector = temp / "dtmhost";
+    std::ofstream(inspector) << "#!/bin/sh\n"
+                                "case $1 in\n"
+                                "  objects) printf '{\"id\":1,\"name\":\"v\",\"kind\":0}\\n"
+                                "{\"id\":2,\"name\":\"m\",\"kind\":4}\\n' ;;\n"
+                                "  show) echo \"$* host: getVariableValue v\" ;;\n"
+                                "  validity) echo '{\"read\":[\"v\"]}' ;;\n"
+                                "  *) echo \"$*\" ;;\n"
+                                "esac\n";
+    fs::permissions(inspector, fs::perms::owner_exec, fs::perm_options::add);
+    const std::string out = temp / "the record";
+    const auto run = script("observable-output", "record " + quoted(out) + " " + quoted(inspector));
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("== 1\nshow 1 --trace host: getVariableValue v\n== 2\nshow 2 --trace host: getVariableValue v\n",
+              testsupport::fileText(out + "/show.none"));
+    EXPECT_EQ("== 1\nshow 1 --trace --set v=int:8 host: getVariableValue v\n"
+              "== 2\nshow 2 --trace --set v=int:8 host: getVariableValue v\n",
+              testsupport::fileText(out + "/show.int-8"));
+}
+
 // check-docs compiles the C++ that a document shows with the build's own
 // compiler and flags: every form that does not compile is named by its line
 // with the compiler's first error, and no other is. The forms take the
