@@ -15,6 +15,11 @@
 
 namespace {
 
+using testsupport::quoted;
+
+// The benchmark program, as one word of a shell command.
+const std::string kBench = quoted(KORVANT_BENCH_PATH);
+
 struct Result {
     int status;
     std::string err;
@@ -24,8 +29,8 @@ struct Result {
 // thrown away.
 Result bench(const std::string& arguments, const std::string& environment = "") {
     Result result{-1, ""};
-    result.err = testsupport::shellOutput(environment + "'" KORVANT_BENCH_PATH "' " + arguments + " 2>&1 >/dev/null",
-                                          result.status);
+    result.err =
+        testsupport::shellOutput(environment + kBench + " " + arguments + " 2>&1 >/dev/null", result.status);
     return result;
 }
 
@@ -58,7 +63,7 @@ TEST(BenchCommandLine, AModuleThatIsNoRegularFileIsRefusedAtOnce) {
     for (const std::string& path : special.paths()) {
         for (const std::string arguments : {"", "--full-pass", "--version"}) {
             SCOPED_TRACE(path + " " + arguments);
-            const Result result = bench(arguments, "KORVANT_MODULE=" + testsupport::quoted(path) + " timeout 20 ");
+            const Result result = bench(arguments, "KORVANT_MODULE=" + quoted(path) + " timeout 20 ");
             EXPECT_EQ(1, result.status);
             EXPECT_EQ("korvant_bench: cannot load " + path + ": " + path + ": not a regular file\n", result.err);
         }
@@ -160,18 +165,17 @@ TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
     for (const std::string command : commands) {
         SCOPED_TRACE(command);
         int status = -1;
-        testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + command + " >/dev/null 2>&1", status);
+        testsupport::shellOutput(kBench + " " + command + " >/dev/null 2>&1", status);
         EXPECT_EQ(0, status);
         // A benchmark run tells what it runs on, before, on the standard error.
-        const std::string full = testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + command + " 2>&1 >/dev/full",
-                                                          status);
+        const std::string full = testsupport::shellOutput(kBench + " " + command + " 2>&1 >/dev/full", status);
         EXPECT_EQ(1, status);
         EXPECT_TRUE(full.ends_with("korvant_bench: cannot write the output: No space left on device\n")) << full;
-        const testsupport::ShellRun closed = testsupport::intoAClosedPipe("'" KORVANT_BENCH_PATH "' " + command, true);
+        const testsupport::ShellRun closed = testsupport::intoAClosedPipe(kBench + " " + command, true);
         EXPECT_EQ(1, closed.status);
         EXPECT_TRUE(closed.err.ends_with("korvant_bench: cannot write the output: Broken pipe\n")) << closed.err;
         if (command.starts_with("--benchmark_filter")) continue;
-        EXPECT_EQ("", testsupport::intoAClosedPipe("'" KORVANT_BENCH_PATH "' " + command).err);
+        EXPECT_EQ("", testsupport::intoAClosedPipe(kBench + " " + command).err);
     }
 }
 
@@ -179,7 +183,7 @@ TEST(BenchCommandLine, AnOutputThatCannotBeWrittenIsAFailure) {
 // takes besides Google Benchmark's options, and lists those after.
 TEST(BenchCommandLine, TheHelpNamesWhatTheProgramTakes) {
     int status = -1;
-    const std::string out = testsupport::shellOutput("'" KORVANT_BENCH_PATH "' --help 2>&1", status);
+    const std::string out = testsupport::shellOutput(kBench + " --help 2>&1", status);
     EXPECT_EQ(0, status);
     EXPECT_TRUE(out.starts_with("usage: korvant_bench [--full-pass [N] | --version | Google Benchmark's options] [--]\n"))
         << out;
@@ -189,7 +193,7 @@ TEST(BenchCommandLine, TheHelpNamesWhatTheProgramTakes) {
     for (const char* line : {"-h", "--benchmark_filter=Fill --help", "--full-pass -h", "--help -- x",
                              "--frobnicate --help"}) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(out, testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status));
+        EXPECT_EQ(out, testsupport::shellOutput(kBench + " " + std::string(line) + " 2>&1", status));
         EXPECT_EQ(0, status);
     }
 }
@@ -200,14 +204,14 @@ TEST(BenchCommandLine, TheHelpNamesWhatTheProgramTakes) {
 TEST(BenchCommandLine, TheVersionIsTheInspectorsInTheProgramsName) {
     int status = -1;
     const std::string inspector = testsupport::shellOutput(
-        "'" KORVANT_DTMHOST_PATH "' --module '" KORVANT_MODULE_PATH "' --version 2>&1", status);
+        quoted(KORVANT_DTMHOST_PATH) + " --module " + quoted(KORVANT_MODULE_PATH) + " --version 2>&1", status);
     ASSERT_EQ(0, status) << inspector;
     ASSERT_TRUE(inspector.starts_with("dtmhost revision ")) << inspector;
     const std::string expected = "korvant_bench" + inspector.substr(std::string("dtmhost").size());
     for (const char* line : {"--version", "--version --"}) {
         SCOPED_TRACE(line);
         const std::string out = testsupport::shellOutput(
-            "KORVANT_MODULE='" KORVANT_MODULE_PATH "' '" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status);
+            "KORVANT_MODULE=" + quoted(KORVANT_MODULE_PATH) + " " + kBench + " " + line + " 2>&1", status);
         EXPECT_EQ(0, status);
         EXPECT_EQ(expected, out);
     }
@@ -222,7 +226,7 @@ TEST(BenchCommandLine, NothingAfterTheEndOfTheOptionsChangesNothing) {
         SCOPED_TRACE(line);
         int status = -1;
         const std::string printed =
-            testsupport::shellOutput("'" KORVANT_BENCH_PATH "' " + std::string(line) + " 2>&1", status);
+            testsupport::shellOutput(kBench + " " + std::string(line) + " 2>&1", status);
         EXPECT_EQ(0, status);
         EXPECT_TRUE(printed.starts_with(out)) << printed;
     }

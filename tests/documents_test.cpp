@@ -4,11 +4,11 @@
 // test that starts or stops skipping there changes the list.
 
 #include "tests/support/pattern.h"
+#include "tests/support/shell.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,13 +20,6 @@ using testsupport::Pattern;
 
 const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path();
 
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The tests of the suite's sources that skip themselves in a sanitizer
 // build: those whose body skips where KORVANT_SANITIZED_BUILD is defined,
 // and those that skip where the test program's own operator new cannot make
@@ -37,7 +30,7 @@ std::set<std::string> testsSkippedUnderTheSanitizers() {
     for (const fs::directory_entry& entry : fs::directory_iterator(kRoot / "tests")) {
         const std::string name = entry.path().filename().string();
         if (!name.ends_with("_test.cpp")) continue;
-        std::istringstream lines(textOf(entry.path()));
+        std::istringstream lines(testsupport::fileText(entry.path()));
         std::string test, body;
         for (std::string line; std::getline(lines, line);) {
             if (auto match = head.firstIn(line)) {
@@ -58,7 +51,7 @@ std::set<std::string> testsSkippedUnderTheSanitizers() {
 }
 
 TEST(Documents, TheReliabilityPageNamesEveryTestTheSanitizersSkip) {
-    const std::string page = textOf(kRoot / "docs" / "reliability.md");
+    const std::string page = testsupport::fileText(kRoot / "docs" / "reliability.md");
     const std::string title = "## What the sanitizer builds skip\n";
     const size_t start = page.find(title);
     ASSERT_NE(std::string::npos, start) << "docs/reliability.md has no section \"" << title << "\"";

@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,28 +35,15 @@
 
 namespace {
 
-std::string runCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-}
+using testsupport::quoted;
+using testsupport::shellOutput;
 
 TEST(Exports, TheModuleExportsExactlyItsFiveFunctions) {
-    std::string symbols = runCommand(std::string("nm -D --defined-only ") + KORVANT_MODULE_PATH);
+    int status = -1;
+    const std::string symbols = shellOutput("nm -D --defined-only " + quoted(KORVANT_MODULE_PATH), status);
+    EXPECT_EQ(0, status);
     std::set<std::string> names;
-    for (const std::string& line : lines(symbols)) {
+    for (const std::string& line : testsupport::linesOf(symbols)) {
         auto space = line.rfind(' ');
         if (space != std::string::npos) names.insert(line.substr(space + 1));
     }
@@ -103,14 +89,15 @@ TEST(Exports, RegistrationThroughTheExportsWritesTheKey) {
     const std::string file = folder / "registry.txt";
     std::string command = "KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " ";
     // A separate process, so the module starts with the file-backed registry.
-    std::string output = runCommand(command + KORVANT_DTMHOST_PATH + " register; " + command +
-                                    KORVANT_DTMHOST_PATH + " unregister");
+    int status = -1;
+    const std::string output = shellOutput(command + quoted(KORVANT_DTMHOST_PATH) + " register && " + command +
+                                               quoted(KORVANT_DTMHOST_PATH) + " unregister",
+                                           status);
+    EXPECT_EQ(0, status);
     EXPECT_EQ("register 0\nregistry file " + file + "\nunregister 0\nregistry file " + file + "\n", output);
-    std::ifstream in(file);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_NE(std::string::npos, content.str().find("SOFTWARE\\Morphax\\PB\\DTMs\\E15")) << content.str();
-    EXPECT_EQ(std::string::npos, content.str().find("DLLPATH")) << content.str();
+    const std::string content = testsupport::fileText(file);
+    EXPECT_NE(std::string::npos, content.find("SOFTWARE\\Morphax\\PB\\DTMs\\E15")) << content;
+    EXPECT_EQ(std::string::npos, content.find("DLLPATH")) << content;
 }
 
 // A registration export's result in words: "answer" for success, "failure"
@@ -352,7 +339,9 @@ TEST(Exports, AHostDeletesTheNamedValuesItKeptBeforeItUnloadsTheModule) {
 }
 
 TEST(Inspector, ShowsTheIdentityAndTheObjects) {
-    std::string info = runCommand(std::string(KORVANT_DTMHOST_PATH) + " info");
+    int status = -1;
+    const std::string info = shellOutput(quoted(KORVANT_DTMHOST_PATH) + " info", status);
+    EXPECT_EQ(0, status);
     for (const char* expected :
          {"\"manufacturerName\":\"Torvani\"", "\"identNumber\":5417", "\"deviceDescription\":\"Flow (Mass)\"",
           "\"technicalDescription\":\"1:17;5417,1,1\"", "\"14\":\"DTM_trend_menu\"", "\"10007\":\"DTM_trend_menu\"",
@@ -362,7 +351,9 @@ TEST(Inspector, ShowsTheIdentityAndTheObjects) {
     // The objects as the host received them: the blocks first, then the
     // variables, and the unit and refresh relations last, the last of them
     // the one with the highest identifier.
-    std::vector<std::string> objects = lines(runCommand(std::string(KORVANT_DTMHOST_PATH) + " objects"));
+    const std::vector<std::string> objects =
+        testsupport::linesOf(shellOutput(quoted(KORVANT_DTMHOST_PATH) + " objects", status));
+    EXPECT_EQ(0, status);
     ASSERT_EQ(size_t{testsupport::kDescriptionObjects}, objects.size());
     EXPECT_EQ("{\"id\":150,\"name\":\"transducer_block_1\",\"kind\":12}", objects.front());
     EXPECT_EQ("{\"id\":1,\"name\":\"__MPX__phys_device_man_id\",\"kind\":0,\"typeCode\":2,\"classes\":[14]}",

@@ -26,24 +26,16 @@
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+// A run's exit status, standard output and standard error.
+using Result = testsupport::ShellRun;
 
 using testsupport::quoted;
 
 // dtmhost with `arguments`, each passed on as it is.
 Result dtmhost(const std::vector<std::string>& arguments) {
-    const auto read = testsupport::shellOutput;
     std::string program = quoted(KORVANT_DTMHOST_PATH);
     for (const std::string& argument : arguments) program += " " + quoted(argument);
-    Result result{};
-    result.err = read(program + " 2>&1 >/dev/null", result.status);
-    int status = 0;
-    result.out = read(program + " 2>/dev/null", status);
-    return result;
+    return testsupport::shellRun(program, testsupport::tempFile("dtmhost.err"));
 }
 
 // The words of `line`, split at blanks.
@@ -333,8 +325,8 @@ TEST(InspectorCommandLine, APipeThatClosesEarlyEndsTheOutput) {
                 quoted(folder / "status") + ") | head -c 8",
             status);
         EXPECT_EQ("{\"id\":15", first);
-        const std::string ended = testsupport::shellOutput("cat " + quoted(folder / "status"), status);
-        const std::string err = testsupport::shellOutput("cat " + quoted(folder / "err"), status);
+        const std::string ended = testsupport::fileText(folder / "status");
+        const std::string err = testsupport::fileText(folder / "err");
         EXPECT_EQ(signal.empty() ? "141\n" : "1\n", ended);
         EXPECT_EQ(signal.empty() ? "" : "dtmhost: cannot write the output: Broken pipe\n", err);
     }
@@ -470,18 +462,19 @@ TEST(InspectorCommandLine, EveryOptionOfAValueTakesItAfterAnEqualsSign) {
     }
     EXPECT_TRUE(valued.count("--module") && valued.count("--set") && valued.count("--argument"));
     EXPECT_FALSE(valued.count("--trace") || valued.count("--names") || valued.count("--help"));
-    const std::string lines[] = {
-        std::string("info --module ") + KORVANT_MODULE_PATH,
-        "show phys_measid --set phys_measid=4 --set phys_ident_number=text:a=b",
-        "run pre_write_upload_variables --fail 2 --fail-check 4 --continue --int phys_measid=8 --float phys_measid=8 "
-        "--long phys_measid=-8 --device phys_measid=4 --enter phys_measid=4 --set phys_measid=8 "
-        "--reply read_phys_measid:phys_measid=4 --item phys_measid=1 --item -2 --refuse putIntValue --edited -3 "
-        "--edit-result 1 --display-result 1 --result 5 --argument -7",
+    // (The module's path is one word, whatever it holds.)
+    const std::vector<std::string> lines[] = {
+        {"info", "--module", KORVANT_MODULE_PATH},
+        words("show phys_measid --set phys_measid=4 --set phys_ident_number=text:a=b"),
+        words("run pre_write_upload_variables --fail 2 --fail-check 4 --continue --int phys_measid=8 "
+              "--float phys_measid=8 --long phys_measid=-8 --device phys_measid=4 --enter phys_measid=4 "
+              "--set phys_measid=8 --reply read_phys_measid:phys_measid=4 --item phys_measid=1 --item -2 "
+              "--refuse putIntValue --edited -3 --edit-result 1 --display-result 1 --result 5 --argument -7"),
     };
     std::set<std::string> joined;
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(line);
-        std::vector<std::string> apart = words(line), together;
+    for (const std::vector<std::string>& apart : lines) {
+        SCOPED_TRACE(::testing::PrintToString(apart));
+        std::vector<std::string> together;
         for (size_t i = 0; i < apart.size(); ++i) {
             if (valued.count(apart[i]) && i + 1 < apart.size()) {
                 joined.insert(apart[i]);
@@ -521,7 +514,7 @@ TEST(InspectorCommandLine, TheVersionNamesTheInspectorsRevisionAndTheModulesVers
     EXPECT_EQ("module " + member("moduleVersion") + " (short version " + member("shortVersion") + ") " +
                   member("modulePath") + "\n",
               version.out.substr(version.out.find('\n') + 1));
-    EXPECT_EQ(version.out, dtmhost("--version --module " + member("modulePath")).out);
+    EXPECT_EQ(version.out, dtmhost({"--version", "--module", member("modulePath")}).out);
 }
 
 // The module is looked for beside the program's file as it really is, not

@@ -16,16 +16,14 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #if !defined(_WIN32)
 #include "tests/support/shell.h"
-
-#include <sys/wait.h>
 #endif
 
 namespace {
@@ -35,13 +33,6 @@ using testsupport::ModuleTest;
 using Lines = std::vector<std::string>;
 
 #if !defined(_WIN32)
-
-std::vector<std::string> splitLines(const std::string& text) {
-    Lines lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The strings of a JSON array of strings (the inspector's trace line).
 Lines jsonStrings(const std::string& json) {
@@ -98,20 +89,17 @@ Lines withPrefix(const Lines& lines, const std::string& prefix) {
 
 struct Output {
     Lines lines;
-    int status;
+    int status = -1;
 };
 
 // dtmhost with `arguments` (after `environment`, the shell's settings), its
 // standard output and error as lines.
 Output dtmhost(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + std::string(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {{}, -1};
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    const int status = pclose(pipe);
-    return {splitLines(text), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    Output out;
+    out.lines = testsupport::linesOf(
+        testsupport::shellOutput(environment + testsupport::quoted(KORVANT_DTMHOST_PATH) + " " + arguments + " 2>&1",
+                                 out.status));
+    return out;
 }
 
 // --- run: every answer scripted ----------------------------------------------------
@@ -487,7 +475,7 @@ TEST(InspectorRegistry, AModulePathIsShownAsTheFileSystemNamesIt) {
     const std::string module = folder / std::string(KORVANT_MODULE_PATH).substr(
                                             std::string(KORVANT_MODULE_PATH).rfind('/') + 1);
     const std::string file = folder / "registry.txt";
-    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
+    ASSERT_TRUE(std::filesystem::copy_file(KORVANT_MODULE_PATH, module));
     const Output info = dtmhost("info --module " + testsupport::quoted(module));
     ASSERT_EQ(0, info.status);
     // The JSON texts, unescaped (a temporary folder's name may hold a quote).
@@ -512,7 +500,7 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     const std::string moduleName = std::string(KORVANT_MODULE_PATH).substr(std::string(KORVANT_MODULE_PATH).rfind('/'));
     const std::string module = folder.path() + moduleName;
     const std::string file = folder / "registry.txt", output = folder / "output", checker = folder / "check.py";
-    ASSERT_EQ(0, std::system(("cp '" KORVANT_MODULE_PATH "' " + testsupport::quoted(module)).c_str()));
+    ASSERT_TRUE(std::filesystem::copy_file(KORVANT_MODULE_PATH, module));
     // The strict reader prints how many JSON lines it read, and each member
     // that has its bytes beside it: KEY HEX.
     FILE* script = std::fopen(checker.c_str(), "w");
@@ -563,12 +551,13 @@ TEST(InspectorRegistry, EveryJsonLineIsUtf8AndAPathsBytesAreRecovered) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         int status = -1;
-        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " '" KORVANT_DTMHOST_PATH
-                                 "' --module " + testsupport::quoted(module) + " " + c.command + " > " +
+        testsupport::shellOutput("KORVANT_REGISTRY_FILE=" + testsupport::quoted(file) + " " +
+                                     testsupport::quoted(KORVANT_DTMHOST_PATH) + " --module " +
+                                     testsupport::quoted(module) + " " + c.command + " > " +
                                      testsupport::quoted(output),
                                  status);
         EXPECT_EQ(0, status);
-        const Lines read = splitLines(testsupport::shellOutput(
+        const Lines read = testsupport::linesOf(testsupport::shellOutput(
             "python3 " + testsupport::quoted(checker) + " " + testsupport::quoted(output) + " 2>&1", status));
         EXPECT_EQ(0, status) << ::testing::PrintToString(read);
         ASSERT_FALSE(read.empty());

@@ -8,11 +8,11 @@
 // cannot drift apart; every quoted include of every source is checked.
 
 #include "tests/support/pattern.h"
+#include "tests/support/shell.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,13 +25,6 @@ namespace fs = std::filesystem;
 using testsupport::Pattern;
 
 const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path();
-
-std::vector<std::string> linesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The README's layers, from the top: each folder's rank (a higher rank
 // stands higher); the module's headers that the host and the benchmarks may
@@ -48,7 +41,7 @@ Layout readLayout() {
     static const Pattern interfaceHeader(R"(`((frame|core)/[a-z_]+\.h)`)");
     static const Pattern hostHeader(R"(`(host/[a-z_]+\.h)`)");
     Layout layout;
-    std::vector<std::string> lines = linesOf(kRoot / "README.md");
+    std::vector<std::string> lines = testsupport::linesOf(testsupport::fileText(kRoot / "README.md"));
     std::vector<std::vector<std::string>> layers;
     bool inHostParagraph = false;
     for (const std::string& line : lines) {
@@ -81,7 +74,7 @@ std::vector<Include> includesUnder(const std::string& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".def")) continue;
-        std::vector<std::string> lines = linesOf(entry.path());
+        std::vector<std::string> lines = testsupport::linesOf(testsupport::fileText(entry.path()));
         for (size_t n = 0; n < lines.size(); ++n) {
             if (auto match = quoted.firstIn(lines[n]))
                 includes.push_back({fs::relative(entry.path(), kRoot).generic_string(), n + 1, (*match)[1]});

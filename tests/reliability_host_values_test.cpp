@@ -9,6 +9,7 @@
 #include "tests/support/built_module.h"
 #include "tests/support/full_pass.h"
 #include "tests/support/fuzz_driver.h"
+#include "tests/support/shell.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -187,8 +187,7 @@ TEST(HostValues, TheFuzzSeedsRunCleanAndAreInTheTree) {
     }
     EXPECT_EQ(seeds.size(), files);
     for (const auto& [name, input] : seeds) {
-        std::ifstream in(folder / name, std::ios::binary);
-        EXPECT_EQ(input, std::string(std::istreambuf_iterator<char>(in), {})) << name;
+        EXPECT_EQ(input, testsupport::fileText(folder / name)) << name;
     }
 #endif
 }

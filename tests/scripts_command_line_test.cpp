@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,11 +51,6 @@ testsupport::ShellRun script(const std::string& name, const std::string& argumen
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 size_t occurrences(const std::string& text, const std::string& piece) {
     size_t n = 0;
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
@@ -79,7 +73,7 @@ TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
         const std::string usage = firstLine(help.out);
         EXPECT_TRUE(usage.starts_with("usage: " + name)) << help.out;
         // The usage is written once in the script, where --help takes it.
-        EXPECT_EQ(1u, occurrences(contents(kRoot / "scripts" / name), usage)) << usage;
+        EXPECT_EQ(1u, occurrences(testsupport::fileText(kRoot / "scripts" / name), usage)) << usage;
         // It says what the line takes besides: "--" as the end of the options.
         EXPECT_NE(std::string::npos, help.out.find("-- ends the options")) << help.out;
         const auto shortHelp = script(name, "-h");
@@ -251,7 +245,9 @@ TEST(ScriptsCommandLine, AFailureNamesWhatFailed) {
     const std::string base = fs::path(own).parent_path().parent_path().string();
     const bool reachable = testsupport::shellOutput(nobody + "test -x " + quoted(base) + " 2>&1", status).empty() &&
                            status == 0;
-    if (getuid() == 0 && reachable) EXPECT_TRUE(nobodyHolds) << "root runs the cases as nobody";
+    if (getuid() == 0 && reachable) {
+        EXPECT_TRUE(nobodyHolds) << "root runs the cases as nobody";
+    }
     if (!nobodyHolds) std::printf("the cases as nobody are not run: nobody cannot reach %s\n", folder.c_str());
     struct Case {
         std::string before;  // before the script on the line
@@ -341,6 +337,33 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
     EXPECT_TRUE(observable.err.starts_with("observable-output: no revision \"no-such-revision\" in " +
                                            fs::canonical(kRoot).string() + "\n"))
         << observable.err;
+}
+
+// observable-output records into a folder whose path holds a space, quotes
+// and a dollar sign, as a checkout's or a temporary folder's may: what an
+// inspector printed reaches its files whole. The inspector is a stand-in
+// that prints its arguments (and a variable read, and a method), so that
+// the record takes a moment.
+TEST(ScriptsCommandLine, ObservableOutputRecordsIntoAnyFolder) {
+    const testsupport::TempFolder temp("observable output's \"record\" $HOME");
+    const std::string inspector = temp / "dtmhost";
+    std::ofstream(inspector) << "#!/bin/sh\n"
+                                "case $1 in\n"
+                                "  objects) printf '{\"id\":1,\"name\":\"v\",\"kind\":0}\\n"
+                                "{\"id\":2,\"name\":\"m\",\"kind\":4}\\n' ;;\n"
+                                "  show) echo \"$* host: getVariableValue v\" ;;\n"
+                                "  validity) echo '{\"read\":[\"v\"]}' ;;\n"
+                                "  *) echo \"$*\" ;;\n"
+                                "esac\n";
+    fs::permissions(inspector, fs::perms::owner_exec, fs::perm_options::add);
+    const std::string out = temp / "the record";
+    const auto run = script("observable-output", "record " + quoted(out) + " " + quoted(inspector));
+    EXPECT_EQ(0, run.status) << run.err;
+    EXPECT_EQ("== 1\nshow 1 --trace host: getVariableValue v\n== 2\nshow 2 --trace host: getVariableValue v\n",
+              testsupport::fileText(out + "/show.none"));
+    EXPECT_EQ("== 1\nshow 1 --trace --set v=int:8 host: getVariableValue v\n"
+              "== 2\nshow 2 --trace --set v=int:8 host: getVariableValue v\n",
+              testsupport::fileText(out + "/show.int-8"));
 }
 
 // check-docs compiles the C++ that a document shows with the build's own

@@ -27,18 +27,16 @@ TEST(TestFiles, RunsAtOnceShareNoFileAndLeaveNone) {
     const testsupport::TempFolder temporary("the runs' \"temporary\" folder"), outputs("outputs");
     const std::string folder = testsupport::quoted(temporary.path()), output = testsupport::quoted(outputs.path());
     const std::string command = "for i in $(seq " + std::to_string(runs) + "); do (TMPDIR=" + folder +
-                                " TEST_TMPDIR=" + folder + " '" KORVANT_TESTS_PATH "' --gtest_filter=" + tests + " >" +
-                                output + "/$i 2>&1; echo $? >" + output + "/$i.status) & done; wait";
+                                " TEST_TMPDIR=" + folder + " " + testsupport::quoted(KORVANT_TESTS_PATH) +
+                                " --gtest_filter=" + tests + " >" + output + "/$i 2>&1; echo $? >" + output +
+                                "/$i.status) & done; wait";
     int status = -1;
     testsupport::shellOutput(command, status);
     ASSERT_EQ(0, status);
     for (int run = 1; run <= runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        const std::string printed =
-            testsupport::shellOutput("cat " + testsupport::quoted(outputs / std::to_string(run)), status);
-        EXPECT_EQ("0\n", testsupport::shellOutput("cat " + testsupport::quoted(outputs / std::to_string(run)) + ".status",
-                                                  status))
-            << printed;
+        const std::string printed = testsupport::fileText(outputs / std::to_string(run));
+        EXPECT_EQ("0\n", testsupport::fileText(outputs / (std::to_string(run) + ".status"))) << printed;
         EXPECT_NE(std::string::npos, printed.find("[==========] 4 tests from 3 test suites ran.")) << printed;
     }
     std::string left;
