@@ -10,9 +10,7 @@ namespace {
 
 using build::Enumerator;
 
-// The size of the device's text parameters; the device fills a shorter text
-// with blanks.
-constexpr int32_t kTextSize = 16;
+using identity::kTextSize;
 
 CDDObject* deviceInteger(AttributeCalculation& self, int context, CDDObject* object) {
     build::Variable v(self, context, object);
@@ -51,8 +49,15 @@ struct LocalValue {
 
 constexpr auto kReportedDeviceId = identity::padded<kTextSize>(identity::kDeviceId);
 constexpr Enumerator kDeviceIds[] = {{0, kReportedDeviceId.chars}};
-constexpr Enumerator kSoftwareRevisions[] = {
-    {0, "20001 PBUS      "}, {1, "20100 PBUS      "}, {2, "20200 PBUS      "}, {3, "20202 PBUS      "}};
+// The software revisions this description is made for, as the device
+// reports them.
+constexpr identity::ConstantText<kTextSize> kReportedRevisions[] = {
+    identity::padded<kTextSize>("20001 PBUS"), identity::padded<kTextSize>("20100 PBUS"),
+    identity::padded<kTextSize>("20200 PBUS"), identity::padded<kTextSize>("20202 PBUS")};
+constexpr Enumerator kSoftwareRevisions[] = {{0, kReportedRevisions[0].chars},
+                                             {1, kReportedRevisions[1].chars},
+                                             {2, kReportedRevisions[2].chars},
+                                             {3, kReportedRevisions[3].chars}};
 constexpr Enumerator kProfileRevisions[] = {{768, "3.0"}};
 constexpr Enumerator kIdentNumbers[] = {{identity::kIdentNumber, identity::kDeviceTypeText}};
 

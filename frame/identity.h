@@ -11,6 +11,7 @@
 #include "platform/ddlib/ddlib.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace identity {
 
@@ -72,6 +73,9 @@ inline constexpr char kManufacturerName[] = "Torvani";
 inline constexpr char kDeviceTypeText[] = "Korvant / 30 / DP / V2.00.01...V2.02.02";
 inline constexpr char kDeviceDescription[] = "Flow (Mass)";
 inline constexpr int kIdentNumber = 5417;
+// The size of the device's text parameters (its identification and its
+// software revision): the device fills a shorter text with blanks.
+inline constexpr int32_t kTextSize = 16;
 // The device's identification as its physical block reports it, without
 // the blanks that fill the parameter.
 inline constexpr char kDeviceId[] = "KORVANT 30 PBUS";

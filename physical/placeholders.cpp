@@ -55,8 +55,8 @@ constexpr FixedVariable kPlaceholders[] = {
      integer(1), Handling::ReadOnly, kSelectionGsd},
     {oid::std_simulate, kSimulation, nullptr, kLocalClass, ddTypeEnumerated, 1, 0, integer(0), Handling::ReadOnly,
      kSimulations},
-    // The device identifier this description is made for: 15 characters, no
-    // blank at the end.
+    // The device identifier this description is made for, without the
+    // blanks that fill the parameter.
     {oid::phys_device_id,
      "Product designation  |de|Produktname  |fr|Nom de l'appareil  |it|Nome prodotto  |es|Nombre del aparato",
      "References the type of Field Device, usually an advertised model   number, that is unique to a single "
@@ -68,7 +68,7 @@ constexpr FixedVariable kPlaceholders[] = {
      "costruttore.  "
      "|es|Hace referencia al tipo de aparato de campo, normalmente un número de modelo   publicado, unívoco para un "
      "fabricante."_t,
-     kBlockParameterClass, ddTypeString, 16, 0, text(identity::kDeviceId)},
+     kBlockParameterClass, ddTypeString, identity::kTextSize, 0, text(identity::kDeviceId)},
 };
 
 }  // namespace
