@@ -847,13 +847,13 @@ TEST_F(RegistryFileTest, APathThroughAProcesssOpenFileIsRefusedWhole) {
                 const int fd = ::open(file.c_str(), O_RDONLY);
                 const std::string path = prefix + std::to_string(fd);
                 setenv("KORVANT_REGISTRY_FILE", path.c_str(), 1);
+                if (registerModule() != kFailure || unregisterModule() != kFailure) return 1;
                 std::string error;
                 if (port::registry_file::read(path, &error) || error.find("cannot read " + path + ": the symbolic link /proc/") != 0 ||
                     error.find("/fd/" + std::to_string(fd) + " stands for what a process opened (in /proc), which its text "
                                "need not name: not followed") == std::string::npos)
                     return std::fprintf(stderr, "read: %s\n", error.c_str()), 3;
-                if (updated(path, addKey).find("cannot write " + path + ": the symbolic link /proc/") != 0) return 4;
-                return registerModule() == kFailure && unregisterModule() == kFailure ? 0 : 1;
+                return updated(path, addKey).find("cannot write " + path + ": the symbolic link /proc/") == 0 ? 0 : 4;
             },
             status);
         EXPECT_EQ(0, status) << said;
