@@ -723,6 +723,10 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         ASSERT_EQ(0, ::chmod(roots.c_str(), 0666));
         hardLinkTo(roots)(at);
     };
+    const auto hardLinkToNobodys = [&](const std::string& at) {
+        ofNobody(others);
+        hardLinkTo(others)(at);
+    };
     const std::string notRegular = "cannot read " + file + ": not a regular file";
     const std::string linkInTheWay = "cannot make the lock file " + lock + ": a symbolic link is in the way";
     const std::string lockNotRegular = "cannot use the lock file " + lock + ": not a regular file";
@@ -740,6 +744,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE: a loop of symbolic links", file, symlinkTo(file), "cannot read " + file + ": Too many levels of symbolic links"},
         {"FILE: a hard link to another file", file, hardLinkTo(victim), ""},
         {"FILE: a hard link to a file of root's", file, hardLinkTo(roots), "", true},
+        {"FILE: a hard link to another user's file", file, hardLinkToNobodys, "", true},
         {"FILE: a FIFO", file, fifo, notRegular},
         {"FILE: a folder", file, aFolder, notRegular},
         {"FILE: a device", file, device, notRegular, true},
@@ -751,6 +756,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE.lock: a loop of symbolic links", lock, symlinkTo(lock), linkInTheWay},
         {"FILE.lock: a hard link to another file", lock, hardLinkTo(victim), ""},
         {"FILE.lock: a hard link to root's file, FILE another user's", lock, rootsAtTheLockOfNobodysFile, "", true},
+        {"FILE.lock: a hard link to another user's file", lock, hardLinkToNobodys, "", true},
         {"FILE.lock: a hard link to FILE itself", lock, hardLinkTo(file), ""},
         {"FILE.lock: a FIFO", lock, fifo, lockNotRegular},
         {"FILE.lock: a folder", lock, aFolder, lockNotRegular},
@@ -764,6 +770,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE.new: a loop of symbolic links", copy, symlinkTo(copy), ""},
         {"FILE.new: a hard link to another file", copy, hardLinkTo(victim), ""},
         {"FILE.new: a hard link to a file of root's", copy, hardLinkTo(roots), "", true},
+        {"FILE.new: a hard link to another user's file", copy, hardLinkToNobodys, "", true},
         {"FILE.new: a hard link to FILE itself", copy, hardLinkTo(file), ""},
         {"FILE.new: a FIFO", copy, fifo, ""},
         {"FILE.new: a folder", copy, aFolder, "cannot make " + copy + ": Is a directory"},
