@@ -84,8 +84,8 @@ std::optional<Keys> current(const Registry& r) {
 // (unregistering what was never registered), not a fault. Answers `status`.
 RegStatus failed(RegStatus status, const char* call, const std::string& key, const std::string& why) {
     if (status == kSuccess || status == kFileNotFound) return status;
-    complain(std::string(call) + " HKEY_LOCAL_MACHINE" + (key.empty() ? "" : "\\") + key + " failed (" +
-             std::to_string(status) + (status == kAccessDenied ? ", access denied" : "") + "): " + why);
+    complain(registry_file::joined({call, " HKEY_LOCAL_MACHINE", key.empty() ? "" : "\\", key, " failed (",
+                                    std::to_string(status), status == kAccessDenied ? ", access denied" : "", "): ", why}));
     return status;
 }
 
@@ -209,11 +209,11 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
     const char* const call = "RegSetValueExA";
     auto it = r.open.find(key);
     const std::string value = name ? name : "", path = it == r.open.end() ? std::string() : it->second;
-    const std::string of = "value \"" + value + "\": ";
+    const std::string of = registry_file::joined({"value \"", value, "\": "});
     if (long status = failure(r, standin::RegistryOperation::SetValue)) return failed(status, call, path, of + kMadeToFail);
     auto failing = r.valueFailures.find(value);
     if (failing != r.valueFailures.end())
-        return failed(failing->second, call, path, of + "the test made this value fail (failValue)");
+        return failed(failing->second, call, path, registry_file::joined({of, "the test made this value fail (failValue)"}));
     if (it == r.open.end()) return failed(kAccessDenied, call, path, of + kNotOpen);
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::string why;
@@ -242,7 +242,7 @@ RegStatus deleteKey(RegKey key, const char* subKey) {
         if (!keys.count(path)) return kFileNotFound;
         for (const auto& other : keys)
             if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0) {
-                why = "the key has a subkey, " + other.second.path;
+                why = registry_file::joined({"the key has a subkey, ", other.second.path});
                 return kAccessDenied;  // a key with subkeys is not deleted
             }
         keys.erase(path);

@@ -26,12 +26,12 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 std::optional<std::vector<Key>> readFrom(int in, const std::string& name, std::string* error, struct stat& status) {
     std::string why;
     const auto refuse = [&](std::string_view reason) {
-        if (error) *error = "cannot read " + name + ": " + std::string(reason);
+        if (error) *error = joined({"cannot read ", name, ": ", reason});
         return std::nullopt;
     };
     if (::fstat(in, &status) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
-    const std::string tooLarge = "more than " + std::to_string(kMaxBytes >> 20) + " MiB, too large for a registry file";
+    const std::string tooLarge = joined({"more than ", std::to_string(kMaxBytes >> 20), " MiB, too large for a registry file"});
     if (static_cast<uint64_t>(status.st_size) > kMaxBytes) return refuse(tooLarge);
     // One byte more than the most a file may hold tells a file that grew too
     // large meanwhile.
@@ -77,7 +77,7 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
     std::string refusal;
     std::optional<Place> place = walk(file, kReadFlags, refusal);
     if (!place) {
-        if (error) *error = "cannot read " + file + ": " + refusal;
+        if (error) *error = joined({"cannot read ", file, ": ", refusal});
         return std::nullopt;
     }
     const Descriptor opened = std::move(place->file);
@@ -85,7 +85,7 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 #endif
     if (in < 0 && failure == ENOENT) return std::vector<Key>{};
     if (in < 0) {
-        if (error) *error = "cannot read " + file + ": " + std::strerror(failure);
+        if (error) *error = joined({"cannot read ", file, ": ", std::strerror(failure)});
         return std::nullopt;
     }
     struct stat status {};
@@ -101,29 +101,28 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
     };
     std::string refusal;
     const std::optional<Place> place = walk(file, O_PATH, refusal);
-    if (!place) return refuse("cannot write " + file + ": " + refusal);
+    if (!place) return refuse(joined({"cannot write ", file, ": ", refusal}));
     const std::string& target = place->path;
     if (!place->folder)
-        return refuse("cannot make the lock file " + target + ".lock: " + std::strerror(place->failure));
-    const std::string cannotWrite = "cannot write " + target + ": ";
+        return refuse(joined({"cannot make the lock file ", target, ".lock: ", std::strerror(place->failure)}));
+    const std::string cannotWrite = joined({"cannot write ", target, ": "});
     // A device (/dev/null), a FIFO or a folder is no file to replace, nor to
     // make a lock file beside.
     struct stat status {};
     const bool exists = place->file && ::fstat(place->file.get(), &status) == 0;
-    if (exists && !S_ISREG(status.st_mode)) return refuse(cannotWrite + "not a regular file");
+    if (exists && !S_ISREG(status.st_mode)) return refuse(joined({cannotWrite, "not a regular file"}));
     // Who may not write the file may not change it, as Windows refuses a
     // registry it cannot write: in a folder the process may write, the new
     // copy renamed over it would otherwise replace another's file.
     if (exists && ::faccessat(place->folder.get(), place->name.c_str(), W_OK, AT_EACCESS) != 0)
-        return refuse(cannotWrite + std::strerror(errno));
+        return refuse(joined({cannotWrite, std::strerror(errno)}));
     const Lock lock(*place, patience);
     if (!lock.failure().empty()) return refuse(lock.failure());
     if (exists) lock.permit(status);
     // The file as it stands under the lock, in the folder walked to.
     const Descriptor in(::openat(place->folder.get(), place->name.c_str(), kReadFlags | O_NOFOLLOW));
     if (!in && errno != ENOENT)
-        return refuse("cannot read " + target + ": " +
-                      (errno == ELOOP ? std::string("a symbolic link is in the way") : std::strerror(errno)));
+        return refuse(joined({"cannot read ", target, ": ", errno == ELOOP ? "a symbolic link is in the way" : std::strerror(errno)}));
     struct stat old {};
     std::optional<std::vector<Key>> keys = in ? readFrom(in.get(), target, error, old) : std::vector<Key>{};
     if (!keys) return false;
@@ -131,15 +130,15 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
     if (!change(*keys)) return true;
     std::string unwritable;
     const std::optional<std::string> written = format(*keys, unwritable);
-    if (!written) return refuse(cannotWrite + unwritable);
+    if (!written) return refuse(joined({cannotWrite, unwritable}));
     // No change leaves a file that the next one refuses; a change that makes
     // a key leaves room for the values that follow it.
     const std::string limit = std::to_string(kMaxBytes >> 20);
     if (written->size() > kMaxBytes)
-        return refuse(cannotWrite + "the change would make it larger than the " + limit + " MiB a registry file may hold");
+        return refuse(joined({cannotWrite, "the change would make it larger than the ", limit, " MiB a registry file may hold"}));
     if (keys->size() > keysBefore && written->size() > kMaxBytes - kRoomForValues)
-        return refuse(cannotWrite + "a new key must leave " + std::to_string(kRoomForValues >> 10) +
-                      " KiB for its values below the " + limit + " MiB a registry file may hold");
+        return refuse(joined({cannotWrite, "a new key must leave ", std::to_string(kRoomForValues >> 10),
+                              " KiB for its values below the ", limit, " MiB a registry file may hold"}));
     if (std::optional<std::string> failure = replace(*place, in ? &old : nullptr, *written)) return refuse(*failure);
     // A file made now sets the lock file's permissions from here on.
     struct stat made {};

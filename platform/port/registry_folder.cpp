@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +20,6 @@ namespace {
 constexpr int kMaxLinks = 40;  // as the kernel's own walk
 constexpr long kProcFileSystem = 0x9fa0;  // PROC_SUPER_MAGIC
 constexpr ino_t kProcRoot = 1;  // /proc itself on that file system
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (const std::string_view part : parts) out += part;
-    return out;
-}
 
 std::string because(int failure) { return std::strerror(failure); }
 
@@ -78,7 +71,7 @@ int giveOwnerOf(int fd, const struct stat& of) {
 // A wait as a message gives it: "60 s", "1500 ms".
 std::string inWords(std::chrono::milliseconds wait) {
     const auto ms = wait.count();
-    return ms % 1000 ? std::to_string(ms) + " ms" : std::to_string(ms / 1000) + " s";
+    return ms % 1000 ? joined({std::to_string(ms), " ms"}) : joined({std::to_string(ms / 1000), " s"});
 }
 
 // Takes the lock on `fd` (`path`), waiting at most `patience`; why not, or nothing.
@@ -230,7 +223,7 @@ std::optional<Place> walk(const std::string& file, int flags, std::string& refus
 }
 
 Lock::Lock(const Place& place, std::chrono::milliseconds patience) {
-    const std::string path = place.path + ".lock", name = place.name + ".lock";
+    const std::string path = joined({place.path, ".lock"}), name = joined({place.name, ".lock"});
     constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Made by this process, or opened as another left it; made afresh where
     // it was removed between the two.
@@ -262,7 +255,7 @@ void Lock::permit(const struct stat& file) const {
 }
 
 std::optional<std::string> replace(const Place& place, const struct stat* old, const std::string& text) {
-    NewFile made(place.folder.get(), place.name + ".new", place.path + ".new");
+    NewFile made(place.folder.get(), joined({place.name, ".new"}), joined({place.path, ".new"}));
     // A copy for an old file is its maker's alone until it has the old one's
     // owner and permissions.
     if (std::optional<std::string> failure = made.make(old ? 0600 : 0666)) return failure;

@@ -1,18 +1,11 @@
 #include "platform/port/registry_text.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace port::registry_file {
 namespace {
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (const std::string_view part : parts) out += part;
-    return out;
-}
 
 // The upper-case letter of `c`, or `c`: ASCII, and the Windows-1252 letters
 // à-þ (less ÷), š, œ, ž and ÿ, whose capitals are 0x20 below them or at
@@ -129,6 +122,12 @@ void appendHex(std::string& out, const std::vector<uint8_t>& data) {
 }
 
 }  // namespace
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
 
 std::string upperCase(std::string path) {
     std::transform(path.begin(), path.end(), path.begin(), folded);

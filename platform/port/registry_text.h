@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ struct Key {
     std::string path;  // as first created
     std::map<std::string, Value> values;
 };
+
+// Texts end to end. Messages are made by this one function rather than by
+// chains of std::string's +, which the compiler copies inline at each.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 // A key path as registry names compare: its letters in upper case, by a
 // fixed table whatever the process's locale: the ASCII letters and the
