@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
+#include <cctype>
 #include <ctime>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +40,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +241,46 @@ void stopHolding(pid_t holder) {
 // Whether the process may make files of other users (root): a test that
 // needs it skips itself elsewhere.
 bool mayGiveFilesAway() { return ::geteuid() == 0; }
+
+// What `body`, run in a child process within 20 seconds, says on standard
+// error; `status` its exit status (-1 where it did not end so).
+std::string saidInChild(const std::function<int()>& body, int& status) {
+    const std::string said = testsupport::tempFile("registry_file_said.txt");
+    status = inChildWithinSeconds([&] {
+        const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out < 0 || ::dup2(out, 2) != 2) return 125;
+        return body();
+    });
+    const std::string text = contents(said);
+    std::remove(said.c_str());
+    return text;
+}
+
+// Runs `body` in a child process as user and group nobody (65534); its exit
+// status, 126 where the user could not be changed.
+int asNobody(const std::function<int()>& body) {
+    return inChildWithinSeconds([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 126;
+        return body();
+    });
+}
+
+// All that a file system says of what lies at a name, a link not followed:
+// the same for a name whose file no one changed.
+std::string stateOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return "nothing";
+    std::ostringstream state;
+    state << "inode " << status.st_ino << ", owner " << status.st_uid << ":" << status.st_gid << ", mode " << std::oct
+          << status.st_mode << std::dec;
+    if (S_ISLNK(status.st_mode)) {
+        char to[4096];
+        const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+        state << ", to " << std::string(to, n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    if (S_ISREG(status.st_mode)) state << ", holding \"" << contents(path) << "\"";
+    return state.str();
+}
 
 class RegistryFileTest : public ::testing::Test {
 protected:
@@ -580,6 +623,27 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
     }
 }
 
+// Root may decide where the file is anyway: root's link is followed for
+// every user, also in a sticky folder of a third user that all may write,
+// where the kernel's own rule would refuse it.
+TEST_F(RegistryFileTest, RootsLinkIsFollowedForEveryUser) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
+    const std::string own = testsupport::tempFile("");
+    ASSERT_EQ(0, ::chmod(own.c_str(), 0711));
+    const Folder shared("roots_link_shared", 01777), target("roots_link_target", 0700);
+    ASSERT_EQ(0, ::chown(shared.path.c_str(), 4321, 4321));
+    ASSERT_EQ(0, ::chown(target.path.c_str(), 65534, 65534));
+    const std::string file = shared.path + "/reg.txt";
+    ASSERT_EQ(0, ::symlink((target.path + "/reg.txt").c_str(), file.c_str()));
+    const int status = asNobody([&] {
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        return registerModule() == 0 ? 0 : 1;
+    });
+    ::chmod(own.c_str(), 0700);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(5u, keysOf(target.path + "/reg.txt")[kModuleKey].values.size());
+}
+
 // Anything but a plain file (a device such as /dev/null, a folder) is
 // refused rather than replaced by a file, and nothing is made beside it.
 TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
@@ -617,47 +681,377 @@ TEST_F(RegistryFileTest, AnythingButAPlainFileIsRefusedWithoutWaitingOnIt) {
     EXPECT_TRUE(S_ISFIFO(statusOf(file_).st_mode));
 }
 
-// What lies at FILE.new (the leftover of a writer that was killed, or what
-// another user of a shared folder put there) is removed, never written
-// through nor waited on: the file is replaced, and a file that a link there
-// leads to stays as it was.
-TEST_F(RegistryFileTest, WhatLiesAtTheNewCopysNameIsRemovedNotFollowed) {
-    const std::string victimText = "another user's file\n";
+// What may lie at each of the file's three names, FILE, FILE.lock and
+// FILE.new, in a folder that others may write. After each registration every
+// file that was there before keeps its content, owner, group and mode, and
+// a link stays as it was: only FILE (or the file that a followed link at its
+// name leads to) is replaced, keeping its owner, group and mode, and only
+// the name FILE.new is removed, following nothing. A refusal fails the
+// registration, leaves everything as it was and says why on standard error.
+// The lock file is never given an owner or mode unless the registration made
+// it: a hard link there (to another's file, to root's, to FILE itself) is
+// only locked.
+TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMode) {
+    const std::string folder = testsupport::tempFile("names");
+    const std::string file = folder + "/reg.txt", lock = file + ".lock", copy = file + ".new";
+    const std::string victim = folder + "/victim.txt", others = folder + "/others.txt", roots = folder + "/root.txt";
+    const std::string sub = folder + "/sub", missing = folder + "/missing.txt";
+    const bool root = mayGiveFilesAway();
+    const auto symlinkTo = [](const std::string& to) {
+        return [to](const std::string& at) { ASSERT_EQ(0, ::symlink(to.c_str(), at.c_str())) << at; };
+    };
+    const auto hardLinkTo = [](const std::string& to) {
+        return [to](const std::string& at) { ASSERT_EQ(0, ::link(to.c_str(), at.c_str())) << at; };
+    };
+    const auto fifo = [](const std::string& at) { ASSERT_EQ(0, ::mkfifo(at.c_str(), 0600)); };
+    const auto aFolder = [](const std::string& at) { ASSERT_EQ(0, ::mkdir(at.c_str(), 0700)); };
+    const auto device = [](const std::string& at) { ASSERT_EQ(0, ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3))); };
+    const auto ofNobody = [](const std::string& at) {
+        put(at, otherSoftware(3));
+        ASSERT_EQ(0, ::chown(at.c_str(), 65534, 65534));
+        ASSERT_EQ(0, ::chmod(at.c_str(), 0644));
+    };
+    const auto readOnly = [](const std::string& at) {
+        put(at, otherSoftware(3));
+        ASSERT_EQ(0, ::chmod(at.c_str(), 0444));
+    };
+    // The registry file another user's, and a file of root's that all may
+    // write hard-linked at the lock file's name.
+    const auto rootsAtTheLockOfNobodysFile = [&](const std::string& at) {
+        ASSERT_EQ(0, ::chown(file.c_str(), 65534, 65534));
+        ASSERT_EQ(0, ::chmod(file.c_str(), 0600));
+        ASSERT_EQ(0, ::chmod(roots.c_str(), 0666));
+        hardLinkTo(roots)(at);
+    };
+    const auto hardLinkToNobodys = [&](const std::string& at) {
+        ofNobody(others);
+        hardLinkTo(others)(at);
+    };
+    const std::string notRegular = "cannot read " + file + ": not a regular file";
+    const std::string linkInTheWay = "cannot make the lock file " + lock + ": a symbolic link is in the way";
+    const std::string lockNotRegular = "cannot use the lock file " + lock + ": not a regular file";
     const struct {
         const char* what;
-        std::function<int()> make;
-    } inTheWay[] = {
-        {"a leftover copy", [&] { return put(file_ + ".new", "K\tSOFTWARE\\Left\n"), 0; }},
-        {"a symbolic link to a file", [&] { return ::symlink(victim_.c_str(), (file_ + ".new").c_str()); }},
-        {"a symbolic link to no file yet",
-         [&] { return std::remove(victim_.c_str()), ::symlink(victim_.c_str(), (file_ + ".new").c_str()); }},
-        {"a hard link", [&] { return ::link(victim_.c_str(), (file_ + ".new").c_str()); }},
-        {"a FIFO", [&] { return ::mkfifo((file_ + ".new").c_str(), 0600); }},
+        std::string at;
+        std::function<void(const std::string&)> make;
+        std::string refusal;  // empty: registered
+        bool needsRoot = false;
+        std::string registry = "";  // where the registry lies, FILE where empty
+    } cases[] = {
+        {"FILE: a symbolic link to a file", file, symlinkTo(victim), "", false, victim},
+        {"FILE: a symbolic link to nothing", file, symlinkTo(missing), "", false, missing},
+        {"FILE: a symbolic link to a folder", file, symlinkTo(sub), notRegular},
+        {"FILE: a loop of symbolic links", file, symlinkTo(file), "cannot read " + file + ": Too many levels of symbolic links"},
+        {"FILE: a hard link to another file", file, hardLinkTo(victim), ""},
+        {"FILE: a hard link to a file of root's", file, hardLinkTo(roots), "", true},
+        {"FILE: a hard link to another user's file", file, hardLinkToNobodys, "", true},
+        {"FILE: a FIFO", file, fifo, notRegular},
+        {"FILE: a folder", file, aFolder, notRegular},
+        {"FILE: a device", file, device, notRegular, true},
+        {"FILE: a file of another owner", file, ofNobody, "", true},
+        {"FILE: a read-only file", file, readOnly, root ? "" : "cannot write " + file + ": Permission denied"},
+        {"FILE.lock: a symbolic link to a file", lock, symlinkTo(victim), linkInTheWay},
+        {"FILE.lock: a symbolic link to nothing", lock, symlinkTo(missing), linkInTheWay},
+        {"FILE.lock: a symbolic link to a folder", lock, symlinkTo(sub), linkInTheWay},
+        {"FILE.lock: a loop of symbolic links", lock, symlinkTo(lock), linkInTheWay},
+        {"FILE.lock: a hard link to another file", lock, hardLinkTo(victim), ""},
+        {"FILE.lock: a hard link to root's file, FILE another user's", lock, rootsAtTheLockOfNobodysFile, "", true},
+        {"FILE.lock: a hard link to another user's file", lock, hardLinkToNobodys, "", true},
+        {"FILE.lock: a hard link to FILE itself", lock, hardLinkTo(file), ""},
+        {"FILE.lock: a FIFO", lock, fifo, lockNotRegular},
+        {"FILE.lock: a folder", lock, aFolder, lockNotRegular},
+        {"FILE.lock: a device", lock, device, lockNotRegular, true},
+        {"FILE.lock: a file of another owner", lock, ofNobody, "", true},
+        {"FILE.lock: a read-only file", lock, readOnly, ""},
+        {"FILE.new: a killed writer's leftover copy", copy, [](const std::string& at) { put(at, "K\tSOFTWARE\\Left\n"); }, ""},
+        {"FILE.new: a symbolic link to a file", copy, symlinkTo(victim), ""},
+        {"FILE.new: a symbolic link to nothing", copy, symlinkTo(missing), ""},
+        {"FILE.new: a symbolic link to a folder", copy, symlinkTo(sub), ""},
+        {"FILE.new: a loop of symbolic links", copy, symlinkTo(copy), ""},
+        {"FILE.new: a hard link to another file", copy, hardLinkTo(victim), ""},
+        {"FILE.new: a hard link to a file of root's", copy, hardLinkTo(roots), "", true},
+        {"FILE.new: a hard link to another user's file", copy, hardLinkToNobodys, "", true},
+        {"FILE.new: a hard link to FILE itself", copy, hardLinkTo(file), ""},
+        {"FILE.new: a FIFO", copy, fifo, ""},
+        {"FILE.new: a folder", copy, aFolder, "cannot make " + copy + ": Is a directory"},
+        {"FILE.new: a device", copy, device, "", true},
+        {"FILE.new: a file of another owner", copy, ofNobody, "", true},
+        {"FILE.new: a read-only file", copy, readOnly, ""},
     };
-    for (const auto& c : inTheWay) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        removeFiles();
-        put(file_, otherSoftware(3));
-        put(victim_, victimText);
-        ASSERT_EQ(0, ::chmod(victim_.c_str(), 0604));
-        ASSERT_EQ(0, ::chmod(file_.c_str(), 0640));
-        ASSERT_EQ(0, c.make());
-        const bool victimExisted = exists(victim_);
-        EXPECT_EQ(0, inChildWithinSeconds([] { return static_cast<int>(registerModule()); }));
-        if (victimExisted) {
-            EXPECT_EQ(victimText, contents(victim_));
-            EXPECT_EQ(0604u, statusOf(victim_).st_mode & 07777);
-        } else {
-            EXPECT_FALSE(exists(victim_));
+        if (c.needsRoot && !root) {
+            std::printf("skipped \"%s\": making a file of another user or a device needs root\n", c.what);
+            continue;
         }
-        EXPECT_TRUE(S_ISREG(statusOf(file_).st_mode));
-        EXPECT_EQ(1u, statusOf(file_).st_nlink);
-        EXPECT_FALSE(exists(file_ + ".new"));
-        const std::map<std::string, Key> keys = keysOf(file_);
-        expectOtherSoftware(keys, 3);
+        const Folder names("names");
+        put(victim, otherSoftware(3));
+        ASSERT_EQ(0, ::chmod(victim.c_str(), 0604));
+        put(roots, otherSoftware(3));
+        ASSERT_EQ(0, ::chmod(roots.c_str(), 0640));
+        ASSERT_EQ(0, ::mkdir(sub.c_str(), 0755));
+        if (c.at != file) {
+            put(file, otherSoftware(3));
+            ASSERT_EQ(0, ::chmod(file.c_str(), 0640));
+        }
+        c.make(c.at);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::string registry = c.registry.empty() ? file : c.registry;
+        std::map<std::string, std::string> before;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            before[entry.path().string()] = stateOf(entry.path().string());
+        const struct stat registryBefore = statusOf(registry);
+        const bool registryWasThere = exists(registry);
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        int status = -1;
+        const std::string said = saidInChild([] { return registerModule() == 0 ? 0 : 1; }, status);
+        // Nothing is made but the file and its lock file; nothing that was
+        // there changes but the file, whose owner, group and mode stay.
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().string();
+            EXPECT_TRUE(before.count(name) || name == registry || name == registry + ".lock") << name << " was made";
+        }
+        for (const auto& [name, state] : before) {
+            if (c.refusal.empty() && (name == registry || name == copy)) continue;
+            EXPECT_EQ(state, stateOf(name)) << name;
+        }
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(1, status);
+            EXPECT_NE(std::string::npos, said.find("registry stand-in: " + c.refusal + "\n")) << said;
+            continue;
+        }
+        EXPECT_EQ(0, status) << said;
+        EXPECT_FALSE(exists(copy));
+        const std::map<std::string, Key> keys = keysOf(registry);
+        expectOtherSoftware(keys, registryWasThere ? 3 : 0);
         EXPECT_EQ(5u, keys.count(kModuleKey) ? keys.at(kModuleKey).values.size() : 0u);
         EXPECT_FALSE(keys.count("SOFTWARE\\Left"));
+        const struct stat after = statusOf(registry);
+        if (registryWasThere) {
+            EXPECT_EQ(registryBefore.st_uid, after.st_uid);
+            EXPECT_EQ(registryBefore.st_gid, after.st_gid);
+            EXPECT_EQ(registryBefore.st_mode, after.st_mode);
+        }
+        EXPECT_EQ(1u, after.st_nlink);
     }
+}
+
+// A path through a process's open file (/proc/self/fd/N, /dev/fd/N) names
+// what the process opened, which the link's text need not name (after a
+// replacement it names "FILE (deleted)"): such a path is refused at the
+// first look, with the link named, and nothing is registered, changed or
+// made; never a registration half-made.
+TEST_F(RegistryFileTest, APathThroughAProcesssOpenFileIsRefusedWhole) {
+    const Folder folder("through_fd", 0700);
+    const std::string file = folder.path + "/f.txt";
+    put(file, otherSoftware(3));
+    const std::string before = contents(file);
+    for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/")}) {
+        SCOPED_TRACE(prefix);
+        int status = -1;
+        const std::string said = saidInChild(
+            [&] {
+                const int fd = ::open(file.c_str(), O_RDONLY);
+                const std::string path = prefix + std::to_string(fd);
+                setenv("KORVANT_REGISTRY_FILE", path.c_str(), 1);
+                if (registerModule() != kFailure || unregisterModule() != kFailure) return 1;
+                std::string error;
+                if (port::registry_file::read(path, &error) || error.find("cannot read " + path + ": the symbolic link /proc/") != 0 ||
+                    error.find("/fd/" + std::to_string(fd) + " stands for what a process opened (in /proc), which its text "
+                               "need not name: not followed") == std::string::npos)
+                    return std::fprintf(stderr, "read: %s\n", error.c_str()), 3;
+                return updated(path, addKey).find("cannot write " + path + ": the symbolic link /proc/") == 0 ? 0 : 4;
+            },
+            status);
+        EXPECT_EQ(0, status) << said;
+        EXPECT_NE(std::string::npos, said.find("not followed\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed"))
+            << said;
+        EXPECT_EQ(before, contents(file));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) names.push_back(entry.path().filename());
+        EXPECT_EQ(std::vector<std::string>{"f.txt"}, names);
+    }
+}
+
+// The registry holds no key with an empty name in its path: a file with one
+// (`A\`, `A\\B`, `\A`, an empty path, in a key's line or a value's) is
+// refused whole as case twins are, its line named and left as it is, so
+// that the registration and unregistration fail and say why; no change
+// makes one.
+TEST_F(RegistryFileTest, KeyPathsWithAnEmptyNameAreRefused) {
+    const std::string good = "K\tSOFTWARE\nK\tSOFTWARE\\Other\n";
+    const struct {
+        std::string text;
+        int line;
+        std::string path;
+    } damaged[] = {
+        {good + "K\tSOFTWARE\\Other\\\n", 3, "SOFTWARE\\Other\\"},
+        {good + "K\tSOFTWARE\\\\Other\n", 3, "SOFTWARE\\\\Other"},
+        {"K\t\\SOFTWARE\n" + good, 1, "\\SOFTWARE"},
+        {good + "K\t\n", 3, ""},
+        {good + "V\tSOFTWARE\\\\Other\tName\t1\t00\n", 3, "SOFTWARE\\\\Other"},
+        {good + "K\t" + kModuleKey + "\\\\Below\n", 3, kModuleKey + "\\\\Below"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.path);
+        put(file_, c.text);
+        const std::string why = file_ + ":" + std::to_string(c.line) + ": the key path \"" + c.path +
+                                "\" holds an empty name, which the registry cannot hold";
+        std::string error;
+        EXPECT_FALSE(port::registry_file::read(file_, &error).has_value());
+        EXPECT_EQ(why, error);
+        int status = -1;
+        const std::string said = saidInChild([] { return registerModule() == kFailure && unregisterModule() == kFailure ? 0 : 1; }, status);
+        EXPECT_EQ(0, status);
+        EXPECT_NE(std::string::npos, said.find("registry stand-in: " + why + "\n")) << said;
+        EXPECT_EQ(c.text, contents(file_));
+    }
+    put(file_, otherSoftware(2));
+    const std::string before = contents(file_);
+    for (const char* path : {"SOFTWARE\\\\Other", "\\SOFTWARE"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ("cannot write " + file_ + ": the key path \"" + path + "\" holds an empty name, which the registry cannot hold",
+                  updated(file_, [&](std::vector<Key>& keys) {
+                      keys.push_back({path, {}});
+                      return true;
+                  }));
+        EXPECT_FALSE(createOtherKey(path));
+        EXPECT_EQ(before, contents(file_));
+    }
+}
+
+// Key paths compare in one way whatever the host's locale: the ASCII letters
+// and Windows-1252's fold to upper case, by the stand-in's own table, in the
+// C locale and after the host has set a Latin-1 one alike.
+TEST_F(RegistryFileTest, KeyPathsCompareAlikeInEveryLocale) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool twins;
+    } files[] = {
+        {"a and A", "K\tSOFTWARE\\a\nK\tSOFTWARE\\A\n", true},
+        {"\xE4 and \xC4 (a-umlaut)", "K\tSOFTWARE\\\xE4\nK\tSOFTWARE\\\xC4\n", true},
+        {"\xFE and \xDE (thorn)", "K\tSOFTWARE\\\xFE\nK\tSOFTWARE\\\xDE\n", true},
+        {"\x9A and \x8A (s-caron, Windows-1252 only)", "K\tSOFTWARE\\\x9A\nK\tSOFTWARE\\\x8A\n", true},
+        {"\xFF and \x9F (y-diaeresis, Windows-1252 only)", "K\tSOFTWARE\\\xFF\nK\tSOFTWARE\\\x9F\n", true},
+        {"\xF7 and \xD7 (division and multiplication signs)", "K\tSOFTWARE\\\xF7\nK\tSOFTWARE\\\xD7\n", false},
+        {"\xDF and SS (sharp s)", "K\tSOFTWARE\\\xDF\nK\tSOFTWARE\\SS\n", false},
+        {"\xB5 and M (micro sign)", "K\tSOFTWARE\\\xB5\nK\tSOFTWARE\\M\n", false},
+    };
+    // What the process makes of each file, one letter a file: t (twins), k (kept).
+    const auto verdicts = [&] {
+        std::string out;
+        for (const auto& c : files) {
+            put(file_, c.text);
+            out += port::registry_file::read(file_, nullptr) ? 'k' : 't';
+        }
+        return out;
+    };
+    std::string expected;
+    for (const auto& c : files) expected += c.twins ? 't' : 'k';
+    EXPECT_EQ(expected, verdicts());
+    EXPECT_EQ("SOFTWARE\\\xC4\xDE\x8A\x9F\xF7\xDF\xB5", port::registry_file::upperCase("software\\\xE4\xFE\x9A\xFF\xF7\xDF\xB5"));
+
+    // A Latin-1 locale: the system's, or one made for this test.
+    const Folder locales("locales", 0755);
+    const char* const latin1 = "de_DE.ISO-8859-1";
+    int status = -1;
+    const std::string madeSaid = testsupport::shellOutput(
+        "localedef -i de_DE -f ISO-8859-1 " + testsupport::quoted(locales.path + "/" + latin1) + " 2>&1", status);
+    if (status != 0 && status != 1) {
+        std::printf("skipped the Latin-1 locale: localedef could not make one (%d): %s\n", status, madeSaid.c_str());
+        return;
+    }
+    const std::string said = saidInChild(
+        [&] {
+            setenv("LOCPATH", locales.path.c_str(), 1);
+            if (!std::setlocale(LC_ALL, latin1)) return 3;
+            // The locale folds as Latin-1 does.
+            if (std::toupper(0xE4) != 0xC4) return 4;
+            const std::string got = verdicts();
+            std::fprintf(stderr, "%s", got.c_str());
+            return got == expected ? 0 : 1;
+        },
+        status);
+    EXPECT_EQ(0, status) << "3: the locale was not set; 4: it does not fold a-umlaut; verdicts: " << said;
+}
+
+// Every registry call of the stand-in that fails says on standard error the
+// call, the key and why; a key that is not there is an answer, not a fault.
+// Here a registration loses the race with an unregistration, which removes
+// the key between the registration's calls.
+TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
+    put(file_, otherSoftware(2));
+    const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\MORPHAX\\PB\\DTMS\\E15\\KORVANT / 30 / DP / V2.00.01...V2.02.02";
+    const struct {
+        const char* what;
+        std::function<long()> call;
+        std::string said;
+    } failing[] = {
+        {"a value of a key another process deleted",
+         [] {
+             port::RegKey machine = 0, key = 0;
+             if (port::connectRegistry(port::kLocalMachine, &machine) ||
+                 port::createKey(machine, kModuleKey.c_str(), 0, port::kKeyWrite, &key) || inChild([] { return int(unregisterModule()); }))
+                 return 99L;
+             return port::setValue(key, "DLLPATH", port::kTypeString, "x", 2);
+         },
+         "RegSetValueExA " + key + " failed (5, access denied): value \"DLLPATH\": the key is not there: another process "
+         "deleted it after it was opened"},
+        {"a key with an empty name",
+         [] {
+             port::RegKey machine = 0, key = 0;
+             return port::connectRegistry(port::kLocalMachine, &machine) ? 99L : port::createKey(machine, "SOFTWARE\\\\A", 0, port::kKeyWrite, &key);
+         },
+         "RegCreateKeyExA HKEY_LOCAL_MACHINE\\SOFTWARE\\\\A failed (5, access denied): the key path \"SOFTWARE\\\\A\" holds an "
+         "empty name, which the registry cannot hold"},
+        {"a key with subkeys deleted",
+         [] {
+             port::RegKey machine = 0;
+             return registerModule() || port::connectRegistry(port::kLocalMachine, &machine)
+                        ? 99L
+                        : port::deleteKey(machine, "SOFTWARE\\Morphax\\PB");
+         },
+         "RegDeleteKeyA HKEY_LOCAL_MACHINE\\SOFTWARE\\MORPHAX\\PB failed (5, access denied): the key has a subkey, "
+         "SOFTWARE\\Morphax\\PB\\DTMs"},
+        {"a file that cannot be read",
+         [] {
+             setenv("KORVANT_REGISTRY_FILE", "/dev/null", 1);
+             port::RegKey machine = 0;
+             return port::connectRegistry(port::kLocalMachine, &machine);
+         },
+         "cannot read /dev/null: not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed (5, "
+         "access denied): the registry file cannot be read (the line before says why)"},
+        {"a file that cannot be written",
+         [] {
+             setenv("KORVANT_REGISTRY_FILE", "/nonexistent-directory/reg.txt", 1);
+             port::RegKey machine = 0, key = 0;
+             return port::connectRegistry(port::kLocalMachine, &machine) ? 99L : port::createKey(machine, "SOFTWARE\\A", 0, port::kKeyWrite, &key);
+         },
+         "cannot make the lock file /nonexistent-directory/reg.txt.lock: No such file or directory\nregistry stand-in: "
+         "RegCreateKeyExA HKEY_LOCAL_MACHINE\\SOFTWARE\\A failed (5, access denied): the registry file was left as it was "
+         "(the line before says why)"},
+    };
+    for (const auto& c : failing) {
+        SCOPED_TRACE(c.what);
+        int status = -1;
+        const std::string said = saidInChild([&] { return c.call() == port::kAccessDenied ? 0 : 1; }, status);
+        EXPECT_EQ(0, status) << said;
+        EXPECT_EQ("registry stand-in: " + c.said + "\n", said);
+    }
+    // Unregistering a key that another process removed first says nothing:
+    // a key not there is an answer.
+    int status = -1;
+    const std::string said = saidInChild(
+        [] {
+            port::RegKey machine = 0, key = 0;
+            port::connectRegistry(port::kLocalMachine, &machine);
+            port::createKey(machine, kModuleKey.c_str(), 0, port::kKeyWrite, &key);
+            return inChild([] { return int(unregisterModule()); }) == 0 && unregisterModule() == 0 ? 0 : 1;
+        },
+        status);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ("", said);
 }
 
 // A lock file or a new copy that cannot be made, or is no plain file,
@@ -682,7 +1076,7 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
         {"a FIFO at the lock file", [&] { return ::mkfifo(lock.c_str(), 0600); }, file_,
          "cannot use the lock file " + lock + ": not a regular file"},
         {"a folder at the lock file", [&] { return ::mkdir(lock.c_str(), 0700); }, file_,
-         "cannot make the lock file " + lock + ": Is a directory"},
+         "cannot use the lock file " + lock + ": not a regular file"},
         {"a folder at the new copy", [&] { return ::mkdir(copy.c_str(), 0700); }, file_,
          "cannot make " + copy + ": Is a directory"},
     };
@@ -714,10 +1108,12 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
 }
 
 // Who may not write the file may not hold its lock, which would stop every
-// registration: the lock file may be opened by those only to whom the file
-// grants write (its owner always), and has the file's owner and group. A
-// lock file made before the file is the maker's alone until the file is
-// written; one that an earlier version made readable by all is narrowed.
+// registration: the lock file that a change makes may be opened by those
+// only to whom the file grants write (its owner always), and has the file's
+// owner and group. A lock file made before the file is the maker's alone
+// until the file is written. One that was there (an earlier version's,
+// readable by all) is only locked, never changed: what lies at that name may
+// be a hard link to any file.
 TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
     const std::string lock = file_ + ".lock";
     const struct {
@@ -732,8 +1128,8 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         {"a file others but not its group may write", 0646, 022, 0, 0606},
         {"a file all may write", 0666, 022, 0, 0666},
         {"a file no one may write (changed by root alone)", 0444, 022, 0, 0600},
-        {"an earlier version's lock file", 0644, 022, 0644, 0600},
-        {"an earlier version's lock file, a file its group may write", 0664, 022, 0666, 0660},
+        {"an earlier version's lock file", 0644, 022, 0644, 0644},
+        {"an earlier version's lock file, a file its group may write", 0664, 022, 0666, 0666},
         {"a file not made yet, umask 022", 0, 022, 0, 0600},
         {"a file not made yet, umask 002", 0, 002, 0, 0660},
     };
@@ -770,16 +1166,14 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
 }
 
 // A process of a user who may read the file but not write it cannot open
-// its lock file (one an earlier version made readable by all included),
-// and so cannot stop a registration by holding the lock.
+// the lock file that a registration made, and so cannot stop a registration
+// by holding the lock.
 TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
     const Folder shared("lock_readers", 0755);
-    const std::string file = shared.path + "/reg.txt", lock = file + ".lock";
+    const std::string file = shared.path + "/reg.txt";
     put(file, otherSoftware(2));
     ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
-    put(lock, "");
-    ASSERT_EQ(0, ::chmod(lock.c_str(), 0644));
     setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
     ASSERT_EQ(0, registerModule());
     int report[2], done[2];

@@ -78,14 +78,29 @@ std::optional<Keys> current(const Registry& r) {
     return fromFile(std::move(*read));
 }
 
-// Makes a change of the keys: `apply` changes them and answers its status.
-// Where a file keeps them, the change is made under the file's lock, on the
-// keys read from it afresh, and written back before the lock is released,
-// so that what other processes wrote meanwhile stays; where the file cannot
-// be locked, read or written whole, the change is refused as Windows
-// refuses a registry it cannot write to, and the file stays as it was.
+// Where `status` is a failure, says on standard error that the call `call`
+// on the key `key` (its full path) failed with `status`, and why: every
+// failure of a call but a key that is not there, which is an answer
+// (unregistering what was never registered), not a fault. Answers `status`.
+RegStatus failed(RegStatus status, const char* call, const std::string& key, const std::string& why) {
+    if (status == kSuccess || status == kFileNotFound) return status;
+    complain(registry_file::joined({call, " HKEY_LOCAL_MACHINE", key.empty() ? "" : "\\", key, " failed (",
+                                    std::to_string(status), status == kAccessDenied ? ", access denied" : "", "): ", why}));
+    return status;
+}
+
+// Why a change of the keys in the file, which was refused, failed a call.
+const char* const kFileRefused = "the registry file was left as it was (the line before says why)";
+
+// Makes a change of the keys: `apply` changes them and answers its status
+// and, where it fails, why (`why`). Where a file keeps them, the change is
+// made under the file's lock, on the keys read from it afresh, and written
+// back before the lock is released, so that what other processes wrote
+// meanwhile stays; where the file cannot be locked, read or written whole,
+// the change is refused as Windows refuses a registry it cannot write to,
+// the file stays as it was, and the file's message is said.
 template <typename Apply>
-RegStatus change(Registry& r, Apply&& apply) {
+RegStatus change(Registry& r, std::string& why, Apply&& apply) {
     const std::optional<std::string> file = registry_file::fromEnvironment();
     if (!file) return apply(r.keys);
     RegStatus status = kSuccess;
@@ -101,6 +116,7 @@ RegStatus change(Registry& r, Apply&& apply) {
         &error);
     if (kept) return status;
     complain(error);
+    why = kFileRefused;
     return kAccessDenied;
 }
 
@@ -108,6 +124,9 @@ long failure(Registry& r, standin::RegistryOperation operation) {
     auto it = r.failures.find(operation);
     return it == r.failures.end() ? kSuccess : it->second;
 }
+
+const char* const kMadeToFail = "the test made this call fail (failOperation)";
+const char* const kNotOpen = "the key's handle is not open";
 
 std::string join(const std::string& base, const char* subKey) {
     std::string sub = subKey ? subKey : "";
@@ -128,9 +147,11 @@ RegKey newHandle(Registry& r, const std::string& path) {
 RegStatus connectRegistry(RegKey root, RegKey* result) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::Connect)) return status;
-    if (root != kLocalMachine || !result) return kAccessDenied;
-    if (!current(r)) return kAccessDenied;
+    const char* const call = "RegConnectRegistryA";
+    if (long status = failure(r, standin::RegistryOperation::Connect)) return failed(status, call, "", kMadeToFail);
+    if (root != kLocalMachine || !result)
+        return failed(kAccessDenied, call, "", "only HKEY_LOCAL_MACHINE is kept, and its handle needs a place");
+    if (!current(r)) return failed(kAccessDenied, call, "", "the registry file cannot be read (the line before says why)");
     *result = newHandle(r, "");
     return kSuccess;
 }
@@ -138,13 +159,19 @@ RegStatus connectRegistry(RegKey root, RegKey* result) {
 RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* result) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::Create)) return status;
+    const char* const call = "RegCreateKeyExA";
     auto it = r.open.find(key);
-    if (it == r.open.end() || !result) return kAccessDenied;
-    std::string path;
-    if (RegStatus status = change(r, [&](Keys& keys) {
+    const std::string named = join(it == r.open.end() ? "" : it->second, subKey);
+    if (long status = failure(r, standin::RegistryOperation::Create)) return failed(status, call, named, kMadeToFail);
+    if (it == r.open.end() || !result) return failed(kAccessDenied, call, named, kNotOpen);
+    std::string path, why;
+    if (RegStatus status = change(r, why, [&](Keys& keys) {
             auto base = keys.find(it->second);
             path = join(base != keys.end() ? base->second.path : it->second, subKey);
+            if (std::optional<std::string> unfit = registry_file::unholdable(path)) {
+                why = *unfit;
+                return kAccessDenied;
+            }
             // Every key on the way is created too.
             std::string partial;
             std::stringstream parts(path);
@@ -156,7 +183,7 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
             }
             return kSuccess;
         }))
-        return status;
+        return failed(status, call, named, why);
     *result = newHandle(r, upperCase(path));
     return kSuccess;
 }
@@ -164,12 +191,13 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
 RegStatus openKey(RegKey key, const char* subKey, uint32_t, RegKey* result) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::Open)) return status;
+    const char* const call = "RegOpenKeyExA";
     auto it = r.open.find(key);
-    if (it == r.open.end() || !result) return kAccessDenied;
-    std::string path = upperCase(join(it->second, subKey));
+    const std::string path = upperCase(join(it == r.open.end() ? "" : it->second, subKey));
+    if (long status = failure(r, standin::RegistryOperation::Open)) return failed(status, call, path, kMadeToFail);
+    if (it == r.open.end() || !result) return failed(kAccessDenied, call, path, kNotOpen);
     const std::optional<Keys> keys = current(r);
-    if (!keys) return kAccessDenied;
+    if (!keys) return failed(kAccessDenied, call, path, "the registry file cannot be read (the line before says why)");
     if (!keys->count(path)) return kFileNotFound;
     *result = newHandle(r, path);
     return kSuccess;
@@ -178,42 +206,56 @@ RegStatus openKey(RegKey key, const char* subKey, uint32_t, RegKey* result) {
 RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data, uint32_t size) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::SetValue)) return status;
-    auto failing = r.valueFailures.find(name ? name : "");
-    if (failing != r.valueFailures.end()) return failing->second;
+    const char* const call = "RegSetValueExA";
     auto it = r.open.find(key);
-    if (it == r.open.end()) return kAccessDenied;
+    const std::string value = name ? name : "", path = it == r.open.end() ? std::string() : it->second;
+    const std::string of = registry_file::joined({"value \"", value, "\": "});
+    if (long status = failure(r, standin::RegistryOperation::SetValue)) return failed(status, call, path, of + kMadeToFail);
+    auto failing = r.valueFailures.find(value);
+    if (failing != r.valueFailures.end())
+        return failed(failing->second, call, path, registry_file::joined({of, "the test made this value fail (failValue)"}));
+    if (it == r.open.end()) return failed(kAccessDenied, call, path, of + kNotOpen);
     const auto* bytes = static_cast<const uint8_t*>(data);
-    return change(r, [&](Keys& keys) {
+    std::string why;
+    const RegStatus status = change(r, why, [&](Keys& keys) {
         auto set = keys.find(it->second);
-        if (set == keys.end()) return kAccessDenied;
-        set->second.values[name ? name : ""] = {type, std::vector<uint8_t>(bytes, bytes + size)};
+        if (set == keys.end()) {
+            why = "the key is not there: another process deleted it after it was opened";
+            return kAccessDenied;
+        }
+        set->second.values[value] = {type, std::vector<uint8_t>(bytes, bytes + size)};
         return kSuccess;
     });
+    return failed(status, call, path, of + why);
 }
 
 RegStatus deleteKey(RegKey key, const char* subKey) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::Delete)) return status;
+    const char* const call = "RegDeleteKeyA";
     auto it = r.open.find(key);
-    if (it == r.open.end()) return kAccessDenied;
-    const std::string path = upperCase(join(it->second, subKey));
-    return change(r, [&](Keys& keys) {
+    const std::string path = upperCase(join(it == r.open.end() ? "" : it->second, subKey));
+    if (long status = failure(r, standin::RegistryOperation::Delete)) return failed(status, call, path, kMadeToFail);
+    if (it == r.open.end()) return failed(kAccessDenied, call, path, kNotOpen);
+    std::string why;
+    const RegStatus status = change(r, why, [&](Keys& keys) {
         if (!keys.count(path)) return kFileNotFound;
         for (const auto& other : keys)
-            if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0)
+            if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0) {
+                why = registry_file::joined({"the key has a subkey, ", other.second.path});
                 return kAccessDenied;  // a key with subkeys is not deleted
+            }
         keys.erase(path);
         return kSuccess;
     });
+    return failed(status, call, path, why);
 }
 
 RegStatus closeKey(RegKey key) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (long status = failure(r, standin::RegistryOperation::Close)) return status;
-    return r.open.erase(key) ? kSuccess : kAccessDenied;
+    if (long status = failure(r, standin::RegistryOperation::Close)) return failed(status, "RegCloseKey", "", kMadeToFail);
+    return r.open.erase(key) ? kSuccess : failed(kAccessDenied, "RegCloseKey", "", kNotOpen);
 }
 
 std::optional<std::string> moduleFileName() {
@@ -267,7 +309,8 @@ std::vector<std::string> keys() {
 void clearRegistry() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    change(r, [](Keys& keys) {
+    std::string why;
+    change(r, why, [](Keys& keys) {
         keys.clear();
         return kSuccess;
     });

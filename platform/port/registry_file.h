@@ -1,38 +1,60 @@
 // The file in which the registry stand-in keeps its keys between runs (the
-// file that KORVANT_REGISTRY_FILE names), read and written here only. One
-// line per key and one per value, fields separated by a tab, every line
-// closed by a line feed:
+// file that KORVANT_REGISTRY_FILE names, FILE below), read and changed here
+// only. One line per key and one per value, fields separated by a tab, every
+// line closed by a line feed:
 //   K <TAB> path
 //   V <TAB> path <TAB> value name <TAB> type <TAB> data in lower-case hex
 // path is the key's full path below HKEY_LOCAL_MACHINE as first created;
 // type is the value's registry type as a decimal number (1 REG_SZ, 4
 // REG_DWORD); data is its bytes (a REG_SZ with its closing zero byte, a
-// REG_DWORD little-endian). Paths and value names hold no control character,
-// and no two keys' paths differ in case only (registry names are not
-// case-sensitive: such keys are one).
+// REG_DWORD little-endian).
+//
+// What every path through this code keeps (off Windows), whatever lies at
+// FILE, FILE.lock and FILE.new and on the way to them:
+//  1. The file holds only what the registry can hold: no control character
+//     in a path or value name, no empty name in a path (`A\`, `A\\B`, `\A`),
+//     no two keys whose paths differ in case only (upperCase, the same in
+//     every locale), at most kMaxBytes. A file that breaks this is refused
+//     whole and left as it is, its line named; no change makes one.
+//  2. The process changes no file that was there before the change began (its
+//     content, owner, group or mode) but FILE, which it replaces whole by
+//     renaming over it FILE.new, a copy it has made itself (O_CREAT|O_EXCL),
+//     so that a reader sees the old file or the new one. The one name it
+//     removes is FILE.new (whatever lies there: a killed writer's leftover, a
+//     link, a FIFO), which removes that name and follows nothing.
+//  3. It gives an owner, group or mode only to a file it has just made itself
+//     (O_CREAT|O_EXCL), through the descriptor that made it: FILE.new, and
+//     FILE.lock where this change made it. A lock file that was there is only
+//     opened (to read, no link followed, nothing waited on) and locked.
+//  4. It follows a symbolic link only where the link's owner may decide where
+//     FILE is anyway: the process's (effective) user, root, or the owner of
+//     the folder the link stands in; or where no one but that folder's owner
+//     may write the folder (no group or other write), so that only its owner
+//     or root can have put the link there. Whoever owns a folder on the way
+//     is so trusted: root registering into a file in another user's folder
+//     goes where that user's links lead. A link in a process's folder of
+//     /proc (/proc/self/fd/N, /dev/fd/N, cwd) leads the kernel to what the
+//     process opened, which the link's text need not name: it is refused.
+//  5. Every refusal says why, naming the file that failed (FILE, FILE.lock,
+//     FILE.new, or the link not followed), and leaves FILE as it was.
+// What it cannot keep: a lock file that was there stays as open as it was
+// (an earlier version's, readable by all, lets whoever may read it hold the
+// lock); processes that take the lock with a blocking flock (earlier
+// versions) are served before a change that tries it without blocking, so
+// that a stream of them can make the change give up after kLockPatience.
 #pragma once
+
+#include "platform/port/registry_text.h"
 
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace port::registry_file {
-
-struct Value {
-    uint32_t type = 0;
-    std::vector<uint8_t> data;
-};
-
-struct Key {
-    std::string path;  // as first created
-    std::map<std::string, Value> values;
-};
 
 // The most a registry file may hold: a larger one is refused, not read, and
 // no change may make one.
@@ -46,10 +68,6 @@ constexpr size_t kRoomForValues = 64 * 1024;
 constexpr std::chrono::milliseconds kLockPatience = std::chrono::seconds(60);
 constexpr std::chrono::milliseconds kLockNotice = std::chrono::seconds(1);
 
-// A key path as registry names compare: its letters in upper case. The
-// stand-in finds its keys by it, and two paths that it makes one are one key.
-std::string upperCase(std::string path);
-
 // Says `message` on standard error as the registry stand-in does:
 // `registry stand-in: MESSAGE` on a line.
 void complain(std::string_view message);
@@ -58,46 +76,31 @@ void complain(std::string_view message);
 // empty (the stand-in's keys then live in the process only).
 std::optional<std::string> fromEnvironment();
 
-// The keys of the file at `file`, in file order; none for a file that does
-// not exist. Null, with `error` set, for a file that cannot be read, is no
-// plain file (a FIFO, a device, a folder: refused without waiting on it), is
-// larger than kMaxBytes, holds a line of no such form (a cut last line too)
-// or two keys whose paths differ in case only: such a file is refused whole.
-// Off Windows, a symbolic link on the way to the file (at its name, at a
-// folder's, at a name a link leads to) is followed only where no other user
-// could have put it there: it belongs to the process's (effective) user or
-// to the owner of the folder it stands in, or that folder is writable by no
-// one else (neither by its group nor by others); any other is refused, and
-// the message names it.
+// The keys of `file`, in file order; none for a file that does not exist.
+// Null, with `error` set, for a file that cannot be read, is no plain file (a
+// FIFO, a device, a folder: refused without waiting on it), or breaks
+// invariant 1, and for a link not followed (invariant 4).
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error);
 
 #if !defined(_WIN32)
 // Changes the keys of `file` as one step, as the registry serialises its
-// writers: takes an exclusive lock (on FILE.lock beside it, made where
-// missing and left in place), reads the file afresh, lets `change` change
-// its keys and, where `change` answers true, replaces the file with them
-// before the lock is released. FILE is the file that `file` names through
-// its symbolic links (followed as `read` follows them), also where the last
-// leads to no file yet; the folder that holds it is kept open from there on,
-// so that the lock file, the new copy and the file itself are those of that
-// folder. The lock file may be opened by those only who may write FILE: it
-// has FILE's owner and group as far as the process may give them, and read
-// and write permission for each of owner, group and others where FILE
-// grants that one write (its owner always); one made before FILE is made
-// is its maker's alone until FILE is written. The lock is awaited in short
-// sleeps, so that a thread cancelled meanwhile ends at once; after
-// kLockNotice the wait is said once on standard error (`complain`), and
-// after `patience` the change fails. The keys are written to FILE.new, made
-// exclusively (what lies at that name is removed, never followed), given the
-// old file's owner and permissions as far as the process may, flushed to the
-// disk and renamed over the file, so that a reader sees the old file or the
-// new one whole, and a failed write (or an exception) leaves the old one as
-// it was and no FILE.new. A change that would make the file larger than
-// kMaxBytes, or that makes a key and leaves less than kRoomForValues below
-// it, or that leaves two keys whose paths differ in case only, is refused
-// whole. False, with `error` set and naming the file that failed (FILE,
-// FILE.lock, FILE.new, or a symbolic link not followed), where the file
-// cannot be locked, read or written.
+// writers: takes an exclusive lock on FILE.lock beside FILE (made where
+// missing and left in place), reads FILE afresh, lets `change` change its
+// keys and, where `change` answers true, replaces FILE with them before the
+// lock is released. FILE is the file that `file` names through the links
+// followed, also where the last leads to no file yet; the folder that holds
+// it is kept open from there on, so that the lock file, the new copy and the
+// file are those of that folder. A process that may not write FILE is
+// refused before the lock. The new copy has FILE's owner and group as far as
+// the process may give them, and its permissions; a lock file this change
+// made is given FILE's owner and group likewise, and read and write for its
+// owner and for each of group and others to whom FILE grants write (made
+// before FILE, the process's alone until FILE is written). After kLockNotice
+// the wait for the lock is said once on standard error, and after `patience`
+// the change fails. A change that breaks invariant 1 is refused whole, and
+// so is one that makes a key and leaves less than kRoomForValues below
+// kMaxBytes. False, with `error` set, where FILE cannot be locked, read or
+// written (invariant 5).
 bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error,
             std::chrono::milliseconds patience = kLockPatience);
 #endif

@@ -1,0 +1,268 @@
+#include "platform/port/registry_folder.h"
+#if !defined(_WIN32)
+
+#include "platform/port/registry_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/vfs.h>
+#include <time.h>
+
+namespace port::registry_file {
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the kernel's own walk
+constexpr long kProcFileSystem = 0x9fa0;  // PROC_SUPER_MAGIC
+constexpr ino_t kProcRoot = 1;  // /proc itself on that file system
+
+std::string because(int failure) { return std::strerror(failure); }
+
+std::string within(const std::string& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    return joined({folder, folder.back() == '/' ? "" : "/", name});
+}
+
+// Puts the names of `path` (none for the empty ones between slashes) on
+// `rest`, the first to come off it last; a path that ends in a slash names a
+// folder, so it ends in ".".
+void putNames(std::string_view path, std::vector<std::string>& rest) {
+    if (!path.empty() && path.back() == '/') rest.emplace_back(".");
+    for (size_t end = path.size(); end > 0;) {
+        const size_t slash = path.rfind('/', end - 1);
+        const size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
+        if (begin < end) rest.emplace_back(path.substr(begin, end - begin));
+        if (slash == std::string_view::npos) break;
+        end = slash;
+    }
+}
+
+// Why the link `link` (its status), standing at `path` in the folder open at
+// `folder`, is not followed, or nothing: the rule of registry_file.h.
+std::optional<std::string> untrusted(int folder, const struct stat& link, const std::string& path) {
+    struct stat holder {};
+    struct statfs system {};
+    if (::fstat(folder, &holder) != 0 || ::fstatfs(folder, &system) != 0) return because(errno);
+    if (system.f_type == kProcFileSystem && holder.st_ino != kProcRoot)
+        return joined({"the symbolic link ", path, " stands for what a process opened (in /proc), which its text "
+                       "need not name: not followed"});
+    const bool trusted = link.st_uid == ::geteuid() || link.st_uid == 0 || link.st_uid == holder.st_uid;
+    if (trusted || !(holder.st_mode & (S_IWGRP | S_IWOTH))) return std::nullopt;
+    return joined({"the symbolic link ", path, " belongs to user ", std::to_string(link.st_uid),
+                   ", who may have put it in a folder that others may write: not followed"});
+}
+
+// Gives the file open at `fd` the owner and group of `of` as far as the
+// process may: an owner or group it may not give (or that a user namespace
+// does not map) is left; any other failure is returned, else 0.
+int giveOwnerOf(int fd, const struct stat& of) {
+    const auto mayNotGive = [](int failure) { return failure == EPERM || failure == EINVAL; };
+    if (::fchown(fd, of.st_uid, of.st_gid) == 0) return 0;
+    if (!mayNotGive(errno)) return errno;
+    if (::fchown(fd, static_cast<uid_t>(-1), of.st_gid) == 0 || mayNotGive(errno)) return 0;
+    return errno;
+}
+
+// A wait as a message gives it: "60 s", "1500 ms".
+std::string inWords(std::chrono::milliseconds wait) {
+    const auto ms = wait.count();
+    return ms % 1000 ? joined({std::to_string(ms), " ms"}) : joined({std::to_string(ms / 1000), " s"});
+}
+
+// Takes the lock on `fd` (`path`), waiting at most `patience`; why not, or nothing.
+std::string wait(int fd, const std::string& path, std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::chrono::milliseconds pause(1);
+    for (bool said = false;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return joined({"cannot lock ", path, ": ", because(errno)});
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        if (waited >= patience)
+            return joined({"cannot lock ", path, ": another process held it for ", inWords(patience),
+                           ", as long as a change waits"});
+        if (!said && waited >= kLockNotice) {
+            complain(joined({"waiting for ", path, ", which another process holds; giving up after ", inWords(patience)}));
+            said = true;
+        }
+        const std::chrono::milliseconds sleep = std::min(pause, patience - waited);
+        const timespec span{static_cast<time_t>(sleep.count() / 1000), static_cast<long>(sleep.count() % 1000) * 1000000};
+        ::nanosleep(&span, nullptr);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
+// The new copy FILE.new (`name` in the folder `folder`, `path`): removed when
+// it ends unless it was renamed over the file.
+class NewFile {
+public:
+    NewFile(int folder, std::string name, std::string path)
+        : folder_(folder), name_(std::move(name)), path_(std::move(path)) {}
+    ~NewFile() {
+        if (made_) ::unlinkat(folder_, name_.c_str(), 0);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Makes the file, exclusively, with `mode` (less the umask); whatever
+    // lies at its name is unlinked first, a folder refused.
+    std::optional<std::string> make(mode_t mode) {
+        constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+        fd_ = Descriptor(::openat(folder_, name_.c_str(), flags, mode));
+        if (!fd_ && errno == EEXIST) {
+            if (::unlinkat(folder_, name_.c_str(), 0) != 0 && errno != ENOENT) return cannot("make", errno);
+            fd_ = Descriptor(::openat(folder_, name_.c_str(), flags, mode));
+        }
+        if (!fd_) return cannot("make", errno);
+        made_ = true;
+        return std::nullopt;
+    }
+    // Gives the file the owner, group and permissions of `old` as far as the
+    // process may.
+    std::optional<std::string> keep(const struct stat& old) {
+        if (const int failure = giveOwnerOf(fd_.get(), old)) return cannot("write", failure);
+        if (::fchmod(fd_.get(), old.st_mode & 07777) != 0) return cannot("write", errno);
+        return std::nullopt;
+    }
+    // Writes `text` whole, flushes it to the disk, closes the file and renames
+    // it over `target` (`path`).
+    std::optional<std::string> writeOver(const std::string& text, const std::string& target, const std::string& path) {
+        for (size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(fd_.get(), text.data() + at, text.size() - at);
+            if (n > 0) at += static_cast<size_t>(n);
+            else if (n == 0 || errno != EINTR) return cannot("write", n == 0 ? EIO : errno);
+        }
+        if (::fsync(fd_.get()) != 0) return cannot("write", errno);
+        if (::close(fd_.release()) != 0)  // closed, whatever close answers
+            return cannot("write", errno);
+        if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0)
+            return joined({"cannot rename ", path_, " to ", path, ": ", because(errno)});
+        made_ = false;
+        return std::nullopt;
+    }
+
+private:
+    std::string cannot(const char* what, int failure) const {
+        return joined({"cannot ", what, " ", path_, ": ", because(failure)});
+    }
+    int folder_;
+    std::string name_;
+    std::string path_;
+    Descriptor fd_;
+    bool made_ = false;  // the file stands under its name
+};
+
+}  // namespace
+
+std::optional<Place> walk(const std::string& file, int flags, std::string& refusal) {
+    Place place;
+    std::vector<std::string> rest;
+    putNames(file, rest);
+    const bool fromRoot = !file.empty() && file[0] == '/';
+    std::string at = fromRoot ? "/" : "";
+    place.folder = Descriptor(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // Where a name cannot be opened: the path of the names not walked, and why.
+    const auto stopped = [&](std::string name, int failure) {
+        place.path = within(at, name);
+        for (auto next = rest.rbegin(); next != rest.rend(); ++next) place.path = within(place.path, *next);
+        if (!rest.empty()) place.folder = Descriptor();
+        place.name = std::move(name);
+        place.failure = failure;
+        return std::move(place);
+    };
+    if (!place.folder) return stopped("", errno);
+    if (rest.empty()) return stopped("", ENOENT);
+    for (int links = 0; !rest.empty();) {
+        std::string name = std::move(rest.back());
+        rest.pop_back();
+        const bool last = rest.empty();
+        Descriptor found(::openat(place.folder.get(), name.c_str(), (last ? flags : O_PATH) | O_NOFOLLOW | O_CLOEXEC));
+        // The last name, opened to read, is a symbolic link: opened as one.
+        const bool asLink = !found && errno == ELOOP && last && !(flags & O_PATH);
+        if (asLink) found = Descriptor(::openat(place.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!found || ::fstat(found.get(), &status) != 0) return stopped(std::move(name), errno);
+        const std::string path = within(at, name);
+        if (!S_ISLNK(status.st_mode)) {
+            if (asLink || (!last && !S_ISDIR(status.st_mode))) {
+                // No link any more (replaced meanwhile: opened afresh), or no folder.
+                if (!asLink) return stopped(std::move(name), ENOTDIR);
+                if (++links > kMaxLinks) return refusal = because(ELOOP), std::nullopt;
+                rest.push_back(std::move(name));
+            } else if (last) {
+                place.name = std::move(name);
+                place.path = path;
+                place.file = std::move(found);
+                return place;
+            } else {
+                place.folder = std::move(found);
+                at = path;
+            }
+            continue;
+        }
+        if (std::optional<std::string> why = untrusted(place.folder.get(), status, path)) return refusal = *why, std::nullopt;
+        char to[4096];
+        const ssize_t n = ::readlinkat(found.get(), "", to, sizeof to);
+        if (++links > kMaxLinks || n <= 0 || static_cast<size_t>(n) == sizeof to)
+            return refusal = because(links > kMaxLinks ? ELOOP : n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG), std::nullopt;
+        const std::string_view target(to, static_cast<size_t>(n));
+        if (target[0] == '/') {
+            place.folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            at.assign(1, '/');  // not `at = "/"`, on which GCC 12 warns a false -Wrestrict at -O2 and above
+            if (!place.folder) return stopped(std::string(target), errno);
+        }
+        putNames(target, rest);
+    }
+    return stopped("", ENOENT);
+}
+
+Lock::Lock(const Place& place, std::chrono::milliseconds patience) {
+    const std::string path = joined({place.path, ".lock"}), name = joined({place.name, ".lock"});
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Made by this process, or opened as another left it; made afresh where
+    // it was removed between the two.
+    for (int tries = 0; !fd_ && tries < 8; ++tries) {
+        fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags | O_CREAT | O_EXCL, 0600));
+        made_ = static_cast<bool>(fd_);
+        if (!fd_ && errno == EEXIST) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags));
+        if (!fd_ && errno != ENOENT) break;
+    }
+    struct stat status {};
+    if (!fd_)
+        failure_ = joined({"cannot make the lock file ", path, ": ",
+                           errno == ELOOP ? std::string("a symbolic link is in the way") : because(errno)});
+    else if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        failure_ = joined({"cannot use the lock file ", path, ": not a regular file"});
+    else
+        failure_ = wait(fd_.get(), path, patience);
+}
+
+void Lock::permit(const struct stat& file) const {
+    if (!made_) return;
+    giveOwnerOf(fd_.get(), file);
+    struct stat lock {};
+    if (::fstat(fd_.get(), &lock) != 0) return;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (lock.st_gid == file.st_gid && (file.st_mode & S_IWGRP)) mode |= S_IRGRP | S_IWGRP;
+    if (file.st_mode & S_IWOTH) mode |= S_IROTH | S_IWOTH;
+    ::fchmod(fd_.get(), mode);
+}
+
+std::optional<std::string> replace(const Place& place, const struct stat* old, const std::string& text) {
+    NewFile made(place.folder.get(), joined({place.name, ".new"}), joined({place.path, ".new"}));
+    // A copy for an old file is its maker's alone until it has the old one's
+    // owner and permissions.
+    if (std::optional<std::string> failure = made.make(old ? 0600 : 0666)) return failure;
+    if (old)
+        if (std::optional<std::string> failure = made.keep(*old)) return failure;
+    return made.writeOver(text, place.name, place.path);
+}
+
+}  // namespace port::registry_file
+#endif

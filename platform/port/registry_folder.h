@@ -1,0 +1,95 @@
+// The registry file's folder, reached and changed safely (not on Windows):
+// the walk to the file, its lock, and its replacement by a new copy. Each
+// keeps the invariants that registry_file.h states; nothing here reads or
+// writes the file's keys.
+#pragma once
+#if !defined(_WIN32)
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace port::registry_file {
+
+// A file descriptor, closed when it ends (also when a thread's cancellation
+// unwinds past it).
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // The descriptor, no longer closed here.
+    int release() { return std::exchange(fd_, -1); }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Where a walk along a path ended: the folder that holds the last name, held
+// open (none where a name on the way to it is missing or no folder), the
+// name, and what lies there, opened with the walk's flags (none where nothing
+// does); `failure` is why either is missing. `path` is the name's path as the
+// walk spelled it (each symbolic link's text in the link's place).
+struct Place {
+    Descriptor folder;
+    std::string name;
+    std::string path;
+    Descriptor file;
+    int failure = 0;
+};
+
+// Walks `file` name by name, each opened in the folder held open before it
+// without following a link (O_NOFOLLOW), the last with `flags`. A symbolic
+// link is followed only by the rule of registry_file.h, checked and read
+// through one descriptor; nothing, with `refusal` set, for a link not
+// followed, too many links, or a link that cannot be read.
+std::optional<Place> walk(const std::string& file, int flags, std::string& refusal);
+
+// An exclusive lock on the file at `place`, taken on FILE.lock beside it and
+// held while it lives; `failure` names the lock file and why it could not be
+// taken (empty where it is held). The lock file is made exclusively where
+// missing, else opened as it is (to read only, no link followed, not waited
+// on) and never changed. The lock is tried without blocking, between sleeps
+// of 1 ms growing to 20 ms (a cancellation point, where a blocked flock is
+// none), and given up after `patience`.
+class Lock {
+public:
+    Lock(const Place& place, std::chrono::milliseconds patience);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    const std::string& failure() const { return failure_; }
+    // Lets those open the lock file who may write the file, whose status is
+    // `file`, where this lock made it: the file's owner and group as far as
+    // the process may give them, read and write for its owner always, for its
+    // group (where that is the file's) and for others where the file grants
+    // them write. A lock file the process did not make stays as it is.
+    void permit(const struct stat& file) const;
+
+private:
+    Descriptor fd_;
+    bool made_ = false;
+    std::string failure_;
+};
+
+// Writes `text` whole to FILE.new beside the file at `place`, made
+// exclusively (what lay at that name removed first, never followed), with the
+// old file's owner and permissions (`old`; none for a file not there yet:
+// 0666 less the umask), flushes it to the disk and renames it over the file;
+// why that failed, or nothing. FILE.new does not stay, also where an
+// exception or a cancellation ends the replacement half-way.
+std::optional<std::string> replace(const Place& place, const struct stat* old, const std::string& text);
+
+}  // namespace port::registry_file
+#endif

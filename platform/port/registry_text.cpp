@@ -1,0 +1,185 @@
+#include "platform/port/registry_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace port::registry_file {
+namespace {
+
+// The upper-case letter of `c`, or `c`: ASCII, and the Windows-1252 letters
+// à-þ (less ÷), š, œ, ž and ÿ, whose capitals are 0x20 below them or at
+// 0x8A, 0x8C, 0x8E and 0x9F.
+char folded(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) return static_cast<char>(byte - 0x20);
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return static_cast<char>(byte - 0x10);
+    return byte == 0xFF ? '\x9F' : c;
+}
+
+int digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::vector<uint8_t>> unhex(std::string_view text) {
+    if (text.size() % 2) return std::nullopt;
+    std::vector<uint8_t> out;
+    out.reserve(text.size() / 2);
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]), low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out.push_back(static_cast<uint8_t>(high * 16 + low));
+    }
+    return out;
+}
+
+std::optional<uint32_t> type(std::string_view text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (value > UINT32_MAX) return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
+// A path or value name as a line can hold it: no control character (the tab
+// and the line feed separate fields and lines; a carriage return or a zero
+// byte is a damaged file's).
+bool plain(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    for (size_t tab; (tab = line.find('\t', at)) != std::string_view::npos; at = tab + 1)
+        out.push_back(line.substr(at, tab - at));
+    out.push_back(line.substr(at));
+    return out;
+}
+
+// The keys in file order, each found by its upper-case path in constant time.
+class Keys {
+public:
+    // The key at `path`, first named on line `line`; null, with `why`, where
+    // the registry cannot hold the path or an earlier line named it in
+    // another case.
+    Key* of(std::string_view path, size_t line, std::string& why) {
+        if (std::optional<std::string> unfit = unholdable(path)) {
+            why = *unfit;
+            return nullptr;
+        }
+        auto [at, added] = index_.try_emplace(upperCase(std::string(path)), Entry{keys_.size(), line});
+        if (added) return &keys_.emplace_back(Key{std::string(path), {}});
+        Key& key = keys_[at->second.index];
+        if (key.path == path) return &key;
+        why = joined({"the key of line ", std::to_string(at->second.line),
+                      " in another case (registry names are not case-sensitive)"});
+        return nullptr;
+    }
+    std::vector<Key> take() { return std::move(keys_); }
+
+private:
+    struct Entry {
+        size_t index;
+        size_t line;
+    };
+    std::vector<Key> keys_;
+    std::unordered_map<std::string, Entry> index_;
+};
+
+// Line `number`, without its line feed, entered into `keys`; why it is
+// refused, or nothing.
+std::optional<std::string> enter(std::string_view line, size_t number, Keys& keys) {
+    const std::vector<std::string_view> f = fields(line);
+    const bool isKey = f.size() == 2 && f[0] == "K" && plain(f[1]);
+    std::optional<uint32_t> valueType;
+    std::optional<std::vector<uint8_t>> data;
+    if (!isKey) {
+        if (f.size() != 5 || f[0] != "V" || !plain(f[1]) || !plain(f[2]) || !(valueType = type(f[3])) ||
+            !(data = unhex(f[4])))
+            return "not a line of the registry file";
+    }
+    std::string why;
+    Key* key = keys.of(f[1], number, why);
+    if (!key) return why;
+    if (!isKey) key->values[std::string(f[2])] = {*valueType, std::move(*data)};
+    return std::nullopt;
+}
+
+// Appends a value's bytes as the file writes them: two lower-case hex digits each.
+void appendHex(std::string& out, const std::vector<uint8_t>& data) {
+    static const char digits[] = "0123456789abcdef";
+    for (uint8_t b : data) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+}
+
+}  // namespace
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
+
+std::string upperCase(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), folded);
+    return path;
+}
+
+std::optional<std::string> unholdable(std::string_view path) {
+    if (path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != std::string_view::npos)
+        return joined({"the key path \"", path, "\" holds an empty name, which the registry cannot hold"});
+    return std::nullopt;
+}
+
+std::optional<std::vector<Key>> parse(std::string_view text, const std::string& name, std::string& error) {
+    Keys keys;
+    size_t number = 0;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = text.find('\n', begin);
+        ++number;
+        // A last line without its line feed is a cut one.
+        const std::optional<std::string> refused =
+            end == std::string_view::npos ? "not a line of the registry file" : enter(text.substr(begin, end - begin), number, keys);
+        if (refused) {
+            error = joined({name, ":", std::to_string(number), ": ", *refused});
+            return std::nullopt;
+        }
+        begin = end + 1;
+    }
+    return keys.take();
+}
+
+std::optional<std::string> format(const std::vector<Key>& keys, std::string& error) {
+    std::string text;
+    std::unordered_set<std::string> paths;
+    const auto refuse = [&](std::string why) {
+        error = std::move(why);
+        return std::nullopt;
+    };
+    for (const Key& key : keys) {
+        if (!plain(key.path)) return refuse("a key path holds a control character");
+        if (std::optional<std::string> unfit = unholdable(key.path)) return refuse(*unfit);
+        if (!paths.insert(upperCase(key.path)).second)
+            return refuse(joined({"the key ", key.path, " is there twice (registry names are not case-sensitive)"}));
+        text.append("K\t").append(key.path).append("\n");
+        for (const auto& [name, value] : key.values) {
+            if (!plain(name)) return refuse("a value name holds a control character");
+            text.append("V\t").append(key.path).append("\t").append(name).append("\t");
+            text.append(std::to_string(value.type)).append("\t");
+            appendHex(text, value.data);
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+}  // namespace port::registry_file
