@@ -84,12 +84,7 @@ using self_registration::unregisterModule;
 
 const std::string kModuleKey = "SOFTWARE\\Morphax\\PB\\DTMs\\E15\\Korvant / 30 / DP / V2.00.01...V2.02.02";
 
-std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::fileText;
 
 void put(const std::string& file, const std::string& text, std::ios::openmode mode = std::ios::trunc) {
     std::ofstream(file, std::ios::binary | mode) << text;
@@ -251,7 +246,7 @@ std::string saidInChild(const std::function<int()>& body, int& status) {
         if (out < 0 || ::dup2(out, 2) != 2) return 125;
         return body();
     });
-    const std::string text = contents(said);
+    const std::string text = fileText(said);
     std::remove(said.c_str());
     return text;
 }
@@ -278,7 +273,7 @@ std::string stateOf(const std::string& path) {
         const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
         state << ", to " << std::string(to, n > 0 ? static_cast<size_t>(n) : 0);
     }
-    if (S_ISREG(status.st_mode)) state << ", holding \"" << contents(path) << "\"";
+    if (S_ISREG(status.st_mode)) state << ", holding \"" << fileText(path) << "\"";
     return state.str();
 }
 
@@ -329,7 +324,7 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
         EXPECT_EQ(file_ + ":" + std::to_string(c.line) + ": not a line of the registry file", error);
         EXPECT_EQ(kFailure, registerModule());
         EXPECT_EQ(kFailure, unregisterModule());
-        EXPECT_EQ(c.text, contents(file_));
+        EXPECT_EQ(c.text, fileText(file_));
     }
     // The same lines whole read, and so does an empty file.
     put(file_, good);
@@ -366,21 +361,21 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
                   error);
         EXPECT_EQ(kFailure, registerModule());
         EXPECT_EQ(kFailure, unregisterModule());
-        EXPECT_EQ(c.text, contents(file_));
+        EXPECT_EQ(c.text, fileText(file_));
     }
     put(file_, "K\tSOFTWARE\\Foo\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\n");
     EXPECT_EQ(1u, keysOf(file_).at("SOFTWARE\\Foo").values.size());
 
     // No change writes such a file.
     put(file_, otherSoftware(2));
-    const std::string before = contents(file_);
+    const std::string before = fileText(file_);
     EXPECT_EQ("cannot write " + file_ + ": the key software\\vendor\\PRODUCT 1 is there twice (registry names are not "
               "case-sensitive)",
               updated(file_, [](std::vector<Key>& keys) {
                   keys.push_back({"software\\vendor\\PRODUCT 1", {}});
                   return true;
               }));
-    EXPECT_EQ(before, contents(file_));
+    EXPECT_EQ(before, fileText(file_));
     ASSERT_EQ(0, registerModule());
     expectOtherSoftware(keysOf(file_), 2);
 }
@@ -389,9 +384,9 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
 // would then be refused.
 TEST_F(RegistryFileTest, AKeyOrValueNameTheFileCannotHoldIsRefused) {
     put(file_, otherSoftware(3));
-    const std::string before = contents(file_);
+    const std::string before = fileText(file_);
     EXPECT_FALSE(createOtherKey("SOFTWARE\\Other\r"));
-    EXPECT_EQ(before, contents(file_));
+    EXPECT_EQ(before, fileText(file_));
     ASSERT_TRUE(createOtherKey("SOFTWARE\\Other"));
     port::RegKey machine = 0, key = 0;
     ASSERT_EQ(port::kSuccess, port::connectRegistry(port::kLocalMachine, &machine));
@@ -414,7 +409,7 @@ TEST_F(RegistryFileTest, AnOverlargeFileIsRefusedNotReadAndTheRegistrationFails)
     EXPECT_NO_THROW(unregistered = unregisterModule());
     EXPECT_EQ(kFailure, registered);
     EXPECT_EQ(kFailure, unregistered);
-    EXPECT_TRUE(large == contents(file_));
+    EXPECT_TRUE(large == fileText(file_));
 }
 
 TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
@@ -444,7 +439,7 @@ TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
 
 TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     put(file_, otherSoftware(200));
-    const std::string before = contents(file_);
+    const std::string before = fileText(file_);
     // A child process whose files may not grow to half of the file's size:
     // its registration's first write fails part-way.
     const int status = inChild([&] {
@@ -454,7 +449,7 @@ TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
         return registerModule() == kFailure ? 0 : 1;
     });
     EXPECT_EQ(0, status);
-    const std::string after = contents(file_);
+    const std::string after = fileText(file_);
     EXPECT_EQ(before.size(), after.size());
     EXPECT_TRUE(before == after);
     EXPECT_FALSE(exists(file_ + ".new"));
@@ -617,7 +612,7 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
         EXPECT_EQ(kFailure, registered);
         EXPECT_EQ(kFailure, unregisterModule());
         EXPECT_EQ(targetMade, exists(target));
-        EXPECT_EQ("", contents(target));
+        EXPECT_EQ("", fileText(target));
         EXPECT_FALSE(exists(target + ".lock"));
         EXPECT_FALSE(exists(target + ".new"));
     }
@@ -845,7 +840,7 @@ TEST_F(RegistryFileTest, APathThroughAProcesssOpenFileIsRefusedWhole) {
     const Folder folder("through_fd", 0700);
     const std::string file = folder.path + "/f.txt";
     put(file, otherSoftware(3));
-    const std::string before = contents(file);
+    const std::string before = fileText(file);
     for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/")}) {
         SCOPED_TRACE(prefix);
         int status = -1;
@@ -866,7 +861,7 @@ TEST_F(RegistryFileTest, APathThroughAProcesssOpenFileIsRefusedWhole) {
         EXPECT_EQ(0, status) << said;
         EXPECT_NE(std::string::npos, said.find("not followed\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed"))
             << said;
-        EXPECT_EQ(before, contents(file));
+        EXPECT_EQ(before, fileText(file));
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path)) names.push_back(entry.path().filename());
         EXPECT_EQ(std::vector<std::string>{"f.txt"}, names);
@@ -904,10 +899,10 @@ TEST_F(RegistryFileTest, KeyPathsWithAnEmptyNameAreRefused) {
         const std::string said = saidInChild([] { return registerModule() == kFailure && unregisterModule() == kFailure ? 0 : 1; }, status);
         EXPECT_EQ(0, status);
         EXPECT_NE(std::string::npos, said.find("registry stand-in: " + why + "\n")) << said;
-        EXPECT_EQ(c.text, contents(file_));
+        EXPECT_EQ(c.text, fileText(file_));
     }
     put(file_, otherSoftware(2));
-    const std::string before = contents(file_);
+    const std::string before = fileText(file_);
     for (const char* path : {"SOFTWARE\\\\Other", "\\SOFTWARE"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ("cannot write " + file_ + ": the key path \"" + path + "\" holds an empty name, which the registry cannot hold",
@@ -916,7 +911,7 @@ TEST_F(RegistryFileTest, KeyPathsWithAnEmptyNameAreRefused) {
                       return true;
                   }));
         EXPECT_FALSE(createOtherKey(path));
-        EXPECT_EQ(before, contents(file_));
+        EXPECT_EQ(before, fileText(file_));
     }
 }
 
@@ -1087,7 +1082,7 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
         put(victim_, "another user's file\n");
         ASSERT_EQ(0, c.make());
         const bool victimExisted = exists(victim_);
-        const std::string before = contents(file_);
+        const std::string before = fileText(file_);
         EXPECT_EQ(0, inChildWithinSeconds([&] {
                       std::string error;
                       const bool written = port::registry_file::update(c.file, addKey, &error);
@@ -1097,10 +1092,10 @@ TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
                       }
                       return 0;
                   }));
-        EXPECT_EQ(before, contents(file_));
+        EXPECT_EQ(before, fileText(file_));
         EXPECT_EQ(victimExisted, exists(victim_));
         if (victimExisted) {
-            EXPECT_EQ("another user's file\n", contents(victim_));
+            EXPECT_EQ("another user's file\n", fileText(victim_));
         }
     }
     ::rmdir(copy.c_str());
@@ -1229,7 +1224,7 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
     const std::string file = shared.path + "/reg.txt";
     put(file, otherSoftware(2));
     ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
-    const std::string before = contents(file);
+    const std::string before = fileText(file);
     const pid_t writer = ::fork();
     if (writer == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
@@ -1239,7 +1234,7 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
     const int status = exitStatus(writer);
     ::chmod(own.c_str(), 0700);
     EXPECT_EQ(0, status) << "3: the change was made; 4: refused with another message; 2: it could not be run";
-    EXPECT_EQ(before, contents(file));
+    EXPECT_EQ(before, fileText(file));
     EXPECT_EQ(0u, statusOf(file).st_uid);
     EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
 }
@@ -1251,7 +1246,7 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
 // taken at once.
 TEST_F(RegistryFileTest, ALockHeldLongerThanAChangeWaitsFailsTheChange) {
     put(file_, otherSoftware(3));
-    const std::string before = contents(file_), lock = file_ + ".lock";
+    const std::string before = fileText(file_), lock = file_ + ".lock";
     const std::string said = testsupport::tempFile("registry_file_stderr.txt");
     const pid_t holder = holdingTheLock(lock);
     ASSERT_GT(holder, 0);
@@ -1272,9 +1267,9 @@ TEST_F(RegistryFileTest, ALockHeldLongerThanAChangeWaitsFailsTheChange) {
     EXPECT_GE(waited, std::chrono::milliseconds(1500));
     EXPECT_LT(waited, std::chrono::seconds(10));
     EXPECT_EQ("registry stand-in: waiting for " + lock + ", which another process holds; giving up after 1500 ms\n",
-              contents(said));
+              fileText(said));
     std::remove(said.c_str());
-    EXPECT_EQ(before, contents(file_));
+    EXPECT_EQ(before, fileText(file_));
     EXPECT_EQ("", updated(file_, addKey, std::chrono::milliseconds(0)));
     EXPECT_EQ(1u, keysOf(file_).count("SOFTWARE\\New"));
 }
@@ -1309,10 +1304,10 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
         EXPECT_EQ(4321u, after.st_uid);
     }
 
-    const std::string old = contents(file_);
+    const std::string old = fileText(file_);
     ASSERT_EQ(0, ::link(file_.c_str(), victim_.c_str()));
     ASSERT_EQ(0, unregisterModule());
-    EXPECT_EQ(old, contents(victim_));
+    EXPECT_EQ(old, fileText(victim_));
     EXPECT_EQ(1u, statusOf(file_).st_nlink);
     EXPECT_FALSE(keysOf(file_).count(kModuleKey));
 }
@@ -1360,7 +1355,7 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
         ASSERT_EQ(c.size, text.size());
         put(file, text);
         EXPECT_EQ(c.registration, registerModule());
-        const std::string after = contents(file);
+        const std::string after = fileText(file);
         EXPECT_LE(after.size(), kMax);
         if (c.registration == 0) {
             EXPECT_EQ(5u, keysOf(file).at(kModuleKey).values.size());
@@ -1375,7 +1370,7 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     // its reason, and the module's key is removed.
     std::remove(file.c_str());
     ASSERT_EQ(0, registerModule());
-    const std::string text = filled(kMax, contents(file) + "K\tSOFTWARE\\Other\n");
+    const std::string text = filled(kMax, fileText(file) + "K\tSOFTWARE\\Other\n");
     ASSERT_EQ(kMax, text.size());
     put(file, text);
     const auto setValue = [](std::vector<Key>& keys) {
@@ -1385,7 +1380,7 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
     };
     EXPECT_EQ("cannot write " + file + ": the change would make it larger than the 8 MiB a registry file may hold",
               updated(file, setValue));
-    EXPECT_TRUE(text == contents(file));
+    EXPECT_TRUE(text == fileText(file));
     EXPECT_EQ(0, unregisterModule());
     EXPECT_FALSE(keysOf(file).count(kModuleKey));
     // Below the limit, within the room a new key leaves for its values.
@@ -1400,7 +1395,7 @@ TEST_F(RegistryFileTest, NoChangeLeavesAFileTheNextChangeRefuses) {
 // ends at once.
 TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
     put(file_, otherSoftware(3));
-    const std::string before = contents(file_);
+    const std::string before = fileText(file_);
     struct Run {
         std::string file;
         std::function<bool(std::vector<Key>&)> change;
@@ -1429,7 +1424,7 @@ TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
         EXPECT_EQ(FlushFault::None, flushFault);
         EXPECT_EQ(descriptors, openDescriptors());
         EXPECT_FALSE(exists(file_ + ".new"));
-        EXPECT_EQ(before, contents(file_));
+        EXPECT_EQ(before, fileText(file_));
     }
 #if !defined(KORVANT_SANITIZED_BUILD)
     // A thread cancelled while it waits for the lock, which another process
@@ -1455,7 +1450,7 @@ TEST_F(RegistryFileTest, AChangeEndedHalfWayReleasesItsFilesAndLock) {
     }
     EXPECT_EQ(PTHREAD_CANCELED, result);
     EXPECT_EQ(descriptors, openDescriptors());
-    EXPECT_EQ(before, contents(file_));
+    EXPECT_EQ(before, fileText(file_));
 #endif
     EXPECT_EQ("", updated(file_, addKey));
     EXPECT_EQ(1u, keysOf(file_).count("SOFTWARE\\New"));
@@ -1504,7 +1499,7 @@ TEST(RegistryFileSetting, AnEmptySettingIsNoSetting) {
     EXPECT_FALSE(port::standin::keyExists(kModuleKey));
     unsetenv("KORVANT_REGISTRY_FILE");
 
-    const std::string dtmhost = KORVANT_DTMHOST_PATH;
+    const std::string dtmhost = testsupport::quoted(KORVANT_DTMHOST_PATH);
     int status = -1;
     const std::string inMemory =
         "registry in memory only, gone when dtmhost ends: KORVANT_REGISTRY_FILE=FILE keeps it in a file\n";

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -633,7 +634,7 @@ TEST(ScriptsCommandLine, CheckDocsRunsAtMostTheProgramsItIsLetRun) {
         }
         EXPECT_EQ(0, run.status) << run.out << run.err;
         EXPECT_EQ("examples of 3 documents: 3 passed, 0 failed\nC++ forms: 3 compile, 0 do not\n", run.out);
-        std::ifstream counts(top + "counts");
+        std::istringstream counts(testsupport::fileText(top + "counts"));
         int most = 0, runs = 0;
         for (int count; counts >> count; ++runs) most = std::max(most, count);
         EXPECT_EQ(6, runs);
