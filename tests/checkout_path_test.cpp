@@ -55,7 +55,10 @@ TEST(CheckoutPath, AFolderWhosePathCMakeCannotBuildWithIsRefusedFirst) {
             const std::string said = " The " + role + " folder's path holds " + c.name + " (" + c.shown +
                                      "), which CMake cannot build with: ";
             const size_t at = run.err.find(said);
-            ASSERT_NE(std::string::npos, at) << run.err;
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "no line \"" << said << "\" in:\n" << run.err;
+                continue;
+            }
             // The folder (up to a line feed of it) ends the line.
             const std::string shownFolder = odd.substr(0, odd.find('\n'));
             EXPECT_EQ(shownFolder + "\n", run.err.substr(at + said.size(), shownFolder.size() + 1)) << run.err;
