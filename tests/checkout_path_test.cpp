@@ -2,7 +2,8 @@
 // holds a character that CMake cannot build with is refused as CMake starts
 // to read CMakeLists.txt, before project() makes or builds anything, with
 // one line that names the folder and the character (README.md, "The two
-// commands"); any other folder passes on to project().
+// commands"); any other folder passes on to project(), and a backslash
+// CMake itself reads as a slash, as the README says.
 #include <gtest/gtest.h>
 
 #if !defined(_WIN32)
@@ -79,6 +80,20 @@ TEST(CheckoutPath, AFolderWithASpaceAQuoteOrADollarSignPassesOnToProject) {
     EXPECT_EQ(std::string::npos, run.err.find("which CMake cannot build with")) << run.err;
     // project() ran, and stopped at the compiler that is not there.
     EXPECT_NE(std::string::npos, run.err.find("CMAKE_CXX_COMPILER")) << run.err;
+}
+
+// CMake reads a backslash in a path as a slash before it reads the project:
+// a checkout under such a folder is not found, and a build folder a\b is
+// made at a/b.
+TEST(CheckoutPath, ABackslashIsReadAsASlash) {
+    testsupport::TempFolder folder("checkout_path");
+    const auto notFound = configure(folder, folder / "back\\slash", folder / "build");
+    EXPECT_NE(0, notFound.status);
+    EXPECT_NE(std::string::npos, notFound.err.find("The source directory \"" + (folder / "back/slash") + "\" does not exist"))
+        << notFound.err;
+    const auto elsewhere = configure(folder, folder / "source", folder / "build\\folder");
+    EXPECT_TRUE(fs::exists(folder / "build/folder/CMakeCache.txt")) << elsewhere.err;
+    EXPECT_FALSE(fs::exists(folder / "build\\folder")) << elsewhere.err;
 }
 
 }  // namespace
