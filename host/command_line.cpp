@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace inspector {
 namespace {
@@ -392,7 +393,7 @@ std::string usage() {
     std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n" + row("(no command)", 20, kAbout.what) +
                       commandList("", 20) + optionRow(kModuleTaken, 20);
     for (const Taken& taken : kAbout.options) out += optionRow(taken, 20);
-    return out + optionRow(kEndTaken, 20) + kMoreHelp;
+    return out + optionRow(kEndTaken, 20) + moreHelp("dtmhost");
 }
 
 std::string usage(const Command& command) {
@@ -462,8 +463,20 @@ std::string optionsHelp(const std::vector<std::string>& args) {
 
 }  // namespace
 
-const char* const kMoreHelp =
-    "dtmhost COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
+std::string moreHelp(const std::string& program) {
+    return program + " COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
+}
+
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+    });
+    if (plain) return word;
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
 
 std::string commandList(const std::string& prefix, size_t width) {
     std::string out;

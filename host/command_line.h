@@ -45,6 +45,9 @@ struct NameUse {
 
 // What a command line gives the command it names.
 struct Invocation {
+    // The program as it was started (its argv[0]), in the commands that the
+    // output suggests: as typed, they start it the same way.
+    std::string program = "dtmhost";
     std::string modulePath;
     // Whether modulePath is the module beside dtmhost's program file (no
     // --module given).
@@ -83,7 +86,13 @@ CommandLine readCommandLine(const std::vector<std::string>& args);
 // The commands as the usage lists them, one line each: PREFIX, the command
 // and its objects in a column `width` wide, then what it does.
 std::string commandList(const std::string& prefix, size_t width);
-// The line after that list: where to read more.
-extern const char* const kMoreHelp;
+// The line after that list, with `program` started as typed: where to read
+// more.
+std::string moreHelp(const std::string& program);
+
+// `word` as one word of a shell's command line: as it is where it holds
+// only letters, digits and characters no shell reads (/._-+,:@%=), else in
+// single quotes, each single quote of it ended, escaped and begun again.
+std::string shellWord(const std::string& word);
 
 }  // namespace inspector

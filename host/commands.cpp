@@ -638,7 +638,9 @@ int summary(const Invocation& given) {
         line("", std::string(total.size() - std::min(total.size(), number.size()), ' ') + number + "  " +
                      kindName(kind));
     }
-    std::cout << "To go further:\n" << commandList("dtmhost ", 28) << kMoreHelp;
+    // The commands as the user can type them: the program as it was started.
+    const std::string program = shellWord(given.program);
+    std::cout << "To go further:\n" << commandList(program + " ", program.size() + 21) << moreHelp(program);
     return 0;
 }
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     inspector::CommandLine line;
     try {
         line = inspector::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (argc > 0 && *argv[0]) line.invocation.program = argv[0];
         if (line.handler) {
             status = line.handler(line.invocation);
         } else {

@@ -540,6 +540,46 @@ TEST(InspectorCommandLine, TheModuleIsFoundBesideTheProgramsRealFile) {
     }
 }
 
+// Without a command, the commands it suggests name the program as it was
+// started, a name that a shell would split or expand in single quotes: each
+// runs as shown, from where the program was started (README.md, "The two
+// commands"; docs/inspector.md, "Without a command").
+TEST(InspectorCommandLine, TheSuggestedCommandsNameTheProgramAsItWasStarted) {
+    const testsupport::TempFolder folder("dtmhost_started");
+    const std::string odd = "it's a \"dtm\" $HOME";
+    ASSERT_EQ(0, std::system(("ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / "dtmhost") + " && ln -s " +
+                              quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / odd)).c_str()));
+    struct Case {
+        std::string before;  // the line before the program: where, with what PATH
+        std::string program;
+        std::string shown;
+    };
+    const std::string inFolder = "cd " + quoted(folder.path()) + " && ";
+    const Case cases[] = {
+        {inFolder + "PATH=.:\"$PATH\" ", "dtmhost", "dtmhost"},
+        {inFolder, "./dtmhost", "./dtmhost"},
+        {inFolder, quoted("./" + odd), "'./it'\\''s a \"dtm\" $HOME'"},
+        {"", quoted(folder / odd), "'" + folder.path() + "/it'\\''s a \"dtm\" $HOME'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + c.program);
+        int status = -1;
+        const std::vector<std::string> lines = testsupport::linesOf(testsupport::shellOutput(c.before + c.program, status));
+        ASSERT_EQ(0, status);
+        const auto further = std::find(lines.begin(), lines.end(), "To go further:");
+        ASSERT_NE(lines.end(), further);
+        ASSERT_GT(std::distance(further, lines.end()), 2);
+        const std::string& first = further[1];
+        EXPECT_TRUE(first.starts_with("  " + c.shown + " info ")) << first;
+        EXPECT_EQ(c.shown + " COMMAND --help lists the command's options; docs/inspector.md tells the output.", lines.back());
+        // The command, typed as shown, runs.
+        const std::string typed = first.substr(2, first.find("  ", 2) - 2);
+        const std::string info = testsupport::shellOutput(c.before + typed, status);
+        EXPECT_EQ(0, status) << typed;
+        EXPECT_TRUE(info.starts_with("{\"code1\":")) << typed << "\n" << info;
+    }
+}
+
 // A module path without a folder names a file of the current folder: the
 // system's loader would look for it on the library path instead.
 TEST(InspectorCommandLine, AModuleNamedWithoutAFolderIsAFileOfTheCurrentFolder) {

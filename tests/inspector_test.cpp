@@ -381,11 +381,14 @@ TEST(InspectorIdentity, WithoutACommandTheIdentityIsInWordsWithTheObjectsByKindA
     EXPECT_EQ(expected, counted);
     ASSERT_NE(out.lines.end(), line);
     EXPECT_EQ("To go further:", *line);
-    // Every command, with what it does, as --help lists it.
+    // Every command, with what it does, as --help lists it, each after the
+    // program as it was started, as the last line names it too
+    // (InspectorCommandLine.TheSuggestedCommandsNameTheProgramAsItWasStarted).
+    const std::string program = out.lines.back().substr(0, out.lines.back().find(" COMMAND --help "));
     for (const std::string& line : dtmhost("--help").lines) {
         if (!line.starts_with("  ") || line.starts_with("  --") || line.starts_with("  (")) continue;
         EXPECT_NE(out.lines.end(), std::find_if(out.lines.begin(), out.lines.end(), [&](const std::string& command) {
-                      return command.starts_with("  dtmhost " + line.substr(2, line.find(' ', 2) - 2) + " ") &&
+                      return command.starts_with("  " + program + " " + line.substr(2, line.find(' ', 2) - 2) + " ") &&
                              command.ends_with(line.substr(line.find_first_not_of(' ', line.find("  ", 3))));
                   }))
             << line;

@@ -340,6 +340,52 @@ TEST(ScriptsCommandLine, ThroughALinkTheScriptsFindTheirTree) {
         << observable.err;
 }
 
+// install-prerequisites says in one line what it installs, or that nothing
+// is missing; apt-get and sudo are stand-ins here that only write down how
+// they were called. Where the machine has everything, the one line says so
+// and apt-get is not called; with only the shell's own tools on PATH, every
+// program it looks for is installed.
+TEST(ScriptsCommandLine, InstallPrerequisitesSaysWhatItInstallsOrThatNothingIsMissing) {
+    const testsupport::TempFolder folder("install's prerequisites");
+    const std::string stubs = folder / "stubs", bare = folder / "bare", log = folder / "apt-get.log";
+    fs::create_directories(stubs);
+    std::ofstream(stubs + "/sudo") << "#!/bin/sh\nexec \"$@\"\n";
+    std::ofstream(stubs + "/apt-get") << "#!/bin/sh\necho \"$*\" >>" << quoted(log) << "\n";
+    for (const char* stub : {"sudo", "apt-get"}) fs::permissions(stubs + "/" + stub, fs::perms::owner_all);
+    // The tools the script itself runs, and nothing it looks for.
+    fs::create_directories(bare);
+    for (const char* tool : {"bash", "dirname", "readlink", "sed", "id", "mktemp", "rm"}) {
+        int status = -1;
+        const std::string found = testsupport::shellOutput(std::string("command -v ") + tool, status);
+        ASSERT_EQ(0, status) << tool;
+        fs::create_symlink(found.substr(0, found.find('\n')), bare + "/" + tool);
+    }
+    const std::string run = scriptPath("install-prerequisites");
+
+    const auto machine = testsupport::shellRun("PATH=" + quoted(stubs) + ":\"$PATH\" " + run, folder / "err");
+    EXPECT_EQ(0, machine.status) << machine.err;
+    EXPECT_EQ("", machine.err);
+    if (machine.out.starts_with("installing: ")) {
+        // The machine lacks something: the line names what apt-get installs.
+        EXPECT_EQ(1u, occurrences(machine.out, "\n")) << machine.out;
+        EXPECT_TRUE(testsupport::fileText(log).ends_with(machine.out.substr(12))) << testsupport::fileText(log);
+    } else {
+        EXPECT_EQ("install-prerequisites: nothing is missing\n", machine.out);
+        EXPECT_FALSE(fs::exists(log));
+    }
+    fs::remove(log);
+
+    const auto missing =
+        testsupport::shellRun("PATH=" + quoted(stubs) + ":" + quoted(bare) + " " + run, folder / "err");
+    EXPECT_EQ(0, missing.status) << missing.err;
+    EXPECT_EQ("", missing.err);
+    ASSERT_TRUE(missing.out.starts_with("installing: cmake ninja-build g++ binutils python3 ")) << missing.out;
+    const std::string names = missing.out.substr(12);
+    for (const char* name : {" g++-mingw-w64-i686 ", " g++-mingw-w64-x86-64 ", " clang libclang-rt-dev\n"})
+        EXPECT_NE(std::string::npos, names.find(name)) << names;
+    EXPECT_EQ("update -qq\ninstall -y -qq --no-install-recommends " + names, testsupport::fileText(log));
+}
+
 // observable-output records into a folder whose path holds a space, quotes
 // and a dollar sign, as a checkout's or a temporary folder's may: what an
 // inspector printed reaches its files whole. The inspector is a stand-in
