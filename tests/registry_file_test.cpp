@@ -1093,7 +1093,19 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
     const std::string fifo = folder / "reg.txt", missing = folder / "missing/reg.txt", split = folder / "reg\nistry.txt";
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
     ASSERT_EQ(0, ::mkfifo(split.c_str(), 0600));
-    const std::string splitShown = folder / "reg<0x0A>istry.txt";
+    // A connection to the registry kept in `file`, and what it says where
+    // `file` (`shown` so) is no plain file.
+    const auto connectingTo = [](const std::string& file) {
+        return [file] {
+            setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+            port::RegKey machine = 0;
+            return port::connectRegistry(port::kLocalMachine, &machine);
+        };
+    };
+    const auto unreadable = [](const std::string& shown) {
+        return "cannot read " + shown + ": not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE "
+               "failed (5, access denied): the registry file cannot be read (the line before says why)";
+    };
     const struct {
         const char* what;
         std::function<long()> call;
@@ -1135,22 +1147,8 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
          },
          "RegDeleteKeyA HKEY_LOCAL_MACHINE\\software\\morphax\\Pb failed (5, access denied): the key has a subkey, "
          "SOFTWARE\\Morphax\\PB\\DTMs"},
-        {"a file that cannot be read",
-         [&] {
-             setenv("KORVANT_REGISTRY_FILE", fifo.c_str(), 1);
-             port::RegKey machine = 0;
-             return port::connectRegistry(port::kLocalMachine, &machine);
-         },
-         "cannot read " + fifo + ": not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed (5, "
-         "access denied): the registry file cannot be read (the line before says why)"},
-        {"a file whose name holds a line feed",
-         [&] {
-             setenv("KORVANT_REGISTRY_FILE", split.c_str(), 1);
-             port::RegKey machine = 0;
-             return port::connectRegistry(port::kLocalMachine, &machine);
-         },
-         "cannot read " + splitShown + ": not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed (5, "
-         "access denied): the registry file cannot be read (the line before says why)"},
+        {"a file that cannot be read", connectingTo(fifo), unreadable(fifo)},
+        {"a file whose name holds a line feed", connectingTo(split), unreadable(folder / "reg<0x0A>istry.txt")},
         {"a file that cannot be written",
          [&] {
              setenv("KORVANT_REGISTRY_FILE", missing.c_str(), 1);
