@@ -31,11 +31,12 @@
 //     removes is FILE.new (whatever lies there: a killed writer's leftover, a
 //     link, a FIFO), which removes that name and follows nothing.
 //  3. It gives an owner, group, mode or ACL only to a file it has just made
-//     itself (O_CREAT|O_EXCL), through the descriptor that made it, and gives
-//     no one a right to FILE that FILE did not give: the new copy gets FILE's
-//     owner, group, mode and access ACL; a lock file this change makes gets
-//     at once FILE's (or, FILE not there yet, what FILE will get) narrowed to
-//     those who may write FILE. A lock file that was there is only opened (to
+//     itself (O_CREAT|O_EXCL, or O_TMPFILE before it links it to its name),
+//     through the descriptor that made it, and gives no one a right to FILE
+//     that FILE did not give: the new copy gets FILE's owner, group, mode and
+//     access ACL; a lock file this change makes has from the moment it has
+//     its name FILE's (or, FILE not there yet, what FILE will get) narrowed
+//     to those who may write FILE. A lock file that was there is only opened (to
 //     read, no link followed, nothing waited on) and locked. Whether the
 //     process may write FILE is asked of FILE as it stands under the lock.
 //  4. It follows a symbolic link only where the link's owner may decide where
@@ -57,9 +58,9 @@
 //     FILE as it was.
 // What it cannot keep: a lock file that was there stays as open as it was
 // (an earlier version's, readable by all, lets whoever may read it hold the
-// lock); a change killed between making the lock file and giving it its
-// permissions (a few system calls, before it waits) leaves it its maker's
-// alone; a link whose first name was removed after another was linked to it
+// lock); where the file system has no unnamed files (O_TMPFILE), a change
+// killed between making the lock file and giving it its permissions (a few
+// system calls) leaves it its maker's alone; a link whose first name was removed after another was linked to it
 // has one name again, and its owner's trust; processes that take the lock
 // with a blocking flock (earlier versions) are served before a change that
 // tries it without blocking, so that a stream of them can make the change

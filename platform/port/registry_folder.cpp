@@ -300,19 +300,68 @@ std::optional<std::string> present(const Place& place, Descriptor& file, Permiss
     return std::nullopt;
 }
 
+namespace {
+
+constexpr int kLockFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Gives the lock file open at `fd`, which this process has just made, the
+// permissions of FILE (`file`; none where FILE is not there yet: those the
+// folder gave it) narrowed to FILE's writers, as Lock says.
+void permit(int fd, const Permissions* file) {
+    Permissions given;
+    if (file) {
+        giveOwnerOf(fd, file->status);
+        given.acl = file->acl;
+    } else if (aclOf(fd, given.acl) != 0) {
+        given.acl.clear();
+    }
+    struct stat lock {};
+    if (::fstat(fd, &lock) != 0) return;
+    const struct stat& like = file ? file->status : lock;
+    // Where the ACL is there, the mode's group bits are its mask.
+    const bool group = lock.st_gid == like.st_gid;
+    narrowToWriters(given.acl, group);
+    if (!given.acl.empty()) ::fsetxattr(fd, kAccessAcl, given.acl.data(), given.acl.size(), 0);
+    ::fchmod(fd, writersOnly(like.st_mode, group || !given.acl.empty()));
+}
+
+// Makes the lock file `name` in `folder` with its permissions (permit), given
+// while it has no name yet (O_TMPFILE, then linked to its name), so that a
+// change killed meanwhile leaves no lock file that shuts FILE's writers out.
+// Made with write alone: for its owner where FILE is there, until it has
+// FILE's owner; else for those to whom the folder gives a file made there
+// write, as it will give FILE. Where the file system has no unnamed files,
+// or the process can link one neither by its descriptor nor through /proc,
+// the lock file is made exclusively under its name and given its
+// permissions at once. None, with errno set (EEXIST: something is there),
+// where it is not made.
+Descriptor makeLock(int folder, const std::string& name, const Permissions* file) {
+    const mode_t mode = file ? 0200 : 0222;
+    Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (unnamed) {
+        permit(unnamed.get(), file);
+        if (::linkat(unnamed.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return unnamed;
+        if (errno == EEXIST) return Descriptor();
+        const std::string self = joined({"/proc/self/fd/", std::to_string(unnamed.get())});
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed;
+        if (errno == EEXIST) return Descriptor();
+    }
+    Descriptor made(::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
+    if (made) permit(made.get(), file);
+    return made;
+}
+
+}  // namespace
+
 Lock::Lock(const Place& place, const Permissions* file, std::chrono::milliseconds patience) {
     const std::string path = joined({place.path, ".lock"}), name = joined({place.name, ".lock"});
-    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Made by this process, or opened as another left it; made afresh where
-    // it was removed between the two. Made with write alone: for its owner
-    // where FILE is there, until it has FILE's owner; else for those to whom
-    // the folder gives a file made there write, as it will give FILE.
-    bool made = false, there = false;
+    // it was removed between the two.
+    bool there = false;
     for (int tries = 0; !fd_ && tries < 8; ++tries) {
-        fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags | O_CREAT | O_EXCL, file ? 0200 : 0222));
-        made = static_cast<bool>(fd_);
+        fd_ = makeLock(place.folder.get(), name, file);
         there = !fd_ && errno == EEXIST;
-        if (there) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags));
+        if (there) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), kLockFlags));
         if (!fd_ && errno != ENOENT) break;
     }
     struct stat status {};
@@ -322,27 +371,7 @@ Lock::Lock(const Place& place, const Permissions* file, std::chrono::millisecond
         failure_ = refusal(there ? "cannot open the lock file" : "cannot make the lock file", path, unopened(errno));
     else if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode))
         failure_ = refusal("cannot use the lock file", path, "not a regular file");
-    if (!failure_.empty()) return;
-    if (made) permit(file);
-    failure_ = wait(fd_.get(), path, patience);
-}
-
-void Lock::permit(const Permissions* file) const {
-    Permissions given;
-    if (file) {
-        giveOwnerOf(fd_.get(), file->status);
-        given.acl = file->acl;
-    } else if (aclOf(fd_.get(), given.acl) != 0) {
-        given.acl.clear();
-    }
-    struct stat lock {};
-    if (::fstat(fd_.get(), &lock) != 0) return;
-    const struct stat& like = file ? file->status : lock;
-    // Where the ACL is there, the mode's group bits are its mask.
-    const bool group = lock.st_gid == like.st_gid;
-    narrowToWriters(given.acl, group);
-    if (!given.acl.empty()) ::fsetxattr(fd_.get(), kAccessAcl, given.acl.data(), given.acl.size(), 0);
-    ::fchmod(fd_.get(), writersOnly(like.st_mode, group || !given.acl.empty()));
+    if (failure_.empty()) failure_ = wait(fd_.get(), path, patience);
 }
 
 std::optional<std::string> replace(const Place& place, const Permissions* old, const std::string& text) {

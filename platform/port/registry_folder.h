@@ -84,14 +84,15 @@ std::optional<std::string> present(const Place& place, Descriptor& file, Permiss
 // held while it lives; `failure` names the lock file and why it could not be
 // taken (empty where it is held). The lock file is made exclusively where
 // missing, else opened as it is (to read only, no link followed, not waited
-// on) and never changed. One this lock makes gets at once, before it is
-// locked, the permissions of FILE (`file`; where FILE is not there yet, those
+// on) and never changed. One this lock makes has, from the moment it has
+// its name, the permissions of FILE (`file`; where FILE is not there yet, those
 // a file made in that folder gets), narrowed to those who may write FILE: the
 // owner and group as far as the process may give them, read and write for
 // its owner always and for each class and ACL entry that FILE grants write,
-// nothing for the others (the owning group's only where it is FILE's). The lock is tried without blocking, between sleeps
-// of 1 ms growing to 20 ms (a cancellation point, where a blocked flock is
-// none), and given up after `patience`.
+// nothing for the others (the owning group's only where it is FILE's). The
+// lock is tried without blocking, between sleeps of 1 ms growing to 20 ms (a
+// cancellation point, where a blocked flock is none), and given up after
+// `patience`.
 class Lock {
 public:
     Lock(const Place& place, const Permissions* file, std::chrono::milliseconds patience);
@@ -100,7 +101,6 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    void permit(const Permissions* file) const;
     Descriptor fd_;
     std::string failure_;
 };
