@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,12 +39,16 @@
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <new>
 #include <utility>
 #if defined(KORVANT_SANITIZED_BUILD)
@@ -260,6 +265,48 @@ int asNobody(const std::function<int()>& body) {
     });
 }
 
+// A socket bound at `path`, closed again (its name stays); 0, or the error.
+int socketAt(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return ENAMETOOLONG;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    if (fd >= 0) ::close(fd);
+    return bound;
+}
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// The POSIX access ACL of `path` as text, `u::rw- u:1:rw- g::r-- m::rw-
+// o::---` (the kernel's order), read from the kernel's form; "" for none.
+std::string aclOf(const std::string& path) {
+    char bytes[1024];
+    const ssize_t n = ::lgetxattr(path.c_str(), kAccessAcl, bytes, sizeof bytes);
+    std::string text;
+    for (ssize_t at = 4; at + 8 <= n; at += 8) {
+        const auto word = [&](ssize_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+        const unsigned tag = word(0) | word(1) << 8, perm = word(2) | word(3) << 8;
+        const unsigned id = word(4) | word(5) << 8 | word(6) << 16 | word(7) << 24;
+        const char* kind = tag == 0x01 || tag == 0x02 ? "u" : tag == 0x04 || tag == 0x08 ? "g" : tag == 0x10 ? "m" : "o";
+        text += (text.empty() ? "" : " ") + std::string(kind) + ":" + (tag == 0x02 || tag == 0x08 ? std::to_string(id) : "") +
+                ":" + (perm & 4 ? "r" : "-") + (perm & 2 ? "w" : "-") + (perm & 1 ? "x" : "-");
+    }
+    return text;
+}
+
+// Gives `path` the access ACL of `entries` (tag, permissions, id), in the
+// kernel's form, as setfacl would; 0, or the error (ENOTSUP: the file system
+// has no ACLs).
+int putAcl(const std::string& path, std::initializer_list<std::array<unsigned, 3>> entries) {
+    std::string bytes{'\x02', '\0', '\0', '\0'};
+    for (const auto& [tag, perm, id] : entries)
+        for (unsigned word : {tag | perm << 16, id})
+            for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift & 0xFF);
+    return ::lsetxattr(path.c_str(), kAccessAcl, bytes.data(), bytes.size(), 0) == 0 ? 0 : errno;
+}
+
 // All that a file system says of what lies at a name, a link not followed:
 // the same for a name whose file no one changed.
 std::string stateOf(const std::string& path) {
@@ -273,7 +320,7 @@ std::string stateOf(const std::string& path) {
         const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
         state << ", to " << std::string(to, n > 0 ? static_cast<size_t>(n) : 0);
     }
-    if (S_ISREG(status.st_mode)) state << ", holding \"" << fileText(path) << "\"";
+    if (S_ISREG(status.st_mode)) state << ", ACL \"" << aclOf(path) << "\", holding \"" << fileText(path) << "\"";
     return state.str();
 }
 
@@ -302,6 +349,7 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
         const char* what;
         std::string text;
         int line;
+        std::string why = "not a line of the registry file";
     } damaged[] = {
         {"a value cut inside its data, at an even offset", good + "V\tSOFTWARE\\Other\tName\t1\t4142", 4},
         {"a value cut inside its data, at an odd offset", good + "V\tSOFTWARE\\Other\tName\t1\t414", 4},
@@ -313,15 +361,24 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
         {"a value name holding a carriage return", good + "V\tSOFTWARE\\Other\tName\r\t1\t00\n", 4},
         {"a type that is no number", good + "V\tSOFTWARE\\Other\tName\tone\t00\n", 4},
         {"data that is no hexadecimal", good + "V\tSOFTWARE\\Other\tName\t1\t0g\n", 4},
+        {"a key path holding a DEL", good + "K\tSOFTWARE\\Other\x7F\n", 4},
+        {"a value name holding a DEL", good + "V\tSOFTWARE\\Other\tName\x7F\t1\t00\n", 4},
         {"an empty line", "K\tSOFTWARE\n\n", 2},
         {"a line of no kind", good + "X\tSOFTWARE\n", 4},
+        // Written back, each key's line would make the file larger.
+        {"a value before its key's line", "V\tSOFTWARE\tName\t1\t00\n" + good, 1, "a value of a key that no line before names"},
+        {"a value of a key that no line names", good + "V\tSOFTWARE\\Third\tName\t1\t00\n", 4,
+         "a value of a key that no line before names"},
+        {"two values of a key whose names differ in case only", good + "V\tSOFTWARE\\Other\tVERSION\t1\t3800\n", 4,
+         "the value \"VERSION\" is the value \"Version\" of an earlier line in another case (registry names are not "
+         "case-sensitive)"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.what);
         put(file_, c.text);
         std::string error;
         EXPECT_FALSE(port::registry_file::read(file_, &error).has_value());
-        EXPECT_EQ(file_ + ":" + std::to_string(c.line) + ": not a line of the registry file", error);
+        EXPECT_EQ(file_ + ":" + std::to_string(c.line) + ": " + c.why, error);
         EXPECT_EQ(kFailure, registerModule());
         EXPECT_EQ(kFailure, unregisterModule());
         EXPECT_EQ(c.text, fileText(file_));
@@ -349,7 +406,7 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
          "K\tSOFTWARE\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\nK\tSOFTWARE\\FOO\nV\tSOFTWARE\\FOO\tv\t1\t6200\n", 4,
          2},
         {"a value's key path", "K\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\nV\tSOFTWARE\\foo\tv\t1\t6200\n", 3, 1},
-        {"a value before the key line", "V\tSOFTWARE\\Foo\tv\t1\t6100\nK\tSOFTWARE\\FOO\n", 2, 1},
+        {"a value's key path, the key's line first", "K\tSOFTWARE\\Foo\nV\tSOFTWARE\\FOO\tv\t1\t6100\n", 2, 1},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.what);
@@ -375,26 +432,55 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
                   keys.push_back({"software\\vendor\\PRODUCT 1", {}});
                   return true;
               }));
+    EXPECT_EQ("cannot write " + file_ + ": the value version of the key SOFTWARE\\Vendor\\Product 1 is there twice "
+              "(registry names are not case-sensitive)",
+              updated(file_, [](std::vector<Key>& keys) {
+                  keys.back().values["version"] = {1, {'2', 0}};
+                  return true;
+              }));
     EXPECT_EQ(before, fileText(file_));
     ASSERT_EQ(0, registerModule());
     expectOtherSoftware(keysOf(file_), 2);
 }
 
-// What the file cannot hold is refused rather than written into a file that
-// would then be refused.
-TEST_F(RegistryFileTest, AKeyOrValueNameTheFileCannotHoldIsRefused) {
-    put(file_, otherSoftware(3));
-    const std::string before = fileText(file_);
-    EXPECT_FALSE(createOtherKey("SOFTWARE\\Other\r"));
-    EXPECT_EQ(before, fileText(file_));
-    ASSERT_TRUE(createOtherKey("SOFTWARE\\Other"));
-    port::RegKey machine = 0, key = 0;
-    ASSERT_EQ(port::kSuccess, port::connectRegistry(port::kLocalMachine, &machine));
-    ASSERT_EQ(port::kSuccess, port::openKey(machine, "SOFTWARE\\Other", port::kKeyWrite, &key));
-    EXPECT_EQ(port::kAccessDenied, port::setValue(key, "Name\x01", port::kTypeString, "", 1));
-    port::closeKey(key);
-    port::closeKey(machine);
-    EXPECT_FALSE(keysOf(file_).at("SOFTWARE\\Other").values.count("Name\x01"));
+// What the registry cannot hold is refused by one check, whether a file
+// keeps the stand-in's keys or its memory does: in a file it is refused
+// rather than written into a file that would then be refused. A value name
+// in another case names the value there, as in the registry.
+TEST_F(RegistryFileTest, WhatTheRegistryCannotHoldIsRefusedWithOrWithoutAFile) {
+    for (const bool inAFile : {true, false}) {
+        SCOPED_TRACE(inAFile ? "in a file" : "in memory");
+        if (inAFile) {
+            setenv("KORVANT_REGISTRY_FILE", file_.c_str(), 1);
+            put(file_, otherSoftware(3));
+        } else {
+            unsetenv("KORVANT_REGISTRY_FILE");
+            port::standin::clearRegistry();
+        }
+        const std::string before = inAFile ? fileText(file_) : "";
+        for (const char* path : {"SOFTWARE\\Other\r", "SOFTWARE\\Other\x7F", "SOFTWARE\\Oth\x01er"}) {
+            EXPECT_FALSE(createOtherKey(path)) << path;
+            EXPECT_FALSE(port::standin::keyExists(path)) << path;
+        }
+        if (inAFile) {
+            EXPECT_EQ(before, fileText(file_));
+        }
+        ASSERT_TRUE(createOtherKey("SOFTWARE\\Other"));
+        port::RegKey machine = 0, key = 0;
+        ASSERT_EQ(port::kSuccess, port::connectRegistry(port::kLocalMachine, &machine));
+        ASSERT_EQ(port::kSuccess, port::openKey(machine, "SOFTWARE\\Other", port::kKeyWrite, &key));
+        for (const char* name : {"Name\x01", "Name\x7F", "Na\nme"})
+            EXPECT_EQ(port::kAccessDenied, port::setValue(key, name, port::kTypeString, "", 1)) << name;
+        EXPECT_EQ(port::kSuccess, port::setValue(key, "VERSION", port::kTypeString, "2", 2));
+        port::closeKey(key);
+        port::closeKey(machine);
+        const std::optional<port::registry_file::Values> values = port::standin::keyValues("SOFTWARE\\Other");
+        ASSERT_TRUE(values.has_value());
+        ASSERT_EQ(1u, values->size());
+        EXPECT_EQ("Version", values->begin()->first);
+        EXPECT_EQ((std::vector<uint8_t>{'2', 0}), values->begin()->second.data);
+    }
+    port::standin::clearRegistry();
 }
 
 TEST_F(RegistryFileTest, AnOverlargeFileIsRefusedNotReadAndTheRegistrationFails) {
@@ -517,20 +603,6 @@ TEST_F(RegistryFileTest, WhatAnotherWriterChangedBetweenRegisteringAndUnregister
     EXPECT_EQ((std::vector<uint8_t>{'1', 0}), keys.at("SOFTWARE\\Vendor\\Product 1").values.at("Version").data);
 }
 
-// The file is replaced by a new one at each change: a file reached through
-// a symbolic link is replaced where it lies, and the link stays.
-TEST_F(RegistryFileTest, AFileReachedThroughASymbolicLinkIsChangedWhereItLies) {
-    const std::string target = testsupport::tempFile("registry_file_target.txt");
-    put(target, otherSoftware(2));
-    ASSERT_EQ(0, ::symlink(target.c_str(), file_.c_str()));
-    ASSERT_EQ(0, registerModule());
-    struct stat status {};
-    ASSERT_EQ(0, ::lstat(file_.c_str(), &status));
-    EXPECT_TRUE(S_ISLNK(status.st_mode));
-    EXPECT_EQ(5u, keysOf(target).at(kModuleKey).values.size());
-    for (const char* suffix : {"", ".lock"}) std::remove((target + suffix).c_str());
-}
-
 // A symbolic link on the way to the file is followed only where no other
 // user could have put it there: it is the process's user's, or the owner's
 // of the folder it stands in, or that folder is writable by no one else.
@@ -543,7 +615,7 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "making another user's symbolic link (lchown) needs root";
     constexpr uid_t kOther = 1234, kFolderOwner = 4321;
     const uid_t self = ::geteuid();
-    enum Shape { AtTheFile, SecondOfAChain, AFolderOnTheWay };
+    enum Shape { AtTheFile, SecondOfAChain, AFolderOnTheWay, AHardLinkToRootsLink };
     const struct {
         const char* what;
         mode_t folderMode;
@@ -560,6 +632,10 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
         {"the process's user's link in another's group-writable folder", 0775, kFolderOwner, self, AtTheFile, true},
         {"another user's link in a folder no one else may write", 0755, kFolderOwner, kOther, AtTheFile, true},
         {"a folder on the way, another user's link in a folder no one else may write", 0755, self, kOther, AFolderOnTheWay, true},
+        // Made by root here, in the stead of a user whom the kernel lets link
+        // another's file (fs.protected_hardlinks = 0).
+        {"a hard link to root's own link in root's sticky folder", 01777, 0, 0, AHardLinkToRootsLink, false},
+        {"a hard link to root's own link in a folder no one else may write", 0755, 0, 0, AHardLinkToRootsLink, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -590,6 +666,11 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
                 file = link + "/reg.txt";
                 ASSERT_EQ(0, ::symlink(hidden.path.c_str(), link.c_str()));
                 break;
+            case AHardLinkToRootsLink:
+                file = link = shared.path + "/reg.txt";
+                ASSERT_EQ(0, ::symlink(target.c_str(), (mine.path + "/roots").c_str()));
+                ASSERT_EQ(0, ::link((mine.path + "/roots").c_str(), link.c_str()));
+                break;
         }
         ASSERT_EQ(0, ::lchown(link.c_str(), c.linkOwner, 0));
         setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
@@ -604,8 +685,11 @@ TEST_F(RegistryFileTest, ALinkAnotherUserMayHavePutIsNotFollowed) {
             EXPECT_EQ(5u, keysOf(target)[kModuleKey].values.size());
             continue;
         }
-        const std::string why = ": the symbolic link " + link + " belongs to user 1234, who may have put it in a folder "
-                                "that others may write: not followed";
+        const std::string why =
+            ": the symbolic link " + link +
+            (c.shape == AHardLinkToRootsLink ? " has 2 names, one of which anyone may have made in a folder that others may write"
+                                             : " belongs to user 1234, who may have put it in a folder that others may write") +
+            ": not followed";
         EXPECT_FALSE(read);
         EXPECT_EQ("cannot read " + file + why, error);
         EXPECT_EQ("cannot write " + file + why, written);
@@ -639,32 +723,31 @@ TEST_F(RegistryFileTest, RootsLinkIsFollowedForEveryUser) {
     EXPECT_EQ(5u, keysOf(target.path + "/reg.txt")[kModuleKey].values.size());
 }
 
-// Anything but a plain file (a device such as /dev/null, a folder) is
-// refused rather than replaced by a file, and nothing is made beside it.
-TEST_F(RegistryFileTest, WhatIsNoPlainFileIsNotReplaced) {
-    const std::string folder = testsupport::tempFile("registry_folder");
-    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
-    std::string error;
-    EXPECT_FALSE(port::registry_file::update(folder, [](std::vector<Key>&) { return true; }, &error));
-    EXPECT_EQ("cannot write " + folder + ": not a regular file", error);
-    EXPECT_FALSE(exists(folder + ".lock"));
-    EXPECT_FALSE(exists(folder + ".new"));
-    ::rmdir(folder.c_str());
-}
-
 // A FIFO at the file, or a device, or a folder, is refused at once by every
 // look at the keys and every change, not waited on: the registration and
 // the unregistration fail and end.
 TEST_F(RegistryFileTest, AnythingButAPlainFileIsRefusedWithoutWaitingOnIt) {
-    ASSERT_EQ(0, ::mkfifo(file_.c_str(), 0600));
-    const testsupport::TempFolder folder("registry_folder");
-    for (const std::string& file : {file_, folder.path(), std::string("/dev/null"), std::string("/dev/zero")}) {
+    // Devices like /dev/null and /dev/zero, made in the test's own folder, so
+    // that a change that went wrong makes nothing beside the system's.
+    const testsupport::TempFolder folder("not_plain");
+    std::vector<std::string> files = {folder / "fifo", folder / "folder", folder / "socket"};
+    ASSERT_EQ(0, ::mkfifo(files[0].c_str(), 0600));
+    ASSERT_EQ(0, ::mkdir(files[1].c_str(), 0700));
+    ASSERT_EQ(0, socketAt(files[2]));
+    for (const auto& [name, minor] : {std::pair{"null", 3u}, std::pair{"zero", 5u}}) {
+        if (::mknod((folder / name).c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0) {
+            files.push_back(folder / name);
+        } else {
+            std::printf("skipped the device %s: making a device node needs root (%s)\n", name, std::strerror(errno));
+        }
+    }
+    for (const std::string& file : files) {
         SCOPED_TRACE(file);
         setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
         EXPECT_EQ(0, inChildWithinSeconds([&] {
                       std::string error;
                       if (port::registry_file::read(file, &error) || error != "cannot read " + file + ": not a regular file")
-                          return 1;
+                          return std::fprintf(stderr, "%s\n", error.c_str()), 1;
                       // A change, which the registration never reaches past
                       // its first look at the keys.
                       if (updated(file, addKey) != "cannot write " + file + ": not a regular file") return 3;
@@ -673,7 +756,7 @@ TEST_F(RegistryFileTest, AnythingButAPlainFileIsRefusedWithoutWaitingOnIt) {
         EXPECT_FALSE(exists(file + ".lock"));
         EXPECT_FALSE(exists(file + ".new"));
     }
-    EXPECT_TRUE(S_ISFIFO(statusOf(file_).st_mode));
+    EXPECT_TRUE(S_ISFIFO(statusOf(files[0]).st_mode));
 }
 
 // What may lie at each of the file's three names, FILE, FILE.lock and
@@ -710,6 +793,18 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         put(at, otherSoftware(3));
         ASSERT_EQ(0, ::chmod(at.c_str(), 0444));
     };
+    const auto socket = [](const std::string& at) { ASSERT_EQ(0, socketAt(at)) << at; };
+    // An owner who may write, a user (1) who may write, an owning group that
+    // may only read, no one else: what `ls` shows as 0660.
+    bool aclsHeld = true;
+    const auto withAnAcl = [&](const std::string& at) {
+        put(at, otherSoftware(3));
+        const int failure = putAcl(at, {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 0, 0}});
+        aclsHeld = failure == 0;
+        if (failure != ENOTSUP) {
+            ASSERT_EQ(0, failure) << std::strerror(failure);
+        }
+    };
     // The registry file another user's, and a file of root's that all may
     // write hard-linked at the lock file's name.
     const auto rootsAtTheLockOfNobodysFile = [&](const std::string& at) {
@@ -723,7 +818,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         hardLinkTo(others)(at);
     };
     const std::string notRegular = "cannot read " + file + ": not a regular file";
-    const std::string linkInTheWay = "cannot make the lock file " + lock + ": a symbolic link is in the way";
+    const std::string linkInTheWay = "cannot open the lock file " + lock + ": a symbolic link is in the way";
     const std::string lockNotRegular = "cannot use the lock file " + lock + ": not a regular file";
     const struct {
         const char* what;
@@ -732,6 +827,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         std::string refusal;  // empty: registered
         bool needsRoot = false;
         std::string registry = "";  // where the registry lies, FILE where empty
+        std::string lockAcl = "";  // the access ACL of the lock file the registration makes
     } cases[] = {
         {"FILE: a symbolic link to a file", file, symlinkTo(victim), "", false, victim},
         {"FILE: a symbolic link to nothing", file, symlinkTo(missing), "", false, missing},
@@ -745,6 +841,8 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE: a device", file, device, notRegular, true},
         {"FILE: a file of another owner", file, ofNobody, "", true},
         {"FILE: a read-only file", file, readOnly, root ? "" : "cannot write " + file + ": Permission denied"},
+        {"FILE: a socket", file, socket, notRegular},
+        {"FILE: a file with an access ACL", file, withAnAcl, "", false, "", "u::rw- u:1:rw- g::--- m::rw- o::---"},
         {"FILE.lock: a symbolic link to a file", lock, symlinkTo(victim), linkInTheWay},
         {"FILE.lock: a symbolic link to nothing", lock, symlinkTo(missing), linkInTheWay},
         {"FILE.lock: a symbolic link to a folder", lock, symlinkTo(sub), linkInTheWay},
@@ -758,6 +856,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE.lock: a device", lock, device, lockNotRegular, true},
         {"FILE.lock: a file of another owner", lock, ofNobody, "", true},
         {"FILE.lock: a read-only file", lock, readOnly, ""},
+        {"FILE.lock: a socket", lock, socket, lockNotRegular},
         {"FILE.new: a killed writer's leftover copy", copy, [](const std::string& at) { put(at, "K\tSOFTWARE\\Left\n"); }, ""},
         {"FILE.new: a symbolic link to a file", copy, symlinkTo(victim), ""},
         {"FILE.new: a symbolic link to nothing", copy, symlinkTo(missing), ""},
@@ -791,11 +890,17 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         }
         c.make(c.at);
         if (::testing::Test::HasFatalFailure()) return;
+        if (!aclsHeld) {
+            std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.c_str());
+            aclsHeld = true;
+            continue;
+        }
         const std::string registry = c.registry.empty() ? file : c.registry;
         std::map<std::string, std::string> before;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             before[entry.path().string()] = stateOf(entry.path().string());
         const struct stat registryBefore = statusOf(registry);
+        const std::string aclBefore = aclOf(registry);
         const bool registryWasThere = exists(registry);
         setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
         int status = -1;
@@ -826,8 +931,13 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
             EXPECT_EQ(registryBefore.st_uid, after.st_uid);
             EXPECT_EQ(registryBefore.st_gid, after.st_gid);
             EXPECT_EQ(registryBefore.st_mode, after.st_mode);
+            EXPECT_EQ(aclBefore, aclOf(registry));
         }
         EXPECT_EQ(1u, after.st_nlink);
+        if (!c.lockAcl.empty()) {
+            EXPECT_EQ(c.lockAcl, aclOf(lock));
+            EXPECT_EQ(0660u, statusOf(lock).st_mode & 07777);
+        }
     }
 }
 
@@ -977,7 +1087,25 @@ TEST_F(RegistryFileTest, KeyPathsCompareAlikeInEveryLocale) {
 // the key between the registration's calls.
 TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
     put(file_, otherSoftware(2));
-    const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\MORPHAX\\PB\\DTMS\\E15\\KORVANT / 30 / DP / V2.00.01...V2.02.02";
+    // Keys as the calls name them; a file's name with a line feed on one line.
+    const std::string key = "HKEY_LOCAL_MACHINE\\" + kModuleKey;
+    const testsupport::TempFolder folder("failed_calls");
+    const std::string fifo = folder / "reg.txt", missing = folder / "missing/reg.txt", split = folder / "reg\nistry.txt";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, ::mkfifo(split.c_str(), 0600));
+    // A connection to the registry kept in `file`, and what it says where
+    // `file` (`shown` so) is no plain file.
+    const auto connectingTo = [](const std::string& file) {
+        return [file] {
+            setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+            port::RegKey machine = 0;
+            return port::connectRegistry(port::kLocalMachine, &machine);
+        };
+    };
+    const auto unreadable = [](const std::string& shown) {
+        return "cannot read " + shown + ": not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE "
+               "failed (5, access denied): the registry file cannot be read (the line before says why)";
+    };
     const struct {
         const char* what;
         std::function<long()> call;
@@ -1007,28 +1135,33 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
                         ? 99L
                         : port::deleteKey(machine, "SOFTWARE\\Morphax\\PB");
          },
-         "RegDeleteKeyA HKEY_LOCAL_MACHINE\\SOFTWARE\\MORPHAX\\PB failed (5, access denied): the key has a subkey, "
+         "RegDeleteKeyA HKEY_LOCAL_MACHINE\\SOFTWARE\\Morphax\\PB failed (5, access denied): the key has a subkey, "
          "SOFTWARE\\Morphax\\PB\\DTMs"},
-        {"a file that cannot be read",
+        {"a key opened in another case",
          [] {
-             setenv("KORVANT_REGISTRY_FILE", "/dev/null", 1);
-             port::RegKey machine = 0;
-             return port::connectRegistry(port::kLocalMachine, &machine);
+             port::RegKey machine = 0, key = 0;
+             return registerModule() || port::connectRegistry(port::kLocalMachine, &machine) ||
+                            port::openKey(machine, "software\\morphax", port::kKeyWrite, &key)
+                        ? 99L
+                        : port::deleteKey(key, "Pb");
          },
-         "cannot read /dev/null: not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE failed (5, "
-         "access denied): the registry file cannot be read (the line before says why)"},
+         "RegDeleteKeyA HKEY_LOCAL_MACHINE\\software\\morphax\\Pb failed (5, access denied): the key has a subkey, "
+         "SOFTWARE\\Morphax\\PB\\DTMs"},
+        {"a file that cannot be read", connectingTo(fifo), unreadable(fifo)},
+        {"a file whose name holds a line feed", connectingTo(split), unreadable(folder / "reg<0x0A>istry.txt")},
         {"a file that cannot be written",
-         [] {
-             setenv("KORVANT_REGISTRY_FILE", "/nonexistent-directory/reg.txt", 1);
+         [&] {
+             setenv("KORVANT_REGISTRY_FILE", missing.c_str(), 1);
              port::RegKey machine = 0, key = 0;
              return port::connectRegistry(port::kLocalMachine, &machine) ? 99L : port::createKey(machine, "SOFTWARE\\A", 0, port::kKeyWrite, &key);
          },
-         "cannot make the lock file /nonexistent-directory/reg.txt.lock: No such file or directory\nregistry stand-in: "
+         "cannot make the lock file " + missing + ".lock: No such file or directory\nregistry stand-in: "
          "RegCreateKeyExA HKEY_LOCAL_MACHINE\\SOFTWARE\\A failed (5, access denied): the registry file was left as it was "
          "(the line before says why)"},
     };
     for (const auto& c : failing) {
         SCOPED_TRACE(c.what);
+        put(file_, otherSoftware(2));
         int status = -1;
         const std::string said = saidInChild([&] { return c.call() == port::kAccessDenied ? 0 : 1; }, status);
         EXPECT_EQ(0, status) << said;
@@ -1049,59 +1182,6 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
     EXPECT_EQ("", said);
 }
 
-// A lock file or a new copy that cannot be made, or is no plain file,
-// refuses the change with a message that names it, and nothing that lies
-// there is followed, waited on or changed.
-TEST_F(RegistryFileTest, ALockFileOrNewCopyThatCannotBeMadeIsNamed) {
-    const std::string lock = file_ + ".lock", copy = file_ + ".new";
-    const std::string missing = testsupport::tempFile("no_such_folder") + "/registry.txt";
-    const struct {
-        const char* what;
-        std::function<int()> make;
-        std::string file;
-        std::string error;
-    } refused[] = {
-        {"a missing folder", [] { return 0; }, missing,
-         "cannot make the lock file " + missing + ".lock: No such file or directory"},
-        {"a symbolic link at the lock file", [&] { return ::symlink(victim_.c_str(), lock.c_str()); }, file_,
-         "cannot make the lock file " + lock + ": a symbolic link is in the way"},
-        {"a symbolic link to no file yet at the lock file",
-         [&] { return std::remove(victim_.c_str()), ::symlink(victim_.c_str(), lock.c_str()); }, file_,
-         "cannot make the lock file " + lock + ": a symbolic link is in the way"},
-        {"a FIFO at the lock file", [&] { return ::mkfifo(lock.c_str(), 0600); }, file_,
-         "cannot use the lock file " + lock + ": not a regular file"},
-        {"a folder at the lock file", [&] { return ::mkdir(lock.c_str(), 0700); }, file_,
-         "cannot use the lock file " + lock + ": not a regular file"},
-        {"a folder at the new copy", [&] { return ::mkdir(copy.c_str(), 0700); }, file_,
-         "cannot make " + copy + ": Is a directory"},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.what);
-        removeFiles();
-        put(file_, otherSoftware(3));
-        put(victim_, "another user's file\n");
-        ASSERT_EQ(0, c.make());
-        const bool victimExisted = exists(victim_);
-        const std::string before = fileText(file_);
-        EXPECT_EQ(0, inChildWithinSeconds([&] {
-                      std::string error;
-                      const bool written = port::registry_file::update(c.file, addKey, &error);
-                      if (written || error != c.error) {
-                          std::fprintf(stderr, "%s\n", error.c_str());
-                          return 1;
-                      }
-                      return 0;
-                  }));
-        EXPECT_EQ(before, fileText(file_));
-        EXPECT_EQ(victimExisted, exists(victim_));
-        if (victimExisted) {
-            EXPECT_EQ("another user's file\n", fileText(victim_));
-        }
-    }
-    ::rmdir(copy.c_str());
-    ::rmdir(lock.c_str());
-}
-
 // Who may not write the file may not hold its lock, which would stop every
 // registration: the lock file that a change makes may be opened by those
 // only to whom the file grants write (its owner always), and has the file's
@@ -1117,6 +1197,7 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         mode_t umask;
         mode_t earlierLock;  // 0: none
         mode_t lock;
+        bool failsFirst = false;  // a first change fails after making the lock file
     } cases[] = {
         {"a file only its owner may write", 0644, 022, 0, 0600},
         {"a file its group may write", 0664, 022, 0, 0660},
@@ -1127,6 +1208,8 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         {"an earlier version's lock file, a file its group may write", 0664, 022, 0666, 0666},
         {"a file not made yet, umask 022", 0, 022, 0, 0600},
         {"a file not made yet, umask 002", 0, 002, 0, 0660},
+        {"a first change failed after making the lock file, umask 002", 0, 002, 0, 0660, true},
+        {"a first change failed after making the lock file, umask 022", 0, 022, 0, 0600, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1142,6 +1225,13 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
             ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
         }
         const mode_t umask = ::umask(c.umask);
+        if (c.failsFirst) {
+            // A folder at FILE.new fails the first change, the lock file made.
+            ASSERT_EQ(0, ::mkdir((file_ + ".new").c_str(), 0700));
+            EXPECT_NE("", updated(file_, addKey));
+            ASSERT_EQ(0, ::rmdir((file_ + ".new").c_str()));
+            EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
+        }
         const long registered = registerModule();
         ::umask(umask);
         EXPECT_EQ(0, registered);
@@ -1211,32 +1301,58 @@ TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
 }
 
 // A process of a user who may not write the file cannot change it, also in
-// a folder that user may write and where no lock file stands yet: the
-// change is refused, naming the file, before a lock file is made, and the
-// file stays as it was, its owner's.
+// a folder that user may write: the change is refused, naming the file, and
+// the file stays as it was, its owner's. Where the file is there before the
+// lock is taken, no lock file is made; where it is made (root's, 0644) while
+// the change waits for the lock, held beside an earlier version's lock file
+// that all may read, the file as it stands under the lock decides. A lock
+// file that is there and may not be opened is named as such.
 TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
     // The tests' own folder is its user's alone: the other user passes
     // through it while the test runs.
     const std::string own = testsupport::tempFile("");
     ASSERT_EQ(0, ::chmod(own.c_str(), 0711));
-    const Folder shared("writable_by_all", 0777);
-    const std::string file = shared.path + "/reg.txt";
-    put(file, otherSoftware(2));
-    ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
-    const std::string before = fileText(file);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        const std::string error = updated(file, addKey, std::chrono::milliseconds(0));
-        ::_exit(error == "cannot write " + file + ": Permission denied" ? 0 : error.empty() ? 3 : 4);
+    enum When { Before, WhileWaiting, LockClosed };
+    for (const When when : {Before, WhileWaiting, LockClosed}) {
+        SCOPED_TRACE(when == Before ? "the file there before" : when == WhileWaiting ? "the file made while the change waits" : "a lock file no one else may open");
+        const Folder shared("writable_by_all", 0777);
+        const std::string file = shared.path + "/reg.txt", lock = file + ".lock";
+        const auto makeFile = [&] {
+            put(file, otherSoftware(2));
+            return ::chmod(file.c_str(), when == LockClosed ? 0666 : 0644);
+        };
+        if (when != WhileWaiting) {
+            ASSERT_EQ(0, makeFile());
+        }
+        if (when != Before) {
+            put(lock, "");
+            ASSERT_EQ(0, ::chmod(lock.c_str(), when == LockClosed ? 0600 : 0644));
+        }
+        const pid_t holder = when == WhileWaiting ? holdingTheLock(lock) : 0;
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            const std::string error = updated(file, addKey, std::chrono::seconds(10));
+            const std::string expected = when == LockClosed ? "cannot open the lock file " + lock + ": Permission denied"
+                                                            : "cannot write " + file + ": Permission denied";
+            if (error != expected) std::fprintf(stderr, "%s\n", error.c_str());
+            ::_exit(error == expected ? 0 : error.empty() ? 3 : 4);
+        }
+        if (when == WhileWaiting) {
+            ::usleep(200 * 1000);
+            EXPECT_EQ(0, makeFile());
+            stopHolding(holder);
+        }
+        const std::string before = otherSoftware(2);
+        EXPECT_EQ(0, exitStatus(writer)) << "3: the change was made; 4: refused with another message; 2: it could not be run";
+        EXPECT_EQ(before, fileText(file));
+        EXPECT_EQ(0u, statusOf(file).st_uid);
+        if (when == Before) {
+            EXPECT_FALSE(std::filesystem::exists(lock));
+        }
     }
-    const int status = exitStatus(writer);
     ::chmod(own.c_str(), 0700);
-    EXPECT_EQ(0, status) << "3: the change was made; 4: refused with another message; 2: it could not be run";
-    EXPECT_EQ(before, fileText(file));
-    EXPECT_EQ(0u, statusOf(file).st_uid);
-    EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
 }
 
 // A lock that another process holds longer than a change waits fails the
@@ -1275,20 +1391,13 @@ TEST_F(RegistryFileTest, ALockHeldLongerThanAChangeWaitsFailsTheChange) {
 }
 
 // The file is replaced by a new one at each change, which keeps what the
-// old one was as far as the process may: reached through a symbolic link,
-// also to a file not yet made, it is made or replaced where the link leads
-// and the link stays; the new file has the old one's owner (where the
+// old one was as far as the process may (a link at its name: the table of
+// what lies at each name): the new file has the old one's owner (where the
 // process may give a file away, as root) and permissions. A file of more
 // names than one (hard links) is replaced under the name the registry uses
 // alone: the other names keep the old file, as they would after any program
 // that saves a file by replacing it.
 TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
-    ASSERT_EQ(0, ::symlink(victim_.c_str(), file_.c_str()));
-    ASSERT_EQ(0, registerModule());
-    EXPECT_TRUE(S_ISLNK(statusOf(file_).st_mode));
-    EXPECT_EQ(5u, keysOf(victim_).at(kModuleKey).values.size());
-    removeFiles();
-
     put(file_, otherSoftware(2));
     ASSERT_EQ(0, ::chmod(file_.c_str(), 0604));
     // As root the file is given to another owner; otherwise it stays the

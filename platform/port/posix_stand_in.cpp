@@ -16,19 +16,16 @@ namespace port {
 namespace {
 
 using registry_file::complain;
+using registry_file::Key;
+using registry_file::shown;
 using registry_file::upperCase;
-
-struct Key {
-    std::string path;  // as first created
-    std::map<std::string, standin::RegistryValue> values;
-};
 
 using Keys = std::map<std::string, Key>;  // by upper-case path
 
 struct Registry {
     std::mutex mutex;
     Keys keys;  // where no file keeps them
-    std::map<RegKey, std::string> open;  // handle -> upper-case path ("" = root)
+    std::map<RegKey, std::string> open;  // handle -> path as the calls named it ("" = root)
     RegKey nextHandle = 0x1000;
     std::map<standin::RegistryOperation, long> failures;
     std::map<std::string, long> valueFailures;
@@ -41,24 +38,20 @@ Registry& registry() {
 }
 
 // The file's keys, by upper-case path.
-Keys fromFile(std::vector<registry_file::Key>&& read) {
+Keys fromFile(std::vector<Key>&& read) {
     Keys keys;
-    for (registry_file::Key& key : read) {
-        Key& kept = keys[upperCase(key.path)];
-        kept.path = key.path;
-        for (auto& [name, value] : key.values) kept.values[name] = {value.type, std::move(value.data)};
+    for (Key& key : read) {
+        const std::string id = upperCase(key.path);
+        keys[id] = std::move(key);
     }
     return keys;
 }
 
 // The keys in the file's form, in the order of their upper-case paths.
-std::vector<registry_file::Key> toFile(const Keys& keys) {
-    std::vector<registry_file::Key> written;
-    for (const auto& [id, key] : keys) {
-        registry_file::Key& line = written.emplace_back();
-        line.path = key.path;
-        for (const auto& [name, value] : key.values) line.values[name] = {value.type, value.data};
-    }
+std::vector<Key> toFile(Keys&& keys) {
+    std::vector<Key> written;
+    written.reserve(keys.size());
+    for (auto& [id, key] : keys) written.push_back(std::move(key));
     return written;
 }
 
@@ -70,7 +63,7 @@ std::optional<Keys> current(const Registry& r) {
     const std::optional<std::string> file = registry_file::fromEnvironment();
     if (!file) return r.keys;
     std::string error;
-    std::optional<std::vector<registry_file::Key>> read = registry_file::read(*file, &error);
+    std::optional<std::vector<Key>> read = registry_file::read(*file, &error);
     if (!read) {
         complain(error);
         return std::nullopt;
@@ -79,12 +72,13 @@ std::optional<Keys> current(const Registry& r) {
 }
 
 // Where `status` is a failure, says on standard error that the call `call`
-// on the key `key` (its full path) failed with `status`, and why: every
+// on the key `key` (its full path as the calls named it) failed with
+// `status`, and why: every
 // failure of a call but a key that is not there, which is an answer
 // (unregistering what was never registered), not a fault. Answers `status`.
 RegStatus failed(RegStatus status, const char* call, const std::string& key, const std::string& why) {
     if (status == kSuccess || status == kFileNotFound) return status;
-    complain(registry_file::joined({call, " HKEY_LOCAL_MACHINE", key.empty() ? "" : "\\", key, " failed (",
+    complain(registry_file::joined({call, " HKEY_LOCAL_MACHINE", key.empty() ? "" : "\\", shown(key), " failed (",
                                     std::to_string(status), status == kAccessDenied ? ", access denied" : "", "): ", why}));
     return status;
 }
@@ -107,10 +101,10 @@ RegStatus change(Registry& r, std::string& why, Apply&& apply) {
     std::string error;
     const bool kept = registry_file::update(
         *file,
-        [&](std::vector<registry_file::Key>& keys) {
+        [&](std::vector<Key>& keys) {
             Keys changed = fromFile(std::move(keys));
             status = apply(changed);
-            if (status == kSuccess) keys = toFile(changed);
+            if (status == kSuccess) keys = toFile(std::move(changed));
             return status == kSuccess;
         },
         &error);
@@ -166,9 +160,9 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
     if (it == r.open.end() || !result) return failed(kAccessDenied, call, named, kNotOpen);
     std::string path, why;
     if (RegStatus status = change(r, why, [&](Keys& keys) {
-            auto base = keys.find(it->second);
+            auto base = keys.find(upperCase(it->second));
             path = join(base != keys.end() ? base->second.path : it->second, subKey);
-            if (std::optional<std::string> unfit = registry_file::unholdable(path)) {
+            if (std::optional<std::string> unfit = registry_file::unholdablePath(path)) {
                 why = *unfit;
                 return kAccessDenied;
             }
@@ -184,7 +178,7 @@ RegStatus createKey(RegKey key, const char* subKey, uint32_t, uint32_t, RegKey* 
             return kSuccess;
         }))
         return failed(status, call, named, why);
-    *result = newHandle(r, upperCase(path));
+    *result = newHandle(r, named);
     return kSuccess;
 }
 
@@ -193,12 +187,12 @@ RegStatus openKey(RegKey key, const char* subKey, uint32_t, RegKey* result) {
     std::lock_guard<std::mutex> lock(r.mutex);
     const char* const call = "RegOpenKeyExA";
     auto it = r.open.find(key);
-    const std::string path = upperCase(join(it == r.open.end() ? "" : it->second, subKey));
+    const std::string path = join(it == r.open.end() ? "" : it->second, subKey);
     if (long status = failure(r, standin::RegistryOperation::Open)) return failed(status, call, path, kMadeToFail);
     if (it == r.open.end() || !result) return failed(kAccessDenied, call, path, kNotOpen);
     const std::optional<Keys> keys = current(r);
     if (!keys) return failed(kAccessDenied, call, path, "the registry file cannot be read (the line before says why)");
-    if (!keys->count(path)) return kFileNotFound;
+    if (!keys->count(upperCase(path))) return kFileNotFound;
     *result = newHandle(r, path);
     return kSuccess;
 }
@@ -209,7 +203,7 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
     const char* const call = "RegSetValueExA";
     auto it = r.open.find(key);
     const std::string value = name ? name : "", path = it == r.open.end() ? std::string() : it->second;
-    const std::string of = registry_file::joined({"value \"", value, "\": "});
+    const std::string of = registry_file::joined({"value \"", shown(value), "\": "});
     if (long status = failure(r, standin::RegistryOperation::SetValue)) return failed(status, call, path, of + kMadeToFail);
     auto failing = r.valueFailures.find(value);
     if (failing != r.valueFailures.end())
@@ -218,12 +212,21 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::string why;
     const RegStatus status = change(r, why, [&](Keys& keys) {
-        auto set = keys.find(it->second);
+        auto set = keys.find(upperCase(path));
         if (set == keys.end()) {
             why = "the key is not there: another process deleted it after it was opened";
             return kAccessDenied;
         }
-        set->second.values[value] = {type, std::vector<uint8_t>(bytes, bytes + size)};
+        if (std::optional<std::string> unfit = registry_file::unholdableName(value)) {
+            why = *unfit;
+            return kAccessDenied;
+        }
+        // A name in another case names the value there, which keeps its name.
+        registry_file::Values& values = set->second.values;
+        const auto same = registry_file::valueNamed(values, value);
+        registry_file::Value& written = same != values.end() ? same->second : values[value];
+        written.type = type;
+        written.data.assign(bytes, bytes + size);
         return kSuccess;
     });
     return failed(status, call, path, of + why);
@@ -234,18 +237,18 @@ RegStatus deleteKey(RegKey key, const char* subKey) {
     std::lock_guard<std::mutex> lock(r.mutex);
     const char* const call = "RegDeleteKeyA";
     auto it = r.open.find(key);
-    const std::string path = upperCase(join(it == r.open.end() ? "" : it->second, subKey));
+    const std::string path = join(it == r.open.end() ? "" : it->second, subKey), id = upperCase(path);
     if (long status = failure(r, standin::RegistryOperation::Delete)) return failed(status, call, path, kMadeToFail);
     if (it == r.open.end()) return failed(kAccessDenied, call, path, kNotOpen);
     std::string why;
     const RegStatus status = change(r, why, [&](Keys& keys) {
-        if (!keys.count(path)) return kFileNotFound;
+        if (!keys.count(id)) return kFileNotFound;
         for (const auto& other : keys)
-            if (other.first.size() > path.size() && other.first.compare(0, path.size() + 1, path + "\\") == 0) {
-                why = registry_file::joined({"the key has a subkey, ", other.second.path});
+            if (other.first.size() > id.size() && other.first.compare(0, id.size() + 1, id + "\\") == 0) {
+                why = registry_file::joined({"the key has a subkey, ", shown(other.second.path)});
                 return kAccessDenied;  // a key with subkeys is not deleted
             }
-        keys.erase(path);
+        keys.erase(id);
         return kSuccess;
     });
     return failed(status, call, path, why);
@@ -287,7 +290,7 @@ bool keyExists(const std::string& path) {
     return keys && keys->count(upperCase(path)) != 0;
 }
 
-std::optional<std::map<std::string, RegistryValue>> keyValues(const std::string& path) {
+std::optional<registry_file::Values> keyValues(const std::string& path) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::optional<Keys> keys = current(r);

@@ -17,8 +17,6 @@ namespace {
 
 #if defined(_WIN32)
 constexpr int kReadFlags = O_RDONLY | O_BINARY;
-#else
-constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 #endif
 
 // The keys of the file open at `in` (`name`, whose status `status` gets):
@@ -26,7 +24,7 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 std::optional<std::vector<Key>> readFrom(int in, const std::string& name, std::string* error, struct stat& status) {
     std::string why;
     const auto refuse = [&](std::string_view reason) {
-        if (error) *error = joined({"cannot read ", name, ": ", reason});
+        if (error) *error = refusal("cannot read", name, reason);
         return std::nullopt;
     };
     if (::fstat(in, &status) != 0) return refuse(std::strerror(errno));
@@ -51,10 +49,6 @@ std::optional<std::vector<Key>> readFrom(int in, const std::string& name, std::s
 
 }  // namespace
 
-void complain(std::string_view message) {
-    std::fprintf(stderr, "registry stand-in: %.*s\n", static_cast<int>(message.size()), message.data());
-}
-
 std::optional<std::string> fromEnvironment() {
     const char* file = std::getenv("KORVANT_REGISTRY_FILE");
     if (!file || !*file) return std::nullopt;
@@ -74,10 +68,10 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         }
     } const closed{in};
 #else
-    std::string refusal;
-    std::optional<Place> place = walk(file, kReadFlags, refusal);
+    std::string why;
+    std::optional<Place> place = walk(file, kReadFlags, why);
     if (!place) {
-        if (error) *error = joined({"cannot read ", file, ": ", refusal});
+        if (error) *error = refusal("cannot read", file, why);
         return std::nullopt;
     }
     const Descriptor opened = std::move(place->file);
@@ -85,7 +79,8 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 #endif
     if (in < 0 && failure == ENOENT) return std::vector<Key>{};
     if (in < 0) {
-        if (error) *error = joined({"cannot read ", file, ": ", std::strerror(failure)});
+        // A socket opens as no file at all.
+        if (error) *error = refusal("cannot read", file, failure == ENXIO ? "not a regular file" : std::strerror(failure));
         return std::nullopt;
     }
     struct stat status {};
@@ -99,50 +94,40 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
         if (error) *error = std::move(why);
         return false;
     };
-    std::string refusal;
-    const std::optional<Place> place = walk(file, O_PATH, refusal);
-    if (!place) return refuse(joined({"cannot write ", file, ": ", refusal}));
+    std::string why;
+    const std::optional<Place> place = walk(file, O_PATH, why);
+    if (!place) return refuse(refusal("cannot write", file, why));
     const std::string& target = place->path;
-    if (!place->folder)
-        return refuse(joined({"cannot make the lock file ", target, ".lock: ", std::strerror(place->failure)}));
-    const std::string cannotWrite = joined({"cannot write ", target, ": "});
-    // A device (/dev/null), a FIFO or a folder is no file to replace, nor to
-    // make a lock file beside.
-    struct stat status {};
-    const bool exists = place->file && ::fstat(place->file.get(), &status) == 0;
-    if (exists && !S_ISREG(status.st_mode)) return refuse(joined({cannotWrite, "not a regular file"}));
-    // Who may not write the file may not change it, as Windows refuses a
-    // registry it cannot write: in a folder the process may write, the new
-    // copy renamed over it would otherwise replace another's file.
-    if (exists && ::faccessat(place->folder.get(), place->name.c_str(), W_OK, AT_EACCESS) != 0)
-        return refuse(joined({cannotWrite, std::strerror(errno)}));
-    const Lock lock(*place, patience);
+    if (!place->folder) return refuse(refusal("cannot make the lock file", joined({target, ".lock"}), std::strerror(place->failure)));
+    // FILE as it stands before the lock gives the permissions of a lock file
+    // this change makes; a process that may not write it makes none.
+    Descriptor in;
+    Permissions old;
+    if (std::optional<std::string> failure = present(*place, in, old)) return refuse(*failure);
+    const Lock lock(*place, in ? &old : nullptr, patience);
     if (!lock.failure().empty()) return refuse(lock.failure());
-    if (exists) lock.permit(status);
-    // The file as it stands under the lock, in the folder walked to.
-    const Descriptor in(::openat(place->folder.get(), place->name.c_str(), kReadFlags | O_NOFOLLOW));
-    if (!in && errno != ENOENT)
-        return refuse(joined({"cannot read ", target, ": ", errno == ELOOP ? "a symbolic link is in the way" : std::strerror(errno)}));
-    struct stat old {};
-    std::optional<std::vector<Key>> keys = in ? readFrom(in.get(), target, error, old) : std::vector<Key>{};
+    // FILE as it stands under the lock, in the folder walked to, decides the
+    // change: whether the process may make it, and the new copy's permissions.
+    if (std::optional<std::string> failure = present(*place, in, old)) return refuse(*failure);
+    struct stat status {};
+    std::optional<std::vector<Key>> keys = in ? readFrom(in.get(), target, error, status) : std::vector<Key>{};
     if (!keys) return false;
     const size_t keysBefore = keys->size();
     if (!change(*keys)) return true;
     std::string unwritable;
     const std::optional<std::string> written = format(*keys, unwritable);
-    if (!written) return refuse(joined({cannotWrite, unwritable}));
+    if (!written) return refuse(refusal("cannot write", target, unwritable));
     // No change leaves a file that the next one refuses; a change that makes
     // a key leaves room for the values that follow it.
     const std::string limit = std::to_string(kMaxBytes >> 20);
     if (written->size() > kMaxBytes)
-        return refuse(joined({cannotWrite, "the change would make it larger than the ", limit, " MiB a registry file may hold"}));
+        return refuse(refusal("cannot write", target,
+                              joined({"the change would make it larger than the ", limit, " MiB a registry file may hold"})));
     if (keys->size() > keysBefore && written->size() > kMaxBytes - kRoomForValues)
-        return refuse(joined({cannotWrite, "a new key must leave ", std::to_string(kRoomForValues >> 10),
-                              " KiB for its values below the ", limit, " MiB a registry file may hold"}));
+        return refuse(refusal("cannot write", target,
+                              joined({"a new key must leave ", std::to_string(kRoomForValues >> 10),
+                                      " KiB for its values below the ", limit, " MiB a registry file may hold"})));
     if (std::optional<std::string> failure = replace(*place, in ? &old : nullptr, *written)) return refuse(*failure);
-    // A file made now sets the lock file's permissions from here on.
-    struct stat made {};
-    if (!in && ::fstatat(place->folder.get(), place->name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0) lock.permit(made);
     return true;
 }
 #endif

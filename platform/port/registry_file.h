@@ -9,39 +9,62 @@
 // REG_DWORD); data is its bytes (a REG_SZ with its closing zero byte, a
 // REG_DWORD little-endian).
 //
+// A key's line comes before the lines of its values. Names compare as the
+// registry compares them, without regard to case (upperCase): two key paths
+// or two value names of one key that differ in case only name one key or one
+// value.
+//
 // What every path through this code keeps (off Windows), whatever lies at
 // FILE, FILE.lock and FILE.new and on the way to them:
 //  1. The file holds only what the registry can hold: no control character
-//     in a path or value name, no empty name in a path (`A\`, `A\\B`, `\A`),
-//     no two keys whose paths differ in case only (upperCase, the same in
-//     every locale), at most kMaxBytes. A file that breaks this is refused
-//     whole and left as it is, its line named; no change makes one.
+//     (DEL among them) in a path or value name, no empty name in a path
+//     (`A\`, `A\\B`, `\A`), no two keys whose paths, nor two values of a
+//     key whose names, differ in case only, at most kMaxBytes; the stand-in's
+//     keys in memory are held to the same check (registry_text.h). A file
+//     that breaks this, or gives a value before its key's line, is refused
+//     whole and left as it is, its line named; no change makes one, and
+//     writing back what was read never makes a file larger.
 //  2. The process changes no file that was there before the change began (its
-//     content, owner, group or mode) but FILE, which it replaces whole by
+//     content, owner, group, mode or ACL) but FILE, which it replaces whole by
 //     renaming over it FILE.new, a copy it has made itself (O_CREAT|O_EXCL),
 //     so that a reader sees the old file or the new one. The one name it
 //     removes is FILE.new (whatever lies there: a killed writer's leftover, a
 //     link, a FIFO), which removes that name and follows nothing.
-//  3. It gives an owner, group or mode only to a file it has just made itself
-//     (O_CREAT|O_EXCL), through the descriptor that made it: FILE.new, and
-//     FILE.lock where this change made it. A lock file that was there is only
-//     opened (to read, no link followed, nothing waited on) and locked.
+//  3. It gives an owner, group, mode or ACL only to a file it has just made
+//     itself (O_CREAT|O_EXCL, or O_TMPFILE before it links it to its name),
+//     through the descriptor that made it, and gives no one a right to FILE
+//     that FILE did not give: the new copy gets FILE's owner, group, mode and
+//     access ACL; a lock file this change makes has from the moment it has
+//     its name FILE's (or, FILE not there yet, what FILE will get) narrowed
+//     to those who may write FILE. A lock file that was there is only opened (to
+//     read, no link followed, nothing waited on) and locked. Whether the
+//     process may write FILE is asked of FILE as it stands under the lock.
 //  4. It follows a symbolic link only where the link's owner may decide where
 //     FILE is anyway: the process's (effective) user, root, or the owner of
 //     the folder the link stands in; or where no one but that folder's owner
 //     may write the folder (no group or other write), so that only its owner
-//     or root can have put the link there. Whoever owns a folder on the way
-//     is so trusted: root registering into a file in another user's folder
-//     goes where that user's links lead. A link in a process's folder of
-//     /proc (/proc/self/fd/N, /dev/fd/N, cwd) leads the kernel to what the
-//     process opened, which the link's text need not name: it is refused.
-//  5. Every refusal says why, naming the file that failed (FILE, FILE.lock,
-//     FILE.new, or the link not followed), and leaves FILE as it was.
+//     or root can have put the link there. A link of more names than one
+//     (hard links to it) is trusted by its folder alone, whatever the
+//     kernel's link settings: where fs.protected_hardlinks = 0, anyone may
+//     link root's own link into a folder that others may write. Whoever owns
+//     a folder on the way is so trusted: root registering into a file in
+//     another user's folder goes where that user's links lead. A link in a
+//     process's folder of /proc (/proc/self/fd/N, /dev/fd/N, cwd) leads the
+//     kernel to what the process opened, which the link's text need not
+//     name: it is refused.
+//  5. Every refusal says why, in one form (registry_text.h's `refusal`),
+//     naming the file that failed (FILE, FILE.lock, FILE.new, or the link not
+//     followed; a control character in a name shown as <0xNN>), and leaves
+//     FILE as it was.
 // What it cannot keep: a lock file that was there stays as open as it was
 // (an earlier version's, readable by all, lets whoever may read it hold the
-// lock); processes that take the lock with a blocking flock (earlier
-// versions) are served before a change that tries it without blocking, so
-// that a stream of them can make the change give up after kLockPatience.
+// lock); where the file system has no unnamed files (O_TMPFILE), a change
+// killed between making the lock file and giving it its permissions (a few
+// system calls) leaves it its maker's alone; a link whose first name was removed after another was linked to it
+// has one name again, and its owner's trust; processes that take the lock
+// with a blocking flock (earlier versions) are served before a change that
+// tries it without blocking, so that a stream of them can make the change
+// give up after kLockPatience.
 #pragma once
 
 #include "platform/port/registry_text.h"
@@ -55,22 +78,6 @@
 #include <vector>
 
 namespace port::registry_file {
-
-// The most a registry file may hold: a larger one is refused, not read, and
-// no change may make one.
-constexpr size_t kMaxBytes = 8 * 1024 * 1024;
-// The room below kMaxBytes that a change making a key must leave, so that
-// the values written into the key next (the module's registration writes
-// five, of under 20 KiB together) do not fail on the limit.
-constexpr size_t kRoomForValues = 64 * 1024;
-// How long a change waits for the file's lock, which another process holds,
-// before it gives up; after kLockNotice it says once that it waits.
-constexpr std::chrono::milliseconds kLockPatience = std::chrono::seconds(60);
-constexpr std::chrono::milliseconds kLockNotice = std::chrono::seconds(1);
-
-// Says `message` on standard error as the registry stand-in does:
-// `registry stand-in: MESSAGE` on a line.
-void complain(std::string_view message);
 
 // The file that KORVANT_REGISTRY_FILE names; nothing where it is unset or
 // empty (the stand-in's keys then live in the process only).

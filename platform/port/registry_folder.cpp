@@ -1,8 +1,6 @@
 #include "platform/port/registry_folder.h"
 #if !defined(_WIN32)
 
-#include "platform/port/registry_file.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <time.h>
 
 namespace port::registry_file {
@@ -21,7 +20,16 @@ constexpr int kMaxLinks = 40;  // as the kernel's own walk
 constexpr long kProcFileSystem = 0x9fa0;  // PROC_SUPER_MAGIC
 constexpr ino_t kProcRoot = 1;  // /proc itself on that file system
 
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
 std::string because(int failure) { return std::strerror(failure); }
+
+// Why `name`, there, could not be opened: a symbolic link and anything but a
+// plain file (a socket, which opens as no file at all) said as such.
+std::string unopened(int failure) {
+    if (failure == ELOOP) return "a symbolic link is in the way";
+    return failure == ENXIO ? "not a regular file" : because(failure);
+}
 
 std::string within(const std::string& folder, std::string_view name) {
     if (folder.empty()) return std::string(name);
@@ -43,18 +51,63 @@ void putNames(std::string_view path, std::vector<std::string>& rest) {
 }
 
 // Why the link `link` (its status), standing at `path` in the folder open at
-// `folder`, is not followed, or nothing: the rule of registry_file.h.
+// `folder`, is not followed, or nothing: the rule of registry_file.h. A link
+// of more names than one (hard links to it) says nothing by its owner: where
+// the kernel lets anyone link another's file (fs.protected_hardlinks = 0),
+// anyone may have put that name there.
 std::optional<std::string> untrusted(int folder, const struct stat& link, const std::string& path) {
     struct stat holder {};
     struct statfs system {};
     if (::fstat(folder, &holder) != 0 || ::fstatfs(folder, &system) != 0) return because(errno);
     if (system.f_type == kProcFileSystem && holder.st_ino != kProcRoot)
-        return joined({"the symbolic link ", path, " stands for what a process opened (in /proc), which its text "
+        return joined({"the symbolic link ", shown(path), " stands for what a process opened (in /proc), which its text "
                        "need not name: not followed"});
-    const bool trusted = link.st_uid == ::geteuid() || link.st_uid == 0 || link.st_uid == holder.st_uid;
-    if (trusted || !(holder.st_mode & (S_IWGRP | S_IWOTH))) return std::nullopt;
-    return joined({"the symbolic link ", path, " belongs to user ", std::to_string(link.st_uid),
+    if (!(holder.st_mode & (S_IWGRP | S_IWOTH))) return std::nullopt;
+    if (link.st_nlink > 1)
+        return joined({"the symbolic link ", shown(path), " has ", std::to_string(link.st_nlink),
+                       " names, one of which anyone may have made in a folder that others may write: not followed"});
+    if (link.st_uid == ::geteuid() || link.st_uid == 0 || link.st_uid == holder.st_uid) return std::nullopt;
+    return joined({"the symbolic link ", shown(path), " belongs to user ", std::to_string(link.st_uid),
                    ", who may have put it in a folder that others may write: not followed"});
+}
+
+// The POSIX access ACL of the file open at `fd` into `acl` (empty: none, also
+// where the file system has no ACLs); a failure, else 0.
+int aclOf(int fd, std::string& acl) {
+    acl.clear();
+    for (;;) {
+        ssize_t n = ::fgetxattr(fd, kAccessAcl, nullptr, 0);
+        if (n < 0) return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
+        acl.resize(static_cast<size_t>(n));
+        n = ::fgetxattr(fd, kAccessAcl, acl.data(), acl.size());
+        if (n >= 0) return acl.resize(static_cast<size_t>(n)), 0;
+        if (errno != ERANGE) return errno;
+    }
+}
+
+// Read and write for each class that `mode` grants write, nothing for the
+// others; for the owner always, and for the group only where `group`.
+mode_t writersOnly(mode_t mode, bool group) {
+    mode_t out = S_IRUSR | S_IWUSR;
+    if (group && (mode & S_IWGRP)) out |= S_IRGRP | S_IWGRP;
+    if (mode & S_IWOTH) out |= S_IROTH | S_IWOTH;
+    return out;
+}
+
+// The ACL `acl` (the kernel's form: a 4-byte version, then entries of a
+// 2-byte tag, 2-byte permissions and 4-byte id, little-endian) narrowed as
+// writersOnly narrows a mode: read and write for its owner and for each entry
+// that grants write, nothing for the others; the owning group's entry
+// nothing unless `group`. The mask is an entry like the others.
+void narrowToWriters(std::string& acl, bool group) {
+    constexpr uint16_t kOwner = 0x01, kOwningGroup = 0x04, kRead = 4, kWrite = 2;
+    for (size_t at = 4; at + 8 <= acl.size(); at += 8) {
+        const auto byte = [&](size_t i) { return static_cast<uint16_t>(static_cast<unsigned char>(acl[at + i])); };
+        const uint16_t tag = static_cast<uint16_t>(byte(0) | byte(1) << 8), perm = static_cast<uint16_t>(byte(2) | byte(3) << 8);
+        const bool writes = tag == kOwner || ((perm & kWrite) && (tag != kOwningGroup || group));
+        acl[at + 2] = static_cast<char>(writes ? kRead | kWrite : 0);
+        acl[at + 3] = 0;
+    }
 }
 
 // Gives the file open at `fd` the owner and group of `of` as far as the
@@ -82,13 +135,13 @@ std::string wait(int fd, const std::string& path, std::chrono::milliseconds pati
     for (bool said = false;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return joined({"cannot lock ", path, ": ", because(errno)});
+        if (errno != EWOULDBLOCK) return refusal("cannot lock", path, because(errno));
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         if (waited >= patience)
-            return joined({"cannot lock ", path, ": another process held it for ", inWords(patience),
-                           ", as long as a change waits"});
+            return refusal("cannot lock", path,
+                           joined({"another process held it for ", inWords(patience), ", as long as a change waits"}));
         if (!said && waited >= kLockNotice) {
-            complain(joined({"waiting for ", path, ", which another process holds; giving up after ", inWords(patience)}));
+            complain(joined({"waiting for ", shown(path), ", which another process holds; giving up after ", inWords(patience)}));
             said = true;
         }
         const std::chrono::milliseconds sleep = std::min(pause, patience - waited);
@@ -123,11 +176,14 @@ public:
         made_ = true;
         return std::nullopt;
     }
-    // Gives the file the owner, group and permissions of `old` as far as the
-    // process may.
-    std::optional<std::string> keep(const struct stat& old) {
-        if (const int failure = giveOwnerOf(fd_.get(), old)) return cannot("write", failure);
-        if (::fchmod(fd_.get(), old.st_mode & 07777) != 0) return cannot("write", errno);
+    // Gives the file the owner and group of `old` as far as the process
+    // may, its access ACL and its mode (after the ACL, whose mask the mode's
+    // group bits are).
+    std::optional<std::string> keep(const Permissions& old) {
+        if (const int failure = giveOwnerOf(fd_.get(), old.status)) return cannot("write", failure);
+        if (!old.acl.empty() && ::fsetxattr(fd_.get(), kAccessAcl, old.acl.data(), old.acl.size(), 0) != 0)
+            return cannot("write", errno);
+        if (::fchmod(fd_.get(), old.status.st_mode & 07777) != 0) return cannot("write", errno);
         return std::nullopt;
     }
     // Writes `text` whole, flushes it to the disk, closes the file and renames
@@ -142,14 +198,14 @@ public:
         if (::close(fd_.release()) != 0)  // closed, whatever close answers
             return cannot("write", errno);
         if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0)
-            return joined({"cannot rename ", path_, " to ", path, ": ", because(errno)});
+            return refusal(joined({"cannot rename ", shown(path_), " to"}), path, because(errno));
         made_ = false;
         return std::nullopt;
     }
 
 private:
     std::string cannot(const char* what, int failure) const {
-        return joined({"cannot ", what, " ", path_, ": ", because(failure)});
+        return refusal(joined({"cannot ", what}), path_, because(failure));
     }
     int folder_;
     std::string name_;
@@ -222,39 +278,103 @@ std::optional<Place> walk(const std::string& file, int flags, std::string& refus
     return stopped("", ENOENT);
 }
 
-Lock::Lock(const Place& place, std::chrono::milliseconds patience) {
+std::optional<std::string> present(const Place& place, Descriptor& file, Permissions& permissions) {
+    file = Descriptor();
+    const std::string& path = place.path;
+    // Anything but a plain file is refused before it is opened: a device is
+    // not opened to change it.
+    struct stat status {};
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>(refusal("cannot read", path, because(errno)));
+    if (S_ISLNK(status.st_mode)) return refusal("cannot read", path, unopened(ELOOP));
+    if (!S_ISREG(status.st_mode)) return refusal("cannot write", path, "not a regular file");
+    Descriptor opened(::openat(place.folder.get(), place.name.c_str(), kReadFlags | O_NOFOLLOW));
+    if (!opened && errno == ENOENT) return std::nullopt;
+    if (!opened) return refusal("cannot read", path, unopened(errno));
+    if (::fstat(opened.get(), &permissions.status) != 0) return refusal("cannot read", path, because(errno));
+    if (!S_ISREG(permissions.status.st_mode)) return refusal("cannot write", path, "not a regular file");
+    if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
+        return refusal("cannot write", path, because(errno));
+    if (const int failure = aclOf(opened.get(), permissions.acl)) return refusal("cannot read", path, because(failure));
+    file = std::move(opened);
+    return std::nullopt;
+}
+
+namespace {
+
+constexpr int kLockFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Gives the lock file open at `fd`, which this process has just made, the
+// permissions of FILE (`file`; none where FILE is not there yet: those the
+// folder gave it) narrowed to FILE's writers, as Lock says.
+void permit(int fd, const Permissions* file) {
+    Permissions given;
+    if (file) {
+        giveOwnerOf(fd, file->status);
+        given.acl = file->acl;
+    } else if (aclOf(fd, given.acl) != 0) {
+        given.acl.clear();
+    }
+    struct stat lock {};
+    if (::fstat(fd, &lock) != 0) return;
+    const struct stat& like = file ? file->status : lock;
+    // Where the ACL is there, the mode's group bits are its mask.
+    const bool group = lock.st_gid == like.st_gid;
+    narrowToWriters(given.acl, group);
+    if (!given.acl.empty()) ::fsetxattr(fd, kAccessAcl, given.acl.data(), given.acl.size(), 0);
+    ::fchmod(fd, writersOnly(like.st_mode, group || !given.acl.empty()));
+}
+
+// Makes the lock file `name` in `folder` with its permissions (permit), given
+// while it has no name yet (O_TMPFILE, then linked to its name), so that a
+// change killed meanwhile leaves no lock file that shuts FILE's writers out.
+// Made with write alone: for its owner where FILE is there, until it has
+// FILE's owner; else for those to whom the folder gives a file made there
+// write, as it will give FILE. Where the file system has no unnamed files,
+// or the process can link one neither by its descriptor nor through /proc,
+// the lock file is made exclusively under its name and given its
+// permissions at once. None, with errno set (EEXIST: something is there),
+// where it is not made.
+Descriptor makeLock(int folder, const std::string& name, const Permissions* file) {
+    const mode_t mode = file ? 0200 : 0222;
+    Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (unnamed) {
+        permit(unnamed.get(), file);
+        if (::linkat(unnamed.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return unnamed;
+        if (errno == EEXIST) return Descriptor();
+        const std::string self = joined({"/proc/self/fd/", std::to_string(unnamed.get())});
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed;
+        if (errno == EEXIST) return Descriptor();
+    }
+    Descriptor made(::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
+    if (made) permit(made.get(), file);
+    return made;
+}
+
+}  // namespace
+
+Lock::Lock(const Place& place, const Permissions* file, std::chrono::milliseconds patience) {
     const std::string path = joined({place.path, ".lock"}), name = joined({place.name, ".lock"});
-    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Made by this process, or opened as another left it; made afresh where
     // it was removed between the two.
+    bool there = false;
     for (int tries = 0; !fd_ && tries < 8; ++tries) {
-        fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags | O_CREAT | O_EXCL, 0600));
-        made_ = static_cast<bool>(fd_);
-        if (!fd_ && errno == EEXIST) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), flags));
+        fd_ = makeLock(place.folder.get(), name, file);
+        there = !fd_ && errno == EEXIST;
+        if (there) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), kLockFlags));
         if (!fd_ && errno != ENOENT) break;
     }
     struct stat status {};
-    if (!fd_)
-        failure_ = joined({"cannot make the lock file ", path, ": ",
-                           errno == ELOOP ? std::string("a symbolic link is in the way") : because(errno)});
+    if (!fd_ && errno == ENXIO)
+        failure_ = refusal("cannot use the lock file", path, "not a regular file");
+    else if (!fd_)
+        failure_ = refusal(there ? "cannot open the lock file" : "cannot make the lock file", path, unopened(errno));
     else if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        failure_ = joined({"cannot use the lock file ", path, ": not a regular file"});
-    else
-        failure_ = wait(fd_.get(), path, patience);
+        failure_ = refusal("cannot use the lock file", path, "not a regular file");
+    if (failure_.empty()) failure_ = wait(fd_.get(), path, patience);
 }
 
-void Lock::permit(const struct stat& file) const {
-    if (!made_) return;
-    giveOwnerOf(fd_.get(), file);
-    struct stat lock {};
-    if (::fstat(fd_.get(), &lock) != 0) return;
-    mode_t mode = S_IRUSR | S_IWUSR;
-    if (lock.st_gid == file.st_gid && (file.st_mode & S_IWGRP)) mode |= S_IRGRP | S_IWGRP;
-    if (file.st_mode & S_IWOTH) mode |= S_IROTH | S_IWOTH;
-    ::fchmod(fd_.get(), mode);
-}
-
-std::optional<std::string> replace(const Place& place, const struct stat* old, const std::string& text) {
+std::optional<std::string> replace(const Place& place, const Permissions* old, const std::string& text) {
     NewFile made(place.folder.get(), joined({place.name, ".new"}), joined({place.path, ".new"}));
     // A copy for an old file is its maker's alone until it has the old one's
     // owner and permissions.

@@ -5,15 +5,22 @@
 #pragma once
 #if !defined(_WIN32)
 
+#include "platform/port/registry_text.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace port::registry_file {
+
+// How FILE is opened to read: without waiting (a FIFO, a device that waits
+// for input), never as the process's terminal.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // A file descriptor, closed when it ends (also when a thread's cancellation
 // unwinds past it).
@@ -57,39 +64,54 @@ struct Place {
 // followed, too many links, or a link that cannot be read.
 std::optional<Place> walk(const std::string& file, int flags, std::string& refusal);
 
+// Who may do what with a file: its status (owner, group, mode) and its POSIX
+// access ACL as the file system keeps it (empty: none, also where the file
+// system has no ACLs).
+struct Permissions {
+    struct stat status {};
+    std::string acl;
+};
+
+// What lies at `place`'s name now, no link followed and nothing waited on:
+// nothing (`file` closed), or a plain file that the process may write, open
+// at `file` to read, with its permissions; why not, or nothing. A process
+// that may not write FILE may not change it, as Windows refuses a registry
+// it cannot write: in a folder the process may write, the new copy renamed
+// over FILE would otherwise replace another's file.
+std::optional<std::string> present(const Place& place, Descriptor& file, Permissions& permissions);
+
 // An exclusive lock on the file at `place`, taken on FILE.lock beside it and
 // held while it lives; `failure` names the lock file and why it could not be
 // taken (empty where it is held). The lock file is made exclusively where
 // missing, else opened as it is (to read only, no link followed, not waited
-// on) and never changed. The lock is tried without blocking, between sleeps
-// of 1 ms growing to 20 ms (a cancellation point, where a blocked flock is
-// none), and given up after `patience`.
+// on) and never changed. One this lock makes has, from the moment it has
+// its name, the permissions of FILE (`file`; where FILE is not there yet, those
+// a file made in that folder gets), narrowed to those who may write FILE: the
+// owner and group as far as the process may give them, read and write for
+// its owner always and for each class and ACL entry that FILE grants write,
+// nothing for the others (the owning group's only where it is FILE's). The
+// lock is tried without blocking, between sleeps of 1 ms growing to 20 ms (a
+// cancellation point, where a blocked flock is none), and given up after
+// `patience`.
 class Lock {
 public:
-    Lock(const Place& place, std::chrono::milliseconds patience);
+    Lock(const Place& place, const Permissions* file, std::chrono::milliseconds patience);
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
     const std::string& failure() const { return failure_; }
-    // Lets those open the lock file who may write the file, whose status is
-    // `file`, where this lock made it: the file's owner and group as far as
-    // the process may give them, read and write for its owner always, for its
-    // group (where that is the file's) and for others where the file grants
-    // them write. A lock file the process did not make stays as it is.
-    void permit(const struct stat& file) const;
 
 private:
     Descriptor fd_;
-    bool made_ = false;
     std::string failure_;
 };
 
 // Writes `text` whole to FILE.new beside the file at `place`, made
 // exclusively (what lay at that name removed first, never followed), with the
-// old file's owner and permissions (`old`; none for a file not there yet:
-// 0666 less the umask), flushes it to the disk and renames it over the file;
+// old file's owner, group, mode and access ACL (`old`; none for a file not
+// there yet: 0666 less the umask, or the folder's default ACL), flushes it to the disk and renames it over the file;
 // why that failed, or nothing. FILE.new does not stay, also where an
 // exception or a cancellation ends the replacement half-way.
-std::optional<std::string> replace(const Place& place, const struct stat* old, const std::string& text);
+std::optional<std::string> replace(const Place& place, const Permissions* old, const std::string& text);
 
 }  // namespace port::registry_file
 #endif

@@ -2,25 +2,22 @@
 // wrote and make operations fail.
 #pragma once
 
-#include <cstdint>
-#include <map>
+#include "platform/port/registry_text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace port::standin {
 
-struct RegistryValue {
-    uint32_t type = 0;
-    std::vector<uint8_t> data;
-};
+using RegistryValue = registry_file::Value;
 
 enum class RegistryOperation { Connect, Create, Open, SetValue, Delete, Close };
 
 // Full key paths below HKEY_LOCAL_MACHINE ("SOFTWARE\\..."), compared
 // without regard to case.
 bool keyExists(const std::string& path);
-std::optional<std::map<std::string, RegistryValue>> keyValues(const std::string& path);
+std::optional<registry_file::Values> keyValues(const std::string& path);
 std::vector<std::string> keys();
 void clearRegistry();
 // Makes every call of `operation` fail with `status` (0 turns it off again).

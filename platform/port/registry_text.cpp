@@ -1,6 +1,7 @@
 #include "platform/port/registry_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -47,12 +48,12 @@ std::optional<uint32_t> type(std::string_view text) {
     return static_cast<uint32_t>(value);
 }
 
+bool control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
 // A path or value name as a line can hold it: no control character (the tab
-// and the line feed separate fields and lines; a carriage return or a zero
-// byte is a damaged file's).
-bool plain(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
+// and the line feed separate fields and lines; a carriage return, a zero
+// byte or a DEL is a damaged file's).
+bool plain(std::string_view text) { return std::none_of(text.begin(), text.end(), control); }
 
 std::vector<std::string_view> fields(std::string_view line) {
     std::vector<std::string_view> out;
@@ -69,13 +70,22 @@ public:
     // The key at `path`, first named on line `line`; null, with `why`, where
     // the registry cannot hold the path or an earlier line named it in
     // another case.
-    Key* of(std::string_view path, size_t line, std::string& why) {
-        if (std::optional<std::string> unfit = unholdable(path)) {
+    // Where `mayAdd` is false, a key that no line before named is refused.
+    Key* of(std::string_view path, size_t line, bool mayAdd, std::string& why) {
+        if (std::optional<std::string> unfit = unholdablePath(path)) {
             why = *unfit;
             return nullptr;
         }
-        auto [at, added] = index_.try_emplace(upperCase(std::string(path)), Entry{keys_.size(), line});
-        if (added) return &keys_.emplace_back(Key{std::string(path), {}});
+        const std::string id = upperCase(std::string(path));
+        auto at = index_.find(id);
+        if (at == index_.end() && !mayAdd) {
+            why = "a value of a key that no line before names";
+            return nullptr;
+        }
+        if (at == index_.end()) {
+            index_.emplace(id, Entry{keys_.size(), line});
+            return &keys_.emplace_back(Key{std::string(path), {}});
+        }
         Key& key = keys_[at->second.index];
         if (key.path == path) return &key;
         why = joined({"the key of line ", std::to_string(at->second.line),
@@ -106,9 +116,14 @@ std::optional<std::string> enter(std::string_view line, size_t number, Keys& key
             return "not a line of the registry file";
     }
     std::string why;
-    Key* key = keys.of(f[1], number, why);
+    Key* key = keys.of(f[1], number, isKey, why);
     if (!key) return why;
-    if (!isKey) key->values[std::string(f[2])] = {*valueType, std::move(*data)};
+    if (isKey) return std::nullopt;
+    const auto same = valueNamed(key->values, f[2]);
+    if (same != key->values.end() && same->first != f[2])
+        return joined({"the value \"", shown(f[2]), "\" is the value \"", shown(same->first),
+                       "\" of an earlier line in another case (registry names are not case-sensitive)"});
+    key->values[std::string(f[2])] = {*valueType, std::move(*data)};
     return std::nullopt;
 }
 
@@ -123,10 +138,32 @@ void appendHex(std::string& out, const std::vector<uint8_t>& data) {
 
 }  // namespace
 
+void complain(std::string_view message) {
+    std::fprintf(stderr, "registry stand-in: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (const std::string_view part : parts) out += part;
     return out;
+}
+
+std::string shown(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (!control(c)) {
+            out += c;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "<0x%02X>", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        out += code;
+    }
+    return out;
+}
+
+std::string refusal(std::string_view doing, std::string_view name, std::string_view why) {
+    return joined({doing, " ", shown(name), ": ", why});
 }
 
 std::string upperCase(std::string path) {
@@ -134,9 +171,25 @@ std::string upperCase(std::string path) {
     return path;
 }
 
-std::optional<std::string> unholdable(std::string_view path) {
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+}
+
+Values::iterator valueNamed(Values& values, std::string_view name) {
+    return std::find_if(values.begin(), values.end(), [&](const auto& value) { return sameName(value.first, name); });
+}
+
+std::optional<std::string> unholdablePath(std::string_view path) {
+    if (!plain(path))
+        return joined({"the key path \"", shown(path), "\" holds a control character, which the registry cannot hold"});
     if (path.empty() || path.front() == '\\' || path.back() == '\\' || path.find("\\\\") != std::string_view::npos)
         return joined({"the key path \"", path, "\" holds an empty name, which the registry cannot hold"});
+    return std::nullopt;
+}
+
+std::optional<std::string> unholdableName(std::string_view name) {
+    if (!plain(name))
+        return joined({"the value name \"", shown(name), "\" holds a control character, which the registry cannot hold"});
     return std::nullopt;
 }
 
@@ -166,13 +219,16 @@ std::optional<std::string> format(const std::vector<Key>& keys, std::string& err
         return std::nullopt;
     };
     for (const Key& key : keys) {
-        if (!plain(key.path)) return refuse("a key path holds a control character");
-        if (std::optional<std::string> unfit = unholdable(key.path)) return refuse(*unfit);
+        if (std::optional<std::string> unfit = unholdablePath(key.path)) return refuse(*unfit);
         if (!paths.insert(upperCase(key.path)).second)
             return refuse(joined({"the key ", key.path, " is there twice (registry names are not case-sensitive)"}));
         text.append("K\t").append(key.path).append("\n");
+        std::unordered_set<std::string> names;
         for (const auto& [name, value] : key.values) {
-            if (!plain(name)) return refuse("a value name holds a control character");
+            if (std::optional<std::string> unfit = unholdableName(name)) return refuse(*unfit);
+            if (!names.insert(upperCase(name)).second)
+                return refuse(joined({"the value ", name, " of the key ", key.path,
+                                      " is there twice (registry names are not case-sensitive)"}));
             text.append("V\t").append(key.path).append("\t").append(name).append("\t");
             text.append(std::to_string(value.type)).append("\t");
             appendHex(text, value.data);

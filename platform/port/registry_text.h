@@ -1,7 +1,11 @@
 // The registry file's text and the names it holds: the lines a file is made
-// of, and the rule by which key paths compare. No file is touched here.
+// of, the rule by which names compare, what the registry can hold, and the
+// one form in which every refusal is said. No file is touched here; the
+// folder (registry_folder.h) and the change (registry_file.h) stand above.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -12,19 +16,47 @@
 
 namespace port::registry_file {
 
+// The most a registry file may hold: a larger one is refused, not read, and
+// no change may make one.
+constexpr size_t kMaxBytes = 8 * 1024 * 1024;
+// The room below kMaxBytes that a change making a key must leave, so that
+// the values written into the key next (the module's registration writes
+// five, of under 20 KiB together) do not fail on the limit.
+constexpr size_t kRoomForValues = 64 * 1024;
+// How long a change waits for the file's lock, which another process holds,
+// before it gives up; after kLockNotice it says once that it waits.
+constexpr std::chrono::milliseconds kLockPatience = std::chrono::seconds(60);
+constexpr std::chrono::milliseconds kLockNotice = std::chrono::seconds(1);
+
 struct Value {
     uint32_t type = 0;
     std::vector<uint8_t> data;
 };
 
+// A key's values by name as first written, in the order of their bytes; two
+// names that sameName makes one are one value (see valueNamed).
+using Values = std::map<std::string, Value>;
+
 struct Key {
     std::string path;  // as first created
-    std::map<std::string, Value> values;
+    Values values;
 };
+
+// Says `message` on standard error as the registry stand-in does:
+// `registry stand-in: MESSAGE` on a line.
+void complain(std::string_view message);
 
 // Texts end to end. Messages are made by this one function rather than by
 // chains of std::string's +, which the compiler copies inline at each.
 std::string joined(std::initializer_list<std::string_view> parts);
+
+// A name (a file's, a key's, a value's) as a message shows it: each control
+// character as <0xNN>, so that no name splits a message's line.
+std::string shown(std::string_view name);
+
+// The one form of every refusal: `DOING NAME: WHY`, NAME shown as `shown`
+// gives it ("cannot write", "/tmp/reg.txt", "Permission denied").
+std::string refusal(std::string_view doing, std::string_view name, std::string_view why);
 
 // A key path as registry names compare: its letters in upper case, by a
 // fixed table whatever the process's locale: the ASCII letters and the
@@ -33,18 +65,36 @@ std::string joined(std::initializer_list<std::string_view> parts);
 // stand-in finds its keys by it, and two paths that it makes one are one key.
 std::string upperCase(std::string path);
 
-// Why the registry cannot hold `path` as a key's full path (an empty name:
-// an empty path, or a backslash at either end or after another), or nothing.
-std::optional<std::string> unholdable(std::string_view path);
+// Whether two names are one to the registry: the same by upperCase. Value
+// names compare so as key paths do.
+bool sameName(std::string_view a, std::string_view b);
+
+// The value of `values` that `name` names, in any case; none where there is
+// none.
+Values::iterator valueNamed(Values& values, std::string_view name);
+
+// What the registry can hold, the one check of it that the file and the
+// stand-in's keys in memory share: why the registry cannot hold `path` as a
+// key's full path (a control character, DEL among them; an empty name: an
+// empty path, or a backslash at either end or after another), or nothing.
+// A name's length is not checked.
+std::optional<std::string> unholdablePath(std::string_view path);
+// Why the registry cannot hold `name` as a value's name (a control
+// character), or nothing.
+std::optional<std::string> unholdableName(std::string_view name);
 
 // The keys of `text`, the whole of the file `name`, in file order; nothing,
 // with `error` set to `NAME:LINE: why`, where a line is of no form the file
-// writes (a cut last line too), names a key path the registry cannot hold,
-// or names a key of an earlier line in another case.
+// writes (a cut last line too, a control character in a name), names a key
+// path the registry cannot hold, names a key of an earlier line in another
+// case or a value of an earlier line in another case, or gives a value of a
+// key that no line before it names (the file writes each key's line before
+// its values, so that writing back what was read never makes it larger).
 std::optional<std::vector<Key>> parse(std::string_view text, const std::string& name, std::string& error);
 
 // The keys as the file writes them; nothing, with `error` set, where a path
-// or value name cannot be written or two keys would be one.
+// or value name cannot be held or two keys or two values of one key would be
+// one.
 std::optional<std::string> format(const std::vector<Key>& keys, std::string& error);
 
 }  // namespace port::registry_file
