@@ -60,11 +60,12 @@
 // (an earlier version's, readable by all, lets whoever may read it hold the
 // lock); where the file system has no unnamed files (O_TMPFILE), a change
 // killed between making the lock file and giving it its permissions (a few
-// system calls) leaves it its maker's alone; a link whose first name was removed after another was linked to it
-// has one name again, and its owner's trust; processes that take the lock
-// with a blocking flock (earlier versions) are served before a change that
-// tries it without blocking, so that a stream of them can make the change
-// give up after kLockPatience.
+// system calls) leaves it its maker's alone; a link whose first name was
+// removed after another was linked to it has one name again, and its
+// owner's trust; processes that take the lock with a blocking flock
+// (earlier versions) are served before a change that tries it without
+// blocking, so that a stream of them can make the change give up after
+// kLockPatience.
 #pragma once
 
 #include "platform/port/registry_text.h"
