@@ -167,7 +167,7 @@ Refusal refusal(std::string_view doing, std::string_view name, std::string_view 
 }
 
 Refusal lineRefusal(std::string_view name, size_t line, std::string_view why) {
-    return Refusal(joined({name, ":", std::to_string(line), ": ", why}));
+    return Refusal(joined({shown(name), ":", std::to_string(line), ": ", why}));
 }
 
 std::string upperCase(std::string path) {

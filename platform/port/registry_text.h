@@ -62,7 +62,8 @@ class Refusal;
 // The form of every refusal but a line's: `DOING NAME: WHY`, NAME shown as
 // `shown` gives it ("cannot write", "/tmp/reg.txt", "Permission denied").
 Refusal refusal(std::string_view doing, std::string_view name, std::string_view why);
-// The refusal of line `line` of the file `name`: `NAME:LINE: WHY`.
+// The refusal of line `line` of the file `name`: `NAME:LINE: WHY`, NAME
+// shown as `shown` gives it.
 Refusal lineRefusal(std::string_view name, size_t line, std::string_view why);
 
 // Why a step failed, said in full and naming the file that failed: made only
