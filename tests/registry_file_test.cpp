@@ -383,6 +383,13 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
         EXPECT_EQ(kFailure, unregisterModule());
         EXPECT_EQ(c.text, fileText(file_));
     }
+    // A file whose name holds a line feed is named on one line.
+    const testsupport::TempFolder folder("damaged_name");
+    const std::string split = folder / "reg\nistry.txt";
+    put(split, good + "X\tSOFTWARE\n");
+    std::string error;
+    EXPECT_FALSE(port::registry_file::read(split, &error).has_value());
+    EXPECT_EQ(folder / "reg<0x0A>istry.txt:4: not a line of the registry file", error);
     // The same lines whole read, and so does an empty file.
     put(file_, good);
     EXPECT_EQ(2u, keysOf(file_).size());

@@ -21,12 +21,8 @@ constexpr int kReadFlags = O_RDONLY | O_BINARY;
 
 // The keys of the file open at `in` (`name`, whose status `status` gets):
 // a plain file of at most kMaxBytes, in the file's form.
-std::optional<std::vector<Key>> readFrom(int in, const std::string& name, std::string* error, struct stat& status) {
-    std::string why;
-    const auto refuse = [&](std::string_view reason) {
-        if (error) *error = refusal("cannot read", name, reason);
-        return std::nullopt;
-    };
+Outcome<std::vector<Key>> readFrom(int in, const std::string& name, struct stat& status) {
+    const auto refuse = [&](std::string_view reason) { return refusal("cannot read", name, reason); };
     if (::fstat(in, &status) != 0) return refuse(std::strerror(errno));
     if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
     const std::string tooLarge = joined({"more than ", std::to_string(kMaxBytes >> 20), " MiB, too large for a registry file"});
@@ -42,9 +38,14 @@ std::optional<std::vector<Key>> readFrom(int in, const std::string& name, std::s
         else if (errno != EINTR) return refuse(std::strerror(errno));
     }
     if (text.size() > kMaxBytes) return refuse(tooLarge);
-    std::optional<std::vector<Key>> keys = parse(text, name, why);
-    if (!keys && error) *error = why;
-    return keys;
+    return parse(text, name);
+}
+
+// The keys of `outcome`, or none, with `error` (where given) set to why.
+std::optional<std::vector<Key>> keysOf(Outcome<std::vector<Key>> outcome, std::string* error) {
+    if (outcome) return std::move(*outcome);
+    if (error) *error = outcome.refused().message();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -68,55 +69,49 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
         }
     } const closed{in};
 #else
-    std::string why;
-    std::optional<Place> place = walk(file, kReadFlags, why);
+    Outcome<Place> place = walk(file, kReadFlags, "cannot read");
     if (!place) {
-        if (error) *error = refusal("cannot read", file, why);
+        if (error) *error = place.refused().message();
         return std::nullopt;
     }
     const Descriptor opened = std::move(place->file);
     const int in = opened.get(), failure = place->failure;
 #endif
     if (in < 0 && failure == ENOENT) return std::vector<Key>{};
-    if (in < 0) {
-        // A socket opens as no file at all.
-        if (error) *error = refusal("cannot read", file, failure == ENXIO ? "not a regular file" : std::strerror(failure));
-        return std::nullopt;
-    }
+    // A socket opens as no file at all.
+    if (in < 0) return keysOf(refusal("cannot read", file, failure == ENXIO ? "not a regular file" : std::strerror(failure)), error);
     struct stat status {};
-    return readFrom(in, file, error, status);
+    return keysOf(readFrom(in, file, status), error);
 }
 
 #if !defined(_WIN32)
 bool update(const std::string& file, const std::function<bool(std::vector<Key>&)>& change, std::string* error,
             std::chrono::milliseconds patience) {
-    const auto refuse = [&](std::string why) {
-        if (error) *error = std::move(why);
+    const auto refuse = [&](const Refusal& refused) {
+        if (error) *error = refused.message();
         return false;
     };
-    std::string why;
-    const std::optional<Place> place = walk(file, O_PATH, why);
-    if (!place) return refuse(refusal("cannot write", file, why));
+    const Outcome<Place> place = walk(file, O_PATH, "cannot write");
+    if (!place) return refuse(place.refused());
     const std::string& target = place->path;
     if (!place->folder) return refuse(refusal("cannot make the lock file", joined({target, ".lock"}), std::strerror(place->failure)));
     // FILE as it stands before the lock gives the permissions of a lock file
     // this change makes; a process that may not write it makes none.
     Descriptor in;
     Permissions old;
-    if (std::optional<std::string> failure = present(*place, in, old)) return refuse(*failure);
+    if (std::optional<Refusal> failure = present(*place, in, old)) return refuse(*failure);
     const Lock lock(*place, in ? &old : nullptr, patience);
-    if (!lock.failure().empty()) return refuse(lock.failure());
+    if (lock.refused()) return refuse(*lock.refused());
     // FILE as it stands under the lock, in the folder walked to, decides the
     // change: whether the process may make it, and the new copy's permissions.
-    if (std::optional<std::string> failure = present(*place, in, old)) return refuse(*failure);
+    if (std::optional<Refusal> failure = present(*place, in, old)) return refuse(*failure);
     struct stat status {};
-    std::optional<std::vector<Key>> keys = in ? readFrom(in.get(), target, error, status) : std::vector<Key>{};
-    if (!keys) return false;
+    Outcome<std::vector<Key>> keys = in ? readFrom(in.get(), target, status) : std::vector<Key>{};
+    if (!keys) return refuse(keys.refused());
     const size_t keysBefore = keys->size();
     if (!change(*keys)) return true;
-    std::string unwritable;
-    const std::optional<std::string> written = format(*keys, unwritable);
-    if (!written) return refuse(refusal("cannot write", target, unwritable));
+    const Outcome<std::string> written = format(*keys, target);
+    if (!written) return refuse(written.refused());
     // No change leaves a file that the next one refuses; a change that makes
     // a key leaves room for the values that follow it.
     const std::string limit = std::to_string(kMaxBytes >> 20);
@@ -127,7 +122,7 @@ bool update(const std::string& file, const std::function<bool(std::vector<Key>&)
         return refuse(refusal("cannot write", target,
                               joined({"a new key must leave ", std::to_string(kRoomForValues >> 10),
                                       " KiB for its values below the ", limit, " MiB a registry file may hold"})));
-    if (std::optional<std::string> failure = replace(*place, in ? &old : nullptr, *written)) return refuse(*failure);
+    if (std::optional<Refusal> failure = replace(*place, in ? &old : nullptr, *written)) return refuse(*failure);
     return true;
 }
 #endif

@@ -52,10 +52,11 @@
 //     process's folder of /proc (/proc/self/fd/N, /dev/fd/N, cwd) leads the
 //     kernel to what the process opened, which the link's text need not
 //     name: it is refused.
-//  5. Every refusal says why, in one form (registry_text.h's `refusal`),
-//     naming the file that failed (FILE, FILE.lock, FILE.new, or the link not
-//     followed; a control character in a name shown as <0xNN>), and leaves
-//     FILE as it was.
+//  5. Every refusal says why, as a Refusal (registry_text.h), which only
+//     `refusal` (`DOING NAME: WHY`) and, for a line of FILE, `lineRefusal`
+//     (`FILE:LINE: WHY`) make, naming the file that failed (FILE, FILE.lock,
+//     FILE.new, or the link not followed; a control character in a name
+//     shown as <0xNN>), and leaves FILE as it was.
 // What it cannot keep: a lock file that was there stays as open as it was
 // (an earlier version's, readable by all, lets whoever may read it hold the
 // lock); where the file system has no unnamed files (O_TMPFILE), a change
@@ -85,9 +86,9 @@ namespace port::registry_file {
 std::optional<std::string> fromEnvironment();
 
 // The keys of `file`, in file order; none for a file that does not exist.
-// Null, with `error` set, for a file that cannot be read, is no plain file (a
-// FIFO, a device, a folder: refused without waiting on it), or breaks
-// invariant 1, and for a link not followed (invariant 4).
+// Null, with `error` set to the refusal, for a file that cannot be read, is
+// no plain file (a FIFO, a device, a folder: refused without waiting on it),
+// or breaks invariant 1, and for a link not followed (invariant 4).
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error);
 
 #if !defined(_WIN32)

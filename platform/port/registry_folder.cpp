@@ -128,12 +128,12 @@ std::string inWords(std::chrono::milliseconds wait) {
 }
 
 // Takes the lock on `fd` (`path`), waiting at most `patience`; why not, or nothing.
-std::string wait(int fd, const std::string& path, std::chrono::milliseconds patience) {
+std::optional<Refusal> wait(int fd, const std::string& path, std::chrono::milliseconds patience) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     std::chrono::milliseconds pause(1);
     for (bool said = false;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return refusal("cannot lock", path, because(errno));
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -165,7 +165,7 @@ public:
 
     // Makes the file, exclusively, with `mode` (less the umask); whatever
     // lies at its name is unlinked first, a folder refused.
-    std::optional<std::string> make(mode_t mode) {
+    std::optional<Refusal> make(mode_t mode) {
         constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
         fd_ = Descriptor(::openat(folder_, name_.c_str(), flags, mode));
         if (!fd_ && errno == EEXIST) {
@@ -179,7 +179,7 @@ public:
     // Gives the file the owner and group of `old` as far as the process
     // may, its access ACL and its mode (after the ACL, whose mask the mode's
     // group bits are).
-    std::optional<std::string> keep(const Permissions& old) {
+    std::optional<Refusal> keep(const Permissions& old) {
         if (const int failure = giveOwnerOf(fd_.get(), old.status)) return cannot("write", failure);
         if (!old.acl.empty() && ::fsetxattr(fd_.get(), kAccessAcl, old.acl.data(), old.acl.size(), 0) != 0)
             return cannot("write", errno);
@@ -188,7 +188,7 @@ public:
     }
     // Writes `text` whole, flushes it to the disk, closes the file and renames
     // it over `target` (`path`).
-    std::optional<std::string> writeOver(const std::string& text, const std::string& target, const std::string& path) {
+    std::optional<Refusal> writeOver(const std::string& text, const std::string& target, const std::string& path) {
         for (size_t at = 0; at < text.size();) {
             const ssize_t n = ::write(fd_.get(), text.data() + at, text.size() - at);
             if (n > 0) at += static_cast<size_t>(n);
@@ -204,7 +204,7 @@ public:
     }
 
 private:
-    std::string cannot(const char* what, int failure) const {
+    Refusal cannot(const char* what, int failure) const {
         return refusal(joined({"cannot ", what}), path_, because(failure));
     }
     int folder_;
@@ -216,7 +216,7 @@ private:
 
 }  // namespace
 
-std::optional<Place> walk(const std::string& file, int flags, std::string& refusal) {
+Outcome<Place> walk(const std::string& file, int flags, std::string_view doing) {
     Place place;
     std::vector<std::string> rest;
     putNames(file, rest);
@@ -249,7 +249,7 @@ std::optional<Place> walk(const std::string& file, int flags, std::string& refus
             if (asLink || (!last && !S_ISDIR(status.st_mode))) {
                 // No link any more (replaced meanwhile: opened afresh), or no folder.
                 if (!asLink) return stopped(std::move(name), ENOTDIR);
-                if (++links > kMaxLinks) return refusal = because(ELOOP), std::nullopt;
+                if (++links > kMaxLinks) return refusal(doing, file, because(ELOOP));
                 rest.push_back(std::move(name));
             } else if (last) {
                 place.name = std::move(name);
@@ -262,11 +262,11 @@ std::optional<Place> walk(const std::string& file, int flags, std::string& refus
             }
             continue;
         }
-        if (std::optional<std::string> why = untrusted(place.folder.get(), status, path)) return refusal = *why, std::nullopt;
+        if (std::optional<std::string> why = untrusted(place.folder.get(), status, path)) return refusal(doing, file, *why);
         char to[4096];
         const ssize_t n = ::readlinkat(found.get(), "", to, sizeof to);
         if (++links > kMaxLinks || n <= 0 || static_cast<size_t>(n) == sizeof to)
-            return refusal = because(links > kMaxLinks ? ELOOP : n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG), std::nullopt;
+            return refusal(doing, file, because(links > kMaxLinks ? ELOOP : n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG));
         const std::string_view target(to, static_cast<size_t>(n));
         if (target[0] == '/') {
             place.folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -278,14 +278,14 @@ std::optional<Place> walk(const std::string& file, int flags, std::string& refus
     return stopped("", ENOENT);
 }
 
-std::optional<std::string> present(const Place& place, Descriptor& file, Permissions& permissions) {
+std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions& permissions) {
     file = Descriptor();
     const std::string& path = place.path;
     // Anything but a plain file is refused before it is opened: a device is
     // not opened to change it.
     struct stat status {};
     if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>(refusal("cannot read", path, because(errno)));
+        return errno == ENOENT ? std::nullopt : std::optional<Refusal>(refusal("cannot read", path, because(errno)));
     if (S_ISLNK(status.st_mode)) return refusal("cannot read", path, unopened(ELOOP));
     if (!S_ISREG(status.st_mode)) return refusal("cannot write", path, "not a regular file");
     Descriptor opened(::openat(place.folder.get(), place.name.c_str(), kReadFlags | O_NOFOLLOW));
@@ -366,21 +366,21 @@ Lock::Lock(const Place& place, const Permissions* file, std::chrono::millisecond
     }
     struct stat status {};
     if (!fd_ && errno == ENXIO)
-        failure_ = refusal("cannot use the lock file", path, "not a regular file");
+        refused_ = refusal("cannot use the lock file", path, "not a regular file");
     else if (!fd_)
-        failure_ = refusal(there ? "cannot open the lock file" : "cannot make the lock file", path, unopened(errno));
+        refused_ = refusal(there ? "cannot open the lock file" : "cannot make the lock file", path, unopened(errno));
     else if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        failure_ = refusal("cannot use the lock file", path, "not a regular file");
-    if (failure_.empty()) failure_ = wait(fd_.get(), path, patience);
+        refused_ = refusal("cannot use the lock file", path, "not a regular file");
+    if (!refused_) refused_ = wait(fd_.get(), path, patience);
 }
 
-std::optional<std::string> replace(const Place& place, const Permissions* old, const std::string& text) {
+std::optional<Refusal> replace(const Place& place, const Permissions* old, const std::string& text) {
     NewFile made(place.folder.get(), joined({place.name, ".new"}), joined({place.path, ".new"}));
     // A copy for an old file is its maker's alone until it has the old one's
     // owner and permissions.
-    if (std::optional<std::string> failure = made.make(old ? 0600 : 0666)) return failure;
+    if (std::optional<Refusal> failure = made.make(old ? 0600 : 0666)) return failure;
     if (old)
-        if (std::optional<std::string> failure = made.keep(*old)) return failure;
+        if (std::optional<Refusal> failure = made.keep(*old)) return failure;
     return made.writeOver(text, place.name, place.path);
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -60,9 +61,10 @@ struct Place {
 // Walks `file` name by name, each opened in the folder held open before it
 // without following a link (O_NOFOLLOW), the last with `flags`. A symbolic
 // link is followed only by the rule of registry_file.h, checked and read
-// through one descriptor; nothing, with `refusal` set, for a link not
-// followed, too many links, or a link that cannot be read.
-std::optional<Place> walk(const std::string& file, int flags, std::string& refusal);
+// through one descriptor; refused (`DOING FILE: why`, `doing` what the walk
+// is for) for a link not followed, too many links, or a link that cannot be
+// read.
+Outcome<Place> walk(const std::string& file, int flags, std::string_view doing);
 
 // Who may do what with a file: its status (owner, group, mode) and its POSIX
 // access ACL as the file system keeps it (empty: none, also where the file
@@ -78,11 +80,11 @@ struct Permissions {
 // that may not write FILE may not change it, as Windows refuses a registry
 // it cannot write: in a folder the process may write, the new copy renamed
 // over FILE would otherwise replace another's file.
-std::optional<std::string> present(const Place& place, Descriptor& file, Permissions& permissions);
+std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions& permissions);
 
 // An exclusive lock on the file at `place`, taken on FILE.lock beside it and
-// held while it lives; `failure` names the lock file and why it could not be
-// taken (empty where it is held). The lock file is made exclusively where
+// held while it lives; `refused` names the lock file and why it could not be
+// taken (nothing where it is held). The lock file is made exclusively where
 // missing, else opened as it is (to read only, no link followed, not waited
 // on) and never changed. One this lock makes has, from the moment it has
 // its name, the permissions of FILE (`file`; where FILE is not there yet, those
@@ -98,11 +100,11 @@ public:
     Lock(const Place& place, const Permissions* file, std::chrono::milliseconds patience);
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
-    const std::string& failure() const { return failure_; }
+    const std::optional<Refusal>& refused() const { return refused_; }
 
 private:
     Descriptor fd_;
-    std::string failure_;
+    std::optional<Refusal> refused_;
 };
 
 // Writes `text` whole to FILE.new beside the file at `place`, made
@@ -111,7 +113,7 @@ private:
 // there yet: 0666 less the umask, or the folder's default ACL), flushes it to the disk and renames it over the file;
 // why that failed, or nothing. FILE.new does not stay, also where an
 // exception or a cancellation ends the replacement half-way.
-std::optional<std::string> replace(const Place& place, const Permissions* old, const std::string& text);
+std::optional<Refusal> replace(const Place& place, const Permissions* old, const std::string& text);
 
 }  // namespace port::registry_file
 #endif

@@ -162,8 +162,12 @@ std::string shown(std::string_view name) {
     return out;
 }
 
-std::string refusal(std::string_view doing, std::string_view name, std::string_view why) {
-    return joined({doing, " ", shown(name), ": ", why});
+Refusal refusal(std::string_view doing, std::string_view name, std::string_view why) {
+    return Refusal(joined({doing, " ", shown(name), ": ", why}));
+}
+
+Refusal lineRefusal(std::string_view name, size_t line, std::string_view why) {
+    return Refusal(joined({shown(name), ":", std::to_string(line), ": ", why}));
 }
 
 std::string upperCase(std::string path) {
@@ -193,7 +197,7 @@ std::optional<std::string> unholdableName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::vector<Key>> parse(std::string_view text, const std::string& name, std::string& error) {
+Outcome<std::vector<Key>> parse(std::string_view text, const std::string& name) {
     Keys keys;
     size_t number = 0;
     for (size_t begin = 0; begin < text.size();) {
@@ -202,22 +206,16 @@ std::optional<std::vector<Key>> parse(std::string_view text, const std::string& 
         // A last line without its line feed is a cut one.
         const std::optional<std::string> refused =
             end == std::string_view::npos ? "not a line of the registry file" : enter(text.substr(begin, end - begin), number, keys);
-        if (refused) {
-            error = joined({name, ":", std::to_string(number), ": ", *refused});
-            return std::nullopt;
-        }
+        if (refused) return lineRefusal(name, number, *refused);
         begin = end + 1;
     }
     return keys.take();
 }
 
-std::optional<std::string> format(const std::vector<Key>& keys, std::string& error) {
+Outcome<std::string> format(const std::vector<Key>& keys, const std::string& file) {
     std::string text;
     std::unordered_set<std::string> paths;
-    const auto refuse = [&](std::string why) {
-        error = std::move(why);
-        return std::nullopt;
-    };
+    const auto refuse = [&](std::string_view why) { return refusal("cannot write", file, why); };
     for (const Key& key : keys) {
         if (std::optional<std::string> unfit = unholdablePath(key.path)) return refuse(*unfit);
         if (!paths.insert(upperCase(key.path)).second)

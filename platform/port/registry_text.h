@@ -1,7 +1,8 @@
 // The registry file's text and the names it holds: the lines a file is made
 // of, the rule by which names compare, what the registry can hold, and the
-// one form in which every refusal is said. No file is touched here; the
-// folder (registry_folder.h) and the change (registry_file.h) stand above.
+// one type (Refusal) in which every refusal is said. No file is touched
+// here; the folder (registry_folder.h) and the change (registry_file.h)
+// stand above.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace port::registry_file {
@@ -54,9 +57,50 @@ std::string joined(std::initializer_list<std::string_view> parts);
 // character as <0xNN>, so that no name splits a message's line.
 std::string shown(std::string_view name);
 
-// The one form of every refusal: `DOING NAME: WHY`, NAME shown as `shown`
-// gives it ("cannot write", "/tmp/reg.txt", "Permission denied").
-std::string refusal(std::string_view doing, std::string_view name, std::string_view why);
+class Refusal;
+
+// The form of every refusal but a line's: `DOING NAME: WHY`, NAME shown as
+// `shown` gives it ("cannot write", "/tmp/reg.txt", "Permission denied").
+Refusal refusal(std::string_view doing, std::string_view name, std::string_view why);
+// The refusal of line `line` of the file `name`: `NAME:LINE: WHY`, NAME
+// shown as `shown` gives it.
+Refusal lineRefusal(std::string_view name, size_t line, std::string_view why);
+
+// Why a step failed, said in full and naming the file that failed: made only
+// by `refusal` and `lineRefusal`, so that every message the registry file's
+// code hands back has one of their forms. A step that yields nothing answers
+// std::optional<Refusal> (nothing: done); one that yields a T answers
+// Outcome<T>. A WHY alone (unholdablePath, why a line is refused or a link
+// not followed) is a plain string, which a Refusal carries out of the file's
+// code.
+class Refusal {
+public:
+    const std::string& message() const { return message_; }
+
+private:
+    explicit Refusal(std::string message) : message_(std::move(message)) {}
+    friend Refusal refusal(std::string_view doing, std::string_view name, std::string_view why);
+    friend Refusal lineRefusal(std::string_view name, size_t line, std::string_view why);
+    std::string message_;
+};
+
+// A T, or the Refusal that stood in its way.
+template <class T>
+class Outcome {
+public:
+    Outcome(T value) : held_(std::in_place_index<0>, std::move(value)) {}
+    Outcome(Refusal refused) : held_(std::in_place_index<1>, std::move(refused)) {}
+    explicit operator bool() const { return held_.index() == 0; }
+    T& operator*() { return std::get<0>(held_); }
+    const T& operator*() const { return std::get<0>(held_); }
+    T* operator->() { return &std::get<0>(held_); }
+    const T* operator->() const { return &std::get<0>(held_); }
+    // Why there is no T; only where there is none.
+    const Refusal& refused() const { return std::get<1>(held_); }
+
+private:
+    std::variant<T, Refusal> held_;
+};
 
 // A key path as registry names compare: its letters in upper case, by a
 // fixed table whatever the process's locale: the ASCII letters and the
@@ -83,18 +127,18 @@ std::optional<std::string> unholdablePath(std::string_view path);
 // character), or nothing.
 std::optional<std::string> unholdableName(std::string_view name);
 
-// The keys of `text`, the whole of the file `name`, in file order; nothing,
-// with `error` set to `NAME:LINE: why`, where a line is of no form the file
+// The keys of `text`, the whole of the file `name`, in file order; refused
+// (lineRefusal, `NAME:LINE: why`) where a line is of no form the file
 // writes (a cut last line too, a control character in a name), names a key
 // path the registry cannot hold, names a key of an earlier line in another
 // case or a value of an earlier line in another case, or gives a value of a
 // key that no line before it names (the file writes each key's line before
 // its values, so that writing back what was read never makes it larger).
-std::optional<std::vector<Key>> parse(std::string_view text, const std::string& name, std::string& error);
+Outcome<std::vector<Key>> parse(std::string_view text, const std::string& name);
 
-// The keys as the file writes them; nothing, with `error` set, where a path
-// or value name cannot be held or two keys or two values of one key would be
-// one.
-std::optional<std::string> format(const std::vector<Key>& keys, std::string& error);
+// The keys as the file `file` writes them; refused (`cannot write FILE:
+// why`) where a path or value name cannot be held or two keys or two values
+// of one key would be one.
+Outcome<std::string> format(const std::vector<Key>& keys, const std::string& file);
 
 }  // namespace port::registry_file
