@@ -256,11 +256,15 @@ std::string saidInChild(const std::function<int()>& body, int& status) {
     return text;
 }
 
-// Runs `body` in a child process as user and group nobody (65534); its exit
-// status, 126 where the user could not be changed.
-int asNobody(const std::function<int()>& body) {
+// Runs `body` in a child process as user and group nobody (65534), in the
+// folder `in`, entered before the user changes: the child reaches its files
+// by names relative to that folder, whatever the folders above it let
+// nobody do (a TMPDIR that only its owner may enter). Its exit status, 126
+// where the folder could not be entered or the user not changed.
+int asNobody(const std::string& in, const std::function<int()>& body) {
     return inChildWithinSeconds([&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 126;
+        if (::chdir(in.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 126;
         return body();
     });
 }
@@ -370,8 +374,16 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
         {"a value of a key that no line names", good + "V\tSOFTWARE\\Third\tName\t1\t00\n", 4,
          "a value of a key that no line before names"},
         {"two values of a key whose names differ in case only", good + "V\tSOFTWARE\\Other\tVERSION\t1\t3800\n", 4,
-         "the value \"VERSION\" is the value \"Version\" of an earlier line in another case (registry names are not "
-         "case-sensitive)"},
+         "the value \"VERSION\" is the value of line 3 in another case (registry names are not case-sensitive)"},
+        // Read as one, the next change would write back the last line's value
+        // alone: the first one's would be lost without a word.
+        {"a value line twice", "K\tSOFTWARE\nV\tSOFTWARE\tFoo\t1\t6100\nV\tSOFTWARE\tFoo\t1\t6200\n" + good, 3,
+         "the value \"Foo\" of line 2 again"},
+        {"a value line twice, the same data", good + "V\tSOFTWARE\\Other\tVersion\t1\t3700\n", 4,
+         "the value \"Version\" of line 3 again"},
+        {"a key line twice", "K\tSOFTWARE\nK\tSOFTWARE\\Foo\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\n", 3,
+         "the key of line 2 again"},
+        {"a key line again after its values", good + "K\tSOFTWARE\\Other\n", 4, "the key of line 2 again"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.what);
@@ -401,8 +413,8 @@ TEST_F(RegistryFileTest, ADamagedFileIsRefusedWholeWithItsLineAndLeftAsItIs) {
 // paths that differ in case only (two programs' keys, as a hand or another
 // tool may write them) is damaged, and refused whole with the line and the
 // earlier line of the same key, rather than read as one key, which the next
-// change would write back with one program's values lost. The same path
-// twice is one key, as always.
+// change would write back with one program's values lost (and so is the same
+// path twice: the damaged files' table).
 TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
     const struct {
         const char* what;
@@ -427,9 +439,6 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
         EXPECT_EQ(kFailure, unregisterModule());
         EXPECT_EQ(c.text, fileText(file_));
     }
-    put(file_, "K\tSOFTWARE\\Foo\nK\tSOFTWARE\\Foo\nV\tSOFTWARE\\Foo\tv\t1\t6100\n");
-    EXPECT_EQ(1u, keysOf(file_).at("SOFTWARE\\Foo").values.size());
-
     // No change writes such a file.
     put(file_, otherSoftware(2));
     const std::string before = fileText(file_);
@@ -599,8 +608,11 @@ TEST_F(RegistryFileTest, WhatAnotherWriterChangedBetweenRegisteringAndUnregister
     put(file_, otherSoftware(2));
     ASSERT_EQ(0, registerModule());
     // Another installer adds a key and changes a value meanwhile.
-    put(file_, "K\tSOFTWARE\\Other\nV\tSOFTWARE\\Other\tVersion\t1\t3700\n", std::ios::app);
-    put(file_, "V\tSOFTWARE\\Vendor\\Product 0\tVersion\t1\t3900\n", std::ios::app);
+    std::string changed = fileText(file_);
+    const std::string value = "V\tSOFTWARE\\Vendor\\Product 0\tVersion\t1\t3";
+    ASSERT_NE(std::string::npos, changed.find(value + "000\n"));
+    changed.replace(changed.find(value + "000\n"), value.size() + 4, value + "900\n");
+    put(file_, changed + "K\tSOFTWARE\\Other\nV\tSOFTWARE\\Other\tVersion\t1\t3700\n");
     ASSERT_EQ(0, unregisterModule());
     const std::map<std::string, Key> keys = keysOf(file_);
     EXPECT_FALSE(keys.count(kModuleKey));
@@ -719,10 +731,11 @@ TEST_F(RegistryFileTest, RootsLinkIsFollowedForEveryUser) {
     const Folder shared("roots_link_shared", 01777), target("roots_link_target", 0700);
     ASSERT_EQ(0, ::chown(shared.path.c_str(), 4321, 4321));
     ASSERT_EQ(0, ::chown(target.path.c_str(), 65534, 65534));
-    const std::string file = shared.path + "/reg.txt";
-    ASSERT_EQ(0, ::symlink((target.path + "/reg.txt").c_str(), file.c_str()));
-    const int status = asNobody([&] {
-        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    // The link leads to the target through the test's own folder (0711), not
+    // from the root, whose folders nobody need not be let through.
+    ASSERT_EQ(0, ::symlink("../roots_link_target/reg.txt", (shared.path + "/reg.txt").c_str()));
+    const int status = asNobody(shared.path, [&] {
+        setenv("KORVANT_REGISTRY_FILE", "reg.txt", 1);
         return registerModule() == 0 ? 0 : 1;
     });
     ::chmod(own.c_str(), 0700);
@@ -1313,53 +1326,84 @@ TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
 // lock is taken, no lock file is made; where it is made (root's, 0644) while
 // the change waits for the lock, held beside an earlier version's lock file
 // that all may read, the file as it stands under the lock decides. A lock
-// file that is there and may not be opened is named as such.
+// file that is there and may not be opened is named as such. A user who may
+// write the file (its mode, its ACL) but could not give the copy that
+// replaces it the file's owner and group is refused likewise: the change
+// would make the file the writer's, and take it from its owner and group.
 TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
-    // The tests' own folder is its user's alone: the other user passes
-    // through it while the test runs.
-    const std::string own = testsupport::tempFile("");
-    ASSERT_EQ(0, ::chmod(own.c_str(), 0711));
-    enum When { Before, WhileWaiting, LockClosed };
-    for (const When when : {Before, WhileWaiting, LockClosed}) {
-        SCOPED_TRACE(when == Before ? "the file there before" : when == WhileWaiting ? "the file made while the change waits" : "a lock file no one else may open");
+    const std::string notOwned = ": it is user 4321's and group 4322's, which the copy that replaces it cannot be given "
+                                 "(only root, or its owner as a member of that group, may give them)";
+    const struct {
+        const char* what;
+        mode_t file;
+        uid_t owner;
+        gid_t group;
+        mode_t earlierLock;  // 0: none
+        bool madeWhileWaiting;
+        std::string refusal;  // FILE standing for the file's name
+        std::initializer_list<std::array<unsigned, 3>> acl = {};
+    } cases[] = {
+        {"the file there before", 0644, 0, 0, 0, false, "cannot write FILE: Permission denied"},
+        {"the file made while the change waits", 0644, 0, 0, 0644, true, "cannot write FILE: Permission denied"},
+        {"a lock file no one else may open", 0644, 65534, 65534, 0600, false,
+         "cannot open the lock file FILE.lock: Permission denied"},
+        {"a file of another owner that all may write", 0666, 4321, 4322, 0, false, "cannot write FILE" + notOwned},
+        // nobody:rw- by an ACL entry, the owning group r-- (0660: the mask's rw-).
+        {"a file of another owner that the user may write by its ACL", 0660, 4321, 4322, 0, false,
+         "cannot write FILE" + notOwned, {{0x01, 6, 0}, {0x02, 6, 65534}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const Folder shared("writable_by_all", 0777);
         const std::string file = shared.path + "/reg.txt", lock = file + ".lock";
         const auto makeFile = [&] {
             put(file, otherSoftware(2));
-            return ::chmod(file.c_str(), when == LockClosed ? 0666 : 0644);
+            if (::chown(file.c_str(), c.owner, c.group) != 0 || ::chmod(file.c_str(), c.file) != 0) return errno;
+            return c.acl.size() ? putAcl(file, c.acl) : 0;
         };
-        if (when != WhileWaiting) {
-            ASSERT_EQ(0, makeFile());
+        if (!c.madeWhileWaiting) {
+            const int made = makeFile();
+            if (made == ENOTSUP) {
+                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, shared.path.c_str());
+                continue;
+            }
+            ASSERT_EQ(0, made) << std::strerror(made);
         }
-        if (when != Before) {
+        if (c.earlierLock) {
             put(lock, "");
-            ASSERT_EQ(0, ::chmod(lock.c_str(), when == LockClosed ? 0600 : 0644));
+            ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
         }
-        const pid_t holder = when == WhileWaiting ? holdingTheLock(lock) : 0;
+        const std::string aclBefore = aclOf(file);
+        const pid_t holder = c.madeWhileWaiting ? holdingTheLock(lock) : 0;
         const pid_t writer = ::fork();
         if (writer == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-            const std::string error = updated(file, addKey, std::chrono::seconds(10));
-            const std::string expected = when == LockClosed ? "cannot open the lock file " + lock + ": Permission denied"
-                                                            : "cannot write " + file + ": Permission denied";
+            // In the folder before the user changes, so that the folders above
+            // it need not let nobody through; FILE is named from there.
+            if (::chdir(shared.path.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
+                ::setuid(65534) != 0)
+                ::_exit(2);
+            const std::string error = updated("reg.txt", addKey, std::chrono::seconds(10));
+            std::string expected = c.refusal;
+            expected.replace(expected.find("FILE"), 4, "reg.txt");
             if (error != expected) std::fprintf(stderr, "%s\n", error.c_str());
             ::_exit(error == expected ? 0 : error.empty() ? 3 : 4);
         }
-        if (when == WhileWaiting) {
+        if (c.madeWhileWaiting) {
             ::usleep(200 * 1000);
             EXPECT_EQ(0, makeFile());
             stopHolding(holder);
         }
-        const std::string before = otherSoftware(2);
         EXPECT_EQ(0, exitStatus(writer)) << "3: the change was made; 4: refused with another message; 2: it could not be run";
-        EXPECT_EQ(before, fileText(file));
-        EXPECT_EQ(0u, statusOf(file).st_uid);
-        if (when == Before) {
+        EXPECT_EQ(otherSoftware(2), fileText(file));
+        EXPECT_EQ(c.owner, statusOf(file).st_uid);
+        EXPECT_EQ(c.group, statusOf(file).st_gid);
+        EXPECT_EQ(c.file, statusOf(file).st_mode & 07777);
+        EXPECT_EQ(aclBefore, aclOf(file));
+        if (!c.madeWhileWaiting && !c.earlierLock) {
             EXPECT_FALSE(std::filesystem::exists(lock));
         }
     }
-    ::chmod(own.c_str(), 0700);
 }
 
 // A lock that another process holds longer than a change waits fails the

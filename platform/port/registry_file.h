@@ -21,7 +21,8 @@
 //     (`A\`, `A\\B`, `\A`), no two keys whose paths, nor two values of a
 //     key whose names, differ in case only, at most kMaxBytes; the stand-in's
 //     keys in memory are held to the same check (registry_text.h). A file
-//     that breaks this, or gives a value before its key's line, is refused
+//     that breaks this, gives a value before its key's line, or gives a key
+//     or a value a second line (in the same case or another), is refused
 //     whole and left as it is, its line named; no change makes one, and
 //     writing back what was read never makes a file larger.
 //  2. The process changes no file that was there before the change began (its

@@ -50,6 +50,13 @@ void putNames(std::string_view path, std::vector<std::string>& rest) {
     }
 }
 
+// Whether the last of the names `rest` (putNames), whatever lies there,
+// names a folder: `.` (a path that ends in a slash, too) or `..`. No file is
+// read or made by such a name, nor a lock file beside it.
+bool namesAFolder(const std::vector<std::string>& rest) {
+    return !rest.empty() && (rest.front() == "." || rest.front() == "..");
+}
+
 // Why the link `link` (its status), standing at `path` in the folder open at
 // `folder`, is not followed, or nothing: the rule of registry_file.h. A link
 // of more names than one (hard links to it) says nothing by its owner: where
@@ -83,6 +90,17 @@ int aclOf(int fd, std::string& acl) {
         if (n >= 0) return acl.resize(static_cast<size_t>(n)), 0;
         if (errno != ERANGE) return errno;
     }
+}
+
+// Gives the file open at `fd` the access ACL `acl` (the kernel's form), or
+// none where `acl` is empty: a file made in a folder with a default ACL has
+// inherited one, which would otherwise give the rights of the folder's
+// default instead of those meant; a failure, else 0 (none where the file
+// system keeps no ACLs and none is to be given).
+int putAcl(int fd, const std::string& acl) {
+    if (!acl.empty()) return ::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
+    if (::fremovexattr(fd, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP) return 0;
+    return errno;
 }
 
 // Read and write for each class that `mode` grants write, nothing for the
@@ -119,6 +137,29 @@ int giveOwnerOf(int fd, const struct stat& of) {
     if (!mayNotGive(errno)) return errno;
     if (::fchown(fd, static_cast<uid_t>(-1), of.st_gid) == 0 || mayNotGive(errno)) return 0;
     return errno;
+}
+
+// Whether the process may give a file it makes the owner and group of
+// `file`: root may, and the owner where it is a member of that group. A copy
+// that replaced FILE with the process's own owner or group would take FILE
+// from its owner and group, and give its writer the owner's rights (a mode,
+// an ACL of its choosing).
+bool mayGiveOwnerOf(const struct stat& file) {
+    const uid_t self = ::geteuid();
+    if (self == 0 || (file.st_uid == self && file.st_gid == ::getegid())) return true;
+    if (file.st_uid != self) return false;
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), file.st_gid) != groups.end();
+}
+
+// The refusal of a change whose copy could not keep FILE's (`path`, its
+// status `file`) owner and group.
+Refusal ownerNotKept(const std::string& path, const struct stat& file) {
+    return refusal("cannot write", path,
+                   joined({"it is user ", std::to_string(file.st_uid), "'s and group ", std::to_string(file.st_gid),
+                           "'s, which the copy that replaces it cannot be given (only root, or its owner as a member of "
+                           "that group, may give them)"}));
 }
 
 // A wait as a message gives it: "60 s", "1500 ms".
@@ -176,13 +217,16 @@ public:
         made_ = true;
         return std::nullopt;
     }
-    // Gives the file the owner and group of `old` as far as the process
-    // may, its access ACL and its mode (after the ACL, whose mask the mode's
-    // group bits are).
-    std::optional<Refusal> keep(const Permissions& old) {
-        if (const int failure = giveOwnerOf(fd_.get(), old.status)) return cannot("write", failure);
-        if (!old.acl.empty() && ::fsetxattr(fd_.get(), kAccessAcl, old.acl.data(), old.acl.size(), 0) != 0)
-            return cannot("write", errno);
+    // Gives the file the owner and group of `old`, the file `file` it
+    // replaces (refused where it cannot be given them), its access ACL (none
+    // where `old` has none, whatever the folder's default gave) and its mode
+    // (after the ACL, whose mask the mode's group bits are).
+    std::optional<Refusal> keep(const Permissions& old, const std::string& file) {
+        // Refused also where root may not give files away after all (no
+        // CAP_CHOWN, a user namespace that does not map FILE's owner).
+        if (::fchown(fd_.get(), old.status.st_uid, old.status.st_gid) != 0)
+            return errno == EPERM || errno == EINVAL ? ownerNotKept(file, old.status) : cannot("write", errno);
+        if (const int failure = putAcl(fd_.get(), old.acl)) return cannot("write", failure);
         if (::fchmod(fd_.get(), old.status.st_mode & 07777) != 0) return cannot("write", errno);
         return std::nullopt;
     }
@@ -234,6 +278,7 @@ Outcome<Place> walk(const std::string& file, int flags, std::string_view doing) 
     };
     if (!place.folder) return stopped("", errno);
     if (rest.empty()) return stopped("", ENOENT);
+    if (namesAFolder(rest)) return refusal(doing, file, "the name ends in a slash, . or .., which names a folder, not a file");
     for (int links = 0; !rest.empty();) {
         std::string name = std::move(rest.back());
         rest.pop_back();
@@ -274,6 +319,9 @@ Outcome<Place> walk(const std::string& file, int flags, std::string_view doing) 
             if (!place.folder) return stopped(std::string(target), errno);
         }
         putNames(target, rest);
+        if (namesAFolder(rest))
+            return refusal(doing, file, joined({"the symbolic link ", shown(path), " leads to ", shown(target),
+                                                ", which ends in a slash, . or .. and so names a folder, not a file"}));
     }
     return stopped("", ENOENT);
 }
@@ -295,6 +343,7 @@ std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions
     if (!S_ISREG(permissions.status.st_mode)) return refusal("cannot write", path, "not a regular file");
     if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return refusal("cannot write", path, because(errno));
+    if (!mayGiveOwnerOf(permissions.status)) return ownerNotKept(path, permissions.status);
     if (const int failure = aclOf(opened.get(), permissions.acl)) return refusal("cannot read", path, because(failure));
     file = std::move(opened);
     return std::nullopt;
@@ -321,20 +370,23 @@ void permit(int fd, const Permissions* file) {
     // Where the ACL is there, the mode's group bits are its mask.
     const bool group = lock.st_gid == like.st_gid;
     narrowToWriters(given.acl, group);
-    if (!given.acl.empty()) ::fsetxattr(fd, kAccessAcl, given.acl.data(), given.acl.size(), 0);
+    putAcl(fd, given.acl);
     ::fchmod(fd, writersOnly(like.st_mode, group || !given.acl.empty()));
 }
 
 // Makes the lock file `name` in `folder` with its permissions (permit), given
-// while it has no name yet (O_TMPFILE, then linked to its name), so that a
-// change killed meanwhile leaves no lock file that shuts FILE's writers out.
-// Made with write alone: for its owner where FILE is there, until it has
-// FILE's owner; else for those to whom the folder gives a file made there
-// write, as it will give FILE. Where the file system has no unnamed files,
-// or the process can link one neither by its descriptor nor through /proc,
-// the lock file is made exclusively under its name and given its
-// permissions at once. None, with errno set (EEXIST: something is there),
-// where it is not made.
+// while no one can open it by that name, so that a change killed meanwhile
+// leaves no lock file that shuts FILE's writers out: made unnamed
+// (O_TMPFILE) and linked to its name by its descriptor or through /proc;
+// where the file system has no unnamed files, made exclusively under a name
+// of its own beside it (`NAME.PID-N`), linked to its name and that name
+// removed (a change killed before the removal leaves it, which shuts no one
+// out), and then opened by its name as one that was there (EEXIST). Made with write alone: for its owner where FILE is there, until it
+// has FILE's owner; else for those to whom the folder gives a file made
+// there write, as it will give FILE. Only where the file system has neither
+// unnamed files nor links (hard links) is the lock file made under its name
+// and then given its permissions. None, with errno set (EEXIST: something is
+// there), where it is not made.
 Descriptor makeLock(int folder, const std::string& name, const Permissions* file) {
     const mode_t mode = file ? 0200 : 0222;
     Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
@@ -345,6 +397,21 @@ Descriptor makeLock(int folder, const std::string& name, const Permissions* file
         const std::string self = joined({"/proc/self/fd/", std::to_string(unnamed.get())});
         if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed;
         if (errno == EEXIST) return Descriptor();
+    }
+    const std::string prefix = joined({name, ".", std::to_string(::getpid()), "-"});
+    for (int tries = 0; tries < 8; ++tries) {
+        const std::string own = joined({prefix, std::to_string(tries)});
+        Descriptor made(::openat(folder, own.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
+        if (!made && errno == EEXIST) continue;  // a killed change's, of a process that had this number
+        if (!made) break;
+        permit(made.get(), file);
+        const int linked = ::linkat(folder, own.c_str(), folder, name.c_str(), 0) == 0 ? 0 : errno;
+        ::unlinkat(folder, own.c_str(), 0);
+        // Linked by its name, which another may have replaced meanwhile: the
+        // lock file is what lies at its name, opened as one that was there.
+        errno = EEXIST;
+        if (linked == 0 || linked == EEXIST) return Descriptor();
+        break;  // no links here: made under its name below
     }
     Descriptor made(::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
     if (made) permit(made.get(), file);
@@ -380,7 +447,7 @@ std::optional<Refusal> replace(const Place& place, const Permissions* old, const
     // owner and permissions.
     if (std::optional<Refusal> failure = made.make(old ? 0600 : 0666)) return failure;
     if (old)
-        if (std::optional<Refusal> failure = made.keep(*old)) return failure;
+        if (std::optional<Refusal> failure = made.keep(*old, place.path)) return failure;
     return made.writeOver(text, place.name, place.path);
 }
 

@@ -64,43 +64,69 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
-// The keys in file order, each found by its upper-case path in constant time.
+// The keys in file order, each key and each value found by its name as the
+// registry compares names (upperCase) in constant time, so that a file is
+// read in time linear in its size whatever the shape of its lines: many
+// keys, many values of one key, long names. Each key and each value has one
+// line: a second line for either, in any case, is refused with the first
+// one's line named, rather than read as one, which the next change would
+// write back with the first line's value lost.
 class Keys {
 public:
-    // The key at `path`, first named on line `line`; null, with `why`, where
-    // the registry cannot hold the path or an earlier line named it in
-    // another case.
-    // Where `mayAdd` is false, a key that no line before named is refused.
-    Key* of(std::string_view path, size_t line, bool mayAdd, std::string& why) {
+    // The key at `path`, named on line `line`; null, with `why`, where the
+    // registry cannot hold the path, or where `isKeyLine` and a line before
+    // named the key, or where not `isKeyLine` and no key line before did.
+    Key* of(std::string_view path, size_t line, bool isKeyLine, std::string& why) {
         if (std::optional<std::string> unfit = unholdablePath(path)) {
             why = *unfit;
             return nullptr;
         }
         const std::string id = upperCase(std::string(path));
-        auto at = index_.find(id);
-        if (at == index_.end() && !mayAdd) {
+        const auto [at, added] = index_.try_emplace(id, Entry{keys_.size(), line});
+        if (added && !isKeyLine) {
+            index_.erase(at);
             why = "a value of a key that no line before names";
             return nullptr;
         }
-        if (at == index_.end()) {
-            index_.emplace(id, Entry{keys_.size(), line});
-            return &keys_.emplace_back(Key{std::string(path), {}});
-        }
+        if (added) return &keys_.emplace_back(Key{std::string(path), {}});
         Key& key = keys_[at->second.index];
-        if (key.path == path) return &key;
-        why = joined({"the key of line ", std::to_string(at->second.line),
-                      " in another case (registry names are not case-sensitive)"});
-        return nullptr;
+        if (isKeyLine || key.path != path) {
+            why = again("the key", at->second.line, key.path == path);
+            return nullptr;
+        }
+        return &key;
+    }
+    // Enters the value `name` of `key`, of line `line`; why it is refused (a
+    // line before named the value), or nothing.
+    std::optional<std::string> enter(Key& key, std::string_view name, size_t line, Value value) {
+        const auto [at, added] =
+            valueLines_.try_emplace(joined({upperCase(key.path), "\t", upperCase(std::string(name))}), line);
+        if (!added) {
+            const auto same = key.values.find(std::string(name));
+            if (same != key.values.end()) return again(joined({"the value \"", shown(name), "\""}), at->second, true);
+            return again(joined({"the value \"", shown(name), "\" is the value"}), at->second, false);
+        }
+        key.values.emplace(std::string(name), std::move(value));
+        return std::nullopt;
     }
     std::vector<Key> take() { return std::move(keys_); }
 
 private:
+    // Why a line is refused that names again what line `earlier` named
+    // (`what`), in the same case or not.
+    static std::string again(std::string_view what, size_t earlier, bool sameCase) {
+        if (sameCase) return joined({what, " of line ", std::to_string(earlier), " again"});
+        return joined({what, " of line ", std::to_string(earlier), " in another case (registry names are not case-sensitive)"});
+    }
     struct Entry {
         size_t index;
         size_t line;
     };
     std::vector<Key> keys_;
     std::unordered_map<std::string, Entry> index_;
+    // The line of each value, by its key's upper-case path and its upper-case
+    // name, a tab between (no name holds one).
+    std::unordered_map<std::string, size_t> valueLines_;
 };
 
 // Line `number`, without its line feed, entered into `keys`; why it is
@@ -119,12 +145,7 @@ std::optional<std::string> enter(std::string_view line, size_t number, Keys& key
     Key* key = keys.of(f[1], number, isKey, why);
     if (!key) return why;
     if (isKey) return std::nullopt;
-    const auto same = valueNamed(key->values, f[2]);
-    if (same != key->values.end() && same->first != f[2])
-        return joined({"the value \"", shown(f[2]), "\" is the value \"", shown(same->first),
-                       "\" of an earlier line in another case (registry names are not case-sensitive)"});
-    key->values[std::string(f[2])] = {*valueType, std::move(*data)};
-    return std::nullopt;
+    return keys.enter(*key, f[2], number, {*valueType, std::move(*data)});
 }
 
 // Appends a value's bytes as the file writes them: two lower-case hex digits each.

@@ -127,13 +127,16 @@ std::optional<std::string> unholdablePath(std::string_view path);
 // character), or nothing.
 std::optional<std::string> unholdableName(std::string_view name);
 
-// The keys of `text`, the whole of the file `name`, in file order; refused
+// The keys of `text`, the whole of the file `name`, in file order, read in
+// time linear in the text's size whatever the shape of its lines; refused
 // (lineRefusal, `NAME:LINE: why`) where a line is of no form the file
 // writes (a cut last line too, a control character in a name), names a key
-// path the registry cannot hold, names a key of an earlier line in another
-// case or a value of an earlier line in another case, or gives a value of a
-// key that no line before it names (the file writes each key's line before
-// its values, so that writing back what was read never makes it larger).
+// path the registry cannot hold, names again, in any case, a key or a value
+// of a key that an earlier line named (the file writes each once: two such
+// lines read as one would lose one's value at the next change), or gives a
+// value of a key that no line before it names (the file writes each key's
+// line before its values, so that writing back what was read never makes it
+// larger).
 Outcome<std::vector<Key>> parse(std::string_view text, const std::string& name);
 
 // The keys as the file `file` writes them; refused (`cannot write FILE:
