@@ -19,11 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cctype>
 #include <ctime>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +80,41 @@ extern "C" int fsync(int fd) {
         ::pthread_testcancel();
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+// A file system without unnamed files (O_TMPFILE), as some FUSE and network
+// file systems are, while `noUnnamedFiles`; and a change killed as the lock
+// file gets its name (the first link it makes), while `killAtLink`. Else
+// each call is the system's. openat can be replaced only where the C
+// library's headers do not define it inline (_FORTIFY_SOURCE).
+namespace {
+bool noUnnamedFiles = false;
+bool killAtLink = false;
+}  // namespace
+
+#if !defined(__USE_FORTIFY_LEVEL) || __USE_FORTIFY_LEVEL == 0
+constexpr bool kCanHideUnnamedFiles = true;
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if (noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_openat, folder, path, flags, mode));
+}
+#else
+constexpr bool kCanHideUnnamedFiles = false;
+#endif
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    if (std::exchange(killAtLink, false)) ::_exit(9);
+    return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }
 
 namespace {
@@ -282,6 +319,8 @@ int socketAt(const std::string& path) {
 }
 
 constexpr const char* kAccessAcl = "system.posix_acl_access";
+// The ACL that a folder gives every file made in it.
+constexpr const char* kDefaultAcl = "system.posix_acl_default";
 
 // The POSIX access ACL of `path` as text, `u::rw- u:1:rw- g::r-- m::rw-
 // o::---` (the kernel's order), read from the kernel's form; "" for none.
@@ -300,15 +339,29 @@ std::string aclOf(const std::string& path) {
     return text;
 }
 
-// Gives `path` the access ACL of `entries` (tag, permissions, id), in the
-// kernel's form, as setfacl would; 0, or the error (ENOTSUP: the file system
-// has no ACLs).
-int putAcl(const std::string& path, std::initializer_list<std::array<unsigned, 3>> entries) {
+// Gives `path` the access ACL (or, `kind` kDefaultAcl, the folder `path` the
+// default ACL) of `entries` (tag, permissions, id), in the kernel's form, as
+// setfacl would; 0, or the error (ENOTSUP: the file system has no ACLs).
+int putAcl(const std::string& path, std::initializer_list<std::array<unsigned, 3>> entries, const char* kind = kAccessAcl) {
     std::string bytes{'\x02', '\0', '\0', '\0'};
     for (const auto& [tag, perm, id] : entries)
         for (unsigned word : {tag | perm << 16, id})
             for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift & 0xFF);
-    return ::lsetxattr(path.c_str(), kAccessAcl, bytes.data(), bytes.size(), 0) == 0 ? 0 : errno;
+    return ::lsetxattr(path.c_str(), kind, bytes.data(), bytes.size(), 0) == 0 ? 0 : errno;
+}
+
+// user::rwx user:1:rw- user:nobody:r-- group::r-x mask::rwx other::r-x, the
+// default ACL of a folder that an administrator shares after the files in it
+// were made: user 1 (daemon) may write what is made there, nobody only read.
+const std::initializer_list<std::array<unsigned, 3>> kSharedFolder = {{0x01, 7, 0}, {0x02, 6, 1},     {0x02, 4, 65534},
+                                                                       {0x04, 5, 0}, {0x10, 7, 0}, {0x20, 5, 0}};
+
+// The names in `folder`, in the order of their bytes.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // All that a file system says of what lies at a name, a link not followed:
@@ -514,10 +567,35 @@ TEST_F(RegistryFileTest, AnOverlargeFileIsRefusedNotReadAndTheRegistrationFails)
     EXPECT_TRUE(large == fileText(file_));
 }
 
-TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
-    std::string text;
-    for (int i = 0; i < 100000; ++i) text += "K\tSOFTWARE\\Vendor\\Key " + std::to_string(i) + "\n";
-    put(file_, text);
+// A file is read, and written back, in time linear in its size whatever the
+// shape of its lines: many keys, many values of one key, long names. Each
+// shape is timed in the same run as many keys and compared by its time per
+// byte, so that a step whose cost grows with the lines read so far (a search
+// through a key's values for each value line) shows as a ratio, whatever
+// else the machine does.
+TEST_F(RegistryFileTest, AFileIsReadAndWrittenBackInLinearTimeWhateverTheShapeOfItsLines) {
+    const auto manyKeys = [](int count, const std::string& name) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "K\tSOFTWARE\\Vendor\\" + name + std::to_string(i) + "\n";
+        return text;
+    };
+    const auto valuesOfOneKey = [](int count, const std::string& path, const std::string& name) {
+        std::string text = "K\t" + path + "\n";
+        for (int i = 0; i < count; ++i) text += "V\t" + path + "\t" + name + std::to_string(i) + "\t4\t01000000\n";
+        return text;
+    };
+    const std::string longName(4000, 'n');
+    const struct {
+        const char* what;
+        std::string text;
+        size_t keys;
+    } shapes[] = {
+        {"40,000 keys", manyKeys(40000, "Key "), 40000},
+        {"40,000 values of one key", valuesOfOneKey(40000, "SOFTWARE\\Big", "value"), 1},
+        {"1,000 keys of 4,000-character names", manyKeys(1000, longName), 1000},
+        {"1,000 values of one key of 4,000-character names", valuesOfOneKey(1000, "SOFTWARE\\Big", longName), 1},
+        {"500 values of a key of a 4,000-character path", valuesOfOneKey(500, "SOFTWARE\\" + longName, "value"), 1},
+    };
     // The thread's own processor time, not the clock on the wall: other work
     // on a loaded machine (the suite runs eight tests at once) stretches the
     // wall time of a linear read past any bound that a quadratic one misses.
@@ -526,17 +604,34 @@ TEST_F(RegistryFileTest, AHundredThousandKeysAreReadInLinearTime) {
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
     };
-    const double start = cpuSeconds();
-    std::string error;
-    const std::optional<std::vector<Key>> keys = port::registry_file::read(file_, &error);
-    const double took = cpuSeconds() - start;
-    ASSERT_TRUE(keys.has_value()) << error;
-    EXPECT_EQ(100000u, keys->size());
-    EXPECT_EQ("SOFTWARE\\Vendor\\Key 99999", keys->back().path);
-    // Read in linear time this takes under a second of processor time in a
-    // debug build, even with the address sanitizer; a search through the keys
-    // read so far for every line took two minutes there.
-    EXPECT_LT(took, 5.0);
+    double keysPerByte = 0;
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        put(file_, shape.text);
+        const double start = cpuSeconds();
+        std::string error;
+        const std::optional<std::vector<Key>> keys = port::registry_file::read(file_, &error);
+        EXPECT_EQ("", updated(file_, [](std::vector<Key>&) { return true; }));
+        const double took = cpuSeconds() - start;
+        ASSERT_TRUE(keys.has_value()) << error;
+        EXPECT_EQ(shape.keys, keys->size());
+        // Written back whole (a key's values in the order of their names).
+        EXPECT_EQ(shape.text.size(), fileText(file_).size());
+        const double perByte = took / double(shape.text.size());
+        if (keysPerByte == 0) {
+            keysPerByte = perByte;
+            // Linear, the many keys take a tenth of a second of processor
+            // time in a debug build, even with the address sanitizer; a search
+            // through the keys read so far for each line took minutes there.
+            EXPECT_LT(took, 5.0);
+            continue;
+        }
+        // Linear, each shape takes about the time of as many bytes of keys; a
+        // search through a key's 40,000 values for each of them took over
+        // fifty times as long.
+        EXPECT_LT(perByte, 4 * keysPerByte) << took << " s for " << shape.text.size() << " bytes, against "
+                                            << keysPerByte * double(shape.text.size()) << " s for as many bytes of keys";
+    }
 }
 
 TEST_F(RegistryFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
@@ -743,6 +838,42 @@ TEST_F(RegistryFileTest, RootsLinkIsFollowedForEveryUser) {
     EXPECT_EQ(5u, keysOf(target.path + "/reg.txt")[kModuleKey].values.size());
 }
 
+// A name that ends in a slash, `.` or `..` names a folder whatever lies
+// there (or nothing): every look and every change refuses it as such, naming
+// it as written, and nothing is made, neither a file nor a lock file beside
+// it; so is a link whose text so ends.
+TEST_F(RegistryFileTest, ANameThatNamesAFolderIsRefusedAsSuch) {
+    const Folder folder("folder_names");
+    ASSERT_EQ(0, ::mkdir((folder / "there").c_str(), 0700));
+    ASSERT_EQ(0, ::symlink("nothere/", (folder / "link").c_str()));
+    const std::string why = ": the name ends in a slash, . or .., which names a folder, not a file";
+    const struct {
+        std::string file;
+        std::string why;
+    } cases[] = {
+        {folder / "nothere/", why},
+        {folder / "there/", why},
+        {folder / "there/.", why},
+        {folder / "there/..", why},
+        {folder / "nothere/..", why},
+        {"/", why},
+        {folder / "link",
+         ": the symbolic link " + folder / "link" + " leads to nothere/, which ends in a slash, . or .. and so names a "
+         "folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_FALSE(port::registry_file::read(c.file, &error).has_value());
+        EXPECT_EQ("cannot read " + c.file + c.why, error);
+        EXPECT_EQ("cannot write " + c.file + c.why, updated(c.file, addKey));
+        setenv("KORVANT_REGISTRY_FILE", c.file.c_str(), 1);
+        EXPECT_EQ(kFailure, registerModule());
+        EXPECT_EQ((std::vector<std::string>{"link", "there"}), namesIn(folder.path));
+        EXPECT_TRUE(namesIn(folder / "there").empty());
+    }
+}
+
 // A FIFO at the file, or a device, or a folder, is refused at once by every
 // look at the keys and every change, not waited on: the registration and
 // the unregistration fail and end.
@@ -825,6 +956,16 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
             ASSERT_EQ(0, failure) << std::strerror(failure);
         }
     };
+    // FILE without an ACL, in a folder that was given a default ACL after.
+    const auto inASharedFolder = [&](const std::string& at) {
+        put(at, otherSoftware(3));
+        ASSERT_EQ(0, ::chmod(at.c_str(), 0664));
+        const int failure = putAcl(folder, kSharedFolder, kDefaultAcl);
+        aclsHeld = failure == 0;
+        if (failure != ENOTSUP) {
+            ASSERT_EQ(0, failure) << std::strerror(failure);
+        }
+    };
     // The registry file another user's, and a file of root's that all may
     // write hard-linked at the lock file's name.
     const auto rootsAtTheLockOfNobodysFile = [&](const std::string& at) {
@@ -847,7 +988,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         std::string refusal;  // empty: registered
         bool needsRoot = false;
         std::string registry = "";  // where the registry lies, FILE where empty
-        std::string lockAcl = "";  // the access ACL of the lock file the registration makes
+        std::string lockAcl = "";  // the access ACL of the lock file the registration makes ("none"; "": not checked)
     } cases[] = {
         {"FILE: a symbolic link to a file", file, symlinkTo(victim), "", false, victim},
         {"FILE: a symbolic link to nothing", file, symlinkTo(missing), "", false, missing},
@@ -863,6 +1004,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         {"FILE: a read-only file", file, readOnly, root ? "" : "cannot write " + file + ": Permission denied"},
         {"FILE: a socket", file, socket, notRegular},
         {"FILE: a file with an access ACL", file, withAnAcl, "", false, "", "u::rw- u:1:rw- g::--- m::rw- o::---"},
+        {"FILE: a file without an ACL in a folder with a default ACL", file, inASharedFolder, "", false, "", "none"},
         {"FILE.lock: a symbolic link to a file", lock, symlinkTo(victim), linkInTheWay},
         {"FILE.lock: a symbolic link to nothing", lock, symlinkTo(missing), linkInTheWay},
         {"FILE.lock: a symbolic link to a folder", lock, symlinkTo(sub), linkInTheWay},
@@ -955,7 +1097,7 @@ TEST_F(RegistryFileTest, WhatLiesAtEachOfTheFilesNamesKeepsItsContentOwnerAndMod
         }
         EXPECT_EQ(1u, after.st_nlink);
         if (!c.lockAcl.empty()) {
-            EXPECT_EQ(c.lockAcl, aclOf(lock));
+            EXPECT_EQ(c.lockAcl == "none" ? "" : c.lockAcl, aclOf(lock));
             EXPECT_EQ(0660u, statusOf(lock).st_mode & 07777);
         }
     }
@@ -1205,12 +1347,14 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
 // Who may not write the file may not hold its lock, which would stop every
 // registration: the lock file that a change makes may be opened by those
 // only to whom the file grants write (its owner always), and has the file's
-// owner and group. A lock file made before the file is the maker's alone
-// until the file is written. One that was there (an earlier version's,
-// readable by all) is only locked, never changed: what lies at that name may
-// be a hard link to any file.
+// owner and group. A lock file made before the file has what the file will
+// get. One that was there (an earlier version's, readable by all) is only
+// locked, never changed: what lies at that name may be a hard link to any
+// file. A folder's default ACL, which every file made there inherits, gives
+// the lock file nothing the file does not grant, and the file no ACL it had
+// not; the file not there yet, it is what the file will get. All of it also
+// where the file system has no unnamed files (O_TMPFILE).
 TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
-    const std::string lock = file_ + ".lock";
     const struct {
         const char* what;
         mode_t file;  // 0: not made yet
@@ -1218,6 +1362,9 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         mode_t earlierLock;  // 0: none
         mode_t lock;
         bool failsFirst = false;  // a first change fails after making the lock file
+        bool defaultAcl = false;  // the folder has kSharedFolder for its default ACL
+        const char* lockAcl = "";  // the lock file's access ACL, "" none
+        const char* fileAcl = "";  // the file's after the registration
     } cases[] = {
         {"a file only its owner may write", 0644, 022, 0, 0600},
         {"a file its group may write", 0664, 022, 0, 0660},
@@ -1230,44 +1377,113 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         {"a file not made yet, umask 002", 0, 002, 0, 0660},
         {"a first change failed after making the lock file, umask 002", 0, 002, 0, 0660, true},
         {"a first change failed after making the lock file, umask 022", 0, 022, 0, 0600, true},
+        {"a file its group may write, in a folder with a default ACL", 0664, 022, 0, 0660, false, true},
+        {"a file not made yet, in a folder with a default ACL", 0, 022, 0, 0660, false, true,
+         "u::rw- u:1:rw- u:65534:--- g::--- m::rw- o::---", "u::rw- u:1:rw- u:65534:r-- g::r-x m::rw- o::r--"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Any other user may not change a file no one may write (below).
-        if ((c.file & 0222) == 0 && c.file && !mayGiveFilesAway()) continue;
-        removeFiles();
-        if (c.file) {
-            put(file_, otherSoftware(2));
-            ASSERT_EQ(0, ::chmod(file_.c_str(), c.file));
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "unnamed files" : "no unnamed files");
+        if (!unnamedFiles && !kCanHideUnnamedFiles) {
+            std::printf("skipped the file system without unnamed files: openat cannot be replaced in this build\n");
+            continue;
         }
-        if (c.earlierLock) {
-            put(lock, "");
-            ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
-        }
-        const mode_t umask = ::umask(c.umask);
-        if (c.failsFirst) {
-            // A folder at FILE.new fails the first change, the lock file made.
-            ASSERT_EQ(0, ::mkdir((file_ + ".new").c_str(), 0700));
-            EXPECT_NE("", updated(file_, addKey));
-            ASSERT_EQ(0, ::rmdir((file_ + ".new").c_str()));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            // Any other user may not change a file no one may write (below).
+            if ((c.file & 0222) == 0 && c.file && !mayGiveFilesAway()) continue;
+            const Folder folder("lock_modes");
+            const std::string file = folder.path + "/reg.txt", lock = file + ".lock";
+            setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+            if (c.file) {
+                put(file, otherSoftware(2));
+                ASSERT_EQ(0, ::chmod(file.c_str(), c.file));
+            }
+            if (c.defaultAcl) {
+                const int failure = putAcl(folder.path, kSharedFolder, kDefaultAcl);
+                if (failure == ENOTSUP) {
+                    std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.path.c_str());
+                    continue;
+                }
+                ASSERT_EQ(0, failure) << std::strerror(failure);
+            }
+            if (c.earlierLock) {
+                put(lock, "");
+                ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
+            }
+            noUnnamedFiles = !unnamedFiles;
+            const mode_t umask = ::umask(c.umask);
+            if (c.failsFirst) {
+                // A folder at FILE.new fails the first change, the lock file made.
+                ASSERT_EQ(0, ::mkdir((file + ".new").c_str(), 0700));
+                EXPECT_NE("", updated(file, addKey));
+                ASSERT_EQ(0, ::rmdir((file + ".new").c_str()));
+                EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
+            }
+            const long registered = registerModule();
+            ::umask(umask);
+            noUnnamedFiles = false;
+            EXPECT_EQ(0, registered);
             EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
+            if (!c.earlierLock) {
+                EXPECT_EQ(c.lockAcl, aclOf(lock));
+            }
+            EXPECT_EQ(c.fileAcl, aclOf(file));
+            // Made here: 0666 less the umask, or the default ACL's (its mask rw-).
+            EXPECT_EQ(c.file ? c.file : c.defaultAcl ? 0664u : 0666u & ~c.umask, statusOf(file).st_mode & 07777);
+            EXPECT_EQ((std::vector<std::string>{"reg.txt", "reg.txt.lock"}), namesIn(folder.path));
         }
-        const long registered = registerModule();
-        ::umask(umask);
-        EXPECT_EQ(0, registered);
-        EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
     }
     if (!mayGiveFilesAway()) return;
     // Another user's file: the lock file is theirs and their group's.
+    setenv("KORVANT_REGISTRY_FILE", file_.c_str(), 1);
     removeFiles();
     put(file_, otherSoftware(2));
     ASSERT_EQ(0, ::chmod(file_.c_str(), 0664));
     ASSERT_EQ(0, ::chown(file_.c_str(), 4321, 4322));
     ASSERT_EQ(0, registerModule());
-    const struct stat status = statusOf(lock);
+    const struct stat status = statusOf(file_ + ".lock");
     EXPECT_EQ(4321u, status.st_uid);
     EXPECT_EQ(4322u, status.st_gid);
     EXPECT_EQ(0660u, status.st_mode & 07777);
+}
+
+// A change killed as its lock file gets its name (kill -9 there) leaves no
+// lock file, so none that shuts out who may write the file: the next change
+// makes it, with the file's writers' permissions. Where the file system has
+// no unnamed files, the lock file made under a name of its own stays beside
+// the file under that name, which no change uses.
+TEST_F(RegistryFileTest, AChangeKilledAsItsLockFileGetsItsNameShutsNoWriterOut) {
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "unnamed files" : "no unnamed files");
+        if (!unnamedFiles && !kCanHideUnnamedFiles) {
+            std::printf("skipped the file system without unnamed files: openat cannot be replaced in this build\n");
+            continue;
+        }
+        const Folder folder("killed_at_link");
+        const std::string file = folder.path + "/reg.txt";
+        put(file, otherSoftware(2));
+        ASSERT_EQ(0, ::chmod(file.c_str(), 0664));
+        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+        pid_t killed = 0;
+        EXPECT_EQ(9, inChild([&] {
+                      killed = ::getpid();
+                      noUnnamedFiles = !unnamedFiles;
+                      killAtLink = true;
+                      return int(registerModule());
+                  }));
+        std::vector<std::string> names = namesIn(folder.path);
+        std::vector<std::string> expected = {"reg.txt"};
+        if (!unnamedFiles && names.size() == 2) {
+            // reg.txt.lock.PID-0: its maker's number is the child's.
+            EXPECT_EQ(0u, names[1].rfind("reg.txt.lock.", 0)) << names[1];
+            expected.push_back(names[1]);
+        }
+        EXPECT_EQ(expected, names);
+        EXPECT_EQ(otherSoftware(2), fileText(file));
+        EXPECT_EQ(0, registerModule());
+        EXPECT_EQ(0660u, statusOf(file + ".lock").st_mode & 07777);
+        EXPECT_EQ("", aclOf(file + ".lock"));
+    }
 }
 
 // A process of a user who may read the file but not write it cannot open
@@ -1326,14 +1542,9 @@ TEST_F(RegistryFileTest, AUserWhoMayOnlyReadTheFileCannotHoldItsLock) {
 // lock is taken, no lock file is made; where it is made (root's, 0644) while
 // the change waits for the lock, held beside an earlier version's lock file
 // that all may read, the file as it stands under the lock decides. A lock
-// file that is there and may not be opened is named as such. A user who may
-// write the file (its mode, its ACL) but could not give the copy that
-// replaces it the file's owner and group is refused likewise: the change
-// would make the file the writer's, and take it from its owner and group.
+// file that is there and may not be opened is named as such.
 TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
-    const std::string notOwned = ": it is user 4321's and group 4322's, which the copy that replaces it cannot be given "
-                                 "(only root, or its owner as a member of that group, may give them)";
     const struct {
         const char* what;
         mode_t file;
@@ -1342,16 +1553,11 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
         mode_t earlierLock;  // 0: none
         bool madeWhileWaiting;
         std::string refusal;  // FILE standing for the file's name
-        std::initializer_list<std::array<unsigned, 3>> acl = {};
     } cases[] = {
         {"the file there before", 0644, 0, 0, 0, false, "cannot write FILE: Permission denied"},
         {"the file made while the change waits", 0644, 0, 0, 0644, true, "cannot write FILE: Permission denied"},
         {"a lock file no one else may open", 0644, 65534, 65534, 0600, false,
          "cannot open the lock file FILE.lock: Permission denied"},
-        {"a file of another owner that all may write", 0666, 4321, 4322, 0, false, "cannot write FILE" + notOwned},
-        // nobody:rw- by an ACL entry, the owning group r-- (0660: the mask's rw-).
-        {"a file of another owner that the user may write by its ACL", 0660, 4321, 4322, 0, false,
-         "cannot write FILE" + notOwned, {{0x01, 6, 0}, {0x02, 6, 65534}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 0, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1359,22 +1565,15 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
         const std::string file = shared.path + "/reg.txt", lock = file + ".lock";
         const auto makeFile = [&] {
             put(file, otherSoftware(2));
-            if (::chown(file.c_str(), c.owner, c.group) != 0 || ::chmod(file.c_str(), c.file) != 0) return errno;
-            return c.acl.size() ? putAcl(file, c.acl) : 0;
+            return ::chown(file.c_str(), c.owner, c.group) == 0 && ::chmod(file.c_str(), c.file) == 0 ? 0 : errno;
         };
         if (!c.madeWhileWaiting) {
-            const int made = makeFile();
-            if (made == ENOTSUP) {
-                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, shared.path.c_str());
-                continue;
-            }
-            ASSERT_EQ(0, made) << std::strerror(made);
+            ASSERT_EQ(0, makeFile());
         }
         if (c.earlierLock) {
             put(lock, "");
             ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
         }
-        const std::string aclBefore = aclOf(file);
         const pid_t holder = c.madeWhileWaiting ? holdingTheLock(lock) : 0;
         const pid_t writer = ::fork();
         if (writer == 0) {
@@ -1399,7 +1598,6 @@ TEST_F(RegistryFileTest, AUserWhoMayNotWriteTheFileCannotChangeIt) {
         EXPECT_EQ(c.owner, statusOf(file).st_uid);
         EXPECT_EQ(c.group, statusOf(file).st_gid);
         EXPECT_EQ(c.file, statusOf(file).st_mode & 07777);
-        EXPECT_EQ(aclBefore, aclOf(file));
         if (!c.madeWhileWaiting && !c.earlierLock) {
             EXPECT_FALSE(std::filesystem::exists(lock));
         }
@@ -1470,6 +1668,35 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
     EXPECT_EQ(old, fileText(victim_));
     EXPECT_EQ(1u, statusOf(file_).st_nlink);
     EXPECT_FALSE(keysOf(file_).count(kModuleKey));
+    if (!givenAway) return;
+
+    // A writer that is neither root nor the file's owner cannot give the
+    // copy the file's owner: the file becomes the writer's, its group kept
+    // where the writer is a member, its mode and ACL kept.
+    const struct {
+        const char* what;
+        gid_t group;
+        gid_t groupAfter;
+    } writers[] = {
+        {"a member of the file's group", 65534, 65534},
+        {"a writer of no group of the file's", 4322, 65534},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        const Folder folder("not_the_owner", 0777);
+        put(folder / "reg.txt", otherSoftware(2));
+        ASSERT_EQ(0, ::chown((folder / "reg.txt").c_str(), 4321, w.group));
+        ASSERT_EQ(0, ::chmod((folder / "reg.txt").c_str(), 0666));
+        EXPECT_EQ(0, asNobody(folder.path, [] {
+                      setenv("KORVANT_REGISTRY_FILE", "reg.txt", 1);
+                      return registerModule() == 0 ? 0 : 1;
+                  }));
+        const struct stat after = statusOf(folder / "reg.txt");
+        EXPECT_EQ(65534u, after.st_uid);
+        EXPECT_EQ(w.groupAfter, after.st_gid);
+        EXPECT_EQ(0666u, after.st_mode & 07777);
+        expectOtherSoftware(keysOf(folder / "reg.txt"), 2);
+    }
 }
 
 // No change leaves a file larger than the limit, which every change after

@@ -139,29 +139,6 @@ int giveOwnerOf(int fd, const struct stat& of) {
     return errno;
 }
 
-// Whether the process may give a file it makes the owner and group of
-// `file`: root may, and the owner where it is a member of that group. A copy
-// that replaced FILE with the process's own owner or group would take FILE
-// from its owner and group, and give its writer the owner's rights (a mode,
-// an ACL of its choosing).
-bool mayGiveOwnerOf(const struct stat& file) {
-    const uid_t self = ::geteuid();
-    if (self == 0 || (file.st_uid == self && file.st_gid == ::getegid())) return true;
-    if (file.st_uid != self) return false;
-    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
-    groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-    return std::find(groups.begin(), groups.end(), file.st_gid) != groups.end();
-}
-
-// The refusal of a change whose copy could not keep FILE's (`path`, its
-// status `file`) owner and group.
-Refusal ownerNotKept(const std::string& path, const struct stat& file) {
-    return refusal("cannot write", path,
-                   joined({"it is user ", std::to_string(file.st_uid), "'s and group ", std::to_string(file.st_gid),
-                           "'s, which the copy that replaces it cannot be given (only root, or its owner as a member of "
-                           "that group, may give them)"}));
-}
-
 // A wait as a message gives it: "60 s", "1500 ms".
 std::string inWords(std::chrono::milliseconds wait) {
     const auto ms = wait.count();
@@ -217,15 +194,12 @@ public:
         made_ = true;
         return std::nullopt;
     }
-    // Gives the file the owner and group of `old`, the file `file` it
-    // replaces (refused where it cannot be given them), its access ACL (none
-    // where `old` has none, whatever the folder's default gave) and its mode
-    // (after the ACL, whose mask the mode's group bits are).
-    std::optional<Refusal> keep(const Permissions& old, const std::string& file) {
-        // Refused also where root may not give files away after all (no
-        // CAP_CHOWN, a user namespace that does not map FILE's owner).
-        if (::fchown(fd_.get(), old.status.st_uid, old.status.st_gid) != 0)
-            return errno == EPERM || errno == EINVAL ? ownerNotKept(file, old.status) : cannot("write", errno);
+    // Gives the file the owner and group of `old` as far as the process
+    // may, its access ACL (none where `old` has none, whatever the folder's
+    // default ACL gave the copy) and its mode (after the ACL, whose mask the
+    // mode's group bits are).
+    std::optional<Refusal> keep(const Permissions& old) {
+        if (const int failure = giveOwnerOf(fd_.get(), old.status)) return cannot("write", failure);
         if (const int failure = putAcl(fd_.get(), old.acl)) return cannot("write", failure);
         if (::fchmod(fd_.get(), old.status.st_mode & 07777) != 0) return cannot("write", errno);
         return std::nullopt;
@@ -343,7 +317,6 @@ std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions
     if (!S_ISREG(permissions.status.st_mode)) return refusal("cannot write", path, "not a regular file");
     if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return refusal("cannot write", path, because(errno));
-    if (!mayGiveOwnerOf(permissions.status)) return ownerNotKept(path, permissions.status);
     if (const int failure = aclOf(opened.get(), permissions.acl)) return refusal("cannot read", path, because(failure));
     file = std::move(opened);
     return std::nullopt;
@@ -377,16 +350,17 @@ void permit(int fd, const Permissions* file) {
 // Makes the lock file `name` in `folder` with its permissions (permit), given
 // while no one can open it by that name, so that a change killed meanwhile
 // leaves no lock file that shuts FILE's writers out: made unnamed
-// (O_TMPFILE) and linked to its name by its descriptor or through /proc;
-// where the file system has no unnamed files, made exclusively under a name
-// of its own beside it (`NAME.PID-N`), linked to its name and that name
+// (O_TMPFILE) and linked to its name by its descriptor or through /proc.
+// Where the file system has no unnamed files, it is made exclusively under a
+// name of its own beside it (`NAME.PID-N`), linked to its name, that name
 // removed (a change killed before the removal leaves it, which shuts no one
-// out), and then opened by its name as one that was there (EEXIST). Made with write alone: for its owner where FILE is there, until it
-// has FILE's owner; else for those to whom the folder gives a file made
-// there write, as it will give FILE. Only where the file system has neither
-// unnamed files nor links (hard links) is the lock file made under its name
-// and then given its permissions. None, with errno set (EEXIST: something is
-// there), where it is not made.
+// out), and then opened by its name as one that was there (EEXIST). Made
+// with write alone: for its owner where FILE is there, until it has FILE's
+// owner; else for those to whom the folder gives a file made there write, as
+// it will give FILE. Only where the file system has neither unnamed files nor
+// links (hard links) is it made under its name and then given its
+// permissions. None, with errno set (EEXIST: something is there), where it
+// is not made.
 Descriptor makeLock(int folder, const std::string& name, const Permissions* file) {
     const mode_t mode = file ? 0200 : 0222;
     Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
@@ -447,7 +421,7 @@ std::optional<Refusal> replace(const Place& place, const Permissions* old, const
     // owner and permissions.
     if (std::optional<Refusal> failure = made.make(old ? 0600 : 0666)) return failure;
     if (old)
-        if (std::optional<Refusal> failure = made.keep(*old, place.path)) return failure;
+        if (std::optional<Refusal> failure = made.keep(*old)) return failure;
     return made.writeOver(text, place.name, place.path);
 }
 
