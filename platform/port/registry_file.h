@@ -34,12 +34,14 @@
 //  3. It gives an owner, group, mode or ACL only to a file it has just made
 //     itself (O_CREAT|O_EXCL, or O_TMPFILE before it links it to its name),
 //     through the descriptor that made it, and gives no one a right to FILE
-//     that FILE did not give: the new copy gets FILE's owner, group, mode and
-//     access ACL; a lock file this change makes has from the moment it has
-//     its name FILE's (or, FILE not there yet, what FILE will get) narrowed
-//     to those who may write FILE. A lock file that was there is only opened (to
-//     read, no link followed, nothing waited on) and locked. Whether the
-//     process may write FILE is asked of FILE as it stands under the lock.
+//     that FILE did not give: the new copy gets FILE's mode and access ACL
+//     (none where FILE has none, whatever the folder's default ACL), and its
+//     owner and group as far as the process may give them (below); a lock
+//     file this change makes has from the moment it has its name FILE's (or,
+//     FILE not there yet, what FILE will get) narrowed to those who may write
+//     FILE. A lock file that was there is only opened (to read, no link
+//     followed, nothing waited on) and locked. Whether the process may write
+//     FILE is asked of FILE as it stands under the lock.
 //  4. It follows a symbolic link only where the link's owner may decide where
 //     FILE is anyway: the process's (effective) user, root, or the owner of
 //     the folder the link stands in; or where no one but that folder's owner
@@ -58,16 +60,32 @@
 //     (`FILE:LINE: WHY`) make, naming the file that failed (FILE, FILE.lock,
 //     FILE.new, or the link not followed; a control character in a name
 //     shown as <0xNN>), and leaves FILE as it was.
-// What it cannot keep: a lock file that was there stays as open as it was
-// (an earlier version's, readable by all, lets whoever may read it hold the
-// lock); where the file system has no unnamed files (O_TMPFILE), a change
-// killed between making the lock file and giving it its permissions (a few
-// system calls) leaves it its maker's alone; a link whose first name was
-// removed after another was linked to it has one name again, and its
-// owner's trust; processes that take the lock with a blocking flock
-// (earlier versions) are served before a change that tries it without
-// blocking, so that a stream of them can make the change give up after
-// kLockPatience.
+// What it cannot keep:
+//  - FILE's owner and group, where the process is neither root nor FILE's
+//    owner (a member of FILE's group, a user that an ACL entry lets write):
+//    only root may give a file away, so the new copy is the process's own
+//    (its group FILE's where the process is a member of it, else the
+//    process's), and FILE's former owner keeps only what the mode and ACL
+//    give others. Root keeps both, and so does FILE's owner where it is a
+//    member of FILE's group.
+//  - A lock file that was there stays as open as it was (an earlier
+//    version's, readable by all, lets whoever may read it hold the lock), and
+//    so does one that a first change made before FILE was there: it has what
+//    FILE would then have got (that process's umask, or the folder's default
+//    ACL), and FILE made later under another umask may grant write to more
+//    or to fewer.
+//  - Where the file system has no unnamed files (O_TMPFILE), the lock file is
+//    made under a name of its own (`FILE.lock.PID-N`) before it is linked to
+//    its name, and a change killed before it removes that name leaves it
+//    there, of no use to any change.
+//  - Where it has neither unnamed files nor links, a change killed between
+//    making the lock file and giving it its permissions (a few system calls)
+//    leaves it with write for its maker alone, which no one but root opens.
+//  - A link whose first name was removed after another was linked to it has
+//    one name again, and its owner's trust.
+//  - Processes that take the lock with a blocking flock (earlier versions)
+//    are served before a change that tries it without blocking, so that a
+//    stream of them can make the change give up after kLockPatience.
 #pragma once
 
 #include "platform/port/registry_text.h"
@@ -89,7 +107,9 @@ std::optional<std::string> fromEnvironment();
 // The keys of `file`, in file order; none for a file that does not exist.
 // Null, with `error` set to the refusal, for a file that cannot be read, is
 // no plain file (a FIFO, a device, a folder: refused without waiting on it),
-// or breaks invariant 1, and for a link not followed (invariant 4).
+// or breaks invariant 1, for a link not followed (invariant 4), and for a
+// name that names a folder whatever lies there (one that ends in a slash,
+// `.` or `..`, or a link's text that so ends).
 std::optional<std::vector<Key>> read(const std::string& file, std::string* error);
 
 #if !defined(_WIN32)
@@ -104,8 +124,8 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 // refused before the lock. The new copy has FILE's owner and group as far as
 // the process may give them, and its permissions; a lock file this change
 // made is given FILE's owner and group likewise, and read and write for its
-// owner and for each of group and others to whom FILE grants write (made
-// before FILE, the process's alone until FILE is written). After kLockNotice
+// owner and for each of group, others and ACL entry to which FILE grants
+// write (invariant 3: made before FILE, what FILE will get). After kLockNotice
 // the wait for the lock is said once on standard error, and after `patience`
 // the change fails. A change that breaks invariant 1 is refused whole, and
 // so is one that makes a key and leaves less than kRoomForValues below

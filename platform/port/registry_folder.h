@@ -62,8 +62,9 @@ struct Place {
 // without following a link (O_NOFOLLOW), the last with `flags`. A symbolic
 // link is followed only by the rule of registry_file.h, checked and read
 // through one descriptor; refused (`DOING FILE: why`, `doing` what the walk
-// is for) for a link not followed, too many links, or a link that cannot be
-// read.
+// is for) for a link not followed, too many links, a link that cannot be
+// read, or a last name that names a folder (`.`, `..`, or none after a
+// slash, in `file` or a link's text), so that no lock file is named for it.
 Outcome<Place> walk(const std::string& file, int flags, std::string_view doing);
 
 // Who may do what with a file: its status (owner, group, mode) and its POSIX
