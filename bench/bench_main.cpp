@@ -23,8 +23,12 @@
 
 namespace {
 
+// The program as it was started (program_output::startedAs): the usage and
+// the usage errors' hint name it so, so that they can be typed as shown.
+std::string program = "korvant_bench";
+
+// The usage after its first line, which names the program.
 const char kUsage[] =
-    "usage: korvant_bench [--full-pass [N] | --version | Google Benchmark's options] [--]\n"
     "Times what a host pays for the module, loaded through its exports (docs/performance.md).\n"
     "  --full-pass [N]       N full passes (1 by default) and nothing else, for a profiler to count;\n"
     "                        alone on the line (--full-pass=N alike)\n"
@@ -50,19 +54,20 @@ bool isOption(const std::string& arg, const std::string& option) {
 }
 
 // A usage error: one line; status 2. Where it names a word the program
-// does not take, it points to --help (kSeeHelp).
+// does not take, it points to --help (seeHelp()).
 int usageError(const std::string& what) {
     std::cerr << "korvant_bench: " << what << "\n";
     return 2;
 }
-const std::string kSeeHelp = " (korvant_bench --help lists the options)";
+std::string seeHelp() { return " (" + program + " --help lists the options)"; }
 
 // The program's help, then Google Benchmark's, which lists its options; the
 // program ends.
-[[noreturn]] void printHelp(char* program) {
-    std::cout << kUsage << std::flush;
+[[noreturn]] void printHelp(char* argv0) {
+    std::cout << "usage: " << program << " [--full-pass [N] | --version | Google Benchmark's options] [--]\n"
+              << kUsage << std::flush;
     char help[] = "--help";
-    char* arguments[] = {program, help, nullptr};
+    char* arguments[] = {argv0, help, nullptr};
     int count = 2;
     benchmark::Initialize(&count, arguments);  // ends the program
     std::exit(0);
@@ -120,6 +125,7 @@ int main(int argc, char** argv) {
     static program_output::CheckedOutput checked;
     output = &checked;
     std::atexit(endOutput);
+    program = program_output::startedAs(argv[0], "korvant_bench");
     // The options end at "--", and the program takes no operands: the line
     // is read up to it.
     char** const end = std::find_if(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--") == 0; });
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
         if (isOption(word, "--help")) return usageError("--help " + shown(word.substr(7)) + ": takes no value");
     }
     if (end != argv + argc && end + 1 != argv + argc)
-        return usageError("unexpected argument " + shown(end[1]) + kSeeHelp);
+        return usageError("unexpected argument " + shown(end[1]) + seeHelp());
     argc = static_cast<int>(end - argv);
     argv[argc] = nullptr;
     try {
@@ -137,7 +143,7 @@ int main(int argc, char** argv) {
             const std::string word = argv[1];
             if (word != kVersion)
                 return usageError(kVersion + " " + shown(word.substr(kVersion.size() + 1)) + ": takes no value");
-            if (argc > 2) return usageError(kVersion + " stands alone on the line" + kSeeHelp);
+            if (argc > 2) return usageError(kVersion + " stands alone on the line" + seeHelp());
             std::cout << program_output::versions("korvant_bench", KORVANT_REVISION, bench::modulePath());
             return 0;
         }
@@ -151,11 +157,11 @@ int main(int argc, char** argv) {
         if (argc > 1) {
             const std::string word = argv[1];
             for (const std::string& alone : kAlone)
-                if (isOption(word, alone)) return usageError(alone + " stands alone on the line" + kSeeHelp);
+                if (isOption(word, alone)) return usageError(alone + " stands alone on the line" + seeHelp());
             return usageError((word.starts_with("--benchmark_") ? "Google Benchmark does not take "
                                : word.starts_with("-")          ? "unknown option "
                                                                 : "unexpected argument ") +
-                              shown(word) + kSeeHelp);
+                              shown(word) + seeHelp());
         }
         // The module is loaded once first, so that one that cannot be is
         // reported, not thrown out of a benchmark.

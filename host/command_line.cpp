@@ -12,7 +12,6 @@
 #include <limits>
 #include <map>
 #include <set>
-#include <string_view>
 
 namespace inspector {
 namespace {
@@ -389,15 +388,19 @@ std::string optionRow(const Taken& taken, size_t width) {
     return row(std::string(option.name) + (*option.value ? " " : "") + option.value, width, taken.what);
 }
 
-std::string usage() {
-    std::string out = "usage: dtmhost [--module PATH] [COMMAND] [OPTIONS]\n" + row("(no command)", 20, kAbout.what) +
-                      commandList("", 20) + optionRow(kModuleTaken, 20);
+// The usages, the usage errors' hints and the suggested commands name the
+// program as it was started (Invocation::program), so that each can be
+// typed as shown.
+
+std::string usage(const std::string& program) {
+    std::string out = "usage: " + program + " [--module PATH] [COMMAND] [OPTIONS]\n" +
+                      row("(no command)", 20, kAbout.what) + commandList("", 20) + optionRow(kModuleTaken, 20);
     for (const Taken& taken : kAbout.options) out += optionRow(taken, 20);
-    return out + optionRow(kEndTaken, 20) + moreHelp("dtmhost");
+    return out + optionRow(kEndTaken, 20) + moreHelp(program);
 }
 
-std::string usage(const Command& command) {
-    std::string out = std::string("usage: dtmhost [--module PATH] ") + command.name +
+std::string usage(const std::string& program, const Command& command) {
+    std::string out = "usage: " + program + " [--module PATH] " + command.name +
                       (*command.objects ? " " : "") + command.objects + (command.options.empty() ? "" : " [OPTIONS]") +
                       "\n" + command.what + "\n";
     static const Option kHelp{"--help", "", nullptr};
@@ -410,9 +413,9 @@ std::string usage(const Command& command) {
 }
 
 // The command of a name; a usage error that points to the list for another.
-const Command& known(const std::string& name) {
+const Command& known(const std::string& program, const std::string& name) {
     const Command* command = findCommand(name);
-    if (!command) throw UsageError("unknown command " + shown(name) + " (dtmhost --help lists the commands)");
+    if (!command) throw UsageError("unknown command " + shown(name) + " (" + program + " --help lists the commands)");
     return *command;
 }
 
@@ -455,27 +458,16 @@ std::string commandOf(const std::vector<std::string>& args) {
 
 // Where the line's options are listed: its command's --help, or the
 // commands' list where it names none that is known.
-std::string optionsHelp(const std::vector<std::string>& args) {
+std::string optionsHelp(const std::string& program, const std::vector<std::string>& args) {
     const std::string name = commandOf(args);
-    if (!name.empty() && findCommand(name)) return "dtmhost " + name + " --help lists its options";
-    return "dtmhost --help lists the commands, dtmhost COMMAND --help their options";
+    if (!name.empty() && findCommand(name)) return program + " " + name + " --help lists its options";
+    return program + " --help lists the commands, " + program + " COMMAND --help their options";
 }
 
 }  // namespace
 
 std::string moreHelp(const std::string& program) {
     return program + " COMMAND --help lists the command's options; docs/inspector.md tells the output.\n";
-}
-
-std::string shellWord(const std::string& word) {
-    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
-    });
-    if (plain) return word;
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
 }
 
 std::string commandList(const std::string& prefix, size_t width) {
@@ -521,8 +513,9 @@ std::optional<int64_t> wholeInteger(const std::string& text, int64_t low, int64_
     return value;
 }
 
-CommandLine readCommandLine(const std::vector<std::string>& args) {
+CommandLine readCommandLine(const std::string& program, const std::vector<std::string>& args) {
     CommandLine line;
+    line.invocation.program = program;
     const size_t end = optionsEnd(args);
     for (size_t i = 0; i < end; ++i) {
         const std::string& arg = args[i];
@@ -530,10 +523,10 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             const std::string name = commandOf(args);
             if (name.empty()) {
-                line.help = usage();
+                line.help = usage(program);
                 return line;
             }
-            line.help = usage(known(name));
+            line.help = usage(program, known(program, name));
             return line;
         }
     }
@@ -552,7 +545,7 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
         const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
         const std::string name = arg.substr(0, equals);
         const Option* option = findOption(name);
-        if (!option) throw UsageError("unknown option " + shown(name) + " (" + optionsHelp(args) + ")");
+        if (!option) throw UsageError("unknown option " + shown(name) + " (" + optionsHelp(program, args) + ")");
         if (option != &kModule) options.push_back(name);
         std::string value;
         if (equals != std::string::npos) {
@@ -567,15 +560,16 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
 
     const Command* command = &kAbout;
     if (!positional.empty()) {
-        command = &known(positional.front());
+        command = &known(program, positional.front());
         positional.erase(positional.begin());
     }
     const std::string name = command->name;
     for (const std::string& option : options)
         if (std::none_of(command->options.begin(), command->options.end(),
                          [&](const Taken& taken) { return option == taken.option->name; }))
-            throw UsageError(command == &kAbout ? option + " needs a command (dtmhost --help lists them)"
-                                                : name + " does not take " + option + " (" + optionsHelp(args) + ")");
+            throw UsageError(command == &kAbout
+                                 ? option + " needs a command (" + program + " --help lists them)"
+                                 : name + " does not take " + option + " (" + optionsHelp(program, args) + ")");
     const auto [fewest, most] = commandTargets(*command);
     if (positional.size() > most) usageError(name, positional[most], "one argument too many");
     if (positional.size() < fewest) throw UsageError(name + " needs an object (ID or NAME)");

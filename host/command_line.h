@@ -45,8 +45,8 @@ struct NameUse {
 
 // What a command line gives the command it names.
 struct Invocation {
-    // The program as it was started (its argv[0]), in the commands that the
-    // output suggests: as typed, they start it the same way.
+    // The program as it was started, as the commands that the output, the
+    // usage and the usage errors suggest name it (program_output::startedAs).
     std::string program = "dtmhost";
     std::string modulePath;
     // Whether modulePath is the module beside dtmhost's program file (no
@@ -79,9 +79,10 @@ struct CommandLine {
 
 // Reads `args` (the arguments after the program's name) whole; an option
 // that takes a value is given it as the next argument or after "="
-// (--module=PATH). Throws UsageError; std::runtime_error where no --module
-// is given and the system does not tell where the program's file is.
-CommandLine readCommandLine(const std::vector<std::string>& args);
+// (--module=PATH). `program` is Invocation::program. Throws UsageError;
+// std::runtime_error where no --module is given and the system does not
+// tell where the program's file is.
+CommandLine readCommandLine(const std::string& program, const std::vector<std::string>& args);
 
 // The commands as the usage lists them, one line each: PREFIX, the command
 // and its objects in a column `width` wide, then what it does.
@@ -89,10 +90,5 @@ std::string commandList(const std::string& prefix, size_t width);
 // The line after that list, with `program` started as typed: where to read
 // more.
 std::string moreHelp(const std::string& program);
-
-// `word` as one word of a shell's command line: as it is where it holds
-// only letters, digits and characters no shell reads (/._-+,:@%=), else in
-// single quotes, each single quote of it ended, escaped and begun again.
-std::string shellWord(const std::string& word);
 
 }  // namespace inspector

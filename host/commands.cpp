@@ -639,7 +639,7 @@ int summary(const Invocation& given) {
                      kindName(kind));
     }
     // The commands as the user can type them: the program as it was started.
-    const std::string program = shellWord(given.program);
+    const std::string& program = given.program;
     std::cout << "To go further:\n" << commandList(program + " ", program.size() + 21) << moreHelp(program);
     return 0;
 }

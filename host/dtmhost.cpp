@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     int status;
     inspector::CommandLine line;
     try {
-        line = inspector::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (argc > 0 && *argv[0]) line.invocation.program = argv[0];
+        line = inspector::readCommandLine(program_output::startedAs(argv[0], "dtmhost"),
+                                          std::vector<std::string>(argv + 1, argv + argc));
         if (line.handler) {
             status = line.handler(line.invocation);
         } else {

@@ -3,11 +3,13 @@
 #include "host/module_loader.h"
 #include "platform/ddlib/json.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace program_output {
 
@@ -27,6 +29,18 @@ std::string shown(const std::string& bytes) {
         }
     }
     return out + "\"";
+}
+
+std::string startedAs(const char* argv0, const char* name) {
+    const std::string word = argv0 && *argv0 ? argv0 : name;
+    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+    });
+    if (plain) return word;
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
 }
 
 std::string versions(const char* program, const char* revision, const std::string& modulePath) {

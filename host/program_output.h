@@ -1,7 +1,8 @@
 // What the programs of the host side (dtmhost, korvant_bench) share of
 // their messages and output: the bytes of a command line as a message shows
-// them, what --version prints, and a standard output that tells, at the
-// end, whether all of it was written.
+// them, the program's name in the commands a message suggests, what
+// --version prints, and a standard output that tells, at the end, whether
+// all of it was written.
 #pragma once
 
 #include <streambuf>
@@ -13,6 +14,14 @@ namespace program_output {
 // backslash after a backslash, every byte that is not printable ASCII as
 // \xNN.
 std::string shown(const std::string& bytes);
+
+// The program as it was started (`argv0`; `name` where the system gave
+// none, or an empty one), as the commands that its usage, its hints and
+// its suggestions show begin with it: typed as shown, from where it was
+// started, they start it the same way. It stands as it is where it holds
+// only letters, digits and characters no shell reads (/._-+,:@%=), else in
+// single quotes, each single quote of it ended, escaped and begun again.
+std::string startedAs(const char* argv0, const char* name);
 
 // What `PROGRAM --version` prints: the revision of the sources the program
 // was built from, then the version texts of the module at `modulePath`

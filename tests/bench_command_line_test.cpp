@@ -17,8 +17,9 @@ namespace {
 
 using testsupport::quoted;
 
-// The benchmark program, as one word of a shell command.
-const std::string kBench = quoted(KORVANT_BENCH_PATH);
+// The benchmark program, started under its name, as from PATH, so that the
+// hints of its usage errors read `korvant_bench`.
+const std::string kBench = testsupport::startedUnder("korvant_bench", KORVANT_BENCH_PATH);
 
 struct Result {
     int status;

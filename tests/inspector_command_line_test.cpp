@@ -31,9 +31,10 @@ using Result = testsupport::ShellRun;
 
 using testsupport::quoted;
 
-// dtmhost with `arguments`, each passed on as it is.
+// dtmhost with `arguments`, each passed on as it is; started under its
+// name, as from PATH, so that the hints of its usage errors read `dtmhost`.
 Result dtmhost(const std::vector<std::string>& arguments) {
-    std::string program = quoted(KORVANT_DTMHOST_PATH);
+    std::string program = testsupport::startedUnder("dtmhost", KORVANT_DTMHOST_PATH);
     for (const std::string& argument : arguments) program += " " + quoted(argument);
     return testsupport::shellRun(program, testsupport::tempFile("dtmhost.err"));
 }
@@ -540,43 +541,103 @@ TEST(InspectorCommandLine, TheModuleIsFoundBesideTheProgramsRealFile) {
     }
 }
 
-// Without a command, the commands it suggests name the program as it was
+// A usage error that points to a command: what the program says before the
+// hint, the command it suggests (after the program) and what the hint says
+// that command does, and what that command's usage shows after the program.
+struct Hint {
+    const char* arguments;
+    const char* what;
+    const char* command;
+    const char* does;
+    const char* usage;
+};
+
+struct Suggesting {
+    const char* path;
+    const char* name;
+    std::vector<Hint> hints;
+};
+
+// The commands that the programs suggest name the program as it was
 // started, a name that a shell would split or expand in single quotes: each
-// runs as shown, from where the program was started (README.md, "The two
-// commands"; docs/inspector.md, "Without a command").
+// runs as shown, from where the program was started. So do the commands of
+// dtmhost's screen without a command (README.md, "The two commands";
+// docs/inspector.md, "Without a command"), the hints of the usage errors of
+// dtmhost and korvant_bench, and the usage that those hints point to.
 TEST(InspectorCommandLine, TheSuggestedCommandsNameTheProgramAsItWasStarted) {
-    const testsupport::TempFolder folder("dtmhost_started");
-    const std::string odd = "it's a \"dtm\" $HOME";
-    ASSERT_EQ(0, std::system(("ln -s " + quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / "dtmhost") + " && ln -s " +
-                              quoted(KORVANT_DTMHOST_PATH) + " " + quoted(folder / odd)).c_str()));
-    struct Case {
-        std::string before;  // the line before the program: where, with what PATH
-        std::string program;
-        std::string shown;
+    const Suggesting programs[] = {
+        {KORVANT_DTMHOST_PATH,
+         "dtmhost",
+         {{"frobnicate", "unknown command \"frobnicate\"", " --help", "lists the commands",
+           " [--module PATH] [COMMAND] [OPTIONS]"},
+          {"show 63 --frobnicate", "unknown option \"--frobnicate\"", " show --help", "lists its options",
+           " [--module PATH] show ID|NAME [OPTIONS]"},
+          {"objects --trace", "objects does not take --trace", " objects --help", "lists its options",
+           " [--module PATH] objects [OPTIONS]"},
+          {"--trace", "--trace needs a command", " --help", "lists them", " [--module PATH] [COMMAND] [OPTIONS]"}}},
+#if defined(KORVANT_BENCH_PATH)
+        {KORVANT_BENCH_PATH,
+         "korvant_bench",
+         {{"--frobnicate", "unknown option \"--frobnicate\"", " --help", "lists the options",
+           " [--full-pass [N] | --version | Google Benchmark's options] [--]"},
+          {"-- x", "unexpected argument \"x\"", " --help", "lists the options",
+           " [--full-pass [N] | --version | Google Benchmark's options] [--]"}}},
+#endif
     };
-    const std::string inFolder = "cd " + quoted(folder.path()) + " && ";
-    const Case cases[] = {
-        {inFolder + "PATH=.:\"$PATH\" ", "dtmhost", "dtmhost"},
-        {inFolder, "./dtmhost", "./dtmhost"},
-        {inFolder, quoted("./" + odd), "'./it'\\''s a \"dtm\" $HOME'"},
-        {"", quoted(folder / odd), "'" + folder.path() + "/it'\\''s a \"dtm\" $HOME'"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.before + c.program);
-        int status = -1;
-        const std::vector<std::string> lines = testsupport::linesOf(testsupport::shellOutput(c.before + c.program, status));
-        ASSERT_EQ(0, status);
-        const auto further = std::find(lines.begin(), lines.end(), "To go further:");
-        ASSERT_NE(lines.end(), further);
-        ASSERT_GT(std::distance(further, lines.end()), 2);
-        const std::string& first = further[1];
-        EXPECT_TRUE(first.starts_with("  " + c.shown + " info ")) << first;
-        EXPECT_EQ(c.shown + " COMMAND --help lists the command's options; docs/inspector.md tells the output.", lines.back());
-        // The command, typed as shown, runs.
-        const std::string typed = first.substr(2, first.find("  ", 2) - 2);
-        const std::string info = testsupport::shellOutput(c.before + typed, status);
-        EXPECT_EQ(0, status) << typed;
-        EXPECT_TRUE(info.starts_with("{\"code1\":")) << typed << "\n" << info;
+    const testsupport::TempFolder folder("started");
+    for (const Suggesting& program : programs) {
+        const std::string name = program.name, odd = "it's a \"" + name + "\" $HOME";
+        ASSERT_EQ(0, std::system(("ln -s " + quoted(program.path) + " " + quoted(folder / name) + " && ln -s " +
+                                  quoted(program.path) + " " + quoted(folder / odd)).c_str()));
+        // The ways of starting it: the line before the program (where, with
+        // what PATH), the program, and the program as its suggestions show it.
+        struct Way {
+            std::string before;
+            std::string program;
+            std::string shown;
+        };
+        const std::string inFolder = "cd " + quoted(folder.path()) + " && ";
+        const Way ways[] = {
+            {inFolder + "PATH=.:\"$PATH\" ", name, name},
+            {inFolder, "./" + name, "./" + name},
+            {inFolder, quoted("./" + odd), "'./it'\\''s a \"" + name + "\" $HOME'"},
+            {"", quoted(folder / odd), "'" + folder.path() + "/it'\\''s a \"" + name + "\" $HOME'"},
+        };
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.before + way.program);
+            int status = -1;
+            for (const Hint& hint : program.hints) {
+                SCOPED_TRACE(hint.arguments);
+                const Result error =
+                    testsupport::shellRun(way.before + way.program + " " + hint.arguments, folder / "err");
+                EXPECT_EQ(2, error.status);
+                const std::string suggested = way.shown + hint.command;
+                EXPECT_EQ(name + ": " + hint.what + " (" + suggested + " " + hint.does + ")\n", error.err);
+                // The command suggested, typed as shown, runs.
+                const std::string usage = testsupport::shellOutput(way.before + suggested + " 2>&1", status);
+                EXPECT_EQ(0, status) << usage;
+                EXPECT_TRUE(usage.starts_with("usage: " + way.shown + hint.usage + "\n")) << usage;
+            }
+            if (name != "dtmhost") continue;
+            const std::vector<std::string> lines =
+                testsupport::linesOf(testsupport::shellOutput(way.before + way.program, status));
+            ASSERT_EQ(0, status);
+            const auto further = std::find(lines.begin(), lines.end(), "To go further:");
+            ASSERT_NE(lines.end(), further);
+            ASSERT_GT(std::distance(further, lines.end()), 2);
+            const std::string& first = further[1];
+            EXPECT_TRUE(first.starts_with("  " + way.shown + " info ")) << first;
+            const std::string more =
+                way.shown + " COMMAND --help lists the command's options; docs/inspector.md tells the output.";
+            EXPECT_EQ(more, lines.back());
+            EXPECT_EQ(more, testsupport::linesOf(testsupport::shellOutput(way.before + way.program + " --help",
+                                                                          status)).back());
+            // The command, typed as shown, runs.
+            const std::string typed = first.substr(2, first.find("  ", 2) - 2);
+            const std::string info = testsupport::shellOutput(way.before + typed, status);
+            EXPECT_EQ(0, status) << typed;
+            EXPECT_TRUE(info.starts_with("{\"code1\":")) << typed << "\n" << info;
+        }
     }
 }
 
@@ -734,7 +795,7 @@ TEST(InspectorCommandLine, WithoutProcTheModuleIsTheOneBesideTheProgramOrNone) {
                   out);
     }
     // A usage error is still one, and the help needs no module.
-    EXPECT_NE(std::string::npos, withoutProc(fromDescriptor + " --help").find("usage: dtmhost"));
+    EXPECT_TRUE(withoutProc(fromDescriptor + " --help").starts_with("usage: "));
     EXPECT_EQ(0, status);
     withoutProc(fromDescriptor + " info --frobnicate");
     EXPECT_EQ(2, status);

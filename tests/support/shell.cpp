@@ -33,6 +33,10 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
+std::string startedUnder(const std::string& name, const std::string& path) {
+    return "bash -c 'exec -a \"$0\" \"$@\"' " + quoted(name) + " " + quoted(path);
+}
+
 std::string shellOutput(const std::string& command, int& status) {
     std::string text;
     status = -1;

@@ -24,6 +24,11 @@ std::vector<std::string> linesOf(const std::string& text);
 // each single quote of it ended, escaped and begun again.
 std::string quoted(const std::string& word);
 
+// The program at `path` started under the name `name` (its argv[0], as a
+// shell gives it a program found on PATH), as the start of a shell command:
+// its arguments follow.
+std::string startedUnder(const std::string& name, const std::string& path);
+
 // The command's standard output; `status` its exit status, -1 where it did
 // not exit (or could not be started).
 std::string shellOutput(const std::string& command, int& status);
