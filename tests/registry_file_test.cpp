@@ -1464,9 +1464,7 @@ TEST_F(RegistryFileTest, AChangeKilledAsItsLockFileGetsItsNameShutsNoWriterOut) 
         put(file, otherSoftware(2));
         ASSERT_EQ(0, ::chmod(file.c_str(), 0664));
         setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
-        pid_t killed = 0;
         EXPECT_EQ(9, inChild([&] {
-                      killed = ::getpid();
                       noUnnamedFiles = !unnamedFiles;
                       killAtLink = true;
                       return int(registerModule());
@@ -1474,7 +1472,7 @@ TEST_F(RegistryFileTest, AChangeKilledAsItsLockFileGetsItsNameShutsNoWriterOut) 
         std::vector<std::string> names = namesIn(folder.path);
         std::vector<std::string> expected = {"reg.txt"};
         if (!unnamedFiles && names.size() == 2) {
-            // reg.txt.lock.PID-0: its maker's number is the child's.
+            // reg.txt.lock.PID-0, the killed change's own name for it.
             EXPECT_EQ(0u, names[1].rfind("reg.txt.lock.", 0)) << names[1];
             expected.push_back(names[1]);
         }
