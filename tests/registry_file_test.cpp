@@ -11,8 +11,10 @@
 #if !defined(_WIN32)
 #include "frame/self_registration.h"
 #include "platform/port/registry_file.h"
+#include "platform/port/registry_rights.h"
 #include "platform/port/registry_stand_in.h"
 #include "platform/port/windows_functions.h"
+#include "tests/support/acl.h"
 #include "tests/support/module_fixture.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
@@ -83,13 +85,21 @@ extern "C" int fsync(int fd) {
 }
 
 // A file system without unnamed files (O_TMPFILE), as some FUSE and network
-// file systems are, while `noUnnamedFiles`; and a change killed as the lock
-// file gets its name (the first link it makes), while `killAtLink`. Else
-// each call is the system's. openat can be replaced only where the C
-// library's headers do not define it inline (_FORTIFY_SOURCE).
+// file systems are, while `noUnnamedFiles`; one without hard links either,
+// while `noLinks`; one without POSIX ACLs, while `noAcls`; a change killed
+// as the lock file gets its name (the first link it makes), just before the
+// link while `killAtLink`, just after it while `killAfterLink`; and random
+// bytes that come out the same (zeros) while `sameRandomBytes` is above
+// zero, which each draw counts down (below zero: for good). Else each call
+// is the system's. openat can be replaced only where the C library's
+// headers do not define it inline (_FORTIFY_SOURCE).
 namespace {
 bool noUnnamedFiles = false;
+bool noLinks = false;
+bool noAcls = false;
 bool killAtLink = false;
+bool killAfterLink = false;
+int sameRandomBytes = 0;
 }  // namespace
 
 #if !defined(__USE_FORTIFY_LEVEL) || __USE_FORTIFY_LEVEL == 0
@@ -114,7 +124,30 @@ constexpr bool kCanHideUnnamedFiles = false;
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
     if (std::exchange(killAtLink, false)) ::_exit(9);
-    return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
+    if (noLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    const int linked = static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
+    if (std::exchange(killAfterLink, false)) ::_exit(9);
+    return linked;
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    if (noAcls) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsetxattr, fd, name, value, size, flags));
+}
+
+extern "C" ssize_t getrandom(void* buffer, size_t size, unsigned flags) {
+    if (sameRandomBytes != 0) {
+        if (sameRandomBytes > 0) --sameRandomBytes;
+        std::memset(buffer, 0, size);
+        return static_cast<ssize_t>(size);
+    }
+    return static_cast<ssize_t>(::syscall(SYS_getrandom, buffer, size, flags));
 }
 
 namespace {
@@ -293,17 +326,40 @@ std::string saidInChild(const std::function<int()>& body, int& status) {
     return text;
 }
 
-// Runs `body` in a child process as user and group nobody (65534), in the
-// folder `in`, entered before the user changes: the child reaches its files
-// by names relative to that folder, whatever the folders above it let
-// nobody do (a TMPDIR that only its owner may enter). Its exit status, 126
-// where the folder could not be entered or the user not changed.
-int asNobody(const std::string& in, const std::function<int()>& body) {
+// Runs `body` in a child process as the user `who` (its group and
+// supplementary groups too), in the folder `in`, entered before the user
+// changes: the child reaches its files by names relative to that folder,
+// whatever the folders above it let that user do (a TMPDIR that only its
+// owner may enter). Its exit status, 126 where the folder could not be
+// entered or the user not changed.
+int asUser(const std::string& in, const port::registry_file::Credentials& who, const std::function<int()>& body) {
     return inChildWithinSeconds([&] {
-        if (::chdir(in.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+        if (::chdir(in.c_str()) != 0 || ::setgroups(who.groups.size(), who.groups.data()) != 0 ||
+            ::setgid(who.group) != 0 || ::setuid(who.user) != 0)
             return 126;
         return body();
     });
+}
+
+// The user and group nobody (65534), of no other group.
+const port::registry_file::Credentials kNobody{65534, 65534, {}};
+
+int asNobody(const std::string& in, const std::function<int()>& body) { return asUser(in, kNobody, body); }
+
+// What `who` may do with the file `name` of the folder `in`: "rw", "r-",
+// "-w" or "--", as opening it to read and to write (truncating nothing)
+// answers.
+std::string accessOf(const std::string& in, const std::string& name, const port::registry_file::Credentials& who) {
+    const int status = asUser(in, who, [&] {
+        const auto opens = [&](int how) {
+            const int fd = ::open(name.c_str(), how | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            return fd >= 0;
+        };
+        return (opens(O_RDONLY) ? 2 : 0) + (opens(O_WRONLY) ? 1 : 0);
+    });
+    if (status < 0 || status > 3) return "user " + std::to_string(who.user) + " could not be run";
+    return std::string(status & 2 ? "r" : "-") + (status & 1 ? "w" : "-");
 }
 
 // A socket bound at `path`, closed again (its name stays); 0, or the error.
@@ -322,38 +378,25 @@ constexpr const char* kAccessAcl = "system.posix_acl_access";
 // The ACL that a folder gives every file made in it.
 constexpr const char* kDefaultAcl = "system.posix_acl_default";
 
-// The POSIX access ACL of `path` as text, `u::rw- u:1:rw- g::r-- m::rw-
-// o::---` (the kernel's order), read from the kernel's form; "" for none.
+// The POSIX access ACL of `path` as text (testsupport::aclText); "" for none.
 std::string aclOf(const std::string& path) {
     char bytes[1024];
     const ssize_t n = ::lgetxattr(path.c_str(), kAccessAcl, bytes, sizeof bytes);
-    std::string text;
-    for (ssize_t at = 4; at + 8 <= n; at += 8) {
-        const auto word = [&](ssize_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
-        const unsigned tag = word(0) | word(1) << 8, perm = word(2) | word(3) << 8;
-        const unsigned id = word(4) | word(5) << 8 | word(6) << 16 | word(7) << 24;
-        const char* kind = tag == 0x01 || tag == 0x02 ? "u" : tag == 0x04 || tag == 0x08 ? "g" : tag == 0x10 ? "m" : "o";
-        text += (text.empty() ? "" : " ") + std::string(kind) + ":" + (tag == 0x02 || tag == 0x08 ? std::to_string(id) : "") +
-                ":" + (perm & 4 ? "r" : "-") + (perm & 2 ? "w" : "-") + (perm & 1 ? "x" : "-");
-    }
-    return text;
+    return testsupport::aclText(std::string_view(bytes, n > 0 ? static_cast<size_t>(n) : 0));
 }
 
 // Gives `path` the access ACL (or, `kind` kDefaultAcl, the folder `path` the
-// default ACL) of `entries` (tag, permissions, id), in the kernel's form, as
-// setfacl would; 0, or the error (ENOTSUP: the file system has no ACLs).
-int putAcl(const std::string& path, std::initializer_list<std::array<unsigned, 3>> entries, const char* kind = kAccessAcl) {
-    std::string bytes{'\x02', '\0', '\0', '\0'};
-    for (const auto& [tag, perm, id] : entries)
-        for (unsigned word : {tag | perm << 16, id})
-            for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift & 0xFF);
+// default ACL) of `entries`, as setfacl would; 0, or the error (ENOTSUP: the
+// file system has no ACLs).
+int putAcl(const std::string& path, std::initializer_list<testsupport::AclEntry> entries, const char* kind = kAccessAcl) {
+    const std::string bytes = testsupport::aclBytes(entries);
     return ::lsetxattr(path.c_str(), kind, bytes.data(), bytes.size(), 0) == 0 ? 0 : errno;
 }
 
 // user::rwx user:1:rw- user:nobody:r-- group::r-x mask::rwx other::r-x, the
 // default ACL of a folder that an administrator shares after the files in it
 // were made: user 1 (daemon) may write what is made there, nobody only read.
-const std::initializer_list<std::array<unsigned, 3>> kSharedFolder = {{0x01, 7, 0}, {0x02, 6, 1},     {0x02, 4, 65534},
+const std::initializer_list<testsupport::AclEntry> kSharedFolder = {{0x01, 7, 0}, {0x02, 6, 1},     {0x02, 4, 65534},
                                                                        {0x04, 5, 0}, {0x10, 7, 0}, {0x20, 5, 0}};
 
 // The names in `folder`, in the order of their bytes.
@@ -1381,8 +1424,11 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
         {"a file not made yet, in a folder with a default ACL", 0, 022, 0, 0660, false, true,
          "u::rw- u:1:rw- u:65534:--- g::--- m::rw- o::---", "u::rw- u:1:rw- u:65534:r-- g::r-x m::rw- o::r--"},
     };
-    for (const bool unnamedFiles : {true, false}) {
-        SCOPED_TRACE(unnamedFiles ? "unnamed files" : "no unnamed files");
+    // The file system: with unnamed files (O_TMPFILE), without, and without
+    // hard links either, where the lock file is made under its name.
+    for (const int links : {2, 1, 0}) {
+        SCOPED_TRACE(links == 2 ? "unnamed files" : links == 1 ? "no unnamed files" : "neither unnamed files nor links");
+        const bool unnamedFiles = links == 2;
         if (!unnamedFiles && !kCanHideUnnamedFiles) {
             std::printf("skipped the file system without unnamed files: openat cannot be replaced in this build\n");
             continue;
@@ -1411,6 +1457,7 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
                 ASSERT_EQ(0, ::chmod(lock.c_str(), c.earlierLock));
             }
             noUnnamedFiles = !unnamedFiles;
+            noLinks = links == 0;
             const mode_t umask = ::umask(c.umask);
             if (c.failsFirst) {
                 // A folder at FILE.new fails the first change, the lock file made.
@@ -1421,7 +1468,7 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
             }
             const long registered = registerModule();
             ::umask(umask);
-            noUnnamedFiles = false;
+            noUnnamedFiles = noLinks = false;
             EXPECT_EQ(0, registered);
             EXPECT_EQ(c.lock, statusOf(lock).st_mode & 07777);
             if (!c.earlierLock) {
@@ -1447,40 +1494,267 @@ TEST_F(RegistryFileTest, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
     EXPECT_EQ(0660u, status.st_mode & 07777);
 }
 
-// A change killed as its lock file gets its name (kill -9 there) leaves no
-// lock file, so none that shuts out who may write the file: the next change
-// makes it, with the file's writers' permissions. Where the file system has
-// no unnamed files, the lock file made under a name of its own stays beside
-// the file under that name, which no change uses.
+// A change killed as its lock file gets its name (kill -9 there), just
+// before the link or just after it, leaves no lock file that shuts out who
+// may write the file: none, or one that has the rights of the file's
+// writers from the moment it has its name; the next change uses it. Where
+// the file system has no unnamed files, the lock file is made under a random
+// name of its own (`.registry-lock-` and twelve letters and digits), which a
+// killed change leaves beside the file and no change uses: many of them,
+// left by changes killed over and over (each process of a container may get
+// the same number), and a file name of 245 bytes, near the 255 a name may
+// have, change nothing of that.
 TEST_F(RegistryFileTest, AChangeKilledAsItsLockFileGetsItsNameShutsNoWriterOut) {
+    const std::string longName = std::string(241, 'r') + ".txt";
     for (const bool unnamedFiles : {true, false}) {
-        SCOPED_TRACE(unnamedFiles ? "unnamed files" : "no unnamed files");
         if (!unnamedFiles && !kCanHideUnnamedFiles) {
             std::printf("skipped the file system without unnamed files: openat cannot be replaced in this build\n");
             continue;
         }
-        const Folder folder("killed_at_link");
-        const std::string file = folder.path + "/reg.txt";
-        put(file, otherSoftware(2));
-        ASSERT_EQ(0, ::chmod(file.c_str(), 0664));
-        setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
-        EXPECT_EQ(9, inChild([&] {
-                      noUnnamedFiles = !unnamedFiles;
-                      killAtLink = true;
-                      return int(registerModule());
-                  }));
-        std::vector<std::string> names = namesIn(folder.path);
-        std::vector<std::string> expected = {"reg.txt"};
-        if (!unnamedFiles && names.size() == 2) {
-            // reg.txt.lock.PID-0, the killed change's own name for it.
-            EXPECT_EQ(0u, names[1].rfind("reg.txt.lock.", 0)) << names[1];
-            expected.push_back(names[1]);
+        for (const std::string& name : {std::string("reg.txt"), longName}) {
+            SCOPED_TRACE(std::string(unnamedFiles ? "unnamed files" : "no unnamed files") + ", a file name of " +
+                         std::to_string(name.size()) + " bytes");
+            const Folder folder("killed_at_link");
+            const std::string file = folder / name, lock = file + ".lock";
+            put(file, otherSoftware(2));
+            ASSERT_EQ(0, ::chmod(file.c_str(), 0664));
+            setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+            const auto killed = [&](bool& at) {
+                return inChild([&] {
+                    noUnnamedFiles = !unnamedFiles;
+                    at = true;
+                    return int(registerModule());
+                });
+            };
+            // The names in the folder but the leftovers, which are counted.
+            const auto namesBut = [&](size_t leftovers) {
+                std::vector<std::string> names = namesIn(folder.path);
+                const auto own = std::stable_partition(names.begin(), names.end(), [](const std::string& n) {
+                    return n.rfind(".registry-lock-", 0) == 0 && n.size() == 27;
+                });
+                EXPECT_EQ(unnamedFiles ? 0 : leftovers, size_t(own - names.begin()));
+                return std::vector<std::string>(own, names.end());
+            };
+            for (int i = 0; i < 9; ++i) EXPECT_EQ(9, killed(killAtLink));
+            EXPECT_EQ(std::vector<std::string>{name}, namesBut(9));
+            EXPECT_EQ(9, killed(killAfterLink));
+            EXPECT_EQ((std::vector<std::string>{name, name + ".lock"}), namesBut(10));
+            EXPECT_EQ(0660u, statusOf(lock).st_mode & 07777);
+            EXPECT_EQ("", aclOf(lock));
+            EXPECT_EQ(otherSoftware(2), fileText(file));
+            EXPECT_EQ(0, registerModule());
+            EXPECT_EQ(0660u, statusOf(lock).st_mode & 07777);
+            EXPECT_EQ((std::vector<std::string>{name, name + ".lock"}), namesBut(10));
         }
-        EXPECT_EQ(expected, names);
-        EXPECT_EQ(otherSoftware(2), fileText(file));
-        EXPECT_EQ(0, registerModule());
-        EXPECT_EQ(0660u, statusOf(file + ".lock").st_mode & 07777);
-        EXPECT_EQ("", aclOf(file + ".lock"));
+    }
+}
+
+// The lock file's own name (where the file system has no unnamed files) is
+// tried until one is free: a name that is taken, by a killed change's
+// leftover, is passed over for another random one. Where none is free in a
+// hundred tries (random bytes that always come out the same), the change
+// fails, saying so, and makes nothing.
+TEST_F(RegistryFileTest, ALockFilesOwnNameThatIsTakenIsPassedOver) {
+    if (!kCanHideUnnamedFiles) GTEST_SKIP() << "openat cannot be replaced in this build";
+    const Folder folder("own_name_taken");
+    const std::string file = folder / "reg.txt", lock = file + ".lock";
+    put(file, otherSoftware(2));
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0664));
+    setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+    EXPECT_EQ(9, inChild([] {
+                  noUnnamedFiles = true;
+                  sameRandomBytes = -1;
+                  killAtLink = true;
+                  return int(registerModule());
+              }));
+    const std::vector<std::string> leftover = namesIn(folder.path);
+    ASSERT_EQ(2u, leftover.size());
+    EXPECT_EQ(0u, leftover[0].rfind(".registry-lock-", 0)) << leftover[0];
+    int status = -1;
+    std::string said = saidInChild(
+        [] {
+            noUnnamedFiles = true;
+            sameRandomBytes = 3;
+            return int(registerModule());
+        },
+        status);
+    EXPECT_EQ(0, status) << said;
+    EXPECT_EQ((std::vector<std::string>{leftover[0], "reg.txt", "reg.txt.lock"}), namesIn(folder.path));
+    EXPECT_EQ(0660u, statusOf(lock).st_mode & 07777);
+    ASSERT_EQ(0, ::unlink(lock.c_str()));
+    said = saidInChild(
+        [] {
+            noUnnamedFiles = true;
+            sameRandomBytes = -1;
+            return int(unregisterModule());
+        },
+        status);
+    EXPECT_EQ(1, status);
+    EXPECT_NE(std::string::npos, said.find("registry stand-in: cannot make the lock file " + lock +
+                                           ": no name of its own beside it was free in 100 random tries\n"))
+        << said;
+    EXPECT_EQ(leftover, namesIn(folder.path));
+    EXPECT_EQ(1u, keysOf(file).count(kModuleKey));
+}
+
+// Whoever makes the lock file (root, FILE's owner outside FILE's group, a
+// member of FILE's group, a user that an ACL entry lets write), every user
+// who may write FILE may then open it and change FILE, and no one else may
+// open it: named ACL entries give FILE's owner and group what the maker
+// could not give them by owning the lock file. Where the file system keeps
+// no ACLs, those whom the maker could not make the lock file's owner or
+// group are shut out, as docs/reliability.md says.
+TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAndNoOneElse) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
+    using port::registry_file::Credentials;
+    const Credentials daemon{1, 1, {}}, ofRoot{4000, 4000, {0}}, stranger{4001, 4001, {}}, ofNogroup{4002, 65534, {}},
+        ofDaemon{4003, 1, {}}, owner{4321, 4321, {}}, ofFilesGroup{4005, 4005, {4322}}, memberMaker{4006, 4006, {4322}},
+        ofMakersGroup{4007, 4006, {}};
+    const struct {
+        const char* what;
+        mode_t mode;
+        uid_t uid;
+        gid_t gid;
+        std::initializer_list<testsupport::AclEntry> acl;
+        Credentials maker;
+        std::vector<Credentials> writers;  // who may write FILE, the maker among them
+        std::vector<Credentials> others;  // who may not
+        bool withoutAcls = false;
+        std::vector<Credentials> shutOut = {};  // writers whom a file system without ACLs shuts out
+    } cases[] = {
+        {"FILE nobody:root 0664, made by nobody, not of group root", 0664, 65534, 0, {}, kNobody, {kNobody, ofRoot},
+         {stranger, ofNogroup}},
+        {"FILE nobody:nogroup 0660, made by daemon, whom an ACL entry lets write", 0660, 65534, 65534,
+         {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 0, 0}}, daemon, {daemon, kNobody, ofNogroup},
+         {stranger, ofDaemon}},
+        {"FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}, memberMaker,
+         {memberMaker, owner, ofFilesGroup}, {stranger, ofMakersGroup}},
+        {"FILE root:root 0664, made by root", 0664, 0, 0, {}, {0, 0, {}}, {ofRoot}, {stranger, ofNogroup}},
+        {"without ACLs: FILE nobody:root 0664, made by nobody", 0664, 65534, 0, {}, kNobody, {kNobody},
+         {stranger, ofNogroup}, true, {ofRoot}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Folder folder("lock_makers", 0777);
+        put(folder / "reg.txt", otherSoftware(2));
+        ASSERT_EQ(0, ::chown((folder / "reg.txt").c_str(), c.uid, c.gid));
+        ASSERT_EQ(0, ::chmod((folder / "reg.txt").c_str(), c.mode));
+        if (c.acl.size()) {
+            const int failure = putAcl(folder / "reg.txt", c.acl);
+            if (failure == ENOTSUP) {
+                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.path.c_str());
+                continue;
+            }
+            ASSERT_EQ(0, failure) << std::strerror(failure);
+        }
+        const bool withoutAcls = c.withoutAcls;
+        const auto change = [withoutAcls](long (*what)()) {
+            return [withoutAcls, what] {
+                setenv("KORVANT_REGISTRY_FILE", "reg.txt", 1);
+                noAcls = withoutAcls;
+                return what() == 0 ? 0 : 1;
+            };
+        };
+        // A change that changes nothing: the file stays as it was, the lock
+        // file is made.
+        EXPECT_EQ(0, asUser(folder.path, c.maker, [withoutAcls] {
+                      noAcls = withoutAcls;
+                      return updated("reg.txt", [](std::vector<Key>&) { return false; }) == "" ? 0 : 1;
+                  }));
+        EXPECT_EQ(otherSoftware(2), fileText(folder / "reg.txt"));
+        ASSERT_TRUE(exists(folder / "reg.txt.lock"));
+        for (const Credentials& other : c.others) {
+            SCOPED_TRACE("user " + std::to_string(other.user) + ", who may not write FILE");
+            EXPECT_EQ('-', accessOf(folder.path, "reg.txt", other)[1]);
+            EXPECT_EQ("--", accessOf(folder.path, "reg.txt.lock", other));
+        }
+        for (const Credentials& shut : c.shutOut) {
+            SCOPED_TRACE("user " + std::to_string(shut.user) + ", who may write FILE but not open the lock file");
+            EXPECT_EQ("rw", accessOf(folder.path, "reg.txt", shut));
+            EXPECT_EQ("--", accessOf(folder.path, "reg.txt.lock", shut));
+        }
+        for (const Credentials& writer : c.writers) {
+            SCOPED_TRACE("user " + std::to_string(writer.user) + ", who may write FILE");
+            EXPECT_EQ("rw", accessOf(folder.path, "reg.txt.lock", writer));
+            EXPECT_EQ(0, asUser(folder.path, writer, change(registerModule)));
+            EXPECT_EQ(0, asUser(folder.path, writer, change(unregisterModule)));
+        }
+        expectOtherSoftware(keysOf(folder / "reg.txt"), 2);
+    }
+}
+
+// Whoever changes FILE (root, its owner outside its group, a member of its
+// group, a user that an ACL entry lets write), the same users may read and
+// write it after the change as before, no more and no fewer: where the
+// writer cannot give the new FILE the former owner or group, named ACL
+// entries give them what they had, and the writer's own group gets no more
+// than others had. Where the file system keeps no ACLs, FILE's former owner
+// and group drop to what others have, and no one gains (docs/reliability.md).
+TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
+    if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
+    using port::registry_file::Credentials;
+    const Credentials daemon{1, 1, {}}, ofRoot{4000, 4000, {0}}, stranger{4001, 4001, {}}, ofNogroup{4002, 65534, {}},
+        ofDaemon{4003, 1, {}}, owner{4321, 4321, {}}, ofFilesGroup{4005, 4005, {4322}}, member{4006, 4006, {4322}},
+        ofMembersGroup{4007, 4006, {}};
+    const struct {
+        const char* what;
+        mode_t mode;
+        uid_t uid;
+        gid_t gid;
+        std::initializer_list<testsupport::AclEntry> acl;
+        Credentials writer;
+        std::vector<Credentials> users;  // what each may do is the same after the change
+        bool withoutAcls = false;
+        std::vector<std::pair<Credentials, const char*>> changed = {};  // what some may do after, without ACLs
+    } cases[] = {
+        {"FILE nobody:root 0664, changed by nobody, not of group root", 0664, 65534, 0, {}, kNobody,
+         {kNobody, ofRoot, ofNogroup, stranger}},
+        {"FILE root:root 0660 with an ACL entry for daemon, changed by daemon", 0660, 0, 0,
+         {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 0, 0}}, daemon,
+         {daemon, ofRoot, ofDaemon, stranger, kNobody}},
+        {"FILE 4321:4322 0664, changed by a member of its group", 0664, 4321, 4322, {}, member,
+         {owner, member, ofFilesGroup, ofMembersGroup, stranger}},
+        {"FILE 4321:4322 0640, changed by root", 0640, 4321, 4322, {}, {0, 0, {}}, {owner, ofFilesGroup, stranger}},
+        {"without ACLs: FILE nobody:root 0664, changed by nobody", 0664, 65534, 0, {}, kNobody,
+         {kNobody, ofNogroup, stranger}, true, {{ofRoot, "r-"}}},
+        {"without ACLs: FILE 4321:4322 0664, changed by a member of its group", 0664, 4321, 4322, {}, member,
+         {member, ofFilesGroup, ofMembersGroup, stranger}, true, {{owner, "r-"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Folder folder("file_changers", 0777);
+        put(folder / "reg.txt", otherSoftware(2));
+        ASSERT_EQ(0, ::chown((folder / "reg.txt").c_str(), c.uid, c.gid));
+        ASSERT_EQ(0, ::chmod((folder / "reg.txt").c_str(), c.mode));
+        if (c.acl.size()) {
+            const int failure = putAcl(folder / "reg.txt", c.acl);
+            if (failure == ENOTSUP) {
+                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.path.c_str());
+                continue;
+            }
+            ASSERT_EQ(0, failure) << std::strerror(failure);
+        }
+        std::vector<std::string> before;
+        for (const Credentials& user : c.users) before.push_back(accessOf(folder.path, "reg.txt", user));
+        std::vector<std::string> changedBefore;
+        for (const auto& [user, after] : c.changed) changedBefore.push_back(accessOf(folder.path, "reg.txt", user));
+        const bool withoutAcls = c.withoutAcls;
+        EXPECT_EQ(0, asUser(folder.path, c.writer, [withoutAcls] {
+                      setenv("KORVANT_REGISTRY_FILE", "reg.txt", 1);
+                      noAcls = withoutAcls;
+                      return registerModule() == 0 ? 0 : 1;
+                  }));
+        EXPECT_EQ(1u, keysOf(folder / "reg.txt").count(kModuleKey));
+        EXPECT_EQ(c.writer.user ? c.writer.user : c.uid, statusOf(folder / "reg.txt").st_uid);
+        for (size_t i = 0; i < c.users.size(); ++i) {
+            SCOPED_TRACE("user " + std::to_string(c.users[i].user));
+            EXPECT_EQ(before[i], accessOf(folder.path, "reg.txt", c.users[i]));
+        }
+        for (size_t i = 0; i < c.changed.size(); ++i) {
+            SCOPED_TRACE("user " + std::to_string(c.changed[i].first.user) + ", who could " + changedBefore[i]);
+            EXPECT_EQ("rw", changedBefore[i]);
+            EXPECT_EQ(c.changed[i].second, accessOf(folder.path, "reg.txt", c.changed[i].first));
+        }
     }
 }
 

@@ -28,20 +28,26 @@
 //  2. The process changes no file that was there before the change began (its
 //     content, owner, group, mode or ACL) but FILE, which it replaces whole by
 //     renaming over it FILE.new, a copy it has made itself (O_CREAT|O_EXCL),
-//     so that a reader sees the old file or the new one. The one name it
-//     removes is FILE.new (whatever lies there: a killed writer's leftover, a
-//     link, a FIFO), which removes that name and follows nothing.
+//     so that a reader sees the old file or the new one. The names it removes
+//     are FILE.new (whatever lies there: a killed writer's leftover, a link,
+//     a FIFO), which removes that name and follows nothing, and the random
+//     name of its own under which it made a lock file (O_CREAT|O_EXCL) where
+//     the file system has no unnamed files.
 //  3. It gives an owner, group, mode or ACL only to a file it has just made
 //     itself (O_CREAT|O_EXCL, or O_TMPFILE before it links it to its name),
-//     through the descriptor that made it, and gives no one a right to FILE
-//     that FILE did not give: the new copy gets FILE's mode and access ACL
-//     (none where FILE has none, whatever the folder's default ACL), and its
-//     owner and group as far as the process may give them (below); a lock
-//     file this change makes has from the moment it has its name FILE's (or,
-//     FILE not there yet, what FILE will get) narrowed to those who may write
-//     FILE. A lock file that was there is only opened (to read, no link
-//     followed, nothing waited on) and locked. Whether the process may write
-//     FILE is asked of FILE as it stands under the lock.
+//     through the descriptor that made it, and gives every user of such a
+//     file what it is to give them, whoever the process is
+//     (registry_rights.h, give): the new copy what FILE gives them (its
+//     owner and group as far as the process may give them, its mode and
+//     access ACL, none where FILE has none, whatever the folder's default
+//     ACL; named ACL entries where the process could not give the owner or
+//     group, so that the same users may read and write FILE after the change
+//     as before); a lock file this change makes, from the moment it has its
+//     name, read and write for those who may write FILE (or, FILE not there
+//     yet, those who may write a file made in that folder) and nothing for
+//     anyone else. A lock file that was there is only opened (to read, no
+//     link followed, nothing waited on) and locked. Whether the process may
+//     write FILE is asked of FILE as it stands under the lock.
 //  4. It follows a symbolic link only where the link's owner may decide where
 //     FILE is anyway: the process's (effective) user, root, or the owner of
 //     the folder the link stands in; or where no one but that folder's owner
@@ -61,12 +67,12 @@
 //     FILE.new, or the link not followed; a control character in a name
 //     shown as <0xNN>), and leaves FILE as it was.
 // What it cannot keep:
-//  - FILE's owner and group, where the process is neither root nor FILE's
-//    owner (a member of FILE's group, a user that an ACL entry lets write):
-//    only root may give a file away, so the new copy is the process's own
-//    (its group FILE's where the process is a member of it, else the
-//    process's), and FILE's former owner keeps only what the mode and ACL
-//    give others. Root keeps both, and so does FILE's owner where it is a
+//  - Where the file system keeps no POSIX ACLs, the rights of FILE's owner and
+//    group, where the process (not root) cannot make them the new copy's or
+//    the lock file's own: the process's own group takes the place of FILE's
+//    with what others had, and FILE's former owner and group have what
+//    others have (shut out of a lock file this change makes, whose others
+//    have nothing). Root keeps both, and so does FILE's owner where it is a
 //    member of FILE's group.
 //  - A lock file that was there stays as open as it was (an earlier
 //    version's, readable by all, lets whoever may read it hold the lock), and
@@ -75,12 +81,15 @@
 //    ACL), and FILE made later under another umask may grant write to more
 //    or to fewer.
 //  - Where the file system has no unnamed files (O_TMPFILE), the lock file is
-//    made under a name of its own (`FILE.lock.PID-N`) before it is linked to
-//    its name, and a change killed before it removes that name leaves it
-//    there, of no use to any change.
+//    made under a random name of its own beside FILE (`.registry-lock-` and
+//    twelve letters and digits) before it is linked to its name, and a change
+//    killed before it removes that name leaves it there, of no use to any
+//    change; nothing removes such names.
 //  - Where it has neither unnamed files nor links, a change killed between
-//    making the lock file and giving it its permissions (a few system calls)
-//    leaves it with write for its maker alone, which no one but root opens.
+//    making the lock file under its name and giving it its rights (a few
+//    system calls) leaves it with write alone (FILE there: for its maker
+//    alone; else for each class to which the umask or the folder's default
+//    ACL gives write), which no one but root opens to read.
 //  - A link whose first name was removed after another was linked to it has
 //    one name again, and its owner's trust.
 //  - Processes that take the lock with a blocking flock (earlier versions)
@@ -121,11 +130,10 @@ std::optional<std::vector<Key>> read(const std::string& file, std::string* error
 // followed, also where the last leads to no file yet; the folder that holds
 // it is kept open from there on, so that the lock file, the new copy and the
 // file are those of that folder. A process that may not write FILE is
-// refused before the lock. The new copy has FILE's owner and group as far as
-// the process may give them, and its permissions; a lock file this change
-// made is given FILE's owner and group likewise, and read and write for its
-// owner and for each of group, others and ACL entry to which FILE grants
-// write (invariant 3: made before FILE, what FILE will get). After kLockNotice
+// refused before the lock. The new copy gives every user what FILE gives
+// them, and a lock file this change made gives read and write to those who
+// may write FILE and nothing to anyone else (invariant 3; made before FILE,
+// to those who may write a file made in that folder). After kLockNotice
 // the wait for the lock is said once on standard error, and after `patience`
 // the change fails. A change that breaks invariant 1 is refused whole, and
 // so is one that makes a key and leaves less than kRoomForValues below

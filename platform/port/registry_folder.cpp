@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/vfs.h>
-#include <sys/xattr.h>
+#include <sys/random.h>
 #include <time.h>
 
 namespace port::registry_file {
@@ -19,8 +19,6 @@ namespace {
 constexpr int kMaxLinks = 40;  // as the kernel's own walk
 constexpr long kProcFileSystem = 0x9fa0;  // PROC_SUPER_MAGIC
 constexpr ino_t kProcRoot = 1;  // /proc itself on that file system
-
-constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 std::string because(int failure) { return std::strerror(failure); }
 
@@ -78,67 +76,6 @@ std::optional<std::string> untrusted(int folder, const struct stat& link, const 
                    ", who may have put it in a folder that others may write: not followed"});
 }
 
-// The POSIX access ACL of the file open at `fd` into `acl` (empty: none, also
-// where the file system has no ACLs); a failure, else 0.
-int aclOf(int fd, std::string& acl) {
-    acl.clear();
-    for (;;) {
-        ssize_t n = ::fgetxattr(fd, kAccessAcl, nullptr, 0);
-        if (n < 0) return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
-        acl.resize(static_cast<size_t>(n));
-        n = ::fgetxattr(fd, kAccessAcl, acl.data(), acl.size());
-        if (n >= 0) return acl.resize(static_cast<size_t>(n)), 0;
-        if (errno != ERANGE) return errno;
-    }
-}
-
-// Gives the file open at `fd` the access ACL `acl` (the kernel's form), or
-// none where `acl` is empty: a file made in a folder with a default ACL has
-// inherited one, which would otherwise give the rights of the folder's
-// default instead of those meant; a failure, else 0 (none where the file
-// system keeps no ACLs and none is to be given).
-int putAcl(int fd, const std::string& acl) {
-    if (!acl.empty()) return ::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0 ? 0 : errno;
-    if (::fremovexattr(fd, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP) return 0;
-    return errno;
-}
-
-// Read and write for each class that `mode` grants write, nothing for the
-// others; for the owner always, and for the group only where `group`.
-mode_t writersOnly(mode_t mode, bool group) {
-    mode_t out = S_IRUSR | S_IWUSR;
-    if (group && (mode & S_IWGRP)) out |= S_IRGRP | S_IWGRP;
-    if (mode & S_IWOTH) out |= S_IROTH | S_IWOTH;
-    return out;
-}
-
-// The ACL `acl` (the kernel's form: a 4-byte version, then entries of a
-// 2-byte tag, 2-byte permissions and 4-byte id, little-endian) narrowed as
-// writersOnly narrows a mode: read and write for its owner and for each entry
-// that grants write, nothing for the others; the owning group's entry
-// nothing unless `group`. The mask is an entry like the others.
-void narrowToWriters(std::string& acl, bool group) {
-    constexpr uint16_t kOwner = 0x01, kOwningGroup = 0x04, kRead = 4, kWrite = 2;
-    for (size_t at = 4; at + 8 <= acl.size(); at += 8) {
-        const auto byte = [&](size_t i) { return static_cast<uint16_t>(static_cast<unsigned char>(acl[at + i])); };
-        const uint16_t tag = static_cast<uint16_t>(byte(0) | byte(1) << 8), perm = static_cast<uint16_t>(byte(2) | byte(3) << 8);
-        const bool writes = tag == kOwner || ((perm & kWrite) && (tag != kOwningGroup || group));
-        acl[at + 2] = static_cast<char>(writes ? kRead | kWrite : 0);
-        acl[at + 3] = 0;
-    }
-}
-
-// Gives the file open at `fd` the owner and group of `of` as far as the
-// process may: an owner or group it may not give (or that a user namespace
-// does not map) is left; any other failure is returned, else 0.
-int giveOwnerOf(int fd, const struct stat& of) {
-    const auto mayNotGive = [](int failure) { return failure == EPERM || failure == EINVAL; };
-    if (::fchown(fd, of.st_uid, of.st_gid) == 0) return 0;
-    if (!mayNotGive(errno)) return errno;
-    if (::fchown(fd, static_cast<uid_t>(-1), of.st_gid) == 0 || mayNotGive(errno)) return 0;
-    return errno;
-}
-
 // A wait as a message gives it: "60 s", "1500 ms".
 std::string inWords(std::chrono::milliseconds wait) {
     const auto ms = wait.count();
@@ -194,14 +131,10 @@ public:
         made_ = true;
         return std::nullopt;
     }
-    // Gives the file the owner and group of `old` as far as the process
-    // may, its access ACL (none where `old` has none, whatever the folder's
-    // default ACL gave the copy) and its mode (after the ACL, whose mask the
-    // mode's group bits are).
+    // Gives the file the rights of `old` (give): its owner and group as far
+    // as the process may, and what its mode and ACL give each user.
     std::optional<Refusal> keep(const Permissions& old) {
-        if (const int failure = giveOwnerOf(fd_.get(), old.status)) return cannot("write", failure);
-        if (const int failure = putAcl(fd_.get(), old.acl)) return cannot("write", failure);
-        if (::fchmod(fd_.get(), old.status.st_mode & 07777) != 0) return cannot("write", errno);
+        if (const int failure = give(fd_.get(), old)) return cannot("write", failure);
         return std::nullopt;
     }
     // Writes `text` whole, flushes it to the disk, closes the file and renames
@@ -313,11 +246,10 @@ std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions
     Descriptor opened(::openat(place.folder.get(), place.name.c_str(), kReadFlags | O_NOFOLLOW));
     if (!opened && errno == ENOENT) return std::nullopt;
     if (!opened) return refusal("cannot read", path, unopened(errno));
-    if (::fstat(opened.get(), &permissions.status) != 0) return refusal("cannot read", path, because(errno));
+    if (const int failure = permissionsOf(opened.get(), permissions)) return refusal("cannot read", path, because(failure));
     if (!S_ISREG(permissions.status.st_mode)) return refusal("cannot write", path, "not a regular file");
     if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return refusal("cannot write", path, because(errno));
-    if (const int failure = aclOf(opened.get(), permissions.acl)) return refusal("cannot read", path, because(failure));
     file = std::move(opened);
     return std::nullopt;
 }
@@ -326,70 +258,122 @@ namespace {
 
 constexpr int kLockFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// Gives the lock file open at `fd`, which this process has just made, the
-// permissions of FILE (`file`; none where FILE is not there yet: those the
-// folder gave it) narrowed to FILE's writers, as Lock says.
-void permit(int fd, const Permissions* file) {
-    Permissions given;
-    if (file) {
-        giveOwnerOf(fd, file->status);
-        given.acl = file->acl;
-    } else if (aclOf(fd, given.acl) != 0) {
-        given.acl.clear();
+// How many names of its own a lock file is tried under before the change
+// gives up: each is random, so that a second try is already rare.
+constexpr int kOwnNameTries = 100;
+
+// A name for a lock file while it gets its rights, beside FILE:
+// `.registry-lock-` and twelve random letters and digits. Its length does
+// not grow with FILE's name, and it does not come back with the process's
+// number (every process of a container may get the same one).
+std::string ownName() {
+    static const char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    unsigned char bytes[12];
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+        // No random bytes yet (early in a boot): the clock and the process,
+        // mixed; a name that is taken is tried again anyway.
+        static uint64_t counter = 0;
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        uint64_t mixed = uint64_t(now.tv_nsec) ^ uint64_t(now.tv_sec) << 30 ^ uint64_t(::getpid()) << 40 ^ ++counter << 20;
+        for (unsigned char& byte : bytes) {
+            mixed = (mixed ^ mixed >> 31) * 0x9E3779B97F4A7C15ULL;
+            byte = static_cast<unsigned char>(mixed >> 56);
+        }
     }
-    struct stat lock {};
-    if (::fstat(fd, &lock) != 0) return;
-    const struct stat& like = file ? file->status : lock;
-    // Where the ACL is there, the mode's group bits are its mask.
-    const bool group = lock.st_gid == like.st_gid;
-    narrowToWriters(given.acl, group);
-    putAcl(fd, given.acl);
-    ::fchmod(fd, writersOnly(like.st_mode, group || !given.acl.empty()));
+    std::string name = ".registry-lock-";
+    for (const unsigned char byte : bytes) name += kLetters[byte % 36];
+    return name;
 }
 
-// Makes the lock file `name` in `folder` with its permissions (permit), given
-// while no one can open it by that name, so that a change killed meanwhile
-// leaves no lock file that shuts FILE's writers out: made unnamed
-// (O_TMPFILE) and linked to its name by its descriptor or through /proc.
-// Where the file system has no unnamed files, it is made exclusively under a
-// name of its own beside it (`NAME.PID-N`), linked to its name, that name
-// removed (a change killed before the removal leaves it, which shuts no one
-// out), and then opened by its name as one that was there (EEXIST). Made
-// with write alone: for its owner where FILE is there, until it has FILE's
-// owner; else for those to whom the folder gives a file made there write, as
-// it will give FILE. Only where the file system has neither unnamed files nor
-// links (hard links) is it made under its name and then given its
-// permissions. None, with errno set (EEXIST: something is there), where it
-// is not made.
-Descriptor makeLock(int folder, const std::string& name, const Permissions* file) {
+// What became of the making of a lock file: made (`fd`), something at its
+// name already (`there`), or why not (`failure`, `why` where no errno says it).
+struct MadeLock {
+    Descriptor fd;
+    bool there = false;
+    int failure = 0;
+    std::string why;
+};
+
+MadeLock madeAt(Descriptor fd) {
+    MadeLock made;
+    made.fd = std::move(fd);
+    return made;
+}
+
+MadeLock failed(int failure) {
+    MadeLock made;
+    made.there = failure == EEXIST;
+    made.failure = failure;
+    return made;
+}
+
+// The rights the lock file open at `fd` is to have: those of FILE's writers
+// (`file`), or where FILE is not there yet, those of the writers of a file
+// made in that folder, as the lock file itself was made.
+int lockRights(int fd, const Permissions* file, Permissions& rights) {
+    if (file) return rights = writersOnly(*file), 0;
+    Permissions made;
+    if (const int failure = permissionsOf(fd, made)) return failure;
+    return rights = writersOnly(made), 0;
+}
+
+// Gives the lock file open at `fd` its rights (lockRights, give); a failure,
+// else 0.
+int permit(int fd, const Permissions* file) {
+    Permissions rights;
+    if (const int failure = lockRights(fd, file, rights)) return failure;
+    return give(fd, rights);
+}
+
+// Makes the lock file `name` in `folder` with its rights, given while no one
+// can open it by that name, so that a change killed at any step leaves no
+// lock file that shuts FILE's writers out: made unnamed (O_TMPFILE) and
+// linked to its name by its descriptor or through /proc. Where the file
+// system has no unnamed files, it is made exclusively under a random name of
+// its own beside it (ownName, tried until one is free), given its rights,
+// linked to its name, and that name removed; a change killed before the
+// removal leaves that name, which no change uses. Made with write alone (for
+// its owner where FILE is there, else for the classes to which the folder
+// gives a file made there write, which lockRights reads), so that it is of
+// use to no one before it has its rights. Only where the file system has no
+// links (hard links) either is it made under its name and then given its
+// rights. Either way this process's descriptor of it is the lock file.
+MadeLock makeLock(int folder, const std::string& name, const Permissions* file) {
     const mode_t mode = file ? 0200 : 0222;
     Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (unnamed) {
-        permit(unnamed.get(), file);
-        if (::linkat(unnamed.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return unnamed;
-        if (errno == EEXIST) return Descriptor();
+        if (const int failure = permit(unnamed.get(), file)) return failed(failure);
+        if (::linkat(unnamed.get(), "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return madeAt(std::move(unnamed));
+        if (errno == EEXIST) return failed(EEXIST);
         const std::string self = joined({"/proc/self/fd/", std::to_string(unnamed.get())});
-        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed;
-        if (errno == EEXIST) return Descriptor();
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return madeAt(std::move(unnamed));
+        if (errno == EEXIST) return failed(EEXIST);
     }
-    const std::string prefix = joined({name, ".", std::to_string(::getpid()), "-"});
-    for (int tries = 0; tries < 8; ++tries) {
-        const std::string own = joined({prefix, std::to_string(tries)});
+    for (int tries = 0; tries < kOwnNameTries; ++tries) {
+        const std::string own = ownName();
         Descriptor made(::openat(folder, own.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
-        if (!made && errno == EEXIST) continue;  // a killed change's, of a process that had this number
-        if (!made) break;
-        permit(made.get(), file);
-        const int linked = ::linkat(folder, own.c_str(), folder, name.c_str(), 0) == 0 ? 0 : errno;
+        if (!made && errno == EEXIST) continue;
+        if (!made) return failed(errno);
+        const int given = permit(made.get(), file);
+        const int linked = given || ::linkat(folder, own.c_str(), folder, name.c_str(), 0) == 0 ? 0 : errno;
         ::unlinkat(folder, own.c_str(), 0);
-        // Linked by its name, which another may have replaced meanwhile: the
-        // lock file is what lies at its name, opened as one that was there.
-        errno = EEXIST;
-        if (linked == 0 || linked == EEXIST) return Descriptor();
-        break;  // no links here: made under its name below
+        if (given) return failed(given);
+        if (!linked) return madeAt(std::move(made));
+        if (linked != EPERM && linked != EOPNOTSUPP) return failed(linked);
+        // No links on this file system: made under its name, and given its
+        // rights there.
+        Descriptor named(::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
+        if (!named) return failed(errno);
+        if (const int failure = permit(named.get(), file)) {
+            ::unlinkat(folder, name.c_str(), 0);
+            return failed(failure);
+        }
+        return madeAt(std::move(named));
     }
-    Descriptor made(::openat(folder, name.c_str(), kLockFlags | O_CREAT | O_EXCL, mode));
-    if (made) permit(made.get(), file);
-    return made;
+    MadeLock none;
+    none.why = joined({"no name of its own beside it was free in ", std::to_string(kOwnNameTries), " random tries"});
+    return none;
 }
 
 }  // namespace
@@ -398,18 +382,21 @@ Lock::Lock(const Place& place, const Permissions* file, std::chrono::millisecond
     const std::string path = joined({place.path, ".lock"}), name = joined({place.name, ".lock"});
     // Made by this process, or opened as another left it; made afresh where
     // it was removed between the two.
-    bool there = false;
-    for (int tries = 0; !fd_ && tries < 8; ++tries) {
-        fd_ = makeLock(place.folder.get(), name, file);
-        there = !fd_ && errno == EEXIST;
-        if (there) fd_ = Descriptor(::openat(place.folder.get(), name.c_str(), kLockFlags));
-        if (!fd_ && errno != ENOENT) break;
+    MadeLock made;
+    for (int tries = 0; tries < 8; ++tries) {
+        made = makeLock(place.folder.get(), name, file);
+        if (made.fd || !made.there) break;
+        made.fd = Descriptor(::openat(place.folder.get(), name.c_str(), kLockFlags));
+        made.failure = errno;
+        if (made.fd || made.failure != ENOENT) break;
     }
+    fd_ = std::move(made.fd);
     struct stat status {};
-    if (!fd_ && errno == ENXIO)
+    if (!fd_ && made.failure == ENXIO)
         refused_ = refusal("cannot use the lock file", path, "not a regular file");
     else if (!fd_)
-        refused_ = refusal(there ? "cannot open the lock file" : "cannot make the lock file", path, unopened(errno));
+        refused_ = refusal(made.there ? "cannot open the lock file" : "cannot make the lock file", path,
+                           made.why.empty() ? unopened(made.failure) : made.why);
     else if (::fstat(fd_.get(), &status) != 0 || !S_ISREG(status.st_mode))
         refused_ = refusal("cannot use the lock file", path, "not a regular file");
     if (!refused_) refused_ = wait(fd_.get(), path, patience);

@@ -5,6 +5,7 @@
 #pragma once
 #if !defined(_WIN32)
 
+#include "platform/port/registry_rights.h"
 #include "platform/port/registry_text.h"
 
 #include <chrono>
@@ -67,14 +68,6 @@ struct Place {
 // slash, in `file` or a link's text), so that no lock file is named for it.
 Outcome<Place> walk(const std::string& file, int flags, std::string_view doing);
 
-// Who may do what with a file: its status (owner, group, mode) and its POSIX
-// access ACL as the file system keeps it (empty: none, also where the file
-// system has no ACLs).
-struct Permissions {
-    struct stat status {};
-    std::string acl;
-};
-
 // What lies at `place`'s name now, no link followed and nothing waited on:
 // nothing (`file` closed), or a plain file that the process may write, open
 // at `file` to read, with its permissions; why not, or nothing. A process
@@ -88,12 +81,11 @@ std::optional<Refusal> present(const Place& place, Descriptor& file, Permissions
 // taken (nothing where it is held). The lock file is made exclusively where
 // missing, else opened as it is (to read only, no link followed, not waited
 // on) and never changed. One this lock makes has, from the moment it has
-// its name, the permissions of FILE (`file`; where FILE is not there yet, those
-// a file made in that folder gets), narrowed to those who may write FILE: the
-// owner and group as far as the process may give them, read and write for
-// its owner always and for each class and ACL entry that FILE grants write,
-// nothing for the others (the owning group's only where it is FILE's). The
-// lock is tried without blocking, between sleeps of 1 ms growing to 20 ms (a
+// its name, the rights of FILE's writers (`file`; where FILE is not there
+// yet, of the writers of a file made in that folder): read and write for
+// FILE's owner and for each class and ACL entry that FILE grants write,
+// nothing for any other, whoever makes it (writersOnly, give). The lock is
+// tried without blocking, between sleeps of 1 ms growing to 20 ms (a
 // cancellation point, where a blocked flock is none), and given up after
 // `patience`.
 class Lock {
@@ -110,10 +102,12 @@ private:
 
 // Writes `text` whole to FILE.new beside the file at `place`, made
 // exclusively (what lay at that name removed first, never followed), with the
-// old file's owner, group, mode and access ACL (`old`; none for a file not
-// there yet: 0666 less the umask, or the folder's default ACL), flushes it to the disk and renames it over the file;
-// why that failed, or nothing. FILE.new does not stay, also where an
-// exception or a cancellation ends the replacement half-way.
+// old file's rights (`old`, give: its owner and group as far as the process
+// may give them, and what its mode and access ACL give each user; none for a
+// file not there yet: 0666 less the umask, or the folder's default ACL),
+// flushes it to the disk and renames it over the file; why that failed, or
+// nothing. FILE.new does not stay, also where an exception or a cancellation
+// ends the replacement half-way.
 std::optional<Refusal> replace(const Place& place, const Permissions* old, const std::string& text);
 
 }  // namespace port::registry_file
