@@ -1621,6 +1621,7 @@ TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAnd
         std::vector<Credentials> others;  // who may not
         bool withoutAcls = false;
         std::vector<Credentials> shutOut = {};  // writers whom a file system without ACLs shuts out
+        mode_t lock = 0;  // the lock file's mode, where docs/reliability.md shows it
     } cases[] = {
         {"FILE nobody:root 0664, made by nobody, not of group root", 0664, 65534, 0, {}, kNobody, {kNobody, ofRoot},
          {stranger, ofNogroup}},
@@ -1631,7 +1632,9 @@ TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAnd
          {memberMaker, owner, ofFilesGroup}, {stranger, ofMakersGroup}},
         {"FILE root:root 0664, made by root", 0664, 0, 0, {}, {0, 0, {}}, {ofRoot}, {stranger, ofNogroup}},
         {"without ACLs: FILE nobody:root 0664, made by nobody", 0664, 65534, 0, {}, kNobody, {kNobody},
-         {stranger, ofNogroup}, true, {ofRoot}},
+         {stranger, ofNogroup}, true, {ofRoot}, 0600},
+        {"without ACLs: FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}, memberMaker,
+         {memberMaker, ofFilesGroup}, {stranger, ofMakersGroup}, true, {owner}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1663,6 +1666,9 @@ TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAnd
                   }));
         EXPECT_EQ(otherSoftware(2), fileText(folder / "reg.txt"));
         ASSERT_TRUE(exists(folder / "reg.txt.lock"));
+        if (c.lock) {
+            EXPECT_EQ(c.lock, statusOf(folder / "reg.txt.lock").st_mode & 07777);
+        }
         for (const Credentials& other : c.others) {
             SCOPED_TRACE("user " + std::to_string(other.user) + ", who may not write FILE");
             EXPECT_EQ('-', accessOf(folder.path, "reg.txt", other)[1]);
@@ -1706,17 +1712,18 @@ TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
         std::vector<Credentials> users;  // what each may do is the same after the change
         bool withoutAcls = false;
         std::vector<std::pair<Credentials, const char*>> changed = {};  // what some may do after, without ACLs
+        const char* after = "";  // FILE's mode and ACL after the change, as docs/reliability.md shows them
     } cases[] = {
         {"FILE nobody:root 0664, changed by nobody, not of group root", 0664, 65534, 0, {}, kNobody,
-         {kNobody, ofRoot, ofNogroup, stranger}},
+         {kNobody, ofRoot, ofNogroup, stranger}, false, {}, "0664 u::rw- g::r-- g:0:rw- m::rw- o::r--"},
         {"FILE root:root 0660 with an ACL entry for daemon, changed by daemon", 0660, 0, 0,
          {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 0, 0}}, daemon,
-         {daemon, ofRoot, ofDaemon, stranger, kNobody}},
+         {daemon, ofRoot, ofDaemon, stranger, kNobody}, false, {}, "0660 u::rw- u:0:rw- g::--- g:0:rw- m::rw- o::---"},
         {"FILE 4321:4322 0664, changed by a member of its group", 0664, 4321, 4322, {}, member,
          {owner, member, ofFilesGroup, ofMembersGroup, stranger}},
         {"FILE 4321:4322 0640, changed by root", 0640, 4321, 4322, {}, {0, 0, {}}, {owner, ofFilesGroup, stranger}},
         {"without ACLs: FILE nobody:root 0664, changed by nobody", 0664, 65534, 0, {}, kNobody,
-         {kNobody, ofNogroup, stranger}, true, {{ofRoot, "r-"}}},
+         {kNobody, ofNogroup, stranger}, true, {{ofRoot, "r-"}}, "0644"},
         {"without ACLs: FILE 4321:4322 0664, changed by a member of its group", 0664, 4321, 4322, {}, member,
          {member, ofFilesGroup, ofMembersGroup, stranger}, true, {{owner, "r-"}}},
     };
@@ -1746,6 +1753,12 @@ TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
                   }));
         EXPECT_EQ(1u, keysOf(folder / "reg.txt").count(kModuleKey));
         EXPECT_EQ(c.writer.user ? c.writer.user : c.uid, statusOf(folder / "reg.txt").st_uid);
+        if (*c.after) {
+            char mode[8];
+            std::snprintf(mode, sizeof mode, "%04o", statusOf(folder / "reg.txt").st_mode & 07777);
+            const std::string acl = aclOf(folder / "reg.txt");
+            EXPECT_EQ(c.after, acl.empty() ? std::string(mode) : std::string(mode) + " " + acl);
+        }
         for (size_t i = 0; i < c.users.size(); ++i) {
             SCOPED_TRACE("user " + std::to_string(c.users[i].user));
             EXPECT_EQ(before[i], accessOf(folder.path, "reg.txt", c.users[i]));
