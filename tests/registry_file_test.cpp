@@ -1957,14 +1957,17 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
 
     // A writer that is neither root nor the file's owner cannot give the
     // copy the file's owner: the file becomes the writer's, its group kept
-    // where the writer is a member, its mode and ACL kept.
+    // where the writer is a member, its mode kept, and named ACL entries give
+    // the former owner and group what they had (who may do what after each
+    // kind of writer's change: WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt).
     const struct {
         const char* what;
         gid_t group;
         gid_t groupAfter;
+        const char* acl;
     } writers[] = {
-        {"a member of the file's group", 65534, 65534},
-        {"a writer of no group of the file's", 4322, 65534},
+        {"a member of the file's group", 65534, 65534, "u::rw- u:4321:rw- g::rw- m::rw- o::rw-"},
+        {"a writer of no group of the file's", 4322, 65534, "u::rw- u:4321:rw- g::rw- g:4322:rw- m::rw- o::rw-"},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.what);
@@ -1980,6 +1983,7 @@ TEST_F(RegistryFileTest, TheReplacedFileKeepsItsLinksOwnerAndPermissions) {
         EXPECT_EQ(65534u, after.st_uid);
         EXPECT_EQ(w.groupAfter, after.st_gid);
         EXPECT_EQ(0666u, after.st_mode & 07777);
+        EXPECT_EQ(w.acl, aclOf(folder / "reg.txt"));
         expectOtherSoftware(keysOf(folder / "reg.txt"), 2);
     }
 }
