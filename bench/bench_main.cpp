@@ -5,9 +5,11 @@
 // ends the options, Google Benchmark's too, and nothing may follow it: the
 // program takes no operands. A module that cannot be loaded, or a filter that
 // matches no benchmark, ends the program with one line and status 1; a
-// malformed command line with status 2; an output that cannot be written
-// whole (a full disk) with one line and status 1, as for dtmhost. --help
-// (or -h) says so, then lists Google Benchmark's options.
+// malformed command line, or a value Google Benchmark does not take (on the
+// line or in its environment), with one line and status 2 (checkedValues);
+// an output that cannot be written whole (a full disk) with one line and
+// status 1, as for dtmhost. --help (or -h) says so, then lists Google
+// Benchmark's options.
 #include "bench/loaded_module.h"
 #include "host/program_output.h"
 #include "korvant_revision.h"
@@ -15,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -60,6 +65,90 @@ int usageError(const std::string& what) {
     return 2;
 }
 std::string seeHelp() { return " (" + program + " --help lists the options)"; }
+
+// Google Benchmark's options whose values it checks (1.7), each with what
+// it takes, read as it reads them. A format, a time unit (none, its
+// default, too) or a colour (any word but none) that it does not take ends
+// it with its usage and status 0, from the line or, where the line does
+// not give the option, from its variable in the environment (the option's
+// name in capitals: BENCHMARK_FORMAT). A number or a context that it cannot
+// read it tells in a line of its own, then leaves on the line. A number is
+// what strtol (in base 10, within 32 bits) or strtod reads, all of it: an
+// empty one is 0, spaces before it are read over.
+bool isFormat(const std::string& value) { return value == "console" || value == "json" || value == "csv"; }
+bool isTimeUnit(const std::string& value) {
+    return value.empty() || value == "ns" || value == "us" || value == "ms" || value == "s";
+}
+bool isColour(const std::string& value) { return !value.empty(); }
+bool isWhole(const std::string& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    return *end == '\0' && errno == 0 && number >= INT32_MIN && number <= INT32_MAX;
+}
+bool isReal(const std::string& value) {
+    char* end = nullptr;
+    std::strtod(value.c_str(), &end);
+    return *end == '\0';
+}
+// KEY=VALUE pairs separated by commas, each with one "=" (none at all
+// where the value is empty).
+bool isContext(const std::string& value) {
+    for (size_t first = 0; !value.empty() && first <= value.size();) {
+        const size_t comma = std::min(value.find(',', first), value.size());
+        if (std::count(value.begin() + first, value.begin() + comma, '=') != 1) return false;
+        first = comma + 1;
+    }
+    return true;
+}
+
+struct CheckedValue {
+    const char* option;
+    bool (*takes)(const std::string& value);
+    const char* refused;    // what the usage error says of a value it does not take
+    bool fromEnvironment;   // Google Benchmark checks its variable's value too
+};
+const CheckedValue kCheckedValues[] = {
+    {"--benchmark_format", isFormat, "not console, json or csv", true},
+    {"--benchmark_out_format", isFormat, "not console, json or csv", true},
+    {"--benchmark_time_unit", isTimeUnit, "not ns, us, ms or s", true},
+    {"--benchmark_color", isColour, "empty (auto, true or false)", true},
+    {"--benchmark_repetitions", isWhole, "not a whole number (32 bits)", false},
+    {"--benchmark_min_time", isReal, "not a number of seconds", false},
+    {"--benchmark_min_warmup_time", isReal, "not a number of seconds", false},
+    {"--benchmark_context", isContext, "not KEY=VALUE pairs separated by commas", false},
+    {"--v", isWhole, "not a whole number (32 bits)", false},
+};
+
+// The first value on the line (`argv` up to `end`) or in the environment
+// that Google Benchmark does not take: a usage error, so that it neither
+// ends the program with its usage and status 0 nor tells it in a line
+// before the program's; 0 where there is none.
+int checkedValues(char** argv, char** end) {
+    for (char** arg = argv + 1; arg != end; ++arg) {
+        const std::string word = *arg;
+        for (const CheckedValue& checked : kCheckedValues) {
+            const std::string option = checked.option;
+            if (!word.starts_with(option + "=")) continue;
+            const std::string value = word.substr(option.size() + 1);
+            if (!checked.takes(value))
+                return usageError(option + " " + shown(value) + ": " + checked.refused + seeHelp());
+        }
+    }
+    for (const CheckedValue& checked : kCheckedValues) {
+        const std::string option = checked.option;
+        if (!checked.fromEnvironment ||
+            std::any_of(argv + 1, end, [&](const char* arg) { return isOption(arg, option); }))
+            continue;
+        std::string variable = option.substr(2);
+        for (char& c : variable) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const char* value = std::getenv(variable.c_str());
+        if (value && !checked.takes(value))
+            return usageError(option + " " + shown(value) + " (" + variable + " in the environment): " +
+                              checked.refused + seeHelp());
+    }
+    return 0;
+}
 
 // The program's help, then Google Benchmark's, which lists its options; the
 // program ends.
@@ -151,9 +240,9 @@ int main(int argc, char** argv) {
             const int passes = passesAsked(argc, argv);
             return passes == 0 ? 2 : fullPasses(passes);
         }
+        if (const int status = checkedValues(argv, argv + argc)) return status;
         benchmark::Initialize(&argc, argv);
-        // What Google Benchmark left is none of its options (or one of them
-        // with a value it does not take, which it has told).
+        // What Google Benchmark left is none of its options.
         if (argc > 1) {
             const std::string word = argv[1];
             for (const std::string& alone : kAlone)

@@ -1,6 +1,6 @@
 // The benchmark program's command line: a module that cannot be loaded (or
 // an empty KORVANT_MODULE), a malformed number of passes, an unknown option,
-// anything after "--" and an output that cannot be written end it with one
+// a value Google Benchmark does not take, anything after "--" and an output that cannot be written end it with one
 // line, not with an exception or a failure taken for success; --help (or
 // -h) says what it takes, --version prints what dtmhost --version prints.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #if defined(KORVANT_BENCH_PATH) && !defined(_WIN32)
 #include "tests/support/shell.h"
 #include "tests/support/special_files.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ using testsupport::quoted;
 // hints of its usage errors read `korvant_bench`.
 const std::string kBench = testsupport::startedUnder("korvant_bench", KORVANT_BENCH_PATH);
 
-struct Result {
-    int status;
-    std::string err;
-};
+using Result = testsupport::ShellRun;
 
-// korvant_bench with `arguments` after `environment`; its standard output
-// thrown away.
+// korvant_bench with `arguments` after `environment`.
 Result bench(const std::string& arguments, const std::string& environment = "") {
-    Result result{-1, ""};
-    result.err =
-        testsupport::shellOutput(environment + kBench + " " + arguments + " 2>&1 >/dev/null", result.status);
-    return result;
+    return testsupport::shellRun(environment + kBench + " " + arguments, testsupport::tempFile("bench.err"));
 }
 
 TEST(BenchCommandLine, AModuleThatCannotBeLoadedEndsItWithOneLine) {
@@ -131,10 +125,40 @@ TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
         {"--benchmark_filter=Fill -- --benchmark_filter=Load",
          "korvant_bench: unexpected argument \"--benchmark_filter=Load\" (korvant_bench --help lists the options)\n"},
         {"-- --", "korvant_bench: unexpected argument \"--\" (korvant_bench --help lists the options)\n"},
-        // Google Benchmark tells what it expected first.
+        // A value Google Benchmark does not take, which it would end the
+        // program on with its usage and status 0, or tell in a line of its
+        // own; even one a later value of the option replaces.
+        {"--benchmark_format=xml",
+         "korvant_bench: --benchmark_format \"xml\": not console, json or csv (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_format=xml --benchmark_format=json",
+         "korvant_bench: --benchmark_format \"xml\": not console, json or csv (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_format=",
+         "korvant_bench: --benchmark_format \"\": not console, json or csv (korvant_bench --help lists the options)\n"},
+        {"--benchmark_out_format=xml",
+         "korvant_bench: --benchmark_out_format \"xml\": not console, json or csv (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_filter=Fill --benchmark_time_unit=h",
+         "korvant_bench: --benchmark_time_unit \"h\": not ns, us, ms or s (korvant_bench --help lists the options)\n"},
+        {"--benchmark_color=",
+         "korvant_bench: --benchmark_color \"\": empty (auto, true or false) (korvant_bench --help lists the "
+         "options)\n"},
         {"--benchmark_repetitions=x",
-         "The value of flag --benchmark_repetitions is expected to be a 32-bit integer, but actually has value "
-         "\"x\".\nkorvant_bench: Google Benchmark does not take \"--benchmark_repetitions=x\" (korvant_bench --help "
+         "korvant_bench: --benchmark_repetitions \"x\": not a whole number (32 bits) (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_repetitions=2147483648",
+         "korvant_bench: --benchmark_repetitions \"2147483648\": not a whole number (32 bits) (korvant_bench --help "
+         "lists the options)\n"},
+        {"--v=1x", "korvant_bench: --v \"1x\": not a whole number (32 bits) (korvant_bench --help lists the options)\n"},
+        {"--benchmark_min_time=1s",
+         "korvant_bench: --benchmark_min_time \"1s\": not a number of seconds (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_min_warmup_time=x",
+         "korvant_bench: --benchmark_min_warmup_time \"x\": not a number of seconds (korvant_bench --help lists the "
+         "options)\n"},
+        {"--benchmark_context=a=b,c",
+         "korvant_bench: --benchmark_context \"a=b,c\": not KEY=VALUE pairs separated by commas (korvant_bench --help "
          "lists the options)\n"},
     };
     for (const auto& [arguments, error] : cases) {
@@ -142,6 +166,56 @@ TEST(BenchCommandLine, AnUnknownOptionIsAUsageError) {
         const Result result = bench(arguments, "KORVANT_MODULE=/nonexistent ");
         EXPECT_EQ(2, result.status);
         EXPECT_EQ(error, result.err);
+        EXPECT_EQ("", result.out);
+    }
+    // Google Benchmark reads a format, the time unit and the colour from
+    // its environment too, where the line gives none.
+    const std::pair<const char*, const char*> environments[] = {
+        {"BENCHMARK_FORMAT=xml ",
+         "korvant_bench: --benchmark_format \"xml\" (BENCHMARK_FORMAT in the environment): not console, json or csv "
+         "(korvant_bench --help lists the options)\n"},
+        {"BENCHMARK_OUT_FORMAT= ",
+         "korvant_bench: --benchmark_out_format \"\" (BENCHMARK_OUT_FORMAT in the environment): not console, json or "
+         "csv (korvant_bench --help lists the options)\n"},
+        {"BENCHMARK_TIME_UNIT=h ",
+         "korvant_bench: --benchmark_time_unit \"h\" (BENCHMARK_TIME_UNIT in the environment): not ns, us, ms or s "
+         "(korvant_bench --help lists the options)\n"},
+        {"BENCHMARK_COLOR= ",
+         "korvant_bench: --benchmark_color \"\" (BENCHMARK_COLOR in the environment): empty (auto, true or false) "
+         "(korvant_bench --help lists the options)\n"},
+    };
+    for (const auto& [environment, error] : environments) {
+        SCOPED_TRACE(environment);
+        const Result result = bench("--benchmark_filter=Fill", std::string("KORVANT_MODULE=/nonexistent ") + environment);
+        EXPECT_EQ(2, result.status);
+        EXPECT_EQ(error, result.err);
+        EXPECT_EQ("", result.out);
+    }
+}
+
+// Every value Google Benchmark takes, the program takes: a number is what
+// strtol or strtod reads (an empty one is 0), any colour but none, and the
+// line's value before its variable's in the environment.
+TEST(BenchCommandLine, TheValuesGoogleBenchmarkTakesAreTaken) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "--benchmark_format=json --benchmark_format=csv --benchmark_format=console"},
+        {"", "--benchmark_out_format=json --benchmark_out_format=csv --benchmark_out_format=console"},
+        {"", "--benchmark_time_unit=ns --benchmark_time_unit=us --benchmark_time_unit=ms --benchmark_time_unit=s"},
+        {"", "--benchmark_time_unit="},
+        {"", "--benchmark_color=auto --benchmark_color=false --benchmark_color=sometimes"},
+        {"", "--benchmark_repetitions= --benchmark_repetitions=+3 --benchmark_repetitions=-2147483648 --v=2"},
+        {"", "--benchmark_min_time=0.5 --benchmark_min_time=1e999 --benchmark_min_time=0x1p-3 --benchmark_min_time="},
+        {"", "--benchmark_min_warmup_time=0 --benchmark_context= --benchmark_context=a=b,c=,=d"},
+        {"", "--benchmark_list_tests=maybe"},
+        {"BENCHMARK_FORMAT=xml ", "--benchmark_format=json"},
+        {"BENCHMARK_COLOR=auto BENCHMARK_TIME_UNIT= BENCHMARK_OUT_FORMAT=csv ", ""},
+    };
+    for (const auto& [environment, arguments] : cases) {
+        SCOPED_TRACE(environment + std::string(arguments));
+        const Result result = bench("--benchmark_list_tests=true " + std::string(arguments), environment);
+        EXPECT_EQ(0, result.status);
+        EXPECT_EQ("", result.err);
+        EXPECT_TRUE(result.out.find("BM_ValidityPass\n") != std::string::npos) << result.out;
     }
 }
 
