@@ -46,8 +46,8 @@ inline constexpr Shell kShell = Shell::posix;
 // too cmd expands % (a typed line keeps a lone % as it is, a .bat file
 // wants it doubled), a double quote ends them, and a line feed or a
 // carriage return ends the line: no word names a path that holds one of
-// these, or another control character, for a typed line and a .bat file
-// alike. The program is then named `name`, which starts it only where cmd
+// these, or a control character other than a tab, for a typed line and a
+// .bat file alike. The program is then named `name`, which starts it only where cmd
 // finds it under that name, in the current folder or on PATH.
 std::string startedAs(const char* argv0, const char* name, Shell shell = kShell);
 
