@@ -31,13 +31,23 @@ std::string shown(const std::string& bytes) {
     return out + "\"";
 }
 
-std::string startedAs(const char* argv0, const char* name) {
+std::string startedAs(const char* argv0, const char* name, Shell shell) {
     const std::string word = argv0 && *argv0 ? argv0 : name;
-    const bool plain = std::all_of(word.begin(), word.end(), [](char c) {
+    // The characters besides letters and digits that the shell reads as
+    // they are, outside quotes.
+    const std::string_view asTheyAre = shell == Shell::posix ? "/._-+,:@%=" : "\\:._-~'";
+    const bool plain = std::all_of(word.begin(), word.end(), [&](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+               asTheyAre.find(c) != std::string_view::npos;
     });
     if (plain) return word;
+    if (shell == Shell::cmd) {
+        // What cmd reads within double quotes too (program_output.h).
+        const bool quotable = std::none_of(word.begin(), word.end(), [](unsigned char c) {
+            return c == '"' || c == '%' || (c < 0x20 && c != '\t') || c == 0x7F;
+        });
+        return quotable ? "\"" + word + "\"" : std::string(name);
+    }
     std::string out = "'";
     for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
