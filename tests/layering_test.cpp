@@ -157,11 +157,14 @@ std::set<std::string> compiledFolders(const std::string& database, const fs::pat
 }
 
 // The folders of `folders` that are neither a layer of the README nor one of
-// the three that stand outside the layers, one line each.
+// those that stand outside the layers (the stand-in host, the benchmarks,
+// the tests, and the Windows resources: their script, and the program that
+// draws their pictures, which a build on Windows compiles), one line each.
 std::vector<std::string> unlayered(const Layout& layout, const std::set<std::string>& folders) {
+    static const std::set<std::string> outside = {"host", "bench", "tests", "resources"};
     std::vector<std::string> found;
     for (const std::string& name : folders)
-        if (!layout.rank.count(name) && name != "host" && name != "bench" && name != "tests")
+        if (!layout.rank.count(name) && !outside.count(name))
             found.push_back(name + "/ holds sources the build compiles but has no layer in the README");
     return found;
 }
@@ -175,8 +178,8 @@ TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
     EXPECT_EQ(layout.benchMayInclude,
               (std::set<std::string>{"host/module_loader.h", "host/program_output.h", "host/stand_in_host.h"}))
         << "the README's paragraph on the host and the benchmarks does not name the host's headers they use";
-    // Every folder of sources is either a layer or one of the three that
-    // stand outside them.
+    // Every folder of sources is either a layer or one of those that stand
+    // outside them.
     const std::set<std::string> folders =
         compiledFolders(testsupport::fileText(kBuild / "compile_commands.json"), kRoot, kBuild);
     EXPECT_TRUE(folders.count("frame") && folders.count("tests"))
@@ -189,14 +192,17 @@ TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
 // folder with files of their own) is no folder of the project's sources; a
 // folder whose sources the build compiles is, and the README must give it a
 // layer. A copy of the tree's layout, with the build's compile database as
-// CMake writes it: the build's own files and GoogleTest's sources in it too.
+// CMake writes it: the build's own files, GoogleTest's sources and the
+// resource script of a Windows build in it too.
 TEST(Layering, TheProjectsFoldersAreThoseWhoseSourcesTheBuildCompiles) {
     const Layout layout = readLayout();
-    const testsupport::TempFolder temp("layering checkout");
+    const testsupport::TempFolder temp("layering's checkout");
     const fs::path root = temp.path(), build = root / "build" / "debug";
-    std::vector<fs::path> compiled = {build / "CMakeFiles" / "korvant_module.dir" / "cmake_pch.hxx.cxx"};
+    std::vector<fs::path> compiled = {build / "CMakeFiles" / "korvant_module.dir" / "cmake_pch.hxx.cxx",
+                                      root / "resources" / "module.rc"};
     for (const auto& [name, rank] : layout.rank) compiled.push_back(root / name / "a.cpp");
-    for (const char* name : {"host/a.cpp", "bench/a.cpp", "tests/a_test.cpp", "tests/support/a.cpp"})
+    for (const char* name :
+         {"host/a.cpp", "bench/a.cpp", "tests/a_test.cpp", "tests/support/a.cpp", "resources/draw_pictures.cpp"})
         compiled.push_back(root / name);
     auto database = [&] {
         std::string text = "[\n";
@@ -208,7 +214,7 @@ TEST(Layering, TheProjectsFoldersAreThoseWhoseSourcesTheBuildCompiles) {
         }
         return text + "{\n  \"file\": \"/usr/src/googletest/googletest/src/gtest-all.cc\"\n}\n]\n";
     };
-    for (const char* name : {"docs", "scripts", "cmake", "resources", "out", "scratch"})
+    for (const char* name : {"docs", "scripts", "cmake", "out", "scratch"})
         fs::create_directories(root / name);
     std::ofstream(root / "scratch" / "notes.txt") << "mine\n";
     std::ofstream(root / "scratch" / "MPXTVPB15290101.so") << "";
