@@ -111,12 +111,15 @@ TEST(ScriptsCommandLine, AnUnknownOptionIsAUsageError) {
     }
 }
 
-// What the usage's first line shows outside brackets is what the line
-// requires: run without it, the script names each such option missing, and
-// none that the line shows in brackets.
+// The options that the usage's first line shows outside brackets are what
+// the line requires: a script that requires some, run without arguments,
+// names each of them missing, and none that the line shows in brackets. (A
+// script that requires no option is not run so: install-prerequisites would
+// install.)
 TEST(ScriptsCommandLine, WhatTheUsageRequiresIsNamedMissing) {
     static const testsupport::Pattern bracketed(R"(\[[^\]]*\])");
     static const testsupport::Pattern option(R"((--[a-z]+))");
+    size_t checked = 0;
     for (const std::string& name : scripts()) {
         SCOPED_TRACE(name);
         const std::string usage = firstLine(script(name, "--help").out);
@@ -124,14 +127,16 @@ TEST(ScriptsCommandLine, WhatTheUsageRequiresIsNamedMissing) {
         for (const auto& match : option.allIn(bracketed.replacedIn(usage, ""))) required.push_back(match[1]);
         for (const auto& group : bracketed.allIn(usage))
             for (const auto& match : option.allIn(group[0])) optional.push_back(match[1]);
+        if (required.empty()) continue;
+        ++checked;
         const auto run = script(name, "");
+        EXPECT_EQ(2, run.status);
         const std::string message = firstLine(run.err);
-        for (const std::string& missing : required) {
-            EXPECT_EQ(2, run.status);
+        for (const std::string& missing : required)
             EXPECT_NE(std::string::npos, message.find(missing)) << usage << "\n" << message;
-        }
         for (const std::string& given : optional) EXPECT_EQ(std::string::npos, message.find(given)) << message;
     }
+    EXPECT_GE(checked, 1u) << "no script's usage requires an option: check-docs' was not read";
 }
 
 TEST(ScriptsCommandLine, OutputIntoAClosedPipeEndsQuietlyAndToAFullDiskWithAMessage) {
