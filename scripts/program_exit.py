@@ -1,6 +1,6 @@
-"""How the Python scripts of this folder read -h and --help, and how they
-end: the status of their main, or 1 with one message that names what
-failed, never a traceback."""
+"""How the Python scripts of this folder read -h and --help, how they show
+the bytes a message echoes, and how they end: the status of their main, or
+1 with one message that names what failed, never a traceback."""
 
 import errno
 import os
@@ -14,6 +14,15 @@ def help_asked(arguments):
     begins with -)."""
     options = arguments[:arguments.index("--")] if "--" in arguments else arguments
     return "-h" in options or "--help" in options
+
+
+def escaped(text):
+    """`text` as one line of printable ASCII, as command_line.sh's `escaped`
+    gives it: each byte of it that is no printable ASCII (a line feed, a
+    byte of UTF-8, a byte that is no UTF-8, as the command line gave it) as
+    \\xNN, a backslash as \\\\."""
+    return "".join("\\\\" if byte == 0x5C else chr(byte) if 0x20 <= byte < 0x7F else f"\\x{byte:02X}"
+                   for byte in os.fsencode(text))
 
 
 class Failure(Exception):
@@ -66,18 +75,19 @@ def exit_status(main, program):
     failed: where the output could not be written whole (a full disk, a
     closed standard output) `PROGRAM: cannot write the output: REASON`, as
     dtmhost and korvant_bench say it; where main raised a Failure, its text;
-    where the system refused anything else, what it refused and why. Into a
-    closed pipe (`| head -1`) the program ends quietly, as `cat` does."""
+    where the system refused anything else, what it refused and why; each
+    message one line (escaped). Into a closed pipe (`| head -1`) the program
+    ends quietly, as `cat` does."""
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     sys.stdout = _CheckedOutput(sys.stdout)
     try:
         try:
             status = main()
         except Failure as failure:
-            print(f"{program}: {failure}", file=sys.stderr)
+            print(f"{program}: {escaped(str(failure))}", file=sys.stderr)
             status = 1
         except OSError as error:
-            print(f"{program}: {_described(error)}", file=sys.stderr)
+            print(f"{program}: {escaped(_described(error))}", file=sys.stderr)
             status = 1
         sys.stdout.flush()
         return status

@@ -9,10 +9,12 @@
 
 #include "tests/support/pattern.h"
 #include "tests/support/shell.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +27,7 @@ namespace fs = std::filesystem;
 using testsupport::Pattern;
 
 const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path();
+const fs::path kBuild = KORVANT_BUILD_FOLDER;
 
 // The README's layers, from the top: each folder's rank (a higher rank
 // stands higher); the module's headers that the host and the benchmarks may
@@ -128,6 +131,44 @@ std::string joined(const std::vector<std::string>& lines) {
     return out.str();
 }
 
+// The folders at the top of the tree at `root` that hold a C++ source the
+// build at `build` compiles, read from the text of its compile database
+// (compile_commands.json, where CMake writes each source's absolute path).
+// These are the project's own folders, in a git checkout and in a plain copy
+// alike: of what else a user keeps at the top (an empty out/, a scratch
+// folder, a copy of the module) the build compiles nothing, and a new folder
+// of sources is compiled once CMakeLists.txt names it. The build's own files
+// (its precompiled headers' sources) and the sources outside the tree
+// (GoogleTest's, in the Windows builds) are none of them. A folder of headers
+// alone compiles nothing, but an include into it is one into a folder outside
+// the layers (EveryIncludeRunsDownward).
+std::set<std::string> compiledFolders(const std::string& database, const fs::path& root, const fs::path& build) {
+    static const Pattern file(R"re("file"\s*:\s*"((?:[^"\\]|\\.)*)")re");
+    static const Pattern escape(R"(\\(.))");
+    const std::string top = root.generic_string() + "/", made = build.generic_string() + "/";
+    std::set<std::string> folders;
+    for (const Pattern::Match& entry : file.allIn(database)) {
+        const std::string path = escape.replacedIn(entry[1], "$1");
+        if (!path.starts_with(top) || path.starts_with(made)) continue;
+        const std::string below = path.substr(top.size());
+        if (below.find('/') != std::string::npos) folders.insert(below.substr(0, below.find('/')));
+    }
+    return folders;
+}
+
+// The folders of `folders` that are neither a layer of the README nor one of
+// those that stand outside the layers (the stand-in host, the benchmarks,
+// the tests, and the Windows resources: their script, and the program that
+// draws their pictures, which a build on Windows compiles), one line each.
+std::vector<std::string> unlayered(const Layout& layout, const std::set<std::string>& folders) {
+    static const std::set<std::string> outside = {"host", "bench", "tests", "resources"};
+    std::vector<std::string> found;
+    for (const std::string& name : folders)
+        if (!layout.rank.count(name) && !outside.count(name))
+            found.push_back(name + "/ holds sources the build compiles but has no layer in the README");
+    return found;
+}
+
 TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
     Layout layout = readLayout();
     EXPECT_EQ(layout.rank.size(), 14u) << "the README's list of layers is not where the check looks for it";
@@ -137,16 +178,51 @@ TEST(Layering, TheReadmeGivesEveryFolderOfTheModuleItsLayer) {
     EXPECT_EQ(layout.benchMayInclude,
               (std::set<std::string>{"host/module_loader.h", "host/program_output.h", "host/stand_in_host.h"}))
         << "the README's paragraph on the host and the benchmarks does not name the host's headers they use";
-    // Every folder of sources is either a layer or one of the three that
-    // stand outside them.
-    for (const auto& entry : fs::directory_iterator(kRoot)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_directory() || name[0] == '.' || name == "build" || name == "docs" || name == "scripts" ||
-            name == "cmake" || name == "resources")
-            continue;
-        EXPECT_TRUE(layout.rank.count(name) || name == "host" || name == "bench" || name == "tests")
-            << name << "/ holds sources but has no layer in the README";
-    }
+    // Every folder of sources is either a layer or one of those that stand
+    // outside them.
+    const std::set<std::string> folders =
+        compiledFolders(testsupport::fileText(kBuild / "compile_commands.json"), kRoot, kBuild);
+    EXPECT_TRUE(folders.count("frame") && folders.count("tests"))
+        << "the build's compile database (" << (kBuild / "compile_commands.json").string()
+        << ") does not name the sources where the check looks for them";
+    EXPECT_EQ(joined(unlayered(layout, folders)), "");
+}
+
+// What a user keeps at the top of a checkout (an empty out/, a scratch
+// folder with files of their own) is no folder of the project's sources; a
+// folder whose sources the build compiles is, and the README must give it a
+// layer. A copy of the tree's layout, with the build's compile database as
+// CMake writes it: the build's own files, GoogleTest's sources and the
+// resource script of a Windows build in it too.
+TEST(Layering, TheProjectsFoldersAreThoseWhoseSourcesTheBuildCompiles) {
+    const Layout layout = readLayout();
+    const testsupport::TempFolder temp("layering's checkout");
+    const fs::path root = temp.path(), build = root / "build" / "debug";
+    std::vector<fs::path> compiled = {build / "CMakeFiles" / "korvant_module.dir" / "cmake_pch.hxx.cxx",
+                                      root / "resources" / "module.rc"};
+    for (const auto& [name, rank] : layout.rank) compiled.push_back(root / name / "a.cpp");
+    for (const char* name :
+         {"host/a.cpp", "bench/a.cpp", "tests/a_test.cpp", "tests/support/a.cpp", "resources/draw_pictures.cpp"})
+        compiled.push_back(root / name);
+    auto database = [&] {
+        std::string text = "[\n";
+        for (const fs::path& source : compiled) {
+            fs::create_directories(source.parent_path());
+            std::ofstream(source) << "";
+            text += "{\n  \"directory\": \"" + build.generic_string() + "\",\n  \"command\": \"c++ -c " +
+                    source.generic_string() + "\",\n  \"file\": \"" + source.generic_string() + "\"\n},\n";
+        }
+        return text + "{\n  \"file\": \"/usr/src/googletest/googletest/src/gtest-all.cc\"\n}\n]\n";
+    };
+    for (const char* name : {"docs", "scripts", "cmake", "out", "scratch"})
+        fs::create_directories(root / name);
+    std::ofstream(root / "scratch" / "notes.txt") << "mine\n";
+    std::ofstream(root / "scratch" / "MPXTVPB15290101.so") << "";
+    EXPECT_EQ(joined(unlayered(layout, compiledFolders(database(), root, build))), "");
+    // A new folder whose sources the build compiles, and no layer for it.
+    compiled.push_back(root / "calibration" / "a.cpp");
+    EXPECT_EQ(joined(unlayered(layout, compiledFolders(database(), root, build))),
+              "calibration/ holds sources the build compiles but has no layer in the README\n");
 }
 
 TEST(Layering, EveryIncludeRunsDownward) {

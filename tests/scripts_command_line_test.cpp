@@ -12,6 +12,7 @@
 #if !defined(_WIN32)
 #include "tests/support/built_module.h"
 #include "tests/support/module_fixture.h"
+#include "tests/support/pattern.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
 
@@ -83,16 +84,59 @@ TEST(ScriptsCommandLine, HelpPrintsTheUsageThatHeadsTheScript) {
     }
 }
 
+// A usage error is one line, then the usage: an option that holds a line
+// feed or bytes that are no printable ASCII is echoed with each such byte
+// as \xNN (as dtmhost echoes it, docs/inspector.md), and the script names
+// itself by its own name, also where it was started through a link whose
+// name holds a line feed.
 TEST(ScriptsCommandLine, AnUnknownOptionIsAUsageError) {
+    const testsupport::TempFolder links("scripts' odd links");
+    struct Start {
+        std::string script, option, echoed;
+    };
+    const std::string odd = "--frob\nnicate\xff", shown = "--frob\\x0Anicate\\xFF";
+    for (const std::string& name : scripts()) {
+        const std::string link = links / ("odd\n" + name + "\xff");
+        fs::create_symlink(kRoot / "scripts" / name, link);
+        for (const Start& start : {Start{scriptPath(name), "--frobnicate", "--frobnicate"},
+                                   Start{scriptPath(name), odd, shown}, Start{quoted(link), odd, shown}}) {
+            SCOPED_TRACE(start.script + " " + start.option);
+            const auto run = testsupport::shellRun(start.script + " " + quoted(start.option), links / "err");
+            EXPECT_EQ(2, run.status);
+            EXPECT_EQ("", run.out);
+            EXPECT_TRUE(run.err.starts_with(name + ": ")) << run.err;
+            EXPECT_NE(std::string::npos, firstLine(run.err).find(start.echoed)) << run.err;
+            EXPECT_TRUE(run.err.substr(run.err.find('\n') + 1).starts_with("usage: " + name)) << run.err;
+        }
+    }
+}
+
+// The options that the usage's first line shows outside brackets are what
+// the line requires: a script that requires some, run without arguments,
+// names each of them missing, and none that the line shows in brackets. (A
+// script that requires no option is not run so: install-prerequisites would
+// install.)
+TEST(ScriptsCommandLine, WhatTheUsageRequiresIsNamedMissing) {
+    static const testsupport::Pattern bracketed(R"(\[[^\]]*\])");
+    static const testsupport::Pattern option(R"((--[a-z]+))");
+    size_t checked = 0;
     for (const std::string& name : scripts()) {
         SCOPED_TRACE(name);
-        const auto run = script(name, "--frobnicate");
+        const std::string usage = firstLine(script(name, "--help").out);
+        std::vector<std::string> required, optional;
+        for (const auto& match : option.allIn(bracketed.replacedIn(usage, ""))) required.push_back(match[1]);
+        for (const auto& group : bracketed.allIn(usage))
+            for (const auto& match : option.allIn(group[0])) optional.push_back(match[1]);
+        if (required.empty()) continue;
+        ++checked;
+        const auto run = script(name, "");
         EXPECT_EQ(2, run.status);
-        EXPECT_EQ("", run.out);
-        EXPECT_TRUE(run.err.starts_with(name + ": ")) << run.err;
-        EXPECT_NE(std::string::npos, firstLine(run.err).find("--frobnicate")) << run.err;
-        EXPECT_NE(std::string::npos, run.err.find("\nusage: " + name)) << run.err;
+        const std::string message = firstLine(run.err);
+        for (const std::string& missing : required)
+            EXPECT_NE(std::string::npos, message.find(missing)) << usage << "\n" << message;
+        for (const std::string& given : optional) EXPECT_EQ(std::string::npos, message.find(given)) << message;
     }
+    EXPECT_GE(checked, 1u) << "no script's usage requires an option: check-docs' was not read";
 }
 
 TEST(ScriptsCommandLine, OutputIntoAClosedPipeEndsQuietlyAndToAFullDiskWithAMessage) {
@@ -173,6 +217,20 @@ TEST(ScriptsCommandLine, MalformedLinesAreRefusedWithOneLine) {
         {"check-exports", "/etc/passwd /etc/passwd", 1,
          "check-exports: cannot run the objdump \"/etc/passwd\": not found, or not executable"},
         {"check-docs", "--build / --module /etc/passwd -- --program", 2, "check-docs: a document --program: not a file"},
+        // What a message echoes stays on its line: a line feed, a byte that is
+        // no UTF-8 or one of UTF-8 is shown as \xNN, a backslash doubled.
+        {"check-docs", "--build / --module /etc/passwd --program 'a\nb'", 2, "check-docs: --program a\\x0Ab: not a file"},
+        {"check-docs", "--build '/no\\such\xff' --module /", 2, "check-docs: --build /no\\\\such\\xFF: not a folder"},
+        {"check-docs", "'--fr\xc3\xa4g\n'", 2, "check-docs: unrecognized arguments: --fr\\xC3\\xA4g\\x0A"},
+        {"callgrind-split", "'-\xc3\xa4\n'", 2, "callgrind-split: unknown option \"-\\xC3\\xA4\\x0A\""},
+        {"callgrind-split", "'/no\nsuch'", 1, "callgrind-split: cannot read /no\\x0Asuch: No such file or directory"},
+        {"check-exports", "a b 'c\nd'", 2, "check-exports: one DLL and one objdump at most, not \"c\\x0Ad\""},
+        {"check-exports", "'a\nb'", 1, "check-exports: a\\x0Ab: no such file"},
+        {"check-exports", "/etc/passwd 'no\\objdump'", 1,
+         "check-exports: cannot run the objdump \"no\\\\objdump\": not found, or not executable"},
+        {"install-prerequisites", "'now\n'", 2, "install-prerequisites: unknown argument \"now\\x0A\""},
+        {"observable-output", "'record\n'", 2, "observable-output: unknown command \"record\\x0A\""},
+        {"observable-output", "record -- -x '/no\ndtmhost'", 1, "observable-output: no inspector at /no\\x0Adtmhost"},
         {"install-prerequisites", "-- now", 2, "install-prerequisites: unknown argument \"now\""},
         {"install-prerequisites", "now", 2, "install-prerequisites: unknown argument \"now\""},
         {"install-prerequisites", "''", 2, "install-prerequisites: unknown argument \"\""},
