@@ -28,6 +28,7 @@
 #include <ctime>
 #include <csignal>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,8 @@
 
 #include <array>
 #include <new>
+#include <random>
+#include <set>
 #include <utility>
 #if defined(KORVANT_SANITIZED_BUILD)
 #include <sanitizer/asan_interface.h>
@@ -544,13 +547,18 @@ TEST_F(RegistryFileTest, KeysWhosePathsDifferInCaseOnlyAreRefused) {
                   keys.push_back({"software\\vendor\\PRODUCT 1", {}});
                   return true;
               }));
-    EXPECT_EQ("cannot write " + file_ + ": the value version of the key SOFTWARE\\Vendor\\Product 1 is there twice "
-              "(registry names are not case-sensitive)",
-              updated(file_, [](std::vector<Key>& keys) {
+    EXPECT_EQ(before, fileText(file_));
+    // Nor can a change make two values of one key so: a key's values hold
+    // one value for names that differ in case only, under the name first
+    // written.
+    EXPECT_EQ("", updated(file_, [](std::vector<Key>& keys) {
                   keys.back().values["version"] = {1, {'2', 0}};
                   return true;
               }));
-    EXPECT_EQ(before, fileText(file_));
+    std::string after = before;
+    after.replace(after.rfind("\tVersion\t1\t3100\n"), 16, "\tVersion\t1\t3200\n");
+    EXPECT_EQ(after, fileText(file_));
+    put(file_, before);
     ASSERT_EQ(0, registerModule());
     expectOtherSoftware(keysOf(file_), 2);
 }
@@ -610,34 +618,117 @@ TEST_F(RegistryFileTest, AnOverlargeFileIsRefusedNotReadAndTheRegistrationFails)
     EXPECT_TRUE(large == fileText(file_));
 }
 
-// A file is read, and written back, in time linear in its size whatever the
-// shape of its lines: many keys, many values of one key, long names. Each
-// shape is timed in the same run as many keys and compared by its time per
-// byte, so that a step whose cost grows with the lines read so far (a search
-// through a key's values for each value line) shows as a ratio, whatever
-// else the machine does.
+// `count` names of one length that share one value of std::hash<std::string>
+// where the standard library is libstdc++ for 64 bits; none elsewhere. Its
+// hash of a string (_Hash_bytes, after MurmurHash64A) steps a state h by
+// each 8-byte block x as h = (h ^ D(x)) * m, where D(x) = s(x * m) * m,
+// s(v) = v ^ (v >> 47) and m = 0xc6a4a7935bd1e995. D can be undone (s undoes
+// itself, m is odd and so has an inverse modulo 2^64), so that two blocks a
+// and b with D(a) ^ D(b) = 1 << 63 can be found: the top bit in which the
+// state after a and after b differs stays the only one through the multiply,
+// and a second a or b cancels it. So the segments aa and bb step h alike
+// from any h, and the 2^k names of k segments, each aa or bb, all share one
+// hash. a is drawn from the bytes that a registry name may hold and that
+// upper case leaves as they are (printable ASCII but a-z and the backslash;
+// the Windows-1252 capitals) until b is of them too, one draw in about 1,600.
+std::vector<std::string> namesOfOneHash(size_t count) {
+#if defined(__GLIBCXX__) && SIZE_MAX == UINT64_MAX
+    constexpr uint64_t m = 0xc6a4a7935bd1e995;
+    uint64_t inverse = m;  // right in its lowest 3 bits; each step doubles them
+    for (int step = 0; step < 5; ++step) inverse *= 2 - m * inverse;
+    const auto s = [](uint64_t v) { return v ^ (v >> 47); };
+    const auto d = [&](uint64_t x) { return s(x * m) * m; };
+    const auto undone = [&](uint64_t y) { return s(y * inverse) * inverse; };
+    std::string held;
+    for (int c = 0x20; c < 0x7F; ++c)
+        if ((c < 'a' || c > 'z') && c != '\\') held += char(c);
+    held += "\x8A\x8C\x8E\x9F";
+    for (int c = 0xC0; c <= 0xDE; ++c)
+        if (c != 0xD7) held += char(c);
+    std::mt19937_64 draw(1);  // the same names at every run
+    std::string a(8, ' '), b(8, ' ');
+    do {
+        for (char& c : a) c = held[draw() % held.size()];
+        uint64_t x = 0;
+        std::memcpy(&x, a.data(), 8);  // a block as the hash loads it
+        const uint64_t y = undone(d(x) ^ (uint64_t{1} << 63));
+        std::memcpy(b.data(), &y, 8);
+    } while (b.find_first_not_of(held) != std::string::npos);
+    size_t segments = 0;
+    while ((size_t{1} << segments) < count) ++segments;
+    std::vector<std::string> names(count);
+    for (size_t i = 0; i < count; ++i)
+        for (size_t segment = 0; segment < segments; ++segment) names[i] += (i >> segment & 1) ? b + b : a + a;
+    return names;
+#else
+    (void)count;
+    return {};
+#endif
+}
+
+// A file is read, and written back, in time of at most n log n for its n
+// bytes whatever the shape of its lines: many keys, many values of one key,
+// long names, names that share one hash value. Each shape is timed in one
+// run whole and at a sixteenth of its lines, and its time per byte whole is
+// held against its own at a sixteenth and against that of the many keys
+// whole, so that a step whose cost grows with the lines read so far (a
+// search through the keys or a key's values for each line, a hash table
+// whose names all fall into one bucket) shows as a ratio, whatever else the
+// machine does. The many keys are held against themselves too: a read
+// quadratic in keys would stretch the measure of every other shape along
+// with its own.
 TEST_F(RegistryFileTest, AFileIsReadAndWrittenBackInLinearTimeWhateverTheShapeOfItsLines) {
-    const auto manyKeys = [](int count, const std::string& name) {
+    const auto numbered = [](const std::string& name, size_t count) {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < count; ++i) names.push_back(name + std::to_string(i));
+        return names;
+    };
+    // The first `count` of `names`, as keys below `parent` or as the values
+    // of the key `path`.
+    const auto keysBelow = [](const std::string& parent, const std::vector<std::string>& names, size_t count) {
         std::string text;
-        for (int i = 0; i < count; ++i) text += "K\tSOFTWARE\\Vendor\\" + name + std::to_string(i) + "\n";
+        for (size_t i = 0; i < count; ++i) text += "K\t" + parent + "\\" + names[i] + "\n";
         return text;
     };
-    const auto valuesOfOneKey = [](int count, const std::string& path, const std::string& name) {
+    const auto valuesOf = [](const std::string& path, const std::vector<std::string>& names, size_t count) {
         std::string text = "K\t" + path + "\n";
-        for (int i = 0; i < count; ++i) text += "V\t" + path + "\t" + name + std::to_string(i) + "\t4\t01000000\n";
+        for (size_t i = 0; i < count; ++i) text += "V\t" + path + "\t" + names[i] + "\t4\t01000000\n";
         return text;
     };
     const std::string longName(4000, 'n');
+    const std::vector<std::string> keyNames = numbered("Key ", 40000), valueNames = numbered("value", 40000),
+                                    longNames = numbered(longName, 1000);
+    // Names of one std::hash value, as key paths below SOFTWARE\SHARED and as
+    // value names of that key: 16 bytes before the name in either case
+    // (`SOFTWARE\SHARED\`, `SOFTWARE\SHARED<TAB>`), so that the name's blocks
+    // of 8 bytes stay whole wherever a name is hashed after its path.
+    const std::string shared = "SOFTWARE\\SHARED";
+    const std::vector<std::string> ofOneHash = namesOfOneHash(16384);
+    if (ofOneHash.empty())
+        std::printf("skipped the names of one hash value: the standard library is not libstdc++ for 64 bits\n");
+    for (const std::string& before : {std::string(), shared + "\\", shared + "\t"}) {
+        std::set<size_t> hashes;
+        for (const std::string& name : ofOneHash) hashes.insert(std::hash<std::string>{}(before + name));
+        EXPECT_GE(1u, hashes.size()) << "after \"" << before << "\"";
+    }
     const struct {
         const char* what;
-        std::string text;
-        size_t keys;
+        std::function<std::string(size_t)> text;  // the file of the shape's first `count` names
+        size_t count;                             // names whole (none: skipped)
+        bool oneKey;
     } shapes[] = {
-        {"40,000 keys", manyKeys(40000, "Key "), 40000},
-        {"40,000 values of one key", valuesOfOneKey(40000, "SOFTWARE\\Big", "value"), 1},
-        {"1,000 keys of 4,000-character names", manyKeys(1000, longName), 1000},
-        {"1,000 values of one key of 4,000-character names", valuesOfOneKey(1000, "SOFTWARE\\Big", longName), 1},
-        {"500 values of a key of a 4,000-character path", valuesOfOneKey(500, "SOFTWARE\\" + longName, "value"), 1},
+        {"40,000 keys", [&](size_t count) { return keysBelow("SOFTWARE\\Vendor", keyNames, count); }, 40000, false},
+        {"40,000 values of one key", [&](size_t count) { return valuesOf("SOFTWARE\\Big", valueNames, count); }, 40000, true},
+        {"1,000 keys of 4,000-character names", [&](size_t count) { return keysBelow("SOFTWARE\\Vendor", longNames, count); },
+         1000, false},
+        {"1,000 values of one key of 4,000-character names",
+         [&](size_t count) { return valuesOf("SOFTWARE\\Big", longNames, count); }, 1000, true},
+        {"500 values of a key of a 4,000-character path",
+         [&](size_t count) { return valuesOf("SOFTWARE\\" + longName, valueNames, count); }, 500, true},
+        {"16,384 keys whose paths share one hash value", [&](size_t count) { return keysBelow(shared, ofOneHash, count); },
+         ofOneHash.size(), false},
+        {"16,384 values of one key whose names share one hash value",
+         [&](size_t count) { return valuesOf(shared, ofOneHash, count); }, ofOneHash.size(), true},
     };
     // The thread's own processor time, not the clock on the wall: other work
     // on a loaded machine (the suite runs eight tests at once) stretches the
@@ -647,33 +738,52 @@ TEST_F(RegistryFileTest, AFileIsReadAndWrittenBackInLinearTimeWhateverTheShapeOf
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
     };
-    double keysPerByte = 0;
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(shape.what);
-        put(file_, shape.text);
+    // The seconds that `text` takes to be read and written back.
+    const auto timed = [&](const std::string& text, size_t keys) {
+        put(file_, text);
         const double start = cpuSeconds();
         std::string error;
-        const std::optional<std::vector<Key>> keys = port::registry_file::read(file_, &error);
+        const std::optional<std::vector<Key>> read = port::registry_file::read(file_, &error);
         EXPECT_EQ("", updated(file_, [](std::vector<Key>&) { return true; }));
         const double took = cpuSeconds() - start;
-        ASSERT_TRUE(keys.has_value()) << error;
-        EXPECT_EQ(shape.keys, keys->size());
-        // Written back whole (a key's values in the order of their names).
-        EXPECT_EQ(shape.text.size(), fileText(file_).size());
-        const double perByte = took / double(shape.text.size());
+        EXPECT_TRUE(read.has_value()) << error;
+        EXPECT_EQ(keys, read ? read->size() : 0);
+        // Written back whole (a key's values in the order of their upper-case
+        // names).
+        EXPECT_EQ(text.size(), std::filesystem::file_size(file_));
+        return took;
+    };
+    double keysPerByte = 0;
+    for (const auto& shape : shapes) {
+        if (shape.count == 0) continue;
+        SCOPED_TRACE(shape.what);
+        const std::string part = shape.text(shape.count / 16), whole = shape.text(shape.count);
+        const double partTook = timed(part, shape.oneKey ? 1 : shape.count / 16);
+        const double took = timed(whole, shape.oneKey ? 1 : shape.count);
+        const double perByte = took / double(whole.size()), partPerByte = partTook / double(part.size());
+        // Where each line costs alike, sixteen times the lines have taken up
+        // to four times as long per byte on a loaded machine (a map's search
+        // grows with the log of its size, more of its nodes miss the
+        // processor's caches, and more of the file's memory is new to the
+        // process), so that a quarter of the lines would be too near to
+        // tell; where each line searches the lines before it, up to sixteen
+        // times: the names of one hash value in hash tables took 17 to 28.
+        EXPECT_LT(perByte, 8 * partPerByte) << took << " s for " << whole.size() << " bytes, against " << partTook
+                                            << " s for " << part.size() << " bytes";
         if (keysPerByte == 0) {
             keysPerByte = perByte;
-            // Linear, the many keys take a tenth of a second of processor
-            // time in a debug build, even with the address sanitizer; a search
-            // through the keys read so far for each line took minutes there.
+            // Linear, the many keys take about a second of processor time
+            // in a debug build on a loaded machine, two with the address
+            // sanitizer; a search through the keys read so far for each line
+            // took minutes there.
             EXPECT_LT(took, 5.0);
             continue;
         }
         // Linear, each shape takes about the time of as many bytes of keys; a
         // search through a key's 40,000 values for each of them took over
         // fifty times as long.
-        EXPECT_LT(perByte, 4 * keysPerByte) << took << " s for " << shape.text.size() << " bytes, against "
-                                            << keysPerByte * double(shape.text.size()) << " s for as many bytes of keys";
+        EXPECT_LT(perByte, 4 * keysPerByte) << took << " s for " << whole.size() << " bytes, against "
+                                            << keysPerByte * double(whole.size()) << " s for as many bytes of keys";
     }
 }
 

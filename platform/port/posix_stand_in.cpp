@@ -222,9 +222,7 @@ RegStatus setValue(RegKey key, const char* name, uint32_t type, const void* data
             return kAccessDenied;
         }
         // A name in another case names the value there, which keeps its name.
-        registry_file::Values& values = set->second.values;
-        const auto same = registry_file::valueNamed(values, value);
-        registry_file::Value& written = same != values.end() ? same->second : values[value];
+        registry_file::Value& written = set->second.values[value];
         written.type = type;
         written.data.assign(bytes, bytes + size);
         return kSuccess;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstring>
+#include <set>
 
 namespace port::registry_file {
 namespace {
@@ -65,49 +65,58 @@ std::vector<std::string_view> fields(std::string_view line) {
 }
 
 // The keys in file order, each key and each value found by its name as the
-// registry compares names (upperCase) in constant time, so that a file is
-// read in time linear in its size whatever the shape of its lines: many
-// keys, many values of one key, long names. Each key and each value has one
-// line: a second line for either, in any case, is refused with the first
-// one's line named, rather than read as one, which the next change would
-// write back with the first line's value lost.
+// registry compares names (NameOrder) in ordered maps, so that a file is
+// read in time of at most n log n whatever the shape of its lines: many
+// keys, many values of one key, long names. Not in hash tables: a file's
+// names can be chosen to share one hash value (the standard library's hash
+// is fixed and known), which would make each line's search go through all
+// the lines before it. Each key and each value has one line: a second line
+// for either, in any case, is refused with the first one's line named,
+// rather than read as one, which for a value the next change would write
+// back with the first line's data lost.
 class Keys {
 public:
+    // A key read so far: where it stands in the keys, its line, and the line
+    // of each of its values by its name as the key holds it.
+    struct Entry {
+        size_t index;
+        size_t line;
+        std::map<std::string, size_t> valueLines;
+    };
     // The key at `path`, named on line `line`; null, with `why`, where the
     // registry cannot hold the path, or where `isKeyLine` and a line before
     // named the key, or where not `isKeyLine` and no key line before did.
-    Key* of(std::string_view path, size_t line, bool isKeyLine, std::string& why) {
+    Entry* of(std::string_view path, size_t line, bool isKeyLine, std::string& why) {
         if (std::optional<std::string> unfit = unholdablePath(path)) {
             why = *unfit;
             return nullptr;
         }
-        const std::string id = upperCase(std::string(path));
-        const auto [at, added] = index_.try_emplace(id, Entry{keys_.size(), line});
-        if (added && !isKeyLine) {
-            index_.erase(at);
-            why = "a value of a key that no line before names";
+        const auto at = index_.lower_bound(path);
+        if (at == index_.end() || index_.key_comp()(path, at->first)) {
+            if (!isKeyLine) {
+                why = "a value of a key that no line before names";
+                return nullptr;
+            }
+            keys_.push_back(Key{std::string(path), {}});
+            return &index_.emplace_hint(at, std::string(path), Entry{keys_.size() - 1, line, {}})->second;
+        }
+        if (isKeyLine || at->first != path) {
+            why = again("the key", at->second.line, at->first == path);
             return nullptr;
         }
-        if (added) return &keys_.emplace_back(Key{std::string(path), {}});
-        Key& key = keys_[at->second.index];
-        if (isKeyLine || key.path != path) {
-            why = again("the key", at->second.line, key.path == path);
-            return nullptr;
-        }
-        return &key;
+        return &at->second;
     }
-    // Enters the value `name` of `key`, of line `line`; why it is refused (a
-    // line before named the value), or nothing.
-    std::optional<std::string> enter(Key& key, std::string_view name, size_t line, Value value) {
-        const auto [at, added] =
-            valueLines_.try_emplace(joined({upperCase(key.path), "\t", upperCase(std::string(name))}), line);
-        if (!added) {
-            const auto same = key.values.find(std::string(name));
-            if (same != key.values.end()) return again(joined({"the value \"", shown(name), "\""}), at->second, true);
-            return again(joined({"the value \"", shown(name), "\" is the value"}), at->second, false);
+    // Enters the value `name` of the key `entry`, of line `line`; why it is
+    // refused (a line before named the value, in any case), or nothing.
+    std::optional<std::string> enter(Entry& entry, std::string_view name, size_t line, Value value) {
+        const auto [at, added] = keys_[entry.index].values.try_emplace(std::string(name), std::move(value));
+        if (added) {
+            entry.valueLines.emplace(name, line);
+            return std::nullopt;
         }
-        key.values.emplace(std::string(name), std::move(value));
-        return std::nullopt;
+        const size_t earlier = entry.valueLines.at(at->first);
+        if (at->first == name) return again(joined({"the value \"", shown(name), "\""}), earlier, true);
+        return again(joined({"the value \"", shown(name), "\" is the value"}), earlier, false);
     }
     std::vector<Key> take() { return std::move(keys_); }
 
@@ -118,15 +127,9 @@ private:
         if (sameCase) return joined({what, " of line ", std::to_string(earlier), " again"});
         return joined({what, " of line ", std::to_string(earlier), " in another case (registry names are not case-sensitive)"});
     }
-    struct Entry {
-        size_t index;
-        size_t line;
-    };
     std::vector<Key> keys_;
-    std::unordered_map<std::string, Entry> index_;
-    // The line of each value, by its key's upper-case path and its upper-case
-    // name, a tab between (no name holds one).
-    std::unordered_map<std::string, size_t> valueLines_;
+    // By path as first read.
+    std::map<std::string, Entry, NameOrder> index_;
 };
 
 // Line `number`, without its line feed, entered into `keys`; why it is
@@ -142,7 +145,7 @@ std::optional<std::string> enter(std::string_view line, size_t number, Keys& key
             return "not a line of the registry file";
     }
     std::string why;
-    Key* key = keys.of(f[1], number, isKey, why);
+    Keys::Entry* key = keys.of(f[1], number, isKey, why);
     if (!key) return why;
     if (isKey) return std::nullopt;
     return keys.enter(*key, f[2], number, {*valueType, std::move(*data)});
@@ -196,12 +199,21 @@ std::string upperCase(std::string path) {
     return path;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
-}
-
-Values::iterator valueNamed(Values& values, std::string_view name) {
-    return std::find_if(values.begin(), values.end(), [&](const auto& value) { return sameName(value.first, name); });
+bool NameOrder::operator()(std::string_view a, std::string_view b) const {
+    // Bytes alike are alike in upper case too: the bytes the two names begin
+    // with alike are passed over many at a time (long names may share long
+    // beginnings), and only from the first block that differs is each byte
+    // that differs folded.
+    constexpr size_t kBlock = 32;
+    const size_t common = std::min(a.size(), b.size());
+    size_t at = 0;
+    while (at + kBlock <= common && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+    for (; at < common; ++at) {
+        if (a[at] == b[at]) continue;
+        const auto x = static_cast<unsigned char>(folded(a[at])), y = static_cast<unsigned char>(folded(b[at]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 std::optional<std::string> unholdablePath(std::string_view path) {
@@ -235,19 +247,17 @@ Outcome<std::vector<Key>> parse(std::string_view text, const std::string& name) 
 
 Outcome<std::string> format(const std::vector<Key>& keys, const std::string& file) {
     std::string text;
-    std::unordered_set<std::string> paths;
+    // Ordered, not hashed, as in parse. A change may give two keys one path
+    // in two cases; Values cannot hold two names of one value.
+    std::set<std::string_view, NameOrder> paths;
     const auto refuse = [&](std::string_view why) { return refusal("cannot write", file, why); };
     for (const Key& key : keys) {
         if (std::optional<std::string> unfit = unholdablePath(key.path)) return refuse(*unfit);
-        if (!paths.insert(upperCase(key.path)).second)
+        if (!paths.insert(key.path).second)
             return refuse(joined({"the key ", key.path, " is there twice (registry names are not case-sensitive)"}));
         text.append("K\t").append(key.path).append("\n");
-        std::unordered_set<std::string> names;
         for (const auto& [name, value] : key.values) {
             if (std::optional<std::string> unfit = unholdableName(name)) return refuse(*unfit);
-            if (!names.insert(upperCase(name)).second)
-                return refuse(joined({"the value ", name, " of the key ", key.path,
-                                      " is there twice (registry names are not case-sensitive)"}));
             text.append("V\t").append(key.path).append("\t").append(name).append("\t");
             text.append(std::to_string(value.type)).append("\t");
             appendHex(text, value.data);

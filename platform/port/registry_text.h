@@ -36,9 +36,21 @@ struct Value {
     std::vector<uint8_t> data;
 };
 
-// A key's values by name as first written, in the order of their bytes; two
-// names that sameName makes one are one value (see valueNamed).
-using Values = std::map<std::string, Value>;
+// The order of names as the registry compares them, without regard to case:
+// by the bytes of their upperCase, each taken unsigned (as std::string's <
+// takes the bytes). Two names differing in case only are neither before the
+// other: one name. A std::string_view finds a std::string by it.
+struct NameOrder {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A key's values by name, each under its name as first written, in the
+// order of their names in upper case (NameOrder): a name in another case
+// finds the value there, and a second name differing in case only cannot be
+// entered, as the registry holds one value for both. Ordered, not hashed: a
+// file's names could be chosen to share one hash value.
+using Values = std::map<std::string, Value, NameOrder>;
 
 struct Key {
     std::string path;  // as first created
@@ -107,15 +119,8 @@ private:
 // Windows-1252 ones (à to þ but ÷, š, œ, ž, ÿ), as the registry, which
 // compares names without regard to case, takes the module's bytes. The
 // stand-in finds its keys by it, and two paths that it makes one are one key.
+// Value names compare so as key paths do (NameOrder).
 std::string upperCase(std::string path);
-
-// Whether two names are one to the registry: the same by upperCase. Value
-// names compare so as key paths do.
-bool sameName(std::string_view a, std::string_view b);
-
-// The value of `values` that `name` names, in any case; none where there is
-// none.
-Values::iterator valueNamed(Values& values, std::string_view name);
 
 // What the registry can hold, the one check of it that the file and the
 // stand-in's keys in memory share: why the registry cannot hold `path` as a
@@ -128,20 +133,22 @@ std::optional<std::string> unholdablePath(std::string_view path);
 std::optional<std::string> unholdableName(std::string_view name);
 
 // The keys of `text`, the whole of the file `name`, in file order, read in
-// time linear in the text's size whatever the shape of its lines; refused
-// (lineRefusal, `NAME:LINE: why`) where a line is of no form the file
-// writes (a cut last line too, a control character in a name), names a key
-// path the registry cannot hold, names again, in any case, a key or a value
-// of a key that an earlier line named (the file writes each once: two such
-// lines read as one would lose one's value at the next change), or gives a
-// value of a key that no line before it names (the file writes each key's
-// line before its values, so that writing back what was read never makes it
-// larger).
+// time of at most n log n for n bytes whatever the shape of its lines and
+// its names; refused (lineRefusal, `NAME:LINE: why`) where a line is of no
+// form the file writes (a cut last line too, a control character in a
+// name), names a key path the registry cannot hold, names again, in any
+// case, a key or a value of a key that an earlier line named (the file
+// writes each key and each value once, so that no change wrote such a line;
+// a value's two lines read as one would lose one's data at the next change),
+// or gives a value of a key that no line before it names (the file writes
+// each key's line before its values, so that writing back what was read
+// never makes it larger).
 Outcome<std::vector<Key>> parse(std::string_view text, const std::string& name);
 
-// The keys as the file `file` writes them; refused (`cannot write FILE:
-// why`) where a path or value name cannot be held or two keys or two values
-// of one key would be one.
+// The keys as the file `file` writes them, in the order of `keys`, each
+// key's values in the order of Values (their names in upper case); refused
+// (`cannot write FILE: why`) where a path or value name cannot be held or
+// two keys would be one.
 Outcome<std::string> format(const std::vector<Key>& keys, const std::string& file);
 
 }  // namespace port::registry_file
