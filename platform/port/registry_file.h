@@ -9,9 +9,11 @@
 // REG_DWORD); data is its bytes (a REG_SZ with its closing zero byte, a
 // REG_DWORD little-endian).
 //
-// A key's line comes before the lines of its values. Names compare as the
-// registry compares them, without regard to case (upperCase): two key paths
-// or two value names of one key that differ in case only name one key or one
+// A key's line comes before the lines of its values, which the stand-in
+// writes in the order of their names in upper case (NameOrder), its keys in
+// the order of their upper-case paths. Names compare as the registry
+// compares them, without regard to case (upperCase): two key paths or two
+// value names of one key that differ in case only name one key or one
 // value.
 //
 // What every path through this code keeps (off Windows), whatever lies at
