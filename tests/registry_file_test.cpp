@@ -1707,6 +1707,41 @@ TEST_F(RegistryFileTest, ALockFilesOwnNameThatIsTakenIsPassedOver) {
     EXPECT_EQ(1u, keysOf(file).count(kModuleKey));
 }
 
+// The users whom the tests of who may do what with FILE and its lock file
+// run as: daemon, members of groups root, nogroup (65534) and daemon, a
+// stranger, and user 4321 with members of its file's group 4322, one of them
+// (4006) with a group of its own.
+namespace users {
+using port::registry_file::Credentials;
+const Credentials daemon{1, 1, {}}, ofRoot{4000, 4000, {0}}, stranger{4001, 4001, {}}, ofNogroup{4002, 65534, {}},
+    ofDaemon{4003, 1, {}}, owner{4321, 4321, {}}, ofFilesGroup{4005, 4005, {4322}}, member{4006, 4006, {4322}},
+    ofMembersGroup{4007, 4006, {}};
+}  // namespace users
+
+// A case's FILE: its owner and group, mode and access ACL (none where empty).
+struct OwnedFile {
+    const char* what;  // the case
+    mode_t mode;
+    uid_t uid;
+    gid_t gid;
+    std::initializer_list<testsupport::AclEntry> acl;
+};
+
+// Makes `file` as `owned` says, with two keys of other software; false,
+// having said so, where the file system keeps no ACLs (the case is skipped).
+bool madeOwnedFile(const std::string& file, const OwnedFile& owned) {
+    put(file, otherSoftware(2));
+    EXPECT_EQ(0, ::chown(file.c_str(), owned.uid, owned.gid));
+    EXPECT_EQ(0, ::chmod(file.c_str(), owned.mode));
+    if (owned.acl.size() == 0) return true;
+    const int failure = putAcl(file, owned.acl);
+    if (failure == ENOTSUP)
+        std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", owned.what, file.c_str());
+    else
+        EXPECT_EQ(0, failure) << std::strerror(failure);
+    return failure == 0;
+}
+
 // Whoever makes the lock file (root, FILE's owner outside FILE's group, a
 // member of FILE's group, a user that an ACL entry lets write), every user
 // who may write FILE may then open it and change FILE, and no one else may
@@ -1716,16 +1751,9 @@ TEST_F(RegistryFileTest, ALockFilesOwnNameThatIsTakenIsPassedOver) {
 // group are shut out, as docs/reliability.md says.
 TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAndNoOneElse) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
-    using port::registry_file::Credentials;
-    const Credentials daemon{1, 1, {}}, ofRoot{4000, 4000, {0}}, stranger{4001, 4001, {}}, ofNogroup{4002, 65534, {}},
-        ofDaemon{4003, 1, {}}, owner{4321, 4321, {}}, ofFilesGroup{4005, 4005, {4322}}, memberMaker{4006, 4006, {4322}},
-        ofMakersGroup{4007, 4006, {}};
+    using namespace users;
     const struct {
-        const char* what;
-        mode_t mode;
-        uid_t uid;
-        gid_t gid;
-        std::initializer_list<testsupport::AclEntry> acl;
+        OwnedFile file;
         Credentials maker;
         std::vector<Credentials> writers;  // who may write FILE, the maker among them
         std::vector<Credentials> others;  // who may not
@@ -1733,33 +1761,23 @@ TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAnd
         std::vector<Credentials> shutOut = {};  // writers whom a file system without ACLs shuts out
         mode_t lock = 0;  // the lock file's mode, where docs/reliability.md shows it
     } cases[] = {
-        {"FILE nobody:root 0664, made by nobody, not of group root", 0664, 65534, 0, {}, kNobody, {kNobody, ofRoot},
+        {{"FILE nobody:root 0664, made by nobody, not of group root", 0664, 65534, 0, {}}, kNobody, {kNobody, ofRoot},
          {stranger, ofNogroup}},
-        {"FILE nobody:nogroup 0660, made by daemon, whom an ACL entry lets write", 0660, 65534, 65534,
-         {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 0, 0}}, daemon, {daemon, kNobody, ofNogroup},
+        {{"FILE nobody:nogroup 0660, made by daemon, whom an ACL entry lets write", 0660, 65534, 65534,
+         {{0x01, 6, 0}, {0x02, 6, 1}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 0, 0}}}, daemon, {daemon, kNobody, ofNogroup},
          {stranger, ofDaemon}},
-        {"FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}, memberMaker,
-         {memberMaker, owner, ofFilesGroup}, {stranger, ofMakersGroup}},
-        {"FILE root:root 0664, made by root", 0664, 0, 0, {}, {0, 0, {}}, {ofRoot}, {stranger, ofNogroup}},
-        {"without ACLs: FILE nobody:root 0664, made by nobody", 0664, 65534, 0, {}, kNobody, {kNobody},
+        {{"FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}}, member,
+         {member, owner, ofFilesGroup}, {stranger, ofMembersGroup}},
+        {{"FILE root:root 0664, made by root", 0664, 0, 0, {}}, {0, 0, {}}, {ofRoot}, {stranger, ofNogroup}},
+        {{"without ACLs: FILE nobody:root 0664, made by nobody", 0664, 65534, 0, {}}, kNobody, {kNobody},
          {stranger, ofNogroup}, true, {ofRoot}, 0600},
-        {"without ACLs: FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}, memberMaker,
-         {memberMaker, ofFilesGroup}, {stranger, ofMakersGroup}, true, {owner}},
+        {{"without ACLs: FILE 4321:4322 0664, made by a member of its group", 0664, 4321, 4322, {}}, member,
+         {member, ofFilesGroup}, {stranger, ofMembersGroup}, true, {owner}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.file.what);
         const Folder folder("lock_makers", 0777);
-        put(folder / "reg.txt", otherSoftware(2));
-        ASSERT_EQ(0, ::chown((folder / "reg.txt").c_str(), c.uid, c.gid));
-        ASSERT_EQ(0, ::chmod((folder / "reg.txt").c_str(), c.mode));
-        if (c.acl.size()) {
-            const int failure = putAcl(folder / "reg.txt", c.acl);
-            if (failure == ENOTSUP) {
-                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.path.c_str());
-                continue;
-            }
-            ASSERT_EQ(0, failure) << std::strerror(failure);
-        }
+        if (!madeOwnedFile(folder / "reg.txt", c.file)) continue;
         const bool withoutAcls = c.withoutAcls;
         const auto change = [withoutAcls](long (*what)()) {
             return [withoutAcls, what] {
@@ -1808,16 +1826,9 @@ TEST_F(RegistryFileTest, WhoeverMakesTheLockFileEveryWriterOfTheFileMayOpenItAnd
 // and group drop to what others have, and no one gains (docs/reliability.md).
 TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
     if (!mayGiveFilesAway()) GTEST_SKIP() << "running a process as another user (setuid) needs root";
-    using port::registry_file::Credentials;
-    const Credentials daemon{1, 1, {}}, ofRoot{4000, 4000, {0}}, stranger{4001, 4001, {}}, ofNogroup{4002, 65534, {}},
-        ofDaemon{4003, 1, {}}, owner{4321, 4321, {}}, ofFilesGroup{4005, 4005, {4322}}, member{4006, 4006, {4322}},
-        ofMembersGroup{4007, 4006, {}};
+    using namespace users;
     const struct {
-        const char* what;
-        mode_t mode;
-        uid_t uid;
-        gid_t gid;
-        std::initializer_list<testsupport::AclEntry> acl;
+        OwnedFile file;
         Credentials writer;
         std::vector<Credentials> users;  // what each may do is the same after the change
         bool withoutAcls = false;
@@ -1838,19 +1849,9 @@ TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
          {member, ofFilesGroup, ofMembersGroup, stranger}, true, {{owner, "r-"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.file.what);
         const Folder folder("file_changers", 0777);
-        put(folder / "reg.txt", otherSoftware(2));
-        ASSERT_EQ(0, ::chown((folder / "reg.txt").c_str(), c.uid, c.gid));
-        ASSERT_EQ(0, ::chmod((folder / "reg.txt").c_str(), c.mode));
-        if (c.acl.size()) {
-            const int failure = putAcl(folder / "reg.txt", c.acl);
-            if (failure == ENOTSUP) {
-                std::printf("skipped \"%s\": the file system of %s keeps no POSIX ACLs\n", c.what, folder.path.c_str());
-                continue;
-            }
-            ASSERT_EQ(0, failure) << std::strerror(failure);
-        }
+        if (!madeOwnedFile(folder / "reg.txt", c.file)) continue;
         std::vector<std::string> before;
         for (const Credentials& user : c.users) before.push_back(accessOf(folder.path, "reg.txt", user));
         std::vector<std::string> changedBefore;
@@ -1862,7 +1863,7 @@ TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
                       return registerModule() == 0 ? 0 : 1;
                   }));
         EXPECT_EQ(1u, keysOf(folder / "reg.txt").count(kModuleKey));
-        EXPECT_EQ(c.writer.user ? c.writer.user : c.uid, statusOf(folder / "reg.txt").st_uid);
+        EXPECT_EQ(c.writer.user ? c.writer.user : c.file.uid, statusOf(folder / "reg.txt").st_uid);
         if (*c.after) {
             char mode[8];
             std::snprintf(mode, sizeof mode, "%04o", statusOf(folder / "reg.txt").st_mode & 07777);
