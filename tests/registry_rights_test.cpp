@@ -130,14 +130,14 @@ TEST(RegistryRights, AFileItsMakerCouldNotGiveAwayGivesEveryUserWhatTheWantedRig
          {11, 30, {}}, "0660 u::rw- u:10:rw- g::--- g:20:rw- m::rw- o::---", "0600"},
         {"an entry the mask narrowed keeps what the mask left it",
          file(10, 20, 0646, {{kOwner, 6, 0}, {kUser, 7, 14}, {kOwningGroup, 6, 0}, {kMask, 4, 0}, {kOthers, 6, 0}}),
-         {11, 30, {}}, "0666 u::rw- u:10:rw- u:14:r-- g::r-- g:20:r-- m::rw- o::rw-", "0646",
+         {11, 30, {}}, "0666 u::rw- u:10:rw- u:14:r-- g::r-- g:20:r-- m::rw- o::rw-", "0644",
          {{14, 98, {}}, {18, 30, {20}}}, {{16, 30, {}}}},
         {"the maker's group named in the file's ACL keeps what its entry gives",
          file(10, 20, 0664, {{kOwner, 6, 0}, {kOwningGroup, 4, 0}, {kGroup, 6, 30}, {kMask, 6, 0}, {kOthers, 4, 0}}),
          {11, 30, {}}, "0664 u::rw- u:10:rw- g::rw- g:20:r-- m::rw- o::r--", "0664", {{15, 30, {}}}},
         {"a group whose entry gives less than others: its members gain nothing in the maker's group",
          file(10, 20, 0646, {{kOwner, 6, 0}, {kOwningGroup, 6, 0}, {kGroup, 4, 40}, {kMask, 6, 0}, {kOthers, 6, 0}}),
-         {11, 30, {}}, "0666 u::rw- u:10:rw- g::r-- g:20:rw- g:40:r-- m::rw- o::rw-", "0646", {{17, 30, {40}}},
+         {11, 30, {}}, "0666 u::rw- u:10:rw- g::r-- g:20:rw- g:40:r-- m::rw- o::rw-", "0644", {{17, 30, {40}}},
          {{16, 30, {}}}},
     };
     for (const auto& c : cases) {
