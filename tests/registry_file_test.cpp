@@ -1847,6 +1847,10 @@ TEST_F(RegistryFileTest, WhoeverChangesTheFileTheSameUsersMayReadAndWriteIt) {
          {kNobody, ofNogroup, stranger}, true, {{ofRoot, "r-"}}, "0644"},
         {"without ACLs: FILE 4321:4322 0664, changed by a member of its group", 0664, 4321, 4322, {}, member,
          {member, ofFilesGroup, ofMembersGroup, stranger}, true, {{owner, "r-"}}},
+        // Its group may only read, others may write: the group, which falls
+        // to others' class, gains nothing, so others keep no more than it.
+        {"without ACLs: FILE 4321:4322 0646, changed by nobody, one of its others", 0646, 4321, 4322, {}, kNobody,
+         {kNobody, ofFilesGroup}, true, {{owner, "r-"}, {stranger, "r-"}, {ofNogroup, "r-"}}, "0644"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.what);

@@ -130,14 +130,14 @@ TEST(RegistryRights, AFileItsMakerCouldNotGiveAwayGivesEveryUserWhatTheWantedRig
          {11, 30, {}}, "0660 u::rw- u:10:rw- g::--- g:20:rw- m::rw- o::---", "0600"},
         {"an entry the mask narrowed keeps what the mask left it",
          file(10, 20, 0646, {{kOwner, 6, 0}, {kUser, 7, 14}, {kOwningGroup, 6, 0}, {kMask, 4, 0}, {kOthers, 6, 0}}),
-         {11, 30, {}}, "0666 u::rw- u:10:rw- u:14:r-- g::r-- g:20:r-- m::rw- o::rw-", "0646",
+         {11, 30, {}}, "0666 u::rw- u:10:rw- u:14:r-- g::r-- g:20:r-- m::rw- o::rw-", "0644",
          {{14, 98, {}}, {18, 30, {20}}}, {{16, 30, {}}}},
         {"the maker's group named in the file's ACL keeps what its entry gives",
          file(10, 20, 0664, {{kOwner, 6, 0}, {kOwningGroup, 4, 0}, {kGroup, 6, 30}, {kMask, 6, 0}, {kOthers, 4, 0}}),
          {11, 30, {}}, "0664 u::rw- u:10:rw- g::rw- g:20:r-- m::rw- o::r--", "0664", {{15, 30, {}}}},
         {"a group whose entry gives less than others: its members gain nothing in the maker's group",
          file(10, 20, 0646, {{kOwner, 6, 0}, {kOwningGroup, 6, 0}, {kGroup, 4, 40}, {kMask, 6, 0}, {kOthers, 6, 0}}),
-         {11, 30, {}}, "0666 u::rw- u:10:rw- g::r-- g:20:rw- g:40:r-- m::rw- o::rw-", "0646", {{17, 30, {40}}},
+         {11, 30, {}}, "0666 u::rw- u:10:rw- g::r-- g:20:rw- g:40:r-- m::rw- o::rw-", "0644", {{17, 30, {40}}},
          {{16, 30, {}}}},
     };
     for (const auto& c : cases) {
@@ -161,6 +161,51 @@ TEST(RegistryRights, AFileItsMakerCouldNotGiveAwayGivesEveryUserWhatTheWantedRig
             }
         }
     }
+}
+
+// Where the file system keeps no ACLs, a file that its maker could not give
+// FILE's owner or group holds no named entries, and those they would have
+// named have what the mode's group or others' class gives them: for every
+// mode of FILE and every writer that may change it, no user may then do
+// anything with the new copy or the lock file that FILE did not let them do
+// (docs/reliability.md: "so that no one gains"). FILE 0646, whose others
+// may write and whose group may only read, changed by one of the others,
+// is the shape that showed it: its group's members fell to others' class
+// and gained write.
+TEST(RegistryRights, WithoutAclsNoUserMayDoWhatTheFileDidNotLetThem) {
+    const Credentials formerOwner{10, 99, {}}, formerOwnerOfMakersGroup{10, 30, {}}, ofGroup{12, 20, {}},
+        ofGroupAndMakersGroup{17, 30, {20}}, ofMakersGroup{16, 30, {}}, anyone{13, 98, {}};
+    const struct {
+        const char* what;
+        Credentials maker;
+        gid_t madeGroup;  // the group the maker can give: FILE's where it is a member, else its own
+    } makers[] = {
+        {"FILE's owner outside FILE's group", {10, 30, {}}, 30},
+        {"a member of FILE's group", {11, 30, {20}}, 20},
+        {"a user of neither", {11, 30, {}}, 30},
+    };
+    std::vector<std::string> gained;
+    for (const auto& m : makers) {
+        for (mode_t mode = 0; mode <= 0777; ++mode) {
+            const Permissions changed = file(10, 20, mode);
+            if (!port::registry_file::grants(changed, m.maker, 2)) continue;  // the change is refused
+            for (const bool lock : {false, true}) {
+                const Permissions wanted = lock ? port::registry_file::writersOnly(changed) : changed;
+                const port::registry_file::Rights rights =
+                    port::registry_file::rightsFor(wanted, m.maker.user, m.madeGroup, m.maker);
+                const Permissions made = file(m.maker.user, m.madeGroup, rights.withoutAcl);
+                for (const Credentials& user :
+                     {formerOwner, formerOwnerOfMakersGroup, ofGroup, ofGroupAndMakersGroup, ofMakersGroup, anyone, m.maker})
+                    for (const unsigned want : {4u, 2u})
+                        if (port::registry_file::grants(made, user, want) && !port::registry_file::grants(wanted, user, want))
+                            gained.push_back(std::string(m.what) + ": " + (lock ? "the lock file for " : "") +
+                                             shown(mode, "") + " gives user " + std::to_string(user.user) +
+                                             " of group " + std::to_string(user.group) + (want == 4 ? " read" : " write") +
+                                             " as " + shown(rights.withoutAcl, ""));
+            }
+        }
+    }
+    EXPECT_TRUE(gained.empty()) << gained.size() << " cases, the first: " << gained.front();
 }
 
 }  // namespace

@@ -237,7 +237,16 @@ Rights rightsFor(const Permissions& wanted, uid_t owner, gid_t group, const Cred
         newMask |= perm;
     }
     made.push_back({kMask, newMask, kNoId});
-    const mode_t withoutAcl = static_cast<mode_t>(ownerPerm << 6 | groupPerm << 3 | others) | special;
+    // Without ACLs the named entries go, and each user they name falls to
+    // the owning group's class (a member of that group) or to others':
+    // neither class gives more than every such user had, so that no one
+    // gains (others, and the owning group, may lose).
+    uint16_t namedUsers = kRead | kWrite | kExecute;
+    for (const auto& [id, perm] : users) namedUsers &= perm;
+    uint16_t named = namedUsers;
+    for (const auto& [id, perm] : groups) named &= perm;
+    const mode_t withoutAcl =
+        static_cast<mode_t>(ownerPerm << 6 | (groupPerm & namedUsers) << 3 | (others & named)) | special;
     return {modeOf(made) | special, aclText(made), withoutAcl};
 }
 

@@ -63,7 +63,9 @@ Credentials processCredentials();
 // gives less than others have, a member of the new owning group alone has
 // less than before). `withoutAcl` is the mode to give where the file system
 // cannot hold that ACL: the named entries dropped (the former owner and
-// owning group then have what others have).
+// owning group then have what others have), and others, and the owning
+// group for those named users who are its members, given no more than each
+// dropped entry gave, so that no one gains.
 struct Rights {
     mode_t mode = 0;
     std::string acl;
