@@ -72,10 +72,16 @@
 //  - Where the file system keeps no POSIX ACLs, the rights of FILE's owner and
 //    group, where the process (not root) cannot make them the new copy's or
 //    the lock file's own: the process's own group takes the place of FILE's
-//    with what others had, and FILE's former owner and group have what
-//    others have (shut out of a lock file this change makes, whose others
-//    have nothing). Root keeps both, and so does FILE's owner where it is a
-//    member of FILE's group.
+//    with at most what others had, and FILE's former owner and group have
+//    what others' class gives, which is then no more than what each of them
+//    and others had (so others may lose too; shut out of a lock file this
+//    change makes where others may not write FILE). Root keeps both, and so
+//    does FILE's owner where it is a member of FILE's group.
+//  - Where a group's entry gives less than others have (FILE 0646), the
+//    process's own group in its place gets no more than that group's (no
+//    ACL can give it to those of one group and not to those of both): its
+//    members of no other group have less than before, and cannot open a
+//    lock file this change makes where they may write FILE as others.
 //  - A lock file that was there stays as open as it was (an earlier
 //    version's, readable by all, lets whoever may read it hold the lock), and
 //    so does one that a first change made before FILE was there: it has what
