@@ -47,7 +47,7 @@
 //     as before); a lock file this change makes, from the moment it has its
 //     name, read and write for those who may write FILE (or, FILE not there
 //     yet, those who may write a file made in that folder) and nothing for
-//     anyone else. A lock file that was there is only opened (to read, no
+//     anyone else; each as far as a mode and an ACL can say it (below). A lock file that was there is only opened (to read, no
 //     link followed, nothing waited on) and locked. Whether the process may
 //     write FILE is asked of FILE as it stands under the lock.
 //  4. It follows a symbolic link only where the link's owner may decide where
