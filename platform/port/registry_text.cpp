@@ -1,6 +1,7 @@
 #include "platform/port/registry_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -11,7 +12,7 @@ namespace {
 // The upper-case letter of `c`, or `c`: ASCII, and the Windows-1252 letters
 // à-þ (less ÷), š, œ, ž and ÿ, whose capitals are 0x20 below them or at
 // 0x8A, 0x8C, 0x8E and 0x9F.
-char folded(char c) {
+constexpr char folded(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) return static_cast<char>(byte - 0x20);
     if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return static_cast<char>(byte - 0x10);
@@ -200,17 +201,29 @@ std::string upperCase(std::string path) {
 }
 
 bool NameOrder::operator()(std::string_view a, std::string_view b) const {
-    // Bytes alike are alike in upper case too: the bytes the two names begin
-    // with alike are passed over many at a time (long names may share long
-    // beginnings), and only from the first block that differs is each byte
-    // that differs folded.
-    constexpr size_t kBlock = 32;
+    // Eight bytes at a time: bytes alike are alike in upper case too, and
+    // eight that differ are folded by a table and compared again, so that
+    // names whose long beginnings differ in case only cost no more than a
+    // branch-free pass over them (a byte's own test mispredicted at random).
+    static constexpr auto kUpper = [] {
+        std::array<unsigned char, 256> upper{};
+        for (unsigned byte = 0; byte < 256; ++byte) upper[byte] = static_cast<unsigned char>(folded(static_cast<char>(byte)));
+        return upper;
+    }();
+    constexpr size_t kWord = 8;
     const size_t common = std::min(a.size(), b.size());
     size_t at = 0;
-    while (at + kBlock <= common && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+    for (; at + kWord <= common; at += kWord) {
+        if (std::memcmp(a.data() + at, b.data() + at, kWord) == 0) continue;
+        unsigned char x[kWord], y[kWord];
+        for (size_t i = 0; i < kWord; ++i) {
+            x[i] = kUpper[static_cast<unsigned char>(a[at + i])];
+            y[i] = kUpper[static_cast<unsigned char>(b[at + i])];
+        }
+        if (const int order = std::memcmp(x, y, kWord)) return order < 0;
+    }
     for (; at < common; ++at) {
-        if (a[at] == b[at]) continue;
-        const auto x = static_cast<unsigned char>(folded(a[at])), y = static_cast<unsigned char>(folded(b[at]));
+        const unsigned char x = kUpper[static_cast<unsigned char>(a[at])], y = kUpper[static_cast<unsigned char>(b[at])];
         if (x != y) return x < y;
     }
     return a.size() < b.size();
