@@ -1405,7 +1405,8 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
     // Keys as the calls name them; a file's name with a line feed on one line.
     const std::string key = "HKEY_LOCAL_MACHINE\\" + kModuleKey;
     const testsupport::TempFolder folder("failed_calls");
-    const std::string fifo = folder / "reg.txt", missing = folder / "missing/reg.txt", split = folder / "reg\nistry.txt";
+    const std::string fifo = folder / "reg.txt", missing = folder / "missing/reg.txt", split = folder / "reg\nistry.txt",
+                      tooLong = folder / (std::string(247, 'r') + ".txt");
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
     ASSERT_EQ(0, ::mkfifo(split.c_str(), 0600));
     // A connection to the registry kept in `file`, and what it says where
@@ -1416,6 +1417,20 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
             port::RegKey machine = 0;
             return port::connectRegistry(port::kLocalMachine, &machine);
         };
+    };
+    // A key made in the registry kept in `file`, and what it says where the
+    // lock file beside `file` cannot be made.
+    const auto creatingKeyIn = [](const std::string& file) {
+        return [file] {
+            setenv("KORVANT_REGISTRY_FILE", file.c_str(), 1);
+            port::RegKey machine = 0, key = 0;
+            return port::connectRegistry(port::kLocalMachine, &machine) ? 99L : port::createKey(machine, "SOFTWARE\\A", 0, port::kKeyWrite, &key);
+        };
+    };
+    const auto unwritable = [](const std::string& file, const std::string& why) {
+        return "cannot make the lock file " + file + ".lock: " + why +
+               "\nregistry stand-in: RegCreateKeyExA HKEY_LOCAL_MACHINE\\SOFTWARE\\A failed (5, access denied): the registry "
+               "file was left as it was (the line before says why)";
     };
     const auto unreadable = [](const std::string& shown) {
         return "cannot read " + shown + ": not a regular file\nregistry stand-in: RegConnectRegistryA HKEY_LOCAL_MACHINE "
@@ -1464,15 +1479,11 @@ TEST_F(RegistryFileTest, EveryFailedCallSaysTheCallTheKeyAndWhy) {
          "SOFTWARE\\Morphax\\PB\\DTMs"},
         {"a file that cannot be read", connectingTo(fifo), unreadable(fifo)},
         {"a file whose name holds a line feed", connectingTo(split), unreadable(folder / "reg<0x0A>istry.txt")},
-        {"a file that cannot be written",
-         [&] {
-             setenv("KORVANT_REGISTRY_FILE", missing.c_str(), 1);
-             port::RegKey machine = 0, key = 0;
-             return port::connectRegistry(port::kLocalMachine, &machine) ? 99L : port::createKey(machine, "SOFTWARE\\A", 0, port::kKeyWrite, &key);
-         },
-         "cannot make the lock file " + missing + ".lock: No such file or directory\nregistry stand-in: "
-         "RegCreateKeyExA HKEY_LOCAL_MACHINE\\SOFTWARE\\A failed (5, access denied): the registry file was left as it was "
-         "(the line before says why)"},
+        {"a file in a folder that is not there", creatingKeyIn(missing), unwritable(missing, "No such file or directory")},
+        // 251 bytes: the lock file's name would have 256, one more than a
+        // name may have.
+        {"a file whose name leaves no room for its lock file's", creatingKeyIn(tooLong),
+         unwritable(tooLong, "File name too long")},
     };
     for (const auto& c : failing) {
         SCOPED_TRACE(c.what);
