@@ -21,7 +21,20 @@ namespace {
 
 // The system's library loading: LoadLibrary on Windows, dlopen elsewhere.
 #if defined(_WIN32)
-void* openLibrary(const std::string& path) { return LoadLibraryA(path.c_str()); }
+// LoadLibrary looks for a relative path (a name without a folder too) in
+// the program's own folder and on the search path before the current folder,
+// and takes a library of that name already loaded: the path is made whole
+// first, so that it names the file that it names from the current folder.
+std::string libraryFile(const std::string& path) {
+    std::string whole(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD size = GetFullPathNameA(path.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
+        if (size == 0) return path;  // left to LoadLibrary, whose error says why
+        if (size < whole.size()) return whole.substr(0, size);
+        whole.resize(size);
+    }
+}
+void* openLibrary(const std::string& path) { return LoadLibraryA(libraryFile(path).c_str()); }
 std::string loadError() { return "error " + std::to_string(GetLastError()); }
 void* findSymbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));

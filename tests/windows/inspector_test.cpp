@@ -1,7 +1,9 @@
-// The inspector's hints on Windows: started from cmd.exe by a path that
-// cmd must be given in double quotes, dtmhost names itself so in the
-// commands it suggests, and each of them runs as printed from a .bat file
-// through cmd.exe.
+// The inspector on Windows, started as a person starts it. Its hints: started
+// from cmd.exe by a path that cmd must be given in double quotes, dtmhost
+// names itself so in the commands it suggests, and each of them runs as
+// printed from a .bat file through cmd.exe. Its module: a relative path
+// names a file from the current folder.
+#include "tests/support/built_module.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_files.h"
 #include "tests/windows/windows_support.h"
@@ -28,8 +30,9 @@ std::string withoutCarriageReturns(std::string text) {
 }
 
 // Runs `commandLine` as CreateProcess reads it (the program first, found
-// as from this program's folder) in the folder `folder`, its standard output and error in files of `scratch`,
-// removed after; a program still running after two minutes is ended.
+// as from this program's folder) in the folder `folder`, its standard
+// output and error in files of `scratch`, removed after; a program still
+// running after two minutes is ended.
 Ran run(const std::string& commandLine, const std::string& folder, const testsupport::TempFolder& scratch) {
     Ran ran;
     const std::string outFile = scratch / "out", errFile = scratch / "err";
@@ -91,6 +94,14 @@ Ran runFromABatFile(const std::string& line, const std::string& folder, const te
     return ran;
 }
 
+// Copies the inspector and the DLLs it loads into `folder`, which it makes.
+void putTheProgramIn(const std::string& folder) {
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+    for (const char* file : {"dtmhost.exe", "MPXTVPB15290101.dll", "MPXPBE15StdLibCOM.dll"})
+        ASSERT_TRUE(CopyFileA(windows_test::besideTheProgram(file).c_str(), (folder + "\\" + file).c_str(), FALSE))
+            << file;
+}
+
 // A hint of a usage error: the arguments, what the error says, and the
 // command it suggests after the program.
 struct Hint {
@@ -115,11 +126,7 @@ TEST(WindowsInspectorHints, EachHintRunsAsPrintedFromABatFileThroughCmd) {
     const testsupport::TempFolder folder("hints"), scratch("hint output");
     for (const char* inner : {"it's dir", "a&b^c (d)!e,f=g"}) {
         const std::string programFolder = folder / inner;
-        ASSERT_TRUE(CreateDirectoryA(programFolder.c_str(), nullptr)) << programFolder;
-        for (const char* file : {"dtmhost.exe", "MPXTVPB15290101.dll", "MPXPBE15StdLibCOM.dll"})
-            ASSERT_TRUE(CopyFileA(windows_test::besideTheProgram(file).c_str(),
-                                  (programFolder + "\\" + file).c_str(), FALSE))
-                << file;
+        ASSERT_NO_FATAL_FAILURE(putTheProgramIn(programFolder));
         for (const std::string& path : {inner + std::string("\\dtmhost.exe"), programFolder + "\\dtmhost.exe"}) {
             const std::string shown = "\"" + path + "\"";
             SCOPED_TRACE(shown);
@@ -157,6 +164,35 @@ TEST(WindowsInspectorHints, EachHintRunsAsPrintedFromABatFileThroughCmd) {
             EXPECT_EQ(0u, info.status) << typed << "\n" << info.err;
             EXPECT_TRUE(info.out.starts_with("{\"code1\":")) << typed << "\n" << info.out << info.err;
         }
+    }
+}
+
+// `--module` with a relative path, a name without a folder among them,
+// names the file that it names from the current folder, as off Windows:
+// LoadLibrary would look for it first beside the program, which holds the
+// module too.
+TEST(WindowsInspector, AModuleNamedByARelativePathIsTheCurrentFoldersFile) {
+    const testsupport::TempFolder folder("relative module"), scratch("relative module output");
+    const std::string programFolder = folder / "program", current = folder / "current";
+    ASSERT_NO_FATAL_FAILURE(putTheProgramIn(programFolder));
+    ASSERT_TRUE(CreateDirectoryA(current.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((current + "\\sub").c_str(), nullptr));
+    const std::string program = "\"" + programFolder + "\\dtmhost.exe\" --module ";
+    for (const std::string& path : {std::string("MPXTVPB15290101.dll"), std::string("sub\\MPXTVPB15290101.dll"),
+                                     std::string("sub/MPXTVPB15290101.dll")}) {
+        SCOPED_TRACE(path);
+        // The current folder holds no module there: none is loaded.
+        const Ran missing = run(program + path + " info", current, scratch);
+        EXPECT_EQ(1u, missing.status);
+        EXPECT_EQ("dtmhost: cannot load " + path + ": error 126\n", missing.err);
+        // A copy there is the one loaded.
+        std::string copy = current + "\\" + path;
+        std::replace(copy.begin(), copy.end(), '/', '\\');
+        ASSERT_TRUE(CopyFileA(windows_test::builtModule().c_str(), copy.c_str(), FALSE)) << copy;
+        const Ran loaded = run(program + path + " info", current, scratch);
+        EXPECT_EQ(0u, loaded.status) << loaded.err;
+        EXPECT_EQ(copy, testsupport::textOf(loaded.out, "modulePath")) << loaded.out;
+        ASSERT_TRUE(DeleteFileA(copy.c_str())) << copy;
     }
 }
 
