@@ -20,21 +20,46 @@ namespace standin {
 namespace {
 
 // The system's library loading: LoadLibrary on Windows, dlopen elsewhere.
+// libraryFile: the file that a path names from the current folder, as the
+// loader is given it; notALibraryFile: why that file is refused before the
+// loader opens it (nullptr: it is not).
 #if defined(_WIN32)
 // LoadLibrary looks for a relative path (a name without a folder too) in
 // the program's own folder and on the search path before the current folder,
-// and takes a library of that name already loaded: the path is made whole
-// first, so that it names the file that it names from the current folder.
+// and takes a library of that name already loaded: such a path is given
+// after the current folder. Only that is added: the path is not otherwise
+// made whole, which would drop a trailing dot (a name without an extension,
+// to which LoadLibrary then adds .dll).
 std::string libraryFile(const std::string& path) {
-    std::string whole(MAX_PATH, '\0');
+    const bool relative = path.find_first_of("\\/") != 0 && !(path.size() >= 2 && path[1] == ':');
+    if (!relative) return path;
+    std::string folder(MAX_PATH, '\0');
     for (;;) {
-        const DWORD size = GetFullPathNameA(path.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
-        if (size == 0) return path;  // left to LoadLibrary, whose error says why
-        if (size < whole.size()) return whole.substr(0, size);
-        whole.resize(size);
+        const DWORD size = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+        if (size == 0) return path;  // left to LoadLibrary
+        if (size < folder.size()) {
+            folder.resize(size);
+            break;
+        }
+        folder.resize(size);
     }
+    return folder + (folder.back() == '\\' ? "" : "\\") + path;
 }
-void* openLibrary(const std::string& path) { return LoadLibraryA(libraryFile(path).c_str()); }
+// LoadLibrary opens and reads whatever the path names: a device such as CON
+// would be read from the console. Anything but a file on a disk (a folder,
+// a device, a pipe) is refused before; a path that opens nothing is left to
+// LoadLibrary, whose error says why.
+const char* notALibraryFile(const std::string& file) {
+    HANDLE handle = CreateFileA(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool regular = GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) &&
+                         !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(handle);
+    return regular ? nullptr : "not a regular file";
+}
+void* openLibrary(const std::string& file) { return LoadLibraryA(file.c_str()); }
 std::string loadError() { return "error " + std::to_string(GetLastError()); }
 void* findSymbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
@@ -48,11 +73,11 @@ std::string libraryFile(const std::string& path) { return path.find('/') == std:
 // a writer comes, a device would be read as a file. Anything but a regular
 // file (links followed) is refused before; a path that names nothing is left
 // to dlopen, whose message says so.
-const char* notALibraryFile(const std::string& path) {
-    struct stat file {};
-    return stat(libraryFile(path).c_str(), &file) == 0 && !S_ISREG(file.st_mode) ? "not a regular file" : nullptr;
+const char* notALibraryFile(const std::string& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) ? "not a regular file" : nullptr;
 }
-void* openLibrary(const std::string& path) { return dlopen(libraryFile(path).c_str(), RTLD_NOW | RTLD_LOCAL); }
+void* openLibrary(const std::string& file) { return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); }
 std::string loadError() {
     const char* error = dlerror();
     return error ? error : "unknown error";
@@ -71,11 +96,9 @@ Fn resolve(void* handle, const char* name) {
 }  // namespace
 
 ModuleLoader::ModuleLoader(const std::string& path) {
-#if !defined(_WIN32)
-    if (const char* refused = notALibraryFile(path))
-        throw LoadError("cannot load " + path + ": " + libraryFile(path) + ": " + refused);
-#endif
-    handle_ = openLibrary(path);
+    const std::string file = libraryFile(path);
+    if (const char* refused = notALibraryFile(file)) throw LoadError("cannot load " + path + ": " + file + ": " + refused);
+    handle_ = openLibrary(file);
     if (!handle_) throw LoadError("cannot load " + path + ": " + loadError());
     try {
         getAttributeCalculation = resolve<GetAttributeCalculationFn>(handle_, "GetAttributeCalculation");

@@ -29,10 +29,11 @@ public:
     using RegistrationFn = long (*)();
 #endif
 
-    // Loads the library at `path`, a file's path: a name without a folder
-    // is a file of the current folder (never looked for on the library
-    // path). Throws LoadError where the file cannot be loaded (off Windows,
-    // also where the path names anything but a regular file: a FIFO, a
+    // Loads the library at `path`, a file's path: a relative path names a
+    // file from the current folder, a name without a folder a file of that
+    // folder (never looked for on the library path, nor on Windows beside
+    // the program first). Throws LoadError where the file cannot be loaded,
+    // also where the path names anything but a regular file (a FIFO, a
     // folder, a device, refused before the system opens it), and
     // std::runtime_error naming an export that is missing.
     explicit ModuleLoader(const std::string& path);

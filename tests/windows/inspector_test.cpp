@@ -170,7 +170,8 @@ TEST(WindowsInspectorHints, EachHintRunsAsPrintedFromABatFileThroughCmd) {
 // `--module` with a relative path, a name without a folder among them,
 // names the file that it names from the current folder, as off Windows:
 // LoadLibrary would look for it first beside the program, which holds the
-// module too.
+// module too. A folder or a device there is refused before LoadLibrary
+// opens it (it would read the console for CON).
 TEST(WindowsInspector, AModuleNamedByARelativePathIsTheCurrentFoldersFile) {
     const testsupport::TempFolder folder("relative module"), scratch("relative module output");
     const std::string programFolder = folder / "program", current = folder / "current";
@@ -193,6 +194,12 @@ TEST(WindowsInspector, AModuleNamedByARelativePathIsTheCurrentFoldersFile) {
         EXPECT_EQ(0u, loaded.status) << loaded.err;
         EXPECT_EQ(copy, testsupport::textOf(loaded.out, "modulePath")) << loaded.out;
         ASSERT_TRUE(DeleteFileA(copy.c_str())) << copy;
+    }
+    for (const std::string& path : {std::string("sub"), std::string("."), std::string("NUL")}) {
+        SCOPED_TRACE(path);
+        const Ran refused = run(program + path + " info", current, scratch);
+        EXPECT_EQ(1u, refused.status);
+        EXPECT_EQ("dtmhost: cannot load " + path + ": " + current + "\\" + path + ": not a regular file\n", refused.err);
     }
 }
 
